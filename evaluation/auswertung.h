@@ -1,0 +1,277 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <random>
+
+#include "evaluation/tabellen.h"
+#include "evaluation/tagnummer.h"
+#include "platform/uhr.h"
+
+namespace vetlon {
+
+// One line of the evaluated view.
+struct V_RD_VetlonM {
+    QString tag;    // sort key: YYYYMMDD + " " (occurrence) or "9" (day separator); empty for tips
+    QString text;
+    int zeile = 0;  // file line, or -8 computed, -9 day separator, -7 tip lines
+    int farbe = 0;  // colour code 0..17
+    int block = 0;  // display block 0..21
+};
+
+// Three parallel arrays, one entry per alarm. zeit >= 1441 marks a fired entry or a free slot.
+struct V_RD_Alarmliste {
+    QVector<int> zeit;
+    QStringList meldung;
+    QVector<std::uint32_t> farbe;
+
+    void leeren()
+    {
+        zeit.clear();
+        meldung.clear();
+        farbe.clear();
+    }
+    int anzahl() const { return int(zeit.size()); }
+};
+
+// The four moon phases.
+enum TMondPhase { Neumond, ZunHalbmond, Vollmond, AbnHalbmond };
+
+// Every check mark of the main window that an evaluation reads, plus the values it needs
+// from the main window. The main window keeps its menu items and this struct in step.
+struct Optionen {
+    // blocks shown
+    bool C_MItem_Geburtstage = true;
+    bool C_MItem_GeburtstageMit = false;   // 1000-day lines of birthdays
+    bool C_MItem_Namenstage = true;
+    bool C_MItem_WoechentlicheVetlone = true;
+    bool C_MItem_ZweiwoechentlVetlone = true;
+    bool C_MItem_VierwoechentlVetlone = true;
+    bool C_MItem_6woechentlVetlone = true;
+    bool C_MItem_MonatlicheVetlone = true;
+    bool C_MItem_JaehrlicheVetlone = true;
+    bool C_MItem_SeitxJahren = true;
+    bool C_MItem_Xwotagauswerten = true;
+    bool C_MItem_AllexTage = true;
+    bool C_MItem_Ferien = true;
+    bool C_MItem_EinmaligeVetlone = true;
+    bool C_MItem_Todestage = true;
+    bool C_MItem_TodestageMit = false;     // 1000-day lines of death days
+    bool C_MItem_AllexMonate = true;
+    // computed days
+    bool C_MItem_Ostern = false;
+    bool C_MItem_Advent = false;
+    bool C_MItem_Feiertage = false;
+    bool C_MItem_Neumond = false;
+    bool C_MItem_ZunHalbmond = false;
+    bool C_MItem_Vollmond = false;
+    bool C_MItem_AbnHalbmond = false;
+    bool C_MItem_Uhrzeit = false;          // clock times of moon phases and seasons
+    bool C_MItem_Jahreszeiten = false;
+    bool C_MItem_Biorhythmus = false;
+    // layout of the list
+    bool C_MItem_Leerzeile = false;        // day separators
+    bool C_MItem_Tipps = false;
+    bool C_MItem_WTagHeute = false;        // weekday in the view "Heute"
+    bool C_MItem_WTagRest = false;         // weekday in the other views
+    bool C_MItem_MitAmBeginnenHeute = false;
+    bool C_MItem_MitAmBeginnenRest = false;
+    bool C_MItem_KWBeginn = false;
+    bool C_MItem_KWEnde = false;
+    bool C_MItem_KWOhne = true;
+    // alarms
+    bool C_MItem_AlarmNachholen = false;
+
+    std::array<int, 22> V_IN_Blockfarbcode{};   // default colour code per display block
+    int V_IN_Geburtsdatum = kKeinGeburtsdatum;
+    std::uint32_t schriftfarbe = 0x000000;      // font colour of the display, $BBGGRR
+    int kalenderMinimum = vetlon::kalenderMinimum();
+    int kalenderMaximum = vetlon::kalenderMaximum();
+};
+
+// What the engine asks of the rest of the program. Every method has a harmless default,
+// so a caller overrides only what it uses.
+class AuswertungHost {
+public:
+    virtual ~AuswertungHost() = default;
+
+    // Countdown stop, called before every message and by every finding.
+    virtual void P_Timer() {}
+    // Check mode: one line of the editor's check list.
+    virtual void prueflisteHinzufuegen(const QString& zeile) { (void)zeile; }
+    // Warning sound and an OK/Cancel warning box; answers 1 (OK) or 2 (Cancel).
+    virtual int warnungOkAbbrechen(const QString& text) { (void)text; return 1; }
+    // Warning sound and an error box with one OK button.
+    virtual void fehlerbox(const QString& text) { (void)text; }
+    // Check mode: mirror a repair into the editor's text.
+    virtual void editorZeileErsetzen(int index, const QString& zeile) { (void)index; (void)zeile; }
+    virtual void editorZeileEinfuegen(int index, const QString& zeile) { (void)index; (void)zeile; }
+    // Display run: tab captions for the evaluation date.
+    virtual void P_Reiter(int auswertungsdatum) { (void)auswertungsdatum; }
+    // Display run: clear the display; in the year view show the waiting lines.
+    virtual void anzeigeLeeren(bool jahresansicht) { (void)jahresansicht; }
+    // Display run: write the sorted result list into the display.
+    virtual void P_Vetlonausgabe(const QVector<V_RD_VetlonM>& liste) { (void)liste; }
+    // End of every run: focus the display and draw the caret (when the window is visible).
+    virtual void anzeigeFokussieren() {}
+    // End of every run: store "now" in the settings section "Vetlonende".
+    virtual void vetlonendeSpeichern(const QDateTime& jetzt) { (void)jetzt; }
+    // Loading: enable or disable the command set of the main window.
+    virtual void befehleFreigeben(bool an) { (void)an; }
+    // Loading failed: the display is cleared and shows these lines.
+    virtual void anzeigeFehlerzeilen(const QStringList& zeilen) { (void)zeilen; }
+    // The file is missing or empty: write the standard file (the editor does it in the program).
+    // Returns false to let the engine write it itself.
+    virtual bool standarddateiSchreiben(const QString& pfad) { (void)pfad; return false; }
+    // Local UTC offset in minutes and whether summer time is in force at the given moment.
+    virtual void zeitzone(const QDateTime& wann, int& utcOffsetMinuten, bool& sommerzeit);
+    // The user's short time format for clock times of moon phases and seasons.
+    virtual QString uhrzeitText(const QTime& zeit) { return zeit.toString(QStringLiteral("hh:mm")); }
+};
+
+// The evaluation engine: the appointment file in memory and one evaluation run over it.
+// Member names are the program's long-standing names of the run state.
+class Auswertung {
+public:
+    Auswertung(AuswertungHost& host, const Uhr& uhr);
+
+    // ---- input of a run -------------------------------------------------------------
+    QStringList V_SL_Vetlondatei;
+    Optionen optionen;
+    int V_IN_Auswertungsdatum = 0;   // day number
+    int ansicht = 0;                 // view tab 0..4 of a display run
+    bool V_BL_Pruefmodus = false;
+    bool V_BL_Alarmmodus = false;
+
+    // ---- the appointment file -------------------------------------------------------
+    QString V_ST_Speicherpfad;       // data folder, with trailing '/'
+    QString programmordner;          // folder of the executable, with trailing '/'
+    bool V_BL_portabel = false;
+    bool V_BL_DateiGeladen = false;
+    bool V_BL_DateiGespeichert = false;
+    bool V_BL_Fehlerkorrektur = false;
+    QString V_ST_Version = QStringLiteral("19.00");
+    QString V_ST_Versionsjahr = QStringLiteral("2022");
+
+    void P_Speicherpfad_ermitteln();
+    static qint64 F_Dateigroesse(const QString& V_ST_Dateiname);
+    bool F_DateiLaden();
+    void P_alteVBloecke(QStringList& Datei);
+    static bool F_VBlockBeginn(const QString& V_ST_zeile);
+    bool F_VBlockpruefen(int V_WD_vBlockZeile, const QString& V_ST_vBlockName);
+    void P_Ende_pruefen(const QString& V_ST_VBlock);
+    bool F_Kommentar();
+    // Writes V_SL_Vetlondatei (or the given lines) when repairs are pending and check mode is off.
+    void P_Fehlerkorrektur_speichern();
+    void P_Fehlerkorrektur_speichern(const QStringList& zeilen);
+
+    // ---- date fields and window tests ----------------------------------------------
+    static QString F_2stellig(int V_WD_X);
+    static QString F_Datum10(int V_IN_datum);
+    QString F_WoDatum(int V_IN_datum) const;
+    bool F_DatumOkML(const QString& V_ST_vetlondatum, const QString& V_ST_vetlonblock, bool V_BL_bereich);
+    bool F_imIntervallML(const QString& V_ST_vetlondatum, const QString& V_ST_vetlonblock);
+    bool F_imIntervall(int V_TDT_vetlondatum);
+    bool F_imIntervall_1000(const QString& V_ST_vetlondatum, int& V_IN_alter);
+    bool F_WochentagML(const QString& V_ST_wotag, const QString& V_ST_vetlonblock, int& V_WD_wotag);
+
+    // ---- option fields --------------------------------------------------------------
+    bool F_NichtinFerien(QString& V_ST_vetlon);
+    bool F_imZeitraum(QString& V_ST_vetlon, const QString& V_ST_vetlonblock);
+    static bool F_Alarmzeit(QString& V_ST_vetlon, int& V_WD_stunde, int& V_WD_minuten, bool& V_BL_alarmzeit_ok);
+    bool F_Farbcode_ok(int& V_WD_farbcode);
+    bool F_Ausnahmetag(QString& V_ST_vetlon, const QString& V_ST_vetlonblock);
+
+    // ---- output and findings --------------------------------------------------------
+    void P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_vetlonblock);
+    void P_AnzeigeF(const QString& V_ST_text, int V_WD_vetlonblock);
+    void P_FehlerML(const QString& V_ST_fehler, int V_IN_zeile, const QString& V_ST_vetlonblock, bool V_BL_behoben);
+
+    // ---- the run --------------------------------------------------------------------
+    void P_Auswertung();
+    void P_BlockEnde();
+    static void P_ErgebnisseSortieren(QVector<V_RD_VetlonM>& liste, int hi);
+    static void P_Quicksort(QVector<V_RD_VetlonM>& liste, int lo, int hi);
+
+    // ---- block evaluators -----------------------------------------------------------
+    void P_Ferien();
+    void P_Geburtstag();
+    void P_Todestag();
+    void P_Namenstag();
+    void P_Woechentlich();
+    void P_Monatlich();
+    void P_Jaehrlich();
+    void P_AlleXTage(int V_WD_anzahl, int V_WD_vetlonblock, bool V_BL_block);
+    void P_Einmalig();
+    void P_Seit_X_Jahren();
+    void P_X_Wotag_Monat();
+    void P_AlleXMonateJahre();
+
+    // The frame every block evaluator shares: header check, line loop over the entry lines
+    // (comments and deactivated lines skipped), stop after the end line. `zeile` evaluates
+    // the entry line at V_IN_aktZeile; the frame clears V_BL_Folgeausgabe and moves on after it.
+    void P_Blockrahmen(int dateiblock, const QString& blockname, const std::function<void()>& zeile);
+    // The text part of the current line from a 1-based column, at most 999 characters.
+    QString textteil(int spalte) const;
+    // One occurrence of the current line at offset `differenz` from S.
+    void vorkommenAusgeben(int differenz, const QString& text, const QString& verb, bool gezeigt, int block);
+    // Check mode only: hand a line without occurrence to the output once, so its fields are checked.
+    void pruefaufruf(const QString& text, int block);
+
+    // ---- computed days --------------------------------------------------------------
+    void P_Ostern();
+    void P_Advent();
+    void P_Feiertage();
+    // k, e, g and the mean M for day t; false before the birth date or without one.
+    bool F_Biorhythmuswerte(int t, int& k, int& e, int& g, int& M) const;
+    void P_SetTZ();
+    void P_Mondphase(TMondPhase V_Mondphase);
+    void P_Jahreszeiten();
+
+    // ---- state of a run -------------------------------------------------------------
+    bool V_BL_Auswertung = false;
+    int V_WD_Ansicht = 0;
+    int V_IN_Zeitraumbeginn = 0;     // S
+    int V_IN_Zeitraumlaenge = 0;     // L
+    int V_WD_Jahr = 0, V_WD_Monat = 0, V_WD_Tag = 0, V_WD_Wochentag = 0;
+    int V_IN_aktZeile = 0;
+    int V_IN_Differenz = 0;
+    bool V_BL_Folgejahr = false;
+    bool V_BL_Folgeausgabe = false;
+    QString V_ST_Vetlontext;
+    std::vector<bool> V_BL_Ferientag;
+    std::vector<bool> V_BL_Ausgabetag;
+    QVector<V_RD_VetlonM> V_RD_Vetlonliste;
+    V_RD_Alarmliste V_RD_Alarme;
+    int V_IN_Fehlerdialog = 1;
+    int V_WD_letzteMinute = 0;       // last minute of the day seen by the alarm timer
+    bool V_BL_neuerTag = false;
+    int V_IN_Zeitzone = 0;           // UTC offset in minutes (set by P_SetTZ)
+    QString V_ST_Zeitzone;           // " Uhr MEZ).", " Uhr MESZ)." or " Uhr)."
+
+    // The window of the last display run. Check and silent runs leave it alone, so the main
+    // window's navigation, scrolling and line commands always see what the display shows.
+    struct Fenster {
+        int ansicht = 0;
+        int beginn = 0;
+        int laenge = 0;
+    };
+    Fenster anzeigefenster;
+
+    // The tip generator, seeded once at start; tests may reseed it.
+    std::mt19937 zufall{std::random_device{}()};
+
+    AuswertungHost& host() { return m_host; }
+    const Uhr& uhr() const { return m_uhr; }
+    int heute() const { return tagAusDatum(m_uhr.jetzt().date()); }
+
+private:
+    AuswertungHost& m_host;
+    const Uhr& m_uhr;
+};
+
+} // namespace vetlon

@@ -1,0 +1,87 @@
+#include "platform/gui/qtmeldungen.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <vector>
+
+namespace vetlon {
+
+namespace {
+
+struct Knopf {
+    QString text;
+    QMessageBox::ButtonRole rolle;
+    int antwort;
+};
+
+std::vector<Knopf> standardknoepfe(Knoepfe k)
+{
+    switch (k) {
+    case Knoepfe::Ok: return {{"OK", QMessageBox::AcceptRole, IDOK}};
+    case Knoepfe::OkAbbrechen:
+        return {{"OK", QMessageBox::AcceptRole, IDOK}, {"Abbrechen", QMessageBox::RejectRole, IDCANCEL}};
+    case Knoepfe::JaNein:
+        return {{"&Ja", QMessageBox::YesRole, IDYES}, {"&Nein", QMessageBox::NoRole, IDNO}};
+    case Knoepfe::JaNeinAbbrechen:
+        return {{"&Ja", QMessageBox::YesRole, IDYES},
+                {"&Nein", QMessageBox::NoRole, IDNO},
+                {"Abbrechen", QMessageBox::RejectRole, IDCANCEL}};
+    case Knoepfe::AbbrechenWiederholenIgnorieren:
+        return {{"&Abbrechen", QMessageBox::RejectRole, IDABORT},
+                {"&Wiederholen", QMessageBox::AcceptRole, IDRETRY},
+                {"&Ignorieren", QMessageBox::AcceptRole, IDIGNORE}};
+    }
+    return {};
+}
+
+QMessageBox::Icon symbol(Boxart art)
+{
+    switch (art) {
+    case Boxart::Warnung: return QMessageBox::Warning;
+    case Boxart::Fehler: return QMessageBox::Critical;
+    case Boxart::Information: return QMessageBox::Information;
+    case Boxart::Bestaetigung: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+void QtMeldungen::ton(Ton)
+{
+    QApplication::beep();
+}
+
+int QtMeldungen::zeigen(const Box& box)
+{
+    QMessageBox mb(symbol(box.art), boxTitel(box.art), QString(box.text).replace(u'\r', u'\n'),
+                   QMessageBox::NoButton, QApplication::activeWindow());
+    auto knoepfe = standardknoepfe(box.knoepfe);
+    for (size_t i = 0; i < knoepfe.size() && i < size_t(box.beschriftungen.size()); ++i)
+        knoepfe[i].text = box.beschriftungen[int(i)];
+    std::vector<QPushButton*> qknoepfe;
+    for (const auto& k : knoepfe)
+        qknoepfe.push_back(mb.addButton(k.text, k.rolle));
+    const size_t standard = size_t(qMax(0, box.standardknopf));
+    if (standard < qknoepfe.size())
+        mb.setDefaultButton(qknoepfe[standard]);
+    if (knoepfe.size() == 1)
+        mb.setEscapeButton(qknoepfe[0]);
+    if (box.schliessenNachMs > 0)
+        QTimer::singleShot(box.schliessenNachMs, &mb, [&mb] { mb.done(-1); });
+    mb.exec();
+    for (size_t i = 0; i < qknoepfe.size(); ++i)
+        if (mb.clickedButton() == qknoepfe[i])
+            return knoepfe[i].antwort;
+    // Closed by its timer or the window frame: the default answer, or Cancel where there is one.
+    if (box.schliessenNachMs > 0 && standard < knoepfe.size())
+        return knoepfe[standard].antwort;
+    for (const auto& k : knoepfe)
+        if (k.rolle == QMessageBox::RejectRole)
+            return k.antwort;
+    return knoepfe.empty() ? IDOK : knoepfe.front().antwort;
+}
+
+} // namespace vetlon

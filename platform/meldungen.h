@@ -1,0 +1,43 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace vetlon {
+
+// The warning sounds the program gives before a box.
+enum class Ton { Standard, Warnung, Fehler, Information, Frage };
+
+// Box kinds with their German captions ("Warnung", "Fehler", "Informationen", "Bestätigen").
+enum class Boxart { Warnung, Fehler, Information, Bestaetigung };
+
+enum class Knoepfe { Ok, OkAbbrechen, JaNein, JaNeinAbbrechen, AbbrechenWiederholenIgnorieren };
+
+// Answers, numbered as the program has always stored them (1 OK, 2 Cancel, 6 Yes, 7 No).
+enum Antwort { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
+
+struct Box {
+    Boxart art = Boxart::Information;
+    QString text;                 // CR is the line break
+    Knoepfe knoepfe = Knoepfe::Ok;
+    QStringList beschriftungen;   // relabelled buttons, in button order; empty keeps the German defaults
+    int standardknopf = 0;        // index of the default button
+    int schliessenNachMs = 0;     // > 0: the box closes itself and answers its default
+};
+
+QString boxTitel(Boxart art);
+
+class Meldungen {
+public:
+    virtual ~Meldungen() = default;
+    virtual void ton(Ton ton) = 0;
+    virtual int zeigen(const Box& box) = 0;
+
+    // The usual pair: a sound, then the box.
+    int melden(Ton t, const Box& box)
+    {
+        ton(t);
+        return zeigen(box);
+    }
+};
+
+} // namespace vetlon
