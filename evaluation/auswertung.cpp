@@ -4,7 +4,6 @@
 namespace vetlon {
 
 void Auswertung::P_Auswertung() {}
-void Auswertung::P_BlockEnde() {}
 void Auswertung::P_ErgebnisseSortieren(QVector<V_RD_VetlonM>&, int) {}
 void Auswertung::P_Quicksort(QVector<V_RD_VetlonM>&, int, int) {}
 

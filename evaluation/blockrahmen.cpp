@@ -20,6 +20,15 @@ void Auswertung::P_Blockrahmen(int dateiblock, const QString& blockname, const s
         ++V_IN_aktZeile;
 }
 
+void Auswertung::P_BlockEnde()
+{
+    const int n = int(V_SL_Vetlondatei.size());
+    while (V_IN_aktZeile < n && !V_SL_Vetlondatei[V_IN_aktZeile].startsWith(u'@'))
+        ++V_IN_aktZeile;
+    if (V_IN_aktZeile < n)
+        ++V_IN_aktZeile;
+}
+
 QString Auswertung::textteil(int spalte) const
 {
     if (V_IN_aktZeile < 0 || V_IN_aktZeile >= V_SL_Vetlondatei.size())
