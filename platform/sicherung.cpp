@@ -1,0 +1,45 @@
+#include "platform/sicherung.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/textdatei.h"
+
+namespace vetlon {
+
+namespace {
+
+// Copies the current file to the backup name through the crash-safe writer.
+QString sicherungAnlegen(const QString& datei, const QString& sicherung)
+{
+    QFile quelle(datei);
+    if (!quelle.exists() || quelle.size() == 0)
+        return {};
+    if (!quelle.open(QIODevice::ReadOnly))
+        return quelle.errorString();
+    const QByteArray bytes = quelle.readAll();
+    if (quelle.error() != QFileDevice::NoError)
+        return quelle.errorString();
+    const Schreibergebnis r = sicherSchreiben(sicherung, bytes);
+    if (!r.ok)
+        return r.fehler;
+    QFile ziel(sicherung);
+    if (ziel.open(QIODevice::ReadWrite))
+        ziel.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    return {};
+}
+
+} // namespace
+
+Sicherungsergebnis speichernMitSicherung(const QString& datei, const QString& sicherung, const QStringList& zeilen)
+{
+    Sicherungsergebnis e;
+    e.sicherungsfehler = sicherungAnlegen(datei, sicherung);
+    const Schreibergebnis r = textdateiSchreiben(datei, zeilen);
+    e.gespeichert = r.ok;
+    e.fehler = r.fehler;
+    return e;
+}
+
+} // namespace vetlon

@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace vetlon {
+
+struct Sicherungsergebnis {
+    bool gespeichert = false;  // the new text is the file now
+    QString fehler;            // why saving failed
+    QString sicherungsfehler;  // why the backup could not be made (saving still went on)
+};
+
+// Saves `zeilen` over `datei` and keeps its previous version as `sicherung` (the file date of
+// the backup is "now"). At every instant `datei` is the complete old or the complete new text,
+// and `sicherung` is only ever replaced by a complete copy of an earlier `datei`: the backup is
+// first written beside the target and renamed over it, and only then is `datei` replaced.
+// A missing or empty `datei` leaves an existing backup alone.
+Sicherungsergebnis speichernMitSicherung(const QString& datei, const QString& sicherung, const QStringList& zeilen);
+
+} // namespace vetlon

@@ -1,0 +1,100 @@
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/sicherung.h"
+#include "platform/textdatei.h"
+
+using namespace vetlon;
+
+namespace {
+
+// Version n of a file: enough lines that a torn write would show.
+QStringList version(int n)
+{
+    QStringList z;
+    z << QStringLiteral("*  Version %1").arg(n);
+    for (int i = 0; i < 2000; ++i)
+        z << QStringLiteral("01.01.2024 Eintrag %1 der Version %2").arg(i).arg(n);
+    z << QStringLiteral("@ E N D E");
+    return z;
+}
+
+// -1 when the file is not one complete version.
+int vollstaendigeVersion(const QString& pfad)
+{
+    const Leseergebnis r = textdateiLesen(pfad);
+    if (!r.ok || r.zeilen.isEmpty())
+        return -1;
+    bool ok = false;
+    const int n = r.zeilen.first().mid(11).toInt(&ok);
+    if (!ok || r.zeilen != version(n))
+        return -1;
+    return n;
+}
+
+} // namespace
+
+TEST(Sicherung, AlteDateiWirdZurSicherung)
+{
+    QTemporaryDir dir;
+    const QString dat = dir.filePath("vetlon.dat"), bak = dir.filePath("vetlon.bak");
+    ASSERT_TRUE(textdateiSchreiben(dat, {"alt"}).ok);
+    const Sicherungsergebnis e = speichernMitSicherung(dat, bak, {"neu"});
+    EXPECT_TRUE(e.gespeichert);
+    EXPECT_TRUE(e.sicherungsfehler.isEmpty());
+    EXPECT_EQ(textdateiLesen(dat).zeilen, QStringList{"neu"});
+    EXPECT_EQ(textdateiLesen(bak).zeilen, QStringList{"alt"});
+}
+
+TEST(Sicherung, LeereOderFehlendeDateiErsetztDieSicherungNicht)
+{
+    QTemporaryDir dir;
+    const QString dat = dir.filePath("vetlon.dat"), bak = dir.filePath("vetlon.bak");
+    ASSERT_TRUE(textdateiSchreiben(bak, {"echte Daten"}).ok);
+    EXPECT_TRUE(speichernMitSicherung(dat, bak, {"Standard"}).gespeichert);
+    EXPECT_EQ(textdateiLesen(bak).zeilen, QStringList{"echte Daten"});
+    QFile leer(dat);
+    ASSERT_TRUE(leer.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    leer.close();
+    EXPECT_TRUE(speichernMitSicherung(dat, bak, {"Standard"}).gespeichert);
+    EXPECT_EQ(textdateiLesen(bak).zeilen, QStringList{"echte Daten"});
+}
+
+// A child saves version after version; it is killed at random moments. After every kill the
+// file is a complete version and the backup a complete, earlier one.
+TEST(Sicherung, UeberstehtAbbruchMitSigkill)
+{
+    QTemporaryDir dir;
+    const QString dat = dir.filePath("vetlon.dat"), bak = dir.filePath("vetlon.bak");
+    ASSERT_TRUE(textdateiSchreiben(dat, version(0)).ok);
+    int naechste = 1;
+    auto* zufall = QRandomGenerator::global();
+    for (int abbruch = 0; abbruch < 300; ++abbruch) {
+        const int start = naechste;
+        const pid_t kind = fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            for (int n = start;; ++n)
+                speichernMitSicherung(dat, bak, version(n));
+        }
+        usleep(zufall->bounded(200, 6000));
+        kill(kind, SIGKILL);
+        int status = 0;
+        waitpid(kind, &status, 0);
+
+        const int d = vollstaendigeVersion(dat);
+        ASSERT_GE(d, 0) << "vetlon.dat torn after kill " << abbruch;
+        if (QFile::exists(bak)) {
+            const int b = vollstaendigeVersion(bak);
+            ASSERT_GE(b, 0) << "vetlon.bak torn after kill " << abbruch;
+            ASSERT_LE(b, d) << "backup is newer than the file after kill " << abbruch;
+        }
+        naechste = d + 1;
+    }
+    EXPECT_GT(naechste, 50) << "the writer made too little progress to test anything";
+}
