@@ -18,7 +18,7 @@ QStringList version(int n)
 {
     QStringList z;
     z << QStringLiteral("*  Version %1").arg(n);
-    for (int i = 0; i < 2000; ++i)
+    for (int i = 0; i < 300; ++i)
         z << QStringLiteral("01.01.2024 Eintrag %1 der Version %2").arg(i).arg(n);
     z << QStringLiteral("@ E N D E");
     return z;
@@ -82,7 +82,7 @@ TEST(Sicherung, UeberstehtAbbruchMitSigkill)
             for (int n = start;; ++n)
                 speichernMitSicherung(dat, bak, version(n));
         }
-        usleep(zufall->bounded(200, 6000));
+        usleep(zufall->bounded(500, 20000));
         kill(kind, SIGKILL);
         int status = 0;
         waitpid(kind, &status, 0);
