@@ -43,6 +43,19 @@ bool beginntMitAnfang(const QString& z, const QString& form, int laenge)
     return z.startsWith(form.left(laenge));
 }
 
+// A block header as the run accepts it: its name up to the colon in any case.
+bool kopfInBeliebigerSchreibung(const QString& z)
+{
+    const qsizetype p = z.indexOf(u':') + 1;
+    if (p <= 0)
+        return false;
+    const QString anfang = z.left(p).toLower();
+    for (const QString& kopf : V_ST_Blocksyntax)
+        if (kopf.left(kopf.indexOf(u':') + 1).toLower() == anfang)
+            return true;
+    return false;
+}
+
 const QStringList& befehlsfehlerZeilen()
 {
     static const QStringList z{
@@ -233,15 +246,21 @@ void Auswertung::P_alteVBloecke(QStringList& Datei)
                 loeschen(j);
                 --j;
             }
-            // Its "J", "N" and "@" lines below.
+            // Its "J" and "N" lines below, up to and including its own end line. The removal stops
+            // there and never takes a block header: a "Namenstage" or "Jährliche Vetlone" block may
+            // follow directly.
             i = j + 1;
             while (i < Datei.size()) {
                 const QString& u = Datei[i];
                 const QChar c = u.isEmpty() ? QChar() : u.at(0).toUpper();
-                if (leerNachTrimmen(u) || c == u'@' || c == u'J' || c == u'N')
+                if (leerNachTrimmen(u) || ((c == u'J' || c == u'N') && !kopfInBeliebigerSchreibung(u))) {
                     loeschen(i);
-                else
+                } else if (c == u'@') {
+                    loeschen(i);
                     break;
+                } else {
+                    break;
+                }
             }
         } else {
             ++i;
