@@ -283,6 +283,8 @@ bool Auswertung::F_VBlockBeginn(const QString& V_ST_zeile)
 bool Auswertung::F_VBlockpruefen(int V_WD_vBlockZeile, const QString& V_ST_vBlockName)
 {
     const int z = V_IN_aktZeile;
+    if (V_WD_vBlockZeile < 0 || V_WD_vBlockZeile >= int(V_ST_Blocksyntax.size()))
+        return false;
     const QString& kopf = V_ST_Blocksyntax[size_t(V_WD_vBlockZeile)];
     const qsizetype p = kopf.indexOf(u':') + 1;
     const QString zeile = (z >= 0 && z < V_SL_Vetlondatei.size()) ? V_SL_Vetlondatei[z] : QString();
