@@ -56,7 +56,7 @@ bool kopfInBeliebigerSchreibung(const QString& z)
     return false;
 }
 
-const QStringList& befehlsfehlerZeilen()
+const QStringList& ladefehlerZeilen()
 {
     static const QStringList z{
         QStringLiteral("Die Vetlondatei (vetlon.dat) konnte nicht geladen werden."),
@@ -123,9 +123,9 @@ bool Auswertung::F_DateiLaden()
         }
         if (F_Dateigroesse(pfad) < 1) {
             m_host.befehleFreigeben(false);
-            m_host.anzeigeFehlerzeilen(befehlsfehlerZeilen());
+            m_host.anzeigeFehlerzeilen(ladefehlerZeilen());
             m_host.P_Timer();
-            m_host.fehlerbox(befehlsfehlerZeilen()[0] + CR + CR + befehlsfehlerZeilen()[1] + CR + CR
+            m_host.fehlerbox(ladefehlerZeilen()[0] + CR + CR + ladefehlerZeilen()[1] + CR + CR
                              + QStringLiteral("Danach starten Sie Vetlon bitte neu."));
             return false;
         }
