@@ -1,3 +1,21 @@
+#include "support/golden.h"
+
+#include <QFile>
+#include <QMap>
+#include <utility>
+
+#include "platform/textdatei.h"
+
+namespace vetlon::golden {
+
+namespace {
+
+QString ordner()
+{
+    return QStringLiteral(VETLON_TESTDATA "/golden/");
+}
+
+const std::pair<const char*, bool Optionen::*> kHaken[] = {
     {"C_MItem_Geburtstage", &Optionen::C_MItem_Geburtstage},
     {"C_MItem_GeburtstageMit", &Optionen::C_MItem_GeburtstageMit},
     {"C_MItem_Namenstage", &Optionen::C_MItem_Namenstage},
