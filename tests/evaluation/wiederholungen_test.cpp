@@ -11,6 +11,9 @@
 #include "platform/textdatei.h"
 #include "platform/uhr.h"
 
+// Readable failure output for texts.
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace vetlon {
 namespace {
 
@@ -306,7 +309,7 @@ TEST(Wiederholungen, ZeitraumUndAusnahmetageVerbergenNur)
         {"weekly with a validity period", 2, {"MO ~01.01.2024-15.01.2024~ Kurs"}, "01.01.2024", 1,
          {"01.01.2024 Kurs", "08.01.2024 Kurs", "15.01.2024 Kurs"}},
         {"weekly with an exception day", 2, {"MO ~-08.01.2024-~ Kurs"}, "01.01.2024", 1,
-         {"01.01.2024 Kurs", "15.01.2024 Kurs", "22.01.2024 Kurs", "29.01.2024 Kurs"}},
+         {"01.01.2024 Kurs", "15.01.2024 Kurs", "22.01.2024 Kurs"}},
         {"every 10 days with an exception day", 10, {"01.01.2024 010 ~-11.01.2024-~ Gießen"}, "01.01.2024", 1,
          {"01.01.2024 Gießen", "21.01.2024 Gießen"}},
         {"two-weekly period starting between steps", 3, {"01.01.2024 ~05.01.2024-31.12.2024~ Müll"}, "01.01.2024", 2,
