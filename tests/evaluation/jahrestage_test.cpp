@@ -8,6 +8,9 @@
 #include "evaluation/tabellen.h"
 #include "platform/textdatei.h"
 
+// Readable failure output for texts.
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 using namespace vetlon;
 
 namespace {
@@ -303,6 +306,42 @@ TEST_F(Jahrestage, PruefmodusPrueftZeilenOhneVorkommen)
         EXPECT_TRUE(host.pruefliste[0].endsWith(QStringLiteral("(") + QString::fromUtf8(f.blockname) + QStringLiteral(";2)")))
             << host.pruefliste[0].toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// A whole file from disk: loaded, evaluated for the year 2024 with the 1000-day lines on, and the
+// repaired "Seit x Jahren" line written back in the file's own encoding.
+TEST_F(Jahrestage, JahresansichtEinerDateiMitAllenJahrestagsbloecken)
+{
+    const QString quelle = QStringLiteral(VETLON_TESTDATA "/jahrestage/");
+    ASSERT_TRUE(QFile::copy(quelle + QStringLiteral("jahrestage.dat"), ordner.filePath(QStringLiteral("vetlon.dat"))));
+    ASSERT_TRUE(a.F_DateiLaden());
+
+    a.optionen.C_MItem_GeburtstageMit = true;
+    a.optionen.C_MItem_TodestageMit = true;
+    uhr.setzen(2024, 3, 10);
+    a.V_IN_Auswertungsdatum = tagAusDatum(d(10, 3, 2024));
+    a.ansicht = 4;
+    a.P_Auswertung();
+
+    QStringList texte;
+    for (const auto& r : a.V_RD_Vetlonliste)
+        texte << r.text;
+    QFile erwartet(quelle + QStringLiteral("jahr2024.txt"));
+    ASSERT_TRUE(erwartet.open(QIODevice::ReadOnly));
+    EXPECT_EQ(texte, QString::fromUtf8(erwartet.readAll()).split(u'\n', Qt::SkipEmptyParts));
+
+    ASSERT_EQ(host.warnungen.size(), 1);
+    EXPECT_TRUE(host.warnungen[0].contains(QStringLiteral("\"01.06.2010  |. Jahr im Verein\" wurde um das fehlende")));
+
+    const Leseergebnis gespeichert = textdateiLesen(ordner.filePath(QStringLiteral("vetlon.dat")));
+    ASSERT_TRUE(gespeichert.ok);
+    EXPECT_TRUE(gespeichert.zeilen.contains(QStringLiteral("01.06.2010  |. Jahr im Verein")));
+    EXPECT_TRUE(gespeichert.zeilen.contains(QStringLiteral("19.03 Josef & Jürgen")));
+    EXPECT_FALSE(gespeichert.zeilen.contains(QStringLiteral("01.06.2010 |. Jahr im Verein")));
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "evaluation/auswertung.h"
 #include "evaluation/tabellen.h"
 
+// Readable failure output for texts.
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 using namespace vetlon;
 
 namespace {
