@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <set>
 
 #include "evaluation/auswertung.h"
@@ -351,10 +352,46 @@ TEST(Sortierung, OrdinalNachTagUndText)
     EXPECT_EQ(ist, (QStringList{"17530101 x", "20240101 Z", "20240101 a", "20240101 a", "20240101 ab", "20240101 é",
                                 "202401019", "20240102 b"}));
 
+    // The key is tag and text joined, also where tags differ in length.
+    QVector<V_RD_VetlonM> frei{rec("20240101 ", "b"), rec("2024", "0101 a"), rec("20240101", ""), rec("", "20240101 ab"),
+                               rec("2024010", "1 a")};
+    Auswertung::P_ErgebnisseSortieren(frei, int(frei.size()) - 1);
+    QStringList freiIst;
+    for (const V_RD_VetlonM& r : frei)
+        freiIst << r.tag + r.text;
+    EXPECT_EQ(freiIst, (QStringList{"20240101", "20240101 a", "20240101 a", "20240101 ab", "20240101 b"}));
+
     // Only records 0..hi are touched.
     QVector<V_RD_VetlonM> teil{rec("3", ""), rec("2", ""), rec("1", "")};
     Auswertung::P_ErgebnisseSortieren(teil, 1);
     EXPECT_EQ(teil[0].tag + teil[1].tag + teil[2].tag, QStringLiteral("231"));
+}
+
+TEST(Sortierung, GleicheOrdnungWieDerVerbundeneSchluessel)
+{
+    // Many records with few distinct days and texts, so that equal keys and equal tags abound;
+    // once with the usual tags, once with one odd tag among them.
+    std::mt19937 g(5);
+    for (bool ungewoehnlich : {false, true}) {
+        QVector<V_RD_VetlonM> liste;
+        for (int k = 0; k < 3000; ++k) {
+            V_RD_VetlonM r;
+            r.tag = QStringLiteral("202403%1").arg(1 + int(g() % 5), 2, 10, QLatin1Char('0')) + (g() % 4 == 0 ? u'9' : u' ');
+            r.text = QStringLiteral("Text %1").arg(QChar(u'A' + int(g() % 40)));
+            liste << r;
+        }
+        if (ungewoehnlich)
+            liste[1234].tag = QStringLiteral("20240303");
+        QStringList erwartet;
+        for (const V_RD_VetlonM& r : liste)
+            erwartet << r.tag + r.text;
+        std::sort(erwartet.begin(), erwartet.end(), [](const QString& a, const QString& b) { return QStringView(a).compare(b) < 0; });
+        Auswertung::P_ErgebnisseSortieren(liste, int(liste.size()) - 1);
+        QStringList ist;
+        for (const V_RD_VetlonM& r : liste)
+            ist << r.tag + r.text;
+        EXPECT_EQ(ist, erwartet);
+    }
 }
 
 // Whole runs against result files in tests/data/golden.
