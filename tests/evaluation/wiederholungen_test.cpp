@@ -416,6 +416,36 @@ TEST(Wiederholungen, FerienWidersinnig)
     EXPECT_TRUE(l.host.warnungen[0].contains("im Vetlonblock Ferien."));
 }
 
+TEST(Wiederholungen, FerienBleibtAufDerEndzeileStehen)
+{
+    Lauf l;
+    Auswertung& a = l.a;
+    a.V_SL_Vetlondatei = QStringList{"* Kommentar"} + block(11, {"02.01.2024-03.01.2024 Kurz", "~01.01.2024-08.01.2024 Aus"})
+        + block(2, {"MO Turnen"});
+    a.V_IN_Zeitraumbeginn = tagAusDatum(tag("01.01.2024"));
+    a.V_IN_Zeitraumlaenge = 7;
+    a.V_BL_Ferientag.assign(8, false);
+    a.V_BL_Ausgabetag.assign(8, false);
+    a.V_IN_aktZeile = 1;
+    a.P_Ferien();
+    EXPECT_EQ(a.V_IN_aktZeile, 4);
+    // Only the active line marks days; the deactivated one marks nothing.
+    EXPECT_EQ(a.V_BL_Ferientag, (std::vector<bool>{false, true, true, false, false, false, false, false}));
+}
+
+// A refused header passes over that line alone; its entries are then lines outside any block.
+TEST(Wiederholungen, AbgelehnterBlockkopf)
+{
+    Lauf l;
+    QStringList datei = block(2, {"MO Turnen"}) + block(6, {"+05 Miete"});
+    datei[0] = QStringLiteral("Woechentliche Vetlone:  Wo");
+    EXPECT_EQ(l.zeigen(datei, tag("01.01.2024"), 2), QStringList{"05.01.2024 Miete"});
+    ASSERT_EQ(l.host.warnungen.size(), 3) << l.host.warnungen.join(u'\n').toStdString();
+    EXPECT_TRUE(l.host.warnungen[0].contains("\"Woechentliche Vetlone:  Wo\" befindet sich außerhalb eines gültigen Vetlonblocks."));
+    EXPECT_TRUE(l.host.warnungen[1].contains("\"MO Turnen\" befindet sich außerhalb"));
+    EXPECT_TRUE(l.host.warnungen[2].contains("\"@ E N D E\" befindet sich außerhalb"));
+}
+
 // ---- switched-off blocks, long texts --------------------------------------------------------
 
 TEST(Wiederholungen, AusgeschalteterBlockMeldetNurFehler)
