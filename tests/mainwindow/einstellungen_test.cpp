@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QWidget>
@@ -85,6 +86,7 @@ public:
         speicher.arbeitsbereich = [] { return QRect(0, 0, 1280, 1000); };
         speicher.schriftfamilien = [] { return QStringList{"DejaVu Sans", "DejaVu Sans Mono", "Liberation Serif"}; };
         speicher.dezimaltrenner = u',';
+        speicher.werte.V_IN_Timertag = engine.heute();
         anzeige.setObjectName("C_RE_VetlonAnzeige");
         editortext.setObjectName("C_RE_Vetlon");
         pruefliste.setObjectName("C_LSBX_Fehler");
@@ -171,4 +173,255 @@ TEST_F(Einstellungen, FrischerDatenordnerSchreibtJedenSchluesselInSeinerReihenfo
     const QByteArray geschrieben = inhalt(ini());
     EXPECT_EQ(QString::fromLatin1(geschrieben).split("\r\n"), QString::fromLatin1(erwartet).split("\r\n"));
     EXPECT_EQ(geschrieben, erwartet);
+}
+
+TEST_F(Einstellungen, OhneDateiGeltenDieVorgaben)
+{
+    m.allesLesen();
+    for (const char* n : {"C_MItem_Geburtstage", "C_MItem_Ostern", "C_MItem_AllexMonate", "C_MItem_GeburtstageNormal",
+                          "C_MItem_Uhrzeit", "C_MItem_AktTag", "C_MItem_Hintergrund_persoenlich",
+                          "C_MItem_AlarmvordergrundMenue", "C_MItem_Tooltip", "C_MItem_Mindestgroesse"})
+        EXPECT_TRUE(m.an(n)) << n;
+    for (const char* n : {"C_MItem_Biorhythmus", "C_MItem_GeburtstageMit", "C_MItem_KeineTodestage",
+                          "C_MItem_Kalenderwoche", "C_MItem_Hintergrund_Windows", "C_MItem_NaechstenVierWochen",
+                          "C_MItem_LoeschenStartMenue"})
+        EXPECT_FALSE(m.an(n)) << n;
+    EXPECT_TRUE(m.editorAn("C_MItem_Vetlondatum"));
+    EXPECT_FALSE(m.editorAn("C_MItem_Vetlonbeschreibung"));
+
+    // The engine sees the same options.
+    EXPECT_TRUE(m.engine.optionen.C_MItem_Ostern);
+    EXPECT_FALSE(m.engine.optionen.C_MItem_Biorhythmus);
+    EXPECT_TRUE(m.engine.optionen.C_MItem_Leerzeile);
+    EXPECT_EQ(m.engine.optionen.V_IN_Geburtsdatum, kKeinGeburtsdatum);
+
+    // Bold "MS Sans Serif" 10 in the window-text colour on $B0FFFF; the check list in red.
+    EXPECT_EQ(m.anzeige.font().family(), "MS Sans Serif");
+    EXPECT_EQ(m.anzeige.font().pointSize(), 10);
+    EXPECT_TRUE(m.anzeige.font().bold());
+    EXPECT_EQ(textfarbe(&m.anzeige), kSystemfarbeFenstertext);
+    EXPECT_EQ(m.anzeige.palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xB0));
+    EXPECT_EQ(textfarbe(&m.editortext), kSystemfarbeFenstertext);
+    EXPECT_EQ(textfarbe(&m.pruefliste), 0x0000FF);
+    EXPECT_EQ(m.pruefliste.palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(m.pruefliste.palette().color(QPalette::Base), QColor(0xDB, 0xDB, 0xDB));
+
+    EXPECT_EQ(m.hauptfenster.geometry(), QRect(0, 0, 720, 520));
+    EXPECT_EQ(m.speicher.werte.V_ST_Wecknachricht, "Erinnerung.");
+    EXPECT_EQ(m.speicher.werte.V_ST_Sicherungspfad, "vetlon.dat");
+    EXPECT_EQ(m.ziel.gelesen, kAbschnitte);
+    EXPECT_FALSE(QFile::exists(ini()));
+}
+
+TEST_F(Einstellungen, GeschriebeneEinstellungenKommenUnveraendertZurueck)
+{
+    m.allesLesen();
+    for (const char* n : {"C_MItem_Biorhythmus", "C_MItem_KWEnde", "C_MItem_Zeilenumbruch", "C_MItem_SystemTray",
+                          "C_MItem_Hintergrund_Windows", "C_MItem_Jahr", "C_MItem_Kalenderwoche"})
+        m.setzen(n, true);
+    for (const char* n : {"C_MItem_Ostern", "C_MItem_KWOhne", "C_MItem_Tipps", "C_MItem_AktTag", "C_MItem_Uhrzeit",
+                          "C_MItem_Hintergrund_persoenlich"})
+        m.setzen(n, false);
+    m.editor.findChild<QAction*>("C_MItem_Cursor")->setChecked(true);
+    Einstellungswerte& w = m.speicher.werte;
+    w.V_ST_Bildpfad = QStringLiteral("/bilder/Föhn.jpg");
+    w.V_IN_FarbeAnzeige = 0x123456;
+    w.V_BL_Weckerzustand = true;
+    w.V_WD_Weckzeit = 615;
+    w.V_ST_Wecknachricht = "Tee";
+    w.V_IN_AlarmMinuten = 15;
+    w.V_IN_Timer = 90;
+    w.V_ST_Timerart = "Minimieren";
+    w.V_WD_Bundesland = 3;
+    w.V_BL_Bundeslandname = true;
+    m.engine.optionen.V_IN_Blockfarbcode[21] = 17;
+    m.engine.optionen.V_IN_Geburtsdatum = tagAusJMT(1970, 5, 1);
+    m.anzeige.setFont(QFont("DejaVu Sans Mono", 14));
+    textfarbeSetzen(&m.anzeige, 0x0000FF);
+    m.hauptfenster.setGeometry(40, 30, 900, 700);
+    ASSERT_TRUE(m.allesSchreiben());
+    EXPECT_EQ(w.V_IN_TimerStart, 90);
+
+    Modell b(dir.path());
+    b.allesLesen();
+    for (const QString& n : kHauptpunkte)
+        EXPECT_EQ(b.an(n.toLatin1()), m.an(n.toLatin1())) << n.toStdString();
+    EXPECT_TRUE(b.an("C_MItem_Kalenderwoche"));
+    EXPECT_TRUE(b.editorAn("C_MItem_Cursor"));
+    const Einstellungswerte& v = b.speicher.werte;
+    EXPECT_EQ(v.V_ST_Bildpfad, w.V_ST_Bildpfad);
+    EXPECT_EQ(v.V_IN_FarbeAnzeige, 0x123456);
+    EXPECT_EQ(v.V_WD_Vetlonansicht, 4);
+    EXPECT_TRUE(v.V_BL_Weckerzustand);
+    EXPECT_EQ(v.V_WD_Weckzeit, 615);
+    EXPECT_EQ(v.V_ST_Wecknachricht, "Tee");
+    EXPECT_EQ(v.V_IN_AlarmMinuten, 15);
+    EXPECT_EQ(v.V_IN_Timer, 90);
+    EXPECT_EQ(v.V_IN_TimerStart, 90);
+    EXPECT_EQ(v.V_ST_Timerart, "Minimieren");
+    EXPECT_EQ(v.V_WD_Bundesland, 3);
+    EXPECT_TRUE(v.V_BL_Bundeslandname);
+    EXPECT_EQ(b.engine.optionen.V_IN_Blockfarbcode[21], 17);
+    EXPECT_EQ(b.engine.optionen.V_IN_Geburtsdatum, tagAusJMT(1970, 5, 1));
+    EXPECT_TRUE(b.engine.optionen.C_MItem_KWEnde);
+    EXPECT_FALSE(b.engine.optionen.C_MItem_KWOhne);
+    EXPECT_EQ(b.anzeige.font().family(), "DejaVu Sans Mono");
+    EXPECT_EQ(b.anzeige.font().pointSize(), 14);
+    EXPECT_EQ(textfarbe(&b.anzeige), 0x0000FF);
+    EXPECT_EQ(b.engine.optionen.schriftfarbe, 0x0000FFu);
+    // The Windows colour is ticked: the system window colour, the personal colour kept aside.
+    EXPECT_EQ(b.anzeige.palette().color(QPalette::Base), farbeAufloesen(kSystemfarbeFenster));
+    EXPECT_FALSE(b.an("C_MItem_Hintergrund_persoenlich"));
+    EXPECT_EQ(b.hauptfenster.geometry(), QRect(40, 30, 900, 700));
+}
+
+TEST_F(Einstellungen, VetlonendeBestimmtAbWelcherMinuteAlarmeNachgeholtWerden)
+{
+    struct Fall {
+        const char* zeile;  // nullptr: no key
+        int letzteMinute;
+        bool neuerTag;
+    };
+    // Today is day 45000, the clock stands at 13:01.
+    const Fall faelle[] = {
+        {"Vetlonende=44999,999305555556", 0, true},   // yesterday 23:59
+        {"Vetlonende=45000,354166666667", 510, false}, // today 08:30
+        {"Vetlonende=45000.354166666667", 510, false}, // the other separator
+        {"Vetlonende=45000,5423611111", 781, false},   // 13:01 in 15 digits
+        {"Vetlonende=45003,25", 360, false},           // a later day counts like today
+        {"Vetlonende=45000", 0, false},                 // midnight today
+        {"Vetlonende=Unsinn", 781, false},             // unreadable: now
+        {nullptr, 781, false},                          // missing: now
+    };
+    for (const Fall& f : faelle) {
+        QByteArray datei = "[Vetlonende]\r\n";
+        if (f.zeile)
+            datei += QByteArray(f.zeile) + "\r\n";
+        schreibeDatei(ini(), datei);
+        m.engine.V_WD_letzteMinute = -1;
+        m.engine.V_BL_neuerTag = !f.neuerTag;
+        m.speicher.P_ReadIni(nullptr, nullptr, "Vetlonende");
+        EXPECT_EQ(m.engine.V_WD_letzteMinute, f.letzteMinute) << (f.zeile ? f.zeile : "-");
+        EXPECT_EQ(m.engine.V_BL_neuerTag, f.neuerTag) << (f.zeile ? f.zeile : "-");
+    }
+
+    ASSERT_TRUE(m.speicher.P_WriteIni(nullptr, nullptr, "Vetlonende"));
+    EXPECT_EQ(inhalt(ini()), QByteArray("[Vetlonende]\r\nVetlonende=45000,5423611111\r\n"));
+}
+
+TEST_F(Einstellungen, EinzelneSchluesselAusHandbearbeitetenDateien)
+{
+    struct Fall {
+        QByteArray datei;
+        std::function<void(Modell&)> pruefen;
+    };
+    const Fall faelle[] = {
+        {"[Alarm]\r\nAlarmMinuten =7\r\n",
+         [](Modell& x) { EXPECT_EQ(x.speicher.werte.V_IN_AlarmMinuten, 7); }},
+        {"[Alarm]\r\nAlarmMinuten=7\r\n",
+         [](Modell& x) { EXPECT_EQ(x.speicher.werte.V_IN_AlarmMinuten, 0); }},
+        {"[Extras]\r\nGeburtsdatum=-53689\r\n",  // 31.12.1752
+         [](Modell& x) { EXPECT_EQ(x.engine.optionen.V_IN_Geburtsdatum, kKeinGeburtsdatum); }},
+        {"[Extras]\r\nGeburtsdatum=2958101\r\n",  // 01.01.9999
+         [](Modell& x) { EXPECT_EQ(x.engine.optionen.V_IN_Geburtsdatum, kKeinGeburtsdatum); }},
+        {"[Extras]\r\nGeburtsdatum=-53688\r\n",  // 01.01.1753
+         [](Modell& x) { EXPECT_EQ(x.engine.optionen.V_IN_Geburtsdatum, -53688); }},
+        {"[Extras]\r\nC_MItem_LoeschenStart=1\r\nC_MItem_AlarmvordergrundDeaktiviert=1\r\n",
+         [](Modell& x) {
+             EXPECT_TRUE(x.an("C_MItem_LoeschenStartMenue"));
+             EXPECT_FALSE(x.an("C_MItem_AlarmvordergrundMenue"));
+         }},
+        {"[Vetlonansicht]\r\nVetlonansicht=7\r\n",
+         [](Modell& x) {
+             EXPECT_EQ(x.speicher.werte.V_WD_Vetlonansicht, 0);
+             EXPECT_TRUE(x.an("C_MItem_AktTag"));
+         }},
+        {"[Vetlonansicht]\r\nVetlonansicht=2\r\n",
+         [](Modell& x) {
+             EXPECT_EQ(x.speicher.werte.V_WD_Vetlonansicht, 2);
+             EXPECT_TRUE(x.an("C_MItem_AktMonat"));
+             EXPECT_FALSE(x.an("C_MItem_AktTag"));
+         }},
+        {"[Anzeige]\r\nC_MItem_MitAmBeginnen=0\r\n",  // the "Heute" item follows the stored "Rest" item
+         [](Modell& x) {
+             EXPECT_FALSE(x.an("C_MItem_MitAmBeginnenRest"));
+             EXPECT_FALSE(x.an("C_MItem_MitAmBeginnenHeute"));
+         }},
+        {"[Anzeige]\r\nC_MItem_KWOhne=0x0\r\nC_MItem_Tipps=ja\r\nC_MItem_Leerzeile=-1\r\n",
+         [](Modell& x) {
+             EXPECT_FALSE(x.an("C_MItem_KWOhne"));
+             EXPECT_TRUE(x.an("C_MItem_Kalenderwoche"));
+             EXPECT_TRUE(x.an("C_MItem_Tipps"));
+             EXPECT_TRUE(x.an("C_MItem_Leerzeile"));
+         }},
+        {"[Anzeige]\r\nBildordner_gemeinsam=1\r\nOrdner_Zufallsbild=/gemeinsam\r\n"
+         "[AnzeigeEditor]\r\nOrdner_ZufallsbildEditor=/eigen\r\n",
+         [](Modell& x) { EXPECT_EQ(x.speicher.werte.V_ST_Ordner_ZufallsbildEditor, "/gemeinsam"); }},
+        {"[Wecker]\r\nWeckerzustand=1\r\nWecknachricht=  Tee kochen  \r\n",
+         [](Modell& x) { EXPECT_EQ(x.speicher.werte.V_ST_Wecknachricht, "Tee kochen"); }},
+        {"[Wecker]\r\nWeckerzustand=0\r\nWecknachricht=Tee\r\n",
+         [](Modell& x) { EXPECT_EQ(x.speicher.werte.V_ST_Wecknachricht, "Erinnerung."); }},
+        {"[Haupt]\r\nFont.Name=Liberation\r\n",  // part of an installed name stays
+         [](Modell& x) { EXPECT_EQ(x.anzeige.font().family(), "Liberation"); }},
+        {"[Haupt]\r\nFont.Name=Comic Sans MS\r\n",
+         [](Modell& x) { EXPECT_EQ(x.anzeige.font().family(), "MS Sans Serif"); }},
+        {"[haupt]\r\nc_mitem_dialogfenster=0\r\n",  // names in the file are not case-sensitive
+         [](Modell& x) { EXPECT_FALSE(x.an("C_MItem_Dialogfenster")); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei.toStdString());
+        schreibeDatei(ini(), f.datei);
+        Modell x(dir.path());
+        x.allesLesen();
+        f.pruefen(x);
+    }
+}
+
+TEST_F(Einstellungen, ErsteBenutzerfarbeWirdGeschriebenAberNichtGelesen)
+{
+    m.speicher.werte.benutzerfarben[0] = "ColorA=0000FF";
+    m.speicher.werte.benutzerfarben[1] = "ColorB=00FF00";
+    ASSERT_TRUE(m.speicher.P_WriteIni(nullptr, nullptr, "Farbdialog"));
+    Modell b(dir.path());
+    b.speicher.P_ReadIni(nullptr, nullptr, "Farbdialog");
+    EXPECT_EQ(IniDokument(QString::fromLatin1(inhalt(ini())).split("\r\n")).lesen("Farbdialog", "0"), "ColorA=0000FF");
+    EXPECT_EQ(b.speicher.werte.benutzerfarben.mid(0, 3),
+              (QStringList{"ColorA=B0FFFF", "ColorB=00FF00", "ColorC=FFFFFFFF"}));
+}
+
+TEST_F(Einstellungen, SchreibenNurDerGenanntenSchluessel)
+{
+    // The first write creates the file with only its own keys; the alias stores one check mark.
+    m.setzen("C_MItem_Biorhythmus", true);
+    ASSERT_TRUE(m.speicher.P_WriteIni(nullptr, nullptr, "Biorhythmus"));
+    EXPECT_EQ(inhalt(ini()), QByteArray("[Vetlonblock]\r\nC_MItem_Biorhythmus=1\r\n"));
+    // Unknown names, and names spelled otherwise, write and read no section keys.
+    ASSERT_TRUE(m.speicher.P_WriteIni(nullptr, nullptr, "vetlonblock"));
+    ASSERT_TRUE(m.speicher.P_WriteIni(nullptr, nullptr, "Gibtsnicht"));
+    m.speicher.P_ReadIni(nullptr, nullptr, "Biorhythmus");
+    EXPECT_EQ(inhalt(ini()), QByteArray("[Vetlonblock]\r\nC_MItem_Biorhythmus=1\r\n"));
+    // No item of the standard view checked: nothing is written for it.
+    m.setzen("C_MItem_AktTag", false);
+    ASSERT_TRUE(m.speicher.P_WriteIni(nullptr, nullptr, "Vetlonansicht"));
+    EXPECT_FALSE(inhalt(ini()).contains("Vetlonansicht"));
+}
+
+TEST_F(Einstellungen, BlockmenueWirdNachPositionGespeichert)
+{
+    // An item added at the end of the real menu is stored without further change.
+    QWidget fenster;
+    auto* menue = new QMenu(&fenster);
+    menue->setObjectName("C_MItem_Vetlonblock");
+    menue->addAction("Auswahl")->setObjectName("C_MItem_Vetlonblockauswahl");
+    menue->addSeparator();
+    for (const char* n : {"C_MItem_Geburtstage", "C_MItem_Namenstage", "C_MItem_Neu"}) {
+        QAction* a = menue->addAction(n);
+        a->setObjectName(n);
+        a->setCheckable(true);
+        a->setChecked(true);
+    }
+    m.speicher.haupt = &fenster;
+    ASSERT_TRUE(m.speicher.P_WriteIni(nullptr, nullptr, "Vetlonblock"));
+    const QStringList zeilen = QString::fromLatin1(inhalt(ini())).split("\r\n", Qt::SkipEmptyParts);
+    EXPECT_EQ(zeilen, (QStringList{"[Vetlonblock]", "C_MItem_Geburtstage=1", "C_MItem_Namenstage=1", "C_MItem_Neu=1"}));
 }
