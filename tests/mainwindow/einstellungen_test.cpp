@@ -425,3 +425,147 @@ TEST_F(Einstellungen, BlockmenueWirdNachPositionGespeichert)
     const QStringList zeilen = QString::fromLatin1(inhalt(ini())).split("\r\n", Qt::SkipEmptyParts);
     EXPECT_EQ(zeilen, (QStringList{"[Vetlonblock]", "C_MItem_Geburtstage=1", "C_MItem_Namenstage=1", "C_MItem_Neu=1"}));
 }
+
+TEST_F(Einstellungen, FensterGrenzenUndMaximiert)
+{
+    schreibeDatei(ini(), "[Haupt]\r\nTop=-50\r\nLeft=10\r\nWidth=800\r\nHeight=1200\r\n");
+    m.speicher.P_ReadIni(&m.hauptfenster, nullptr, "Haupt");
+    EXPECT_EQ(m.hauptfenster.geometry(), QRect(10, 0, 800, 1000));
+    EXPECT_FALSE(m.hauptfenster.isMaximized());
+
+    // Closed while maximised: the normal bounds are stored, and it comes back maximised.
+    m.hauptfenster.setGeometry(100, 50, 800, 600);
+    m.hauptfenster.show();
+    m.hauptfenster.showMaximized();
+    ASSERT_TRUE(m.hauptfenster.isMaximized());
+    ASSERT_TRUE(m.speicher.P_WriteIni(&m.hauptfenster, nullptr, "Haupt"));
+    const IniDokument d(QString::fromLatin1(inhalt(ini())).split("\r\n"));
+    EXPECT_EQ(d.lesen("Haupt", "WindowState.wsMaximized"), "1");
+    EXPECT_EQ(d.lesen("Haupt", "Top"), "50");
+    EXPECT_EQ(d.lesen("Haupt", "Left"), "100");
+    EXPECT_EQ(d.lesen("Haupt", "Width"), "800");
+    EXPECT_EQ(d.lesen("Haupt", "Height"), "600");
+
+    Modell b(dir.path());
+    b.speicher.P_ReadIni(&b.hauptfenster, nullptr, "Haupt");
+    EXPECT_TRUE(b.hauptfenster.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(b.hauptfenster.geometry(), QRect(100, 50, 800, 600));
+}
+
+TEST_F(Einstellungen, FehlschlagendesSchreibenMeldetUndAendertNichts)
+{
+    const QString anfang = QStringLiteral(
+        "A C H T U N G ! ! !\r\rBeim Sichern der Einstellungen (in der Datei vetlon.ini) ist folgender Fehler "
+        "aufgetreten: ");
+    m.allesLesen();
+    m.setzen("C_MItem_Tipps", false);
+
+    // vetlon.ini is a folder.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("vetlon.ini"));
+    EXPECT_FALSE(m.speicher.P_WriteIni(nullptr, nullptr, "Anzeige"));
+    ASSERT_EQ(m.meldungen.boxen.size(), 1);
+    const Box& box = m.meldungen.boxen.at(0);
+    EXPECT_EQ(box.art, Boxart::Fehler);
+    EXPECT_EQ(m.meldungen.toene, QVector<Ton>{Ton::Warnung});
+    EXPECT_EQ(box.text, anfang + QStringLiteral("file to open is a directory."));
+    EXPECT_TRUE(QFileInfo(ini()).isDir());
+    EXPECT_FALSE(m.an("C_MItem_Tipps"));
+    ASSERT_TRUE(QDir(dir.path()).rmdir("vetlon.ini"));
+
+    // A full disk: the exact message, the file as it was, the values in memory untouched.
+    ASSERT_TRUE(m.speicher.P_WriteIni(nullptr, nullptr, "Timer"));
+    const QByteArray vorher = inhalt(ini());
+    m.speicher.werte.V_IN_Timer = 60;
+    g_fehlerpfad = ini();
+    setzeSchreibfehlerhaken(schreibfehler);
+    EXPECT_FALSE(m.speicher.P_WriteIni(nullptr, nullptr, "Timer"));
+    EXPECT_EQ(m.meldungen.texte().last(), anfang + QStringLiteral("Datenträger voll."));
+    EXPECT_EQ(inhalt(ini()), vorher);
+    EXPECT_EQ(m.speicher.werte.V_IN_Timer, 60);
+    EXPECT_EQ(m.speicher.werte.V_IN_TimerStart, 0);
+}
+
+TEST_F(Einstellungen, ImportDerEigenenDateiWirdAbgelehnt)
+{
+    ASSERT_TRUE(m.speicher.P_WriteIni(nullptr, nullptr, "Sicherungspfad"));
+    const QByteArray vorher = inhalt(ini());
+    QDir(dir.path()).mkdir("unter");
+    ASSERT_TRUE(QFile::link(ini(), dir.filePath("verweis.ini")));
+    const QString name = QFileInfo(dir.path()).fileName();
+    const QStringList schreibweisen{ini(), dir.path() + "/./vetlon.ini", dir.path() + "/unter/../vetlon.ini",
+                                    dir.path() + "/../" + name + "/vetlon.ini", dir.filePath("verweis.ini")};
+    for (const QString& pfad : schreibweisen) {
+        SCOPED_TRACE(pfad.toStdString());
+        m.meldungen.boxen.clear();
+        EXPECT_FALSE(m.speicher.einstellungenImportieren(pfad));
+        ASSERT_EQ(m.meldungen.boxen.size(), 1);
+        EXPECT_EQ(m.meldungen.boxen.at(0).art, Boxart::Fehler);
+        EXPECT_EQ(m.meldungen.boxen.at(0).text,
+                  QStringLiteral("A C H T U N G ! ! !\r\rBei der ausgewählten Datei handelt es sich um die aktuell "
+                                 "genutzte Vetloneinstellungsdatei. Sie kann nicht durch sich selbst ersetzt werden."));
+    }
+    EXPECT_EQ(inhalt(ini()), vorher);
+    EXPECT_TRUE(m.ziel.angewandt.isEmpty());
+}
+
+TEST_F(Einstellungen, ImportErsetztDieDateiUndWendetSieAn)
+{
+    m.speicher.werte.V_ST_Sicherungspfad = "/alt/sicherung_2023.dat";
+    ASSERT_TRUE(m.speicher.P_WriteIni(nullptr, nullptr, "Sicherungspfad"));
+    QTemporaryDir fremd;
+    const QString quelle = fremd.filePath("meine.ini");
+    schreibeDatei(quelle, "[Vetlonblock]\r\nC_MItem_Biorhythmus=1\r\n[Sicherungspfad]\r\nSicherungspfad=x.dat\r\n");
+
+    EXPECT_TRUE(m.speicher.einstellungenImportieren(quelle));
+    const QString erwartet = fremd.path() + "/sicherung_2023.dat";
+    EXPECT_EQ(m.speicher.werte.V_ST_Sicherungspfad, erwartet);
+    EXPECT_EQ(inhalt(ini()), "[Vetlonblock]\r\nC_MItem_Biorhythmus=1\r\n[Sicherungspfad]\r\nSicherungspfad="
+                                 + erwartet.toUtf8() + "\r\n");
+    EXPECT_EQ(m.ziel.angewandt, QStringList{"C_MItem_EinstellungenImportierenClick"});
+    EXPECT_EQ(m.meldungen.texte(),
+              QStringList{"Die Vetloneinstellungen wurden erfolgreich importiert und angewandt."});
+    EXPECT_EQ(m.meldungen.boxen.at(0).art, Boxart::Information);
+
+    // A source that cannot be read: the message names it, the settings file stays.
+    const QByteArray vorher = inhalt(ini());
+    const QString fehlt = fremd.filePath("fehlt.ini");
+    EXPECT_FALSE(m.speicher.einstellungenImportieren(fehlt));
+    const QString text = m.meldungen.texte().last();
+    EXPECT_TRUE(text.startsWith("A C H T U N G ! ! !\r\rDie Vetloneinstellungen der Datei " + fehlt
+                                + " konnten nicht importiert werden!\rDie Fehlermeldung lautet: "))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(u'.'));
+    EXPECT_EQ(inhalt(ini()), vorher);
+    EXPECT_EQ(m.ziel.angewandt.size(), 1);
+}
+
+TEST_F(Einstellungen, ExportBehaeltDenNamenDerLetztenSicherung)
+{
+    m.allesLesen();
+    ASSERT_TRUE(m.allesSchreiben());
+    QTemporaryDir fremd;
+    const QString ziel = fremd.filePath("export.ini");
+    const QByteArray vorher = inhalt(ini());
+    EXPECT_TRUE(m.speicher.einstellungenExportieren(ziel));
+    EXPECT_EQ(inhalt(ziel), vorher);
+    EXPECT_EQ(m.speicher.werte.V_ST_Sicherungspfad, fremd.path() + "/vetlon.dat");
+    EXPECT_EQ(m.speicher.sicherungsordner(), fremd.path() + "/");
+    EXPECT_TRUE(m.meldungen.boxen.isEmpty());
+
+    // A failed copy: the message, and the remembered folder is not written.
+    g_fehlerpfad = fremd.filePath("voll.ini");
+    setzeSchreibfehlerhaken(schreibfehler);
+    EXPECT_FALSE(m.speicher.einstellungenExportieren(g_fehlerpfad));
+    EXPECT_EQ(m.meldungen.texte(), QStringList{"A C H T U N G ! ! !\r\rBeim Exportieren der Vetloneinstellungen ist "
+                                               "der folgende Fehler aufgetreten: Datenträger voll."});
+    Modell b(dir.path());
+    b.speicher.P_ReadIni(nullptr, nullptr, "Sicherungspfad");
+    EXPECT_EQ(b.speicher.werte.V_ST_Sicherungspfad, fremd.path() + "/vetlon.dat");
+}
+
+TEST_F(Einstellungen, NeuLadenWendetAnUndMeldet)
+{
+    m.speicher.einstellungenNeuLaden();
+    EXPECT_EQ(m.ziel.angewandt, QStringList{"C_MItem_aktEinstellungClick"});
+    EXPECT_EQ(m.meldungen.texte(), QStringList{"Die Vetloneinstellungen wurden neu geladen und angewandt."});
+}
