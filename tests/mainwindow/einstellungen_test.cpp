@@ -1,4 +1,8 @@
 #include <QAction>
+#include <QCalendarWidget>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabBar>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -568,4 +572,49 @@ TEST_F(Einstellungen, NeuLadenWendetAnUndMeldet)
     m.speicher.einstellungenNeuLaden();
     EXPECT_EQ(m.ziel.angewandt, QStringList{"C_MItem_aktEinstellungClick"});
     EXPECT_EQ(m.meldungen.texte(), QStringList{"Die Vetloneinstellungen wurden neu geladen und angewandt."});
+}
+
+TEST_F(Einstellungen, AnzeigeoptionenWirkenAufDieFensterteile)
+{
+    // A window whose parts carry their component names, as the main window's do.
+    QWidget fenster;
+    for (const QString& n : kHauptpunkte)
+        Modell::aktion(fenster, n);
+    auto* anzeige = new QTextEdit(&fenster);
+    anzeige->setObjectName("C_RE_VetlonAnzeige");
+    auto* kalender = new QCalendarWidget(&fenster);
+    kalender->setObjectName("C_MCal_Kalender");
+    auto* knoepfe = new QGroupBox(&fenster);
+    knoepfe->setObjectName("C_GRBX_PSBT");
+    auto* bild = new QLabel(&fenster);
+    bild->setObjectName("C_Bild_Bildleiste");
+    auto* reiter = new QTabBar(&fenster);
+    reiter->setObjectName("C_TC_Vetlonansicht");
+    m.speicher.haupt = &fenster;
+
+    schreibeDatei(ini(), "[Anzeige]\r\nC_MItem_Zeilenumbruch=1\r\nC_MItem_Kalender=0\r\n"
+                         "C_MItem_Schaltflaechenleiste=0\r\nC_MItem_Bild_strecken=0\r\nC_MItem_zusReiter=1\r\n"
+                         "[Extras]\r\nC_MItem_Mindestgroesse=0\r\n");
+    m.speicher.P_ReadIni(nullptr, nullptr, "Anzeige");
+    m.speicher.P_ReadIni(nullptr, nullptr, "Extras");
+    EXPECT_EQ(anzeige->lineWrapMode(), QTextEdit::WidgetWidth);
+    EXPECT_EQ(anzeige->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_TRUE(kalender->isHidden());
+    EXPECT_EQ(knoepfe->maximumHeight(), 0);
+    EXPECT_EQ(bild->maximumHeight(), 100);
+    EXPECT_FALSE(bild->hasScaledContents());
+    ASSERT_EQ(reiter->count(), 7);
+    EXPECT_EQ(reiter->tabText(1), "(&N] 4 Wochen");
+    EXPECT_EQ(reiter->tabText(6), "-&>");
+    EXPECT_EQ(fenster.minimumSize(), QSize(0, 0));
+
+    schreibeDatei(ini(), "");
+    m.speicher.P_ReadIni(nullptr, nullptr, "Anzeige");
+    m.speicher.P_ReadIni(nullptr, nullptr, "Extras");
+    EXPECT_EQ(anzeige->lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_FALSE(kalender->isHidden());
+    EXPECT_EQ(knoepfe->maximumHeight(), 41);
+    EXPECT_TRUE(bild->hasScaledContents());
+    EXPECT_EQ(reiter->count(), 5);
+    EXPECT_EQ(fenster.minimumSize(), QSize(410, 410));
 }
