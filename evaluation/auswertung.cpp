@@ -3,8 +3,302 @@
 
 namespace vetlon {
 
-void Auswertung::P_Auswertung() {}
-void Auswertung::P_ErgebnisseSortieren(QVector<V_RD_VetlonM>&, int) {}
-void Auswertung::P_Quicksort(QVector<V_RD_VetlonM>&, int, int) {}
+namespace {
+
+const QString QM = QStringLiteral("\"");
+
+const std::array<QString, 7> kTipps{
+    QStringLiteral("- Tipp: Ein Klick auf die Icons mit den weißen Pfeilen in der Symbolleiste zeigt weitere Vetlone an."),
+    QStringLiteral("- Tipp: Weitere Vetlone werden z. B. über das Menü Auswertungsdatum aufgerufen."),
+    QStringLiteral("- Tipp: Wurden weitere Vetlone angezeigt, führt ein Klick auf das Uhr-Icon der Symbolleiste zurück zu "
+                   "den aktuellen Vetlonen."),
+    QStringLiteral("- Tipp: Vetlone eines bestimmten Datums werden z. B. über das Menü Auswertungsdatum -> Eingeben... "
+                   "aufgerufen."),
+    QStringLiteral("- Tipp: Für die Anzeige weiterer Vetlone siehe Menü Hilfe -> Vetlon-Hilfe -> Menüstruktur Vetlon -> "
+                   "Menü Auswertungsdatum."),
+    QStringLiteral("- Tipp: Die Anzeige dieser Tipps kann im Menü Ansicht über den Menüpunkt Tipps zum Anzeigen weiterer "
+                   "Vetlone (de)aktiviert werden."),
+    QStringLiteral("- Tipp: Sofern der Kalender eingeblendet ist (Menü Ansicht -> Kalender), kann die Vetlonanzeige durch "
+                   "Auswahl eines Tages im Kalender geändert werden."),
+};
+
+// Ordinal comparison of tag + text by UTF-16 code units, without building the joined string.
+int schluesselVergleich(const V_RD_VetlonM& a, const V_RD_VetlonM& b)
+{
+    const qsizetype la = a.tag.size() + a.text.size();
+    const qsizetype lb = b.tag.size() + b.text.size();
+    const qsizetype n = std::min(la, lb);
+    const QChar* pa = a.tag.constData();
+    const QChar* pb = b.tag.constData();
+    qsizetype ra = a.tag.size(), rb = b.tag.size();   // characters left in the current part
+    bool aText = false, bText = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (ra == 0 && !aText) {
+            pa = a.text.constData();
+            ra = a.text.size();
+            aText = true;
+        }
+        if (rb == 0 && !bText) {
+            pb = b.text.constData();
+            rb = b.text.size();
+            bText = true;
+        }
+        const char16_t ca = pa->unicode(), cb = pb->unicode();
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        ++pa, ++pb, --ra, --rb;
+    }
+    return la < lb ? -1 : (la > lb ? 1 : 0);
+}
+
+// Clears the running flag on every way out of a run.
+struct Laufflagge {
+    bool& flagge;
+    explicit Laufflagge(bool& f) : flagge(f) { flagge = true; }
+    ~Laufflagge() { flagge = false; }
+};
+
+} // namespace
+
+void Auswertung::P_ErgebnisseSortieren(QVector<V_RD_VetlonM>& liste, int hi)
+{
+    if (hi >= 0)
+        P_Quicksort(liste, 0, hi);
+}
+
+void Auswertung::P_Quicksort(QVector<V_RD_VetlonM>& liste, int lo, int hi)
+{
+    // Hoare partitioning around the middle record; the smaller part recurses and the larger
+    // one loops, so the depth stays logarithmic.
+    while (lo < hi) {
+        const V_RD_VetlonM pivot = liste[(lo + hi) / 2];
+        int i = lo, j = hi;
+        do {
+            while (schluesselVergleich(liste[i], pivot) < 0)
+                ++i;
+            while (schluesselVergleich(liste[j], pivot) > 0)
+                --j;
+            if (i <= j) {
+                liste[i].tag.swap(liste[j].tag);
+                liste[i].text.swap(liste[j].text);
+                std::swap(liste[i].zeile, liste[j].zeile);
+                std::swap(liste[i].farbe, liste[j].farbe);
+                std::swap(liste[i].block, liste[j].block);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (j - lo < hi - i) {
+            if (lo < j)
+                P_Quicksort(liste, lo, j);
+            lo = i;
+        } else {
+            if (i < hi)
+                P_Quicksort(liste, i, hi);
+            hi = j;
+        }
+    }
+}
+
+void Auswertung::P_Auswertung()
+{
+    Laufflagge lauf(V_BL_Auswertung);
+    const bool anzeigelauf = !V_BL_Pruefmodus && !V_BL_Alarmmodus;
+    const int D = V_IN_Auswertungsdatum;
+
+    const QDate dDatum = datumAusTag(D);
+    V_WD_Jahr = dDatum.year();
+    V_WD_Monat = dDatum.month();
+    V_WD_Tag = dDatum.day();
+
+    if (anzeigelauf) {
+        V_WD_Ansicht = ansicht;
+        host().P_Reiter(D);
+        V_RD_Vetlonliste.clear();
+        host().anzeigeLeeren(ansicht == 4);
+    } else {
+        V_WD_Ansicht = 0;
+    }
+
+    const int minimum = optionen.kalenderMinimum;
+    const int maximum = optionen.kalenderMaximum;
+    int S = D;
+    int L = 0;
+    switch (V_WD_Ansicht) {
+    case 0:
+        S = D;
+        L = anzeigelauf ? 7 : 0;
+        break;
+    case 1:
+        S = D;
+        L = D + 27 > maximum ? maximum - D : 27;
+        break;
+    case 2:
+        S = D - V_WD_Tag + 1;
+        L = dDatum.daysInMonth() - 1;
+        break;
+    case 3:
+        S = D - 27;
+        L = 27;
+        if (S < minimum) {
+            S = minimum;
+            L = D - minimum;
+        }
+        break;
+    case 4:
+        S = tagAusJMT(V_WD_Jahr, 1, 1);
+        L = dDatum.daysInYear() - 1;
+        break;
+    default:
+        host().P_Timer();
+        host().fehlerbox(QStringLiteral("Unbekanntes TabControl Nr. ") + QString::number(V_WD_Ansicht));
+        return;
+    }
+    L = std::max(L, 0);
+    V_IN_Zeitraumbeginn = S;
+    V_IN_Zeitraumlaenge = L;
+    // The main window's navigation reads this copy; check and silent runs must not move it.
+    if (anzeigelauf)
+        anzeigefenster = Fenster{V_WD_Ansicht, S, L};
+
+    const int heuteTag = heute();
+    if (!V_BL_Pruefmodus && heuteTag >= S && heuteTag <= S + L)
+        V_RD_Alarme.leeren();
+
+    V_BL_Ausgabetag.assign(size_t(L) + 1, false);
+    V_BL_Ferientag.assign(size_t(L) + 1, false);
+    const QDate sDatum = datumAusTag(S);
+    V_WD_Jahr = sDatum.year();
+    V_WD_Monat = sDatum.month();
+    V_WD_Tag = sDatum.day();
+    V_WD_Wochentag = sDatum.dayOfWeek();
+    V_BL_Folgeausgabe = false;
+
+    const int n = int(V_SL_Vetlondatei.size());
+
+    // School holidays first: only the last block counts, and every block may test them.
+    for (int i = n - 1; i >= 0; --i) {
+        if (V_SL_Vetlondatei[i].startsWith(QStringLiteral("Ferien:"))) {
+            V_IN_aktZeile = i;
+            P_Ferien();
+            break;
+        }
+    }
+
+    V_IN_aktZeile = 0;
+    while (V_IN_aktZeile < V_SL_Vetlondatei.size()) {
+        const QString& zeile = V_SL_Vetlondatei[V_IN_aktZeile];
+        if (zeile.isEmpty()) {
+            ++V_IN_aktZeile;
+            continue;
+        }
+        const int vorher = V_IN_aktZeile;
+        switch (zeile.at(0).toUpper().unicode()) {
+        case u'*': ++V_IN_aktZeile; break;
+        case u'G': P_Geburtstag(); break;
+        case u'T': P_Todestag(); break;
+        case u'N': P_Namenstag(); break;
+        case u'W': P_Woechentlich(); break;
+        case u'M': P_Monatlich(); break;
+        case u'J': P_Jaehrlich(); break;
+        case u'Z': P_AlleXTage(14, 3, optionen.C_MItem_ZweiwoechentlVetlone); break;
+        case u'V': P_AlleXTage(28, 4, optionen.C_MItem_VierwoechentlVetlone); break;
+        case u'_': P_AlleXTage(42, 5, optionen.C_MItem_6woechentlVetlone); break;
+        case u'+': P_AlleXTage(0, 10, optionen.C_MItem_AllexTage); break;
+        case u'E': P_Einmalig(); break;
+        case u'S': P_Seit_X_Jahren(); break;
+        case u'X': P_X_Wotag_Monat(); break;
+        case u'A': P_AlleXMonateJahre(); break;
+        case u'F': P_BlockEnde(); break;   // the last school-holiday block was read above
+        default:
+            V_BL_Folgeausgabe = false;
+            P_FehlerML(QM + zeile + QM + QStringLiteral(" befindet sich außerhalb eines gültigen Vetlonblocks."),
+                       V_IN_aktZeile, QString(), false);
+            ++V_IN_aktZeile;
+            break;
+        }
+        // An evaluator that stays on its header would hold the walk forever: pass its block.
+        if (V_IN_aktZeile <= vorher) {
+            V_IN_aktZeile = vorher;
+            P_BlockEnde();
+        }
+        V_BL_Folgeausgabe = false;
+    }
+
+    P_Fehlerkorrektur_speichern();
+
+    if (anzeigelauf) {
+        V_IN_aktZeile = int(V_SL_Vetlondatei.size());
+        if (optionen.C_MItem_Ostern)
+            P_Ostern();
+        if (optionen.C_MItem_Advent)
+            P_Advent();
+        if (optionen.C_MItem_Feiertage)
+            P_Feiertage();
+        P_SetTZ();
+        if (optionen.C_MItem_Neumond)
+            P_Mondphase(Neumond);
+        if (optionen.C_MItem_ZunHalbmond)
+            P_Mondphase(ZunHalbmond);
+        if (optionen.C_MItem_Vollmond)
+            P_Mondphase(Vollmond);
+        if (optionen.C_MItem_AbnHalbmond)
+            P_Mondphase(AbnHalbmond);
+        if (optionen.C_MItem_Jahreszeiten)
+            P_Jahreszeiten();
+
+        if (optionen.C_MItem_Biorhythmus) {
+            V_IN_aktZeile = int(V_SL_Vetlondatei.size());
+            for (int t = S; t <= S + L; ++t) {
+                V_IN_Differenz = t - S;
+                int k = 0, e = 0, g = 0, M = 0;
+                if (optionen.V_IN_Geburtsdatum == kKeinGeburtsdatum)
+                    V_ST_Vetlontext =
+                        QStringLiteral("- Biorhythmus: Bitte geben Sie zunächst ein Geburtsdatum im Menü Extras ein.");
+                else if (F_Biorhythmuswerte(t, k, e, g, M))
+                    V_ST_Vetlontext = QStringLiteral("- Biorhythmus: k=%1, e=%2, g=%3, M=%4, A=%5")
+                                          .arg(k)
+                                          .arg(e)
+                                          .arg(g)
+                                          .arg(M)
+                                          .arg(t - optionen.V_IN_Geburtsdatum);
+                else
+                    V_ST_Vetlontext = QStringLiteral("- Biorhythmus: Ist vor der Geburt nicht existent.");
+                P_Anzeige(QString(), true, 19);
+            }
+        }
+
+        if (optionen.C_MItem_Leerzeile) {
+            for (int i = 0; i <= L; ++i) {
+                if (!V_BL_Ausgabetag[size_t(i)])
+                    continue;
+                const QDate d = datumAusTag(S + i);
+                V_RD_VetlonM r;
+                r.tag = QString::number(d.year() * 10000 + d.month() * 100 + d.day()) + u'9';
+                r.zeile = -9;
+                V_RD_Vetlonliste.append(r);
+            }
+        }
+
+        P_ErgebnisseSortieren(V_RD_Vetlonliste, int(V_RD_Vetlonliste.size()) - 1);
+        if (!V_RD_Vetlonliste.isEmpty() && V_RD_Vetlonliste.last().text.isEmpty())
+            V_RD_Vetlonliste.removeLast();
+
+        if (optionen.C_MItem_Tipps) {
+            V_RD_VetlonM leer;
+            leer.zeile = -7;
+            leer.block = 18;
+            V_RD_Vetlonliste.append(leer);
+            V_RD_VetlonM tipp = leer;
+            tipp.text = kTipps[size_t(std::uniform_int_distribution<int>(0, 6)(zufall))];
+            V_RD_Vetlonliste.append(tipp);
+        }
+
+        host().P_Vetlonausgabe(V_RD_Vetlonliste);
+    }
+
+    host().anzeigeFokussieren();
+    host().vetlonendeSpeichern(uhr().jetzt());
+}
 
 } // namespace vetlon
