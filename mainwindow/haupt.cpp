@@ -67,6 +67,7 @@ TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, const QString
       m_uhr(uhr),
       m_host(*this, meldungen),
       m_engine(m_host, uhr),
+      einstellungen(m_engine, meldungen),
       m_datenordner(mitSchraegstrich(datenordner)),
       m_programmordner(mitSchraegstrich(programmordner.isEmpty() ? QCoreApplication::applicationDirPath()
                                                                  : programmordner))
@@ -74,6 +75,8 @@ TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, const QString
     setObjectName(QStringLiteral("C_FORM_Haupt"));
     setWindowTitle(QStringLiteral("Vetlon"));
     C_FORM_Haupt = this;
+    einstellungen.haupt = this;
+    einstellungen.ziel = this;
 
     flaecheAnlegen();
     menuesAnlegen();
@@ -303,16 +306,37 @@ void TC_FORM_Haupt::P_EinstellungenSetzen(const QString& V_ST_aufruf)
 
 void TC_FORM_Haupt::P_ReadIni(QWidget* Form, QWidget* Text, const QString& Section)
 {
-    (void)Form;
-    (void)Text;
-    (void)Section;
+    einstellungen.P_ReadIni(Form, Text, Section);
 }
 
 void TC_FORM_Haupt::P_WriteIni(QWidget* Form, QWidget* Text, const QString& Section)
 {
-    (void)Form;
-    (void)Text;
-    (void)Section;
+    einstellungen.P_WriteIni(Form, Text, Section);
+}
+
+void TC_FORM_Haupt::abschnittGelesen(const QString& abschnitt)
+{
+    if (abschnitt == QLatin1String("Vetlonansicht")) {
+        // The standard view becomes the selected tab without evaluating yet.
+        m_reiterIntern = true;
+        C_TC_Vetlonansicht->setCurrentIndex(std::clamp(einstellungen.werte.V_WD_Vetlonansicht, 0, 4));
+        m_reiterIntern = false;
+    } else if (abschnitt == QLatin1String("Wecker")) {
+        if (!C_Timer_Haupt->isActive())
+            setWindowTitle(weckerTitel(V_BL_Weckerzustand, V_WD_Weckzeit));
+    } else if (abschnitt == QLatin1String("Tooltipp")) {
+        C_TC_Vetlonansicht->setToolTipDuration(einstellungen.werte.V_IN_Anzeigedauer);
+    } else if (abschnitt == QLatin1String("Anzeige") || abschnitt == QLatin1String("Haupt")) {
+        optionenUebernehmen();
+    }
+}
+
+void TC_FORM_Haupt::einstellungenAnwenden(const QString& aufruf)
+{
+    P_EinstellungenSetzen(aufruf);
+    // The biorhythm chart is redrawn here once the chart is part of the window.
+    if (m_engine.V_BL_DateiGeladen)
+        auswerten();
 }
 
 void TC_FORM_Haupt::auswerten()

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "evaluation/auswertung.h"
+#include "mainwindow/einstellungen.h"
 #include "mainwindow/formatierung.h"
 
 class QAction;
@@ -91,9 +92,18 @@ private:
 // The main window: menus, tool bars, calendar, view tabs, display and push buttons, the
 // evaluation engine it owns, start, layout, end and the countdown. Every control is a member
 // under its long-standing component name, which is also its objectName.
-class TC_FORM_Haupt : public QMainWindow {
+class TC_FORM_Haupt : public QMainWindow, public Einstellungsziel {
     Q_OBJECT
+    // First, so that everything below may refer to them.
+    Meldungen& m_meldungen;
+    const Uhr& m_uhr;
+    HauptHost m_host;
+    Auswertung m_engine;
+
 public:
+    // The settings store, bound to this window.
+    Einstellungsspeicher einstellungen;
+
     // datenordner empty: the engine finds the data folder itself. programmordner empty: the
     // folder of the executable.
     TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, const QString& datenordner = {},
@@ -105,19 +115,20 @@ public:
     const Uhr& uhr() const { return m_uhr; }
 
     // ---- module state -----------------------------------------------------------------------
+    // The values the settings store keeps live in its Einstellungswerte; these are their names.
     Formatierung V_RD_Formatierung;
-    int V_IN_Timertag = 0;
+    int& V_IN_Timertag = einstellungen.werte.V_IN_Timertag;
     bool V_BL_UpdateBeenden = false;
     int V_WD_letzterReiter = 999;
     // countdown
-    int V_IN_Timer = 0;
-    int V_IN_TimerStart = 0;
-    QString V_ST_Timerart = QStringLiteral("Beenden");
+    int& V_IN_Timer = einstellungen.werte.V_IN_Timer;
+    int& V_IN_TimerStart = einstellungen.werte.V_IN_TimerStart;
+    QString& V_ST_Timerart = einstellungen.werte.V_ST_Timerart;
     // alarm clock, shown in the caption
-    bool V_BL_Weckerzustand = false;
-    int V_WD_Weckzeit = 0;
+    bool& V_BL_Weckerzustand = einstellungen.werte.V_BL_Weckerzustand;
+    int& V_WD_Weckzeit = einstellungen.werte.V_WD_Weckzeit;
     // picture bar
-    QString V_ST_Bildpfad;
+    QString& V_ST_Bildpfad = einstellungen.werte.V_ST_Bildpfad;
     QString hilfedatei;
 
     // ---- operations -------------------------------------------------------------------------
@@ -133,9 +144,12 @@ public:
     // A display run for the selected view tab.
     void auswerten();
 
-    // Settings store. Until the store is part of the program these read and write nothing.
+    // Settings store: one section of vetlon.ini per call.
     void P_ReadIni(QWidget* Form, QWidget* Text, const QString& Section);
     void P_WriteIni(QWidget* Form, QWidget* Text, const QString& Section);
+    // What the store leaves to the window after reading a section, and import and reload.
+    void abschnittGelesen(const QString& abschnitt) override;
+    void einstellungenAnwenden(const QString& aufruf) override;
 
     // Engine options from the check marks of the menu items.
     void optionenUebernehmen();
@@ -300,10 +314,6 @@ private:
     QMenu* untermenue(QMenu* oben, const char* name, const QString& text, bool abhakbar = false, bool haken = false);
     bool timerEingabeStandard(int& sekunden, QString& art);
 
-    Meldungen& m_meldungen;
-    const Uhr& m_uhr;
-    HauptHost m_host;
-    Auswertung m_engine;
     QString m_datenordner;
     QString m_programmordner;
     QWidget* m_flaeche = nullptr;          // client area

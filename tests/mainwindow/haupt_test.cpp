@@ -291,8 +291,8 @@ TEST_F(HauptTest, UnlesbaresBildDerBildleisteGibtStandardbildUndMeldung)
     ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
     kaputt.write("kein Bild");
     kaputt.close();
+    ini("[Anzeige]\r\nBildpfad=" + kaputt.fileName().toUtf8() + "\r\n");
     auto h = fenster();
-    h->V_ST_Bildpfad = kaputt.fileName();
     h->P_EinstellungenSetzen(QStringLiteral("C_MItem_EinstellungenImportierenClick"));
     EXPECT_TRUE(h->C_MItem_Standardbild->isChecked());
     EXPECT_EQ(h->V_ST_Bildpfad, ordner.path() + QLatin1Char('/'));
@@ -306,10 +306,11 @@ TEST_F(HauptTest, UnlesbaresBildDerBildleisteGibtStandardbildUndMeldung)
                        "Bildleiste -> \"Bild auswählen...\" kann ein anderes Bild ausgewählt werden.")));
     // With the picture bar hidden nothing is said.
     meldungen.boxen.clear();
-    h->C_MItem_Bildleiste->setChecked(false);
-    h->V_ST_Bildpfad = kaputt.fileName();
+    ini("[Anzeige]\r\nC_MItem_Bildleiste=0\r\nBildpfad=" + kaputt.fileName().toUtf8() + "\r\n");
     h->P_EinstellungenSetzen(QStringLiteral("FormCreate"));
     EXPECT_TRUE(meldungen.boxen.isEmpty());
+    // The stored path is cut to its folder, so the box does not come again.
+    EXPECT_EQ(h->V_ST_Bildpfad, ordner.path() + QLatin1Char('/'));
 }
 
 TEST_F(HauptTest, MinimiertStartenLaesstDenCountdownStehen)
@@ -366,6 +367,13 @@ TEST_F(HauptTest, CountdownBeendetDasProgramm)
     EXPECT_FALSE(h->isVisible());
     EXPECT_FALSE(h->C_Timer_Haupt->isActive());
     EXPECT_EQ(minimiert, 0);
+    // Closing stored the window's bounds and the end time.
+    QFile ini(ordner.filePath(QStringLiteral("vetlon.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = ini.readAll();
+    EXPECT_TRUE(inhalt.contains("[Haupt]\r\n")) << inhalt.constData();
+    EXPECT_TRUE(inhalt.contains("Width=")) << inhalt.constData();
+    EXPECT_TRUE(inhalt.contains("[Vetlonende]\r\n")) << inhalt.constData();
 }
 
 TEST_F(HauptTest, CountdownMinimiertNurEinNichtMinimiertesProgramm)
@@ -570,6 +578,24 @@ TEST_F(HauptTest, LayoutImFenster)
     EXPECT_EQ(ansicht->x(), h->C_MCal_Kalender->width());
     EXPECT_EQ(ansicht->y(), h->C_TBa_Vetlon->sizeHint().height() + 100);
     EXPECT_GT(h->F_CountVisibleLines(h->C_RE_VetlonAnzeige), 0);
+}
+
+TEST_F(HauptTest, StartZeigtDieAusgewerteteVetlondatei)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/hauptfenster/vetlon.dat"),
+                            ordner.filePath(QStringLiteral("vetlon.dat"))));
+    auto h = fenster();
+    h->show();
+    ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
+    const QString anzeige = h->C_RE_VetlonAnzeige->toPlainText();
+    EXPECT_TRUE(anzeige.contains(QStringLiteral("Anna"))) << qPrintable(anzeige);
+    EXPECT_TRUE(anzeige.contains(QStringLiteral("Zahnarzt"))) << qPrintable(anzeige);
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->blockCount(), h->engine().V_RD_Vetlonliste.size());
+    EXPECT_EQ(h->C_TC_Vetlonansicht->tabText(0), QStringLiteral("&H Freitag, der 15.03.2024"));
+    EXPECT_TRUE(meldungen.boxen.isEmpty()) << qPrintable(meldungen.texte().join(QLatin1Char('|')));
+    // No automatic backup yet.
+    EXPECT_FALSE(h->C_TBu_Sicherungsdatei->isEnabled());
+    EXPECT_FALSE(h->C_MItem_Sicherungsdateiladen->isEnabled());
 }
 
 TEST_F(HauptTest, EndeSchliesstDasFenster)
