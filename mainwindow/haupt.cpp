@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImageReader>
@@ -86,6 +87,12 @@ TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, const QString
     connect(C_MItem_Ende, &QAction::triggered, this, [this] { C_MItem_EndeClick(C_MItem_Ende); });
     connect(C_KMItem_Beenden, &QAction::triggered, this, [this] { C_MItem_EndeClick(C_KMItem_Beenden); });
     connect(C_MItem_Updatesuche, &QAction::triggered, this, [this] { C_MItem_UpdatesucheClick(C_MItem_Updatesuche); });
+    connect(C_MItem_EinstellungenExportieren, &QAction::triggered, this,
+            [this] { C_MItem_EinstellungenExportierenClick(C_MItem_EinstellungenExportieren); });
+    connect(C_MItem_EinstellungenImportieren, &QAction::triggered, this,
+            [this] { C_MItem_EinstellungenImportierenClick(C_MItem_EinstellungenImportieren); });
+    connect(C_MItem_aktEinstellung, &QAction::triggered, this,
+            [this] { C_MItem_aktEinstellungClick(C_MItem_aktEinstellung); });
 
     setMinimumSize(410, 410);
     resize(720, 520);
@@ -368,6 +375,39 @@ void TC_FORM_Haupt::C_MItem_UpdatesucheClick(QObject* Sender)
     // The update check comes with the network part of the program; it starts no installer, so
     // V_BL_UpdateBeenden stays false.
     (void)Sender;
+}
+
+namespace {
+const QString kIniFilter = QStringLiteral("Vetlon-Einstellungen (*.ini);;alle Dateien (*.*)");
+} // namespace
+
+void TC_FORM_Haupt::C_MItem_EinstellungenExportierenClick(QObject* Sender)
+{
+    (void)Sender;
+    P_Timer();
+    const QString ordner = einstellungen.sicherungsordner();
+    const QString ziel = QFileDialog::getSaveFileName(this, QStringLiteral("Vetloneinstellungen exportieren"),
+                                                      ordner + QStringLiteral("vetlon.ini"), kIniFilter);
+    if (!ziel.isEmpty())
+        einstellungen.einstellungenExportieren(ziel);
+}
+
+void TC_FORM_Haupt::C_MItem_EinstellungenImportierenClick(QObject* Sender)
+{
+    (void)Sender;
+    P_Timer();
+    const QString ordner = einstellungen.sicherungsordner();
+    const QString quelle = QFileDialog::getOpenFileName(this, QStringLiteral("Vetloneinstellungen importieren"),
+                                                        ordner + QStringLiteral("vetlon.ini"), kIniFilter);
+    if (!quelle.isEmpty())
+        einstellungen.einstellungenImportieren(quelle);
+}
+
+void TC_FORM_Haupt::C_MItem_aktEinstellungClick(QObject* Sender)
+{
+    (void)Sender;
+    P_Timer();
+    einstellungen.einstellungenNeuLaden();
 }
 
 void TC_FORM_Haupt::C_MItem_VorClick(QObject* Sender) { (void)Sender; }

@@ -167,6 +167,10 @@ public:
     void C_MItem_TimerSetzenClick(QObject* Sender);
     void C_Timer_HauptTimer(QObject* Sender);
     void C_MItem_UpdatesucheClick(QObject* Sender);
+    // Export, import and reload of the settings file.
+    void C_MItem_EinstellungenExportierenClick(QObject* Sender);
+    void C_MItem_EinstellungenImportierenClick(QObject* Sender);
+    void C_MItem_aktEinstellungClick(QObject* Sender);
     // Navigation by one view period; these commands come with the navigation menu.
     void C_MItem_VorClick(QObject* Sender);
     void C_MItem_ZurueckClick(QObject* Sender);

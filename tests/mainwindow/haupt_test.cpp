@@ -598,6 +598,18 @@ TEST_F(HauptTest, StartZeigtDieAusgewerteteVetlondatei)
     EXPECT_FALSE(h->C_MItem_Sicherungsdateiladen->isEnabled());
 }
 
+TEST_F(HauptTest, EinstellungenNeuLadenWendetSieAn)
+{
+    auto h = fenster();
+    h->show();
+    ini("[Vetlonansicht]\r\nVetlonansicht=2\r\n[Wecker]\r\nWeckerzustand=1\r\nWeckzeit=425\r\n");
+    h->C_MItem_aktEinstellung->trigger();
+    EXPECT_EQ(h->C_TC_Vetlonansicht->currentIndex(), 2);
+    EXPECT_EQ(h->windowTitle(), QStringLiteral("Vetlon (Weckzeit 07:05 Uhr)"));
+    ASSERT_FALSE(meldungen.boxen.isEmpty());
+    EXPECT_EQ(meldungen.boxen.last().text, QStringLiteral("Die Vetloneinstellungen wurden neu geladen und angewandt."));
+}
+
 TEST_F(HauptTest, EndeSchliesstDasFenster)
 {
     auto h = fenster();
