@@ -1,6 +1,9 @@
 // The evaluation run and its three modes.
 #include "evaluation/auswertung.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace vetlon {
 
 namespace {
@@ -25,30 +28,25 @@ const std::array<QString, 7> kTipps{
 // Ordinal comparison of tag + text by UTF-16 code units, without building the joined string.
 int schluesselVergleich(const V_RD_VetlonM& a, const V_RD_VetlonM& b)
 {
-    const qsizetype la = a.tag.size() + a.text.size();
-    const qsizetype lb = b.tag.size() + b.text.size();
-    const qsizetype n = std::min(la, lb);
-    const QChar* pa = a.tag.constData();
-    const QChar* pb = b.tag.constData();
-    qsizetype ra = a.tag.size(), rb = b.tag.size();   // characters left in the current part
-    bool aText = false, bText = false;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (ra == 0 && !aText) {
-            pa = a.text.constData();
-            ra = a.text.size();
-            aText = true;
-        }
-        if (rb == 0 && !bText) {
-            pb = b.text.constData();
-            rb = b.text.size();
-            bText = true;
-        }
-        const char16_t ca = pa->unicode(), cb = pb->unicode();
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
-        ++pa, ++pb, --ra, --rb;
+    // Tags of equal length decide on their own unless they are equal; all tags of a run have
+    // the same length, so the general path below is the exception.
+    if (a.tag.size() == b.tag.size()) {
+        const int t = QStringView(a.tag).compare(QStringView(b.tag));
+        return t != 0 ? t : QStringView(a.text).compare(QStringView(b.text));
     }
-    return la < lb ? -1 : (la > lb ? 1 : 0);
+    const V_RD_VetlonM& kurz = a.tag.size() < b.tag.size() ? a : b;
+    const V_RD_VetlonM& lang = a.tag.size() < b.tag.size() ? b : a;
+    const int vorzeichen = &kurz == &a ? 1 : -1;
+    const qsizetype k = kurz.tag.size();
+    // The longer tag against the shorter tag followed by the head of its text.
+    int c = QStringView(kurz.tag).compare(QStringView(lang.tag).left(k));
+    if (c == 0)
+        c = QStringView(kurz.text).left(lang.tag.size() - k).compare(QStringView(lang.tag).mid(k));
+    if (c == 0) {
+        const QStringView restKurz = QStringView(kurz.text).mid(std::min(kurz.text.size(), lang.tag.size() - k));
+        c = restKurz.compare(QStringView(lang.text));
+    }
+    return c < 0 ? -vorzeichen : (c > 0 ? vorzeichen : 0);
 }
 
 // Clears the running flag on every way out of a run.
@@ -66,38 +64,96 @@ void Auswertung::P_ErgebnisseSortieren(QVector<V_RD_VetlonM>& liste, int hi)
         P_Quicksort(liste, 0, hi);
 }
 
-void Auswertung::P_Quicksort(QVector<V_RD_VetlonM>& liste, int lo, int hi)
+namespace {
+
+// Hoare partitioning around the middle element, taken once per call. The smaller part
+// recurses and the larger one loops, so the depth stays logarithmic; the order that results is
+// that of the plain recursive form, since the two parts are disjoint.
+template <typename T, typename Vergleich>
+void hoare(std::vector<T>& v, int lo, int hi, const Vergleich& vergleich)
 {
-    // Hoare partitioning around the middle record; the smaller part recurses and the larger
-    // one loops, so the depth stays logarithmic.
     while (lo < hi) {
-        const V_RD_VetlonM pivot = liste[(lo + hi) / 2];
+        const T pivot = v[size_t((lo + hi) / 2)];
         int i = lo, j = hi;
         do {
-            while (schluesselVergleich(liste[i], pivot) < 0)
+            while (vergleich(v[size_t(i)], pivot) < 0)
                 ++i;
-            while (schluesselVergleich(liste[j], pivot) > 0)
+            while (vergleich(v[size_t(j)], pivot) > 0)
                 --j;
             if (i <= j) {
-                liste[i].tag.swap(liste[j].tag);
-                liste[i].text.swap(liste[j].text);
-                std::swap(liste[i].zeile, liste[j].zeile);
-                std::swap(liste[i].farbe, liste[j].farbe);
-                std::swap(liste[i].block, liste[j].block);
+                std::swap(v[size_t(i)], v[size_t(j)]);
                 ++i;
                 --j;
             }
         } while (i <= j);
         if (j - lo < hi - i) {
             if (lo < j)
-                P_Quicksort(liste, lo, j);
+                hoare(v, lo, j, vergleich);
             lo = i;
         } else {
             if (i < hi)
-                P_Quicksort(liste, i, hi);
+                hoare(v, i, hi, vergleich);
             hi = j;
         }
     }
+}
+
+// A tag of the usual form YYYYMMDD followed by a blank or "9" as one number with the same
+// order; -1 for any other tag.
+qint64 tagwert(const QString& tag)
+{
+    if (tag.size() != 9)
+        return -1;
+    qint64 w = 0;
+    for (int k = 0; k < 8; ++k) {
+        const char16_t c = tag.at(k).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        w = w * 10 + (c - u'0');
+    }
+    const char16_t letztes = tag.at(8).unicode();
+    if (letztes != u' ' && letztes != u'9')
+        return -1;
+    return w * 2 + (letztes == u'9' ? 1 : 0);
+}
+
+struct Eintrag {
+    qint64 tag;
+    const QString* text;
+    int index;
+};
+
+} // namespace
+
+void Auswertung::P_Quicksort(QVector<V_RD_VetlonM>& liste, int lo, int hi)
+{
+    if (lo < 0 || hi >= liste.size() || lo >= hi)
+        return;
+    // The records are sorted through a small index so that the long records are moved once.
+    std::vector<Eintrag> v;
+    v.reserve(size_t(hi - lo + 1));
+    bool einheitlich = true;
+    for (int k = lo; k <= hi; ++k) {
+        const qint64 t = tagwert(liste[k].tag);
+        einheitlich = einheitlich && t >= 0;
+        v.push_back({t, &liste[k].text, k});
+    }
+    if (einheitlich) {
+        // Equal-length tags decide on their own unless they are equal.
+        hoare(v, 0, hi - lo, [](const Eintrag& a, const Eintrag& b) {
+            if (a.tag != b.tag)
+                return a.tag < b.tag ? -1 : 1;
+            return QStringView(*a.text).compare(QStringView(*b.text));
+        });
+    } else {
+        hoare(v, 0, hi - lo,
+              [&liste](const Eintrag& a, const Eintrag& b) { return schluesselVergleich(liste[a.index], liste[b.index]); });
+    }
+    QVector<V_RD_VetlonM> sortiert;
+    sortiert.reserve(hi - lo + 1);
+    for (const Eintrag& e : v)
+        sortiert.append(std::move(liste[e.index]));
+    std::move(sortiert.begin(), sortiert.end(), liste.begin() + lo);
 }
 
 void Auswertung::P_Auswertung()

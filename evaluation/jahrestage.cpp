@@ -30,6 +30,9 @@ QString ohneOptionsfelder(QString t)
 // Year field (columns 7-10) of a date that has already passed the date check.
 int jahrDesDatums(const QString& zeile) { return zeile.mid(6, 4).toInt(); }
 
+// The occurrence being output lies before today: its sentence takes the past tense.
+bool vorHeute(const Auswertung& a) { return a.V_IN_Zeitraumbeginn + a.V_IN_Differenz < a.heute(); }
+
 } // namespace
 
 void Auswertung::P_Geburtstag()
@@ -53,7 +56,7 @@ void Auswertung::P_Geburtstag()
                     text = T + QStringLiteral(" 1 Jahr alt");
                 else
                     text = T + u' ' + QString::number(Y - geburtsjahr) + QStringLiteral(" Jahre alt");
-                const bool vergangen = V_IN_Zeitraumbeginn + V_IN_Differenz < heute();
+                const bool vergangen = vorHeute(*this);
                 text += vergangen ? QStringLiteral(" geworden.") : QStringLiteral(".");
                 vorkommenAusgeben(V_IN_Differenz, text, vergangen ? QStringLiteral("ist ") : QStringLiteral("wird "),
                                   optionen.C_MItem_Geburtstage, 0);
@@ -64,7 +67,7 @@ void Auswertung::P_Geburtstag()
 
         int alter = 0;
         if (optionen.C_MItem_GeburtstageMit && F_imIntervall_1000(zeile.left(10), alter)) {
-            const bool vergangen = V_IN_Zeitraumbeginn + V_IN_Differenz < heute();
+            const bool vergangen = vorHeute(*this);
             const QString text = T + u' ' + QString::number(alter) + QStringLiteral(" Tage alt")
                 + (vergangen ? QStringLiteral(" geworden.") : QStringLiteral("."));
             vorkommenAusgeben(V_IN_Differenz, text, vergangen ? QStringLiteral("ist ") : QStringLiteral("wird "),
@@ -85,7 +88,7 @@ void Auswertung::P_Namenstag()
         }
         const QString namen = ohneOptionsfelder(T).toLower();
         const bool mehrere = namen.contains(u',') || namen.contains(u'&') || namen.contains(QLatin1String(" und "));
-        const bool vergangen = V_IN_Zeitraumbeginn + V_IN_Differenz < heute();
+        const bool vergangen = vorHeute(*this);
         QString verb;
         if (vergangen)
             verb = mehrere ? QStringLiteral("hatten ") : QStringLiteral("hatte ");
@@ -215,7 +218,7 @@ void Auswertung::P_Todestag()
                                                 + QStringLiteral(". Todestag von "))
                     + rest;
                 text += mitAlter ? QStringLiteral(", gestorben im Alter von ") + altersangabe + u'.' : QStringLiteral(".");
-                const bool vergangen = V_IN_Zeitraumbeginn + V_IN_Differenz < heute();
+                const bool vergangen = vorHeute(*this);
                 vorkommenAusgeben(V_IN_Differenz, text, vergangen ? QStringLiteral("war ") : QStringLiteral("ist "),
                                   optionen.C_MItem_Todestage, 20);
             }
@@ -229,7 +232,7 @@ void Auswertung::P_Todestag()
                 ? name + QStringLiteral(", gestorben im Alter von ") + altersangabe + QStringLiteral(", seit ")
                     + QString::number(tage) + QStringLiteral(" Tagen tot.")
                 : name + QStringLiteral(" seit ") + QString::number(tage) + QStringLiteral(" Tagen tot.");
-            const bool vergangen = V_IN_Zeitraumbeginn + V_IN_Differenz < heute();
+            const bool vergangen = vorHeute(*this);
             vorkommenAusgeben(V_IN_Differenz, text, vergangen ? QStringLiteral("war ") : QStringLiteral("ist "),
                               optionen.C_MItem_Todestage, 20);
         }

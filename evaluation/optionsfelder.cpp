@@ -51,7 +51,8 @@ static QString aktuelleZeile(const Auswertung& a)
 
 bool Auswertung::F_NichtinFerien(QString& V_ST_vetlon)
 {
-    if (V_ST_vetlon.left(4).toUpper() != QStringLiteral("~F~ "))
+    if (V_ST_vetlon.size() < 4 || V_ST_vetlon.at(0) != u'~' || V_ST_vetlon.at(1).toUpper() != u'F'
+        || V_ST_vetlon.at(2) != u'~' || V_ST_vetlon.at(3) != u' ')
         return false;
     V_ST_vetlon.remove(0, 4);
     // Outside the window there are no holiday flags; the day is then no holiday.

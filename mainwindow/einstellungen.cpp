@@ -40,6 +40,7 @@ struct Hintergrund {
     QString farbschluessel;    // "C_RE_VetlonAnzeige.Color"
     QString windowsschluessel; // "C_RE_VetlonAnzeige-WindowsFarbe"
     int Einstellungswerte::*farbe;
+    int vorgabe;               // personal colour without a stored one
     bool editor;               // items of the editor window
     QString windowsPunkt;
     QString persoenlichPunkt;
@@ -49,23 +50,23 @@ std::optional<Hintergrund> hintergrund(Textart art, const QString& abschnitt)
 {
     if (art == Textart::Liste)
         return Hintergrund{QStringLiteral("C_LSBX_Fehler.Color"), QStringLiteral("C_LSBX_Fehler-WindowsFarbe"),
-                           &Einstellungswerte::V_IN_FarbePruefliste, true,
+                           &Einstellungswerte::V_IN_FarbePruefliste, 0xDBDBDB, true,
                            QStringLiteral("C_MItem_Hintergrund_WindowsPruefliste"),
                            QStringLiteral("C_MItem_Hintergrund_persoenlichPruefliste")};
     if (art == Textart::Richedit && abschnitt == QLatin1String("Haupt"))
         return Hintergrund{QStringLiteral("C_RE_VetlonAnzeige.Color"), QStringLiteral("C_RE_VetlonAnzeige-WindowsFarbe"),
-                           &Einstellungswerte::V_IN_FarbeAnzeige, false, QStringLiteral("C_MItem_Hintergrund_Windows"),
+                           &Einstellungswerte::V_IN_FarbeAnzeige, 0xB0FFFF, false, QStringLiteral("C_MItem_Hintergrund_Windows"),
                            QStringLiteral("C_MItem_Hintergrund_persoenlich")};
     if (art == Textart::Richedit && abschnitt == QLatin1String("Editor"))
         return Hintergrund{QStringLiteral("C_RE_Vetlon.Color"), QStringLiteral("C_RE_Vetlon-WindowsFarbe"),
-                           &Einstellungswerte::V_IN_FarbeEditor, true, QStringLiteral("C_MItem_Hintergrund_WindowsEditor"),
+                           &Einstellungswerte::V_IN_FarbeEditor, 0xB0FFFF, true, QStringLiteral("C_MItem_Hintergrund_WindowsEditor"),
                            QStringLiteral("C_MItem_Hintergrund_persoenlichEditor")};
     return std::nullopt;
 }
 
-int standardfarbe(Textart art, const QString& abschnitt)
+// Font colour without a stored one: the check list shows its findings in red.
+int standardfarbe(const QString& abschnitt)
 {
-    Q_UNUSED(art);
     return abschnitt == QStringLiteral("Prüfliste") ? kFarbeRot : kSystemfarbeFenstertext;
 }
 
@@ -240,15 +241,14 @@ void Einstellungsspeicher::P_ReadIni(QWidget* Form, QWidget* Text, const QString
     const Textart art = textart(Text);
     if (art != Textart::Keine) {
         Schriftwerte vorgabe;
-        vorgabe.farbe = standardfarbe(art, Section);
+        vorgabe.farbe = standardfarbe(Section);
         const Schriftwerte s = schriftLesen(ini, Section, vorgabe, schriftfamilien());
         schriftAnwenden(Text, s);
         if (Section == QLatin1String("Haupt") && art == Textart::Richedit)
             m_auswertung.optionen.schriftfarbe = std::uint32_t(farbwertAus(farbeAufloesen(s.farbe)));
         if (const std::optional<Hintergrund> h = hintergrund(art, Section)) {
             const bool windows = wahrheitLesen(ini.lesen(Section, h->windowsschluessel), false);
-            const int vorgabefarbe = h->farbe == &Einstellungswerte::V_IN_FarbePruefliste ? 0xDBDBDB : 0xB0FFFF;
-            werte.*(h->farbe) = ganzzahlLesen(ini.lesen(Section, h->farbschluessel), vorgabefarbe);
+            werte.*(h->farbe) = ganzzahlLesen(ini.lesen(Section, h->farbschluessel), h->vorgabe);
             QObject* halter = h->editor ? editor : haupt;
             if (QAction* a = aktion(halter, h->windowsPunkt)) {
                 a->setCheckable(true);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "evaluation/auswertung.h"
+#include "support/testhost.h"
 
 using namespace vetlon;
 
@@ -199,4 +200,42 @@ TEST_F(Himmel, WindowFromDecemberIntoJanuary)
     ASSERT_EQ(mond.size(), 2);
     EXPECT_TRUE(mond[0].startsWith(u"13.01.2025 ist Vollmond ("_qs)) << mond[0].toStdString();
     EXPECT_TRUE(mond[1].startsWith(u"30.12.2024 ist Neumond (23:27"_qs)) << mond[1].toStdString();
+}
+
+// A display run of the year view with every computed day switched on, in summer time.
+TEST(BerechneteTageImLauf, YearViewWithAllComputedDays)
+{
+    TestHost host;
+    host.utcOffsetMinuten = 120;
+    host.sommerzeitAb = true;
+    FesteUhr uhr(QDateTime(QDate(2024, 7, 1), QTime(9, 0)));
+    Auswertung a(host, uhr);
+    Optionen& o = a.optionen;
+    o.C_MItem_Ostern = o.C_MItem_Advent = o.C_MItem_Feiertage = true;
+    o.C_MItem_Neumond = o.C_MItem_ZunHalbmond = o.C_MItem_Vollmond = o.C_MItem_AbnHalbmond = true;
+    o.C_MItem_Uhrzeit = o.C_MItem_Jahreszeiten = o.C_MItem_Biorhythmus = true;
+    o.V_IN_Geburtsdatum = tagAusJMT(2024, 6, 21);
+    a.V_IN_Auswertungsdatum = tagAusJMT(2024, 7, 1);
+    a.ansicht = 4;
+    a.P_Auswertung();
+
+    int bloecke[22] = {};
+    QStringList texte;
+    for (const V_RD_VetlonM& r : host.letzteAusgabe()) {
+        ++bloecke[r.block];
+        texte << r.text;
+        if (r.block == 16 || r.block == 17)
+            EXPECT_TRUE(r.text.endsWith(u" Uhr MESZ).")) << r.text.toStdString();
+    }
+    EXPECT_EQ(bloecke[13], 12);
+    EXPECT_EQ(bloecke[14], 10);
+    EXPECT_EQ(bloecke[15], 14);
+    EXPECT_EQ(bloecke[16], 50);
+    EXPECT_EQ(bloecke[17], 4);
+    EXPECT_EQ(bloecke[19], 366);
+    EXPECT_TRUE(texte.contains(u"21.06.2024 - Biorhythmus: k=0, e=0, g=0, M=0, A=0"_qs));
+    EXPECT_TRUE(texte.contains(u"01.07.2024 - Biorhythmus: k=40, e=78, g=95, M=71, A=10"_qs));
+    EXPECT_TRUE(texte.contains(u"20.06.2024 - Biorhythmus: Ist vor der Geburt nicht existent."_qs));
+    EXPECT_TRUE(texte.contains(u"20.06.2024 war Sommeranfang (22:51 Uhr MESZ)."_qs));
+    EXPECT_TRUE(texte.contains(u"09.05.2024 war Christi Himmelfahrt (Vatertag)."_qs));
 }

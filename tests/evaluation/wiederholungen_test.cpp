@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QTextStream>
 #include <memory>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "evaluation/tabellen.h"
 #include "platform/textdatei.h"
 #include "platform/uhr.h"
+#include "support/golden.h"
 
 // Readable failure output for texts.
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -416,6 +416,36 @@ TEST(Wiederholungen, FerienWidersinnig)
     EXPECT_TRUE(l.host.warnungen[0].contains("im Vetlonblock Ferien."));
 }
 
+TEST(Wiederholungen, FerienBleibtAufDerEndzeileStehen)
+{
+    Lauf l;
+    Auswertung& a = l.a;
+    a.V_SL_Vetlondatei = QStringList{"* Kommentar"} + block(11, {"02.01.2024-03.01.2024 Kurz", "~01.01.2024-08.01.2024 Aus"})
+        + block(2, {"MO Turnen"});
+    a.V_IN_Zeitraumbeginn = tagAusDatum(tag("01.01.2024"));
+    a.V_IN_Zeitraumlaenge = 7;
+    a.V_BL_Ferientag.assign(8, false);
+    a.V_BL_Ausgabetag.assign(8, false);
+    a.V_IN_aktZeile = 1;
+    a.P_Ferien();
+    EXPECT_EQ(a.V_IN_aktZeile, 4);
+    // Only the active line marks days; the deactivated one marks nothing.
+    EXPECT_EQ(a.V_BL_Ferientag, (std::vector<bool>{false, true, true, false, false, false, false, false}));
+}
+
+// A refused header passes over that line alone; its entries are then lines outside any block.
+TEST(Wiederholungen, AbgelehnterBlockkopf)
+{
+    Lauf l;
+    QStringList datei = block(2, {"MO Turnen"}) + block(6, {"+05 Miete"});
+    datei[0] = QStringLiteral("Woechentliche Vetlone:  Wo");
+    EXPECT_EQ(l.zeigen(datei, tag("01.01.2024"), 2), QStringList{"05.01.2024 Miete"});
+    ASSERT_EQ(l.host.warnungen.size(), 3) << l.host.warnungen.join(u'\n').toStdString();
+    EXPECT_TRUE(l.host.warnungen[0].contains("\"Woechentliche Vetlone:  Wo\" befindet sich außerhalb eines gültigen Vetlonblocks."));
+    EXPECT_TRUE(l.host.warnungen[1].contains("\"MO Turnen\" befindet sich außerhalb"));
+    EXPECT_TRUE(l.host.warnungen[2].contains("\"@ E N D E\" befindet sich außerhalb"));
+}
+
 // ---- switched-off blocks, long texts --------------------------------------------------------
 
 TEST(Wiederholungen, AusgeschalteterBlockMeldetNurFehler)
@@ -536,30 +566,25 @@ TEST(Wiederholungen, PruefmodusZweistelligeAnzahlBrauchtLeerzeichen)
 
 QString datenpfad(const QString& name) { return QStringLiteral(VETLON_TESTDATA "/wiederholung/") + name; }
 
-QStringList ergebniszeilen(const QVector<V_RD_VetlonM>& liste)
+// The expected results are UTF-8, one record a line in the shared golden form.
+::testing::AssertionResult mitGoldenVergleichen(const QVector<V_RD_VetlonM>& liste, const QString& datei)
 {
-    QStringList z;
+    QStringList ist;
     for (const auto& r : liste)
-        z << r.tag + u'|' + r.text + u'|' + QString::number(r.zeile) + u'|' + QString::number(r.farbe) + u'|'
-                + QString::number(r.block);
-    return z;
-}
-
-void mitGoldenVergleichen(const QStringList& ist, const QString& datei)
-{
-    const QString pfad = datenpfad(datei);
-    if (qEnvironmentVariableIsSet("VETLON_GOLDEN_NEU")) {
-        ASSERT_TRUE(textdateiSchreiben(pfad, ist).ok);
-        return;
+        ist << golden::ergebniszeile(r);
+    QFile f(datenpfad(datei));
+    if (qEnvironmentVariable("VETLON_GOLDEN_SCHREIBEN") == QStringLiteral("1")) {
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return ::testing::AssertionFailure() << "kann " << datei.toStdString() << " nicht schreiben";
+        f.write((ist.join(u'\n') + u'\n').toUtf8());
+        return ::testing::AssertionSuccess();
     }
-    const Leseergebnis soll = textdateiLesen(pfad);
-    ASSERT_TRUE(soll.ok) << soll.fehler.toStdString();
-    const qsizetype n = std::max(ist.size(), soll.zeilen.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const QString a = i < ist.size() ? ist[i] : QStringLiteral("<keine Zeile>");
-        const QString b = i < soll.zeilen.size() ? soll.zeilen[i] : QStringLiteral("<keine Zeile>");
-        ASSERT_EQ(a, b) << datei.toStdString() << ", Zeile " << i + 1;
-    }
+    if (!f.open(QIODevice::ReadOnly))
+        return ::testing::AssertionFailure() << datei.toStdString() << " fehlt";
+    QStringList soll = QString::fromUtf8(f.readAll()).split(u'\n');
+    if (!soll.isEmpty() && soll.last().isEmpty())
+        soll.removeLast();
+    return golden::zeilenGleich(soll, ist) << " (" << datei.toStdString() << ")";
 }
 
 TEST(Wiederholungen, GoldenJahr)
@@ -571,12 +596,12 @@ TEST(Wiederholungen, GoldenJahr)
         int ansicht;
         const char* soll;
     };
-    for (const G& g : {G{"15.06.2024", 4, "jahr_ansicht4.txt"}, G{"16.12.2024", 1, "jahr_ansicht1.txt"}}) {
+    for (const G& g : {G{"15.06.2024", 4, "jahr_ansicht4.erwartet"}, G{"16.12.2024", 1, "jahr_ansicht1.erwartet"}}) {
         SCOPED_TRACE(g.soll);
         Lauf l;
         l.starten(datei.zeilen, tag(g.datum), g.ansicht);
         EXPECT_TRUE(l.host.warnungen.isEmpty()) << l.host.warnungen.join(u'\n').toStdString();
-        mitGoldenVergleichen(ergebniszeilen(l.a.V_RD_Vetlonliste), QString::fromLatin1(g.soll));
+        EXPECT_TRUE(mitGoldenVergleichen(l.a.V_RD_Vetlonliste, QString::fromLatin1(g.soll)));
     }
 }
 

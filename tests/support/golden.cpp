@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
 #include <utility>
 
 #include "platform/textdatei.h"
@@ -132,6 +133,9 @@ QStringList auswerten(const QString& name)
         uhr.setzen(QDateTime::fromString(werte.value(QStringLiteral("jetzt")), QStringLiteral("dd.MM.yyyy hh:mm")));
     GoldenHost host;
     Auswertung a(host, uhr);
+    // Repairs are saved after the walk; they must land in a folder of their own.
+    QTemporaryDir ablage;
+    a.V_ST_Speicherpfad = ablage.path() + u'/';
     if (werte.contains(QStringLiteral("datei")))
         a.V_SL_Vetlondatei = textdateiLesen(ordner() + werte.value(QStringLiteral("datei"))).zeilen;
     a.V_IN_Auswertungsdatum = tagAusDatum(d);
