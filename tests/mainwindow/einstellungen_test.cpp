@@ -471,7 +471,8 @@ TEST_F(Einstellungen, FehlschlagendesSchreibenMeldetUndAendertNichts)
     const Box& box = m.meldungen.boxen.at(0);
     EXPECT_EQ(box.art, Boxart::Fehler);
     EXPECT_EQ(m.meldungen.toene, QVector<Ton>{Ton::Warnung});
-    EXPECT_EQ(box.text, anfang + QStringLiteral("file to open is a directory."));
+    EXPECT_EQ(box.text, anfang + QStringLiteral("Der Pfad ") + QDir::toNativeSeparators(ini())
+                            + QStringLiteral(" ist ein Ordner und keine Datei."));
     EXPECT_TRUE(QFileInfo(ini()).isDir());
     EXPECT_FALSE(m.an("C_MItem_Tipps"));
     ASSERT_TRUE(QDir(dir.path()).rmdir("vetlon.ini"));
