@@ -1,0 +1,158 @@
+#include "mainwindow/navigation.h"
+
+namespace vetlon {
+
+namespace {
+
+constexpr int kTippblock = 18;
+
+QString datumText(int tag) { return datumAusTag(tag).toString(QStringLiteral("dd.MM.yyyy")); }
+
+} // namespace
+
+Datumsschritt datumSchritt(int datum, int ansicht, bool vor, int minimum, int maximum)
+{
+    const int richtung = vor ? 1 : -1;
+    int neu = datum;
+    switch (ansicht) {
+    case AnsichtTag:
+        neu = datum + 7 * richtung;
+        break;
+    case AnsichtMonat:
+        // QDate keeps the day and falls back to the month's last day.
+        neu = tagAusDatum(datumAusTag(datum).addMonths(richtung));
+        break;
+    case AnsichtJahr:
+        neu = tagAusDatum(datumAusTag(datum).addMonths(12 * richtung));
+        break;
+    default:   // both four-week views
+        neu = datum + 28 * richtung;
+        break;
+    }
+
+    Datumsschritt s{neu, QString()};
+    if (vor && neu > maximum) {
+        const QString g = datumText(maximum);
+        s.datum = maximum;
+        s.meldung = QStringLiteral("Das Auswertungsdatum darf nicht nach dem ") + g + QStringLiteral(" liegen.")
+            + QStringLiteral("\r") + QStringLiteral("Daher wird es auf den ") + g + QStringLiteral(" gesetzt.");
+    } else if (!vor && neu < minimum) {
+        const QString g = datumText(minimum);
+        s.datum = minimum;
+        s.meldung = QStringLiteral("Das Auswertungsdatum darf nicht vor dem ") + g + QStringLiteral(" liegen.")
+            + QStringLiteral("\r") + QStringLiteral("Daher wird es auf den ") + g + QStringLiteral(" gesetzt.");
+    }
+    return s;
+}
+
+bool imFenster(int tag, const Auswertung::Fenster& fenster)
+{
+    return tag >= fenster.beginn && tag <= fenster.beginn + fenster.laenge;
+}
+
+QString tagSchluessel(int tag) { return datumAusTag(tag).toString(QStringLiteral("yyyyMMdd")) + QLatin1Char(' '); }
+
+std::optional<int> tagAusSchluessel(const QString& schluessel)
+{
+    if (schluessel.size() < 8)
+        return std::nullopt;
+    const QDate d = QDate::fromString(schluessel.left(8), QStringLiteral("yyyyMMdd"));
+    if (!d.isValid())
+        return std::nullopt;
+    return tagAusDatum(d);
+}
+
+Ansichtsplatz platzNachAusgabe(int kalendertag, int heute, const Auswertung::Fenster& fenster)
+{
+    Ansichtsplatz p;
+    p.anfang = fenster.ansicht != AnsichtLetzteVierWochen;
+    p.kalendertag = kalendertag;
+    if (imFenster(kalendertag, fenster))
+        return p;
+    if (imFenster(heute, fenster)) {
+        p.kalendertag = heute;
+        return p;
+    }
+    if (fenster.ansicht == AnsichtLetzteVierWochen) {
+        p.kalendertag = fenster.beginn + fenster.laenge;   // the evaluation date
+        return p;
+    }
+    p.art = Ansichtsplatz::KalenderZeile;
+    return p;
+}
+
+std::optional<Scrollziel> scrollziel(const QVector<V_RD_VetlonM>& liste, const Zeilenindex& index,
+                                     int caretzeile, int kalendertag, bool leerzeile)
+{
+    if (liste.isEmpty() || index.isEmpty())
+        return std::nullopt;
+    const QString K = tagSchluessel(kalendertag);
+    const QString K8 = K.left(8);
+    const int letzte = int(index.size()) - 1;
+
+    const auto satz = [&](int zeile) -> const V_RD_VetlonM& { return liste[index[zeile]]; };
+    const auto schl = [&](int zeile) -> const QString& { return satz(zeile).tag; };
+    const auto tagDer = [&](int zeile) { return schl(zeile).left(8); };
+    const auto tipp = [&](int zeile) { return satz(zeile).block == kTippblock; };
+    const auto kleiner = [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; };
+
+    // The day's first and last line around W.
+    const auto tagesgrenzen = [&](int W) {
+        int F = W, E = W;
+        while (F > 0 && tagDer(F - 1) == K8)
+            --F;
+        while (E < letzte && tagDer(E + 1) == K8)
+            ++E;
+        return Scrollziel{E, F};
+    };
+
+    int W = std::min(caretzeile, letzte);
+    while (W >= 0 && tipp(W))
+        --W;
+    if (W < 0)
+        W = 0;
+
+    if (kleiner(K8, tagDer(W))) {
+        // The calendar's day lies above the caret.
+        while (W >= 1 && kleiner(K, schl(W)))
+            --W;
+        if (tagDer(W) == K8)
+            return tagesgrenzen(W);
+        if (kleiner(schl(W), K) && schl(W).mid(8, 1) != QLatin1String("9"))
+            ++W;
+        return Scrollziel{W, W};
+    }
+
+    while (W < letzte && kleiner(schl(W), K) && !tipp(W))
+        ++W;
+    if (tagDer(W) == K8) {
+        Scrollziel z = tagesgrenzen(W);
+        // The last day has no separator of its own: take the blank line after it as well.
+        if (leerzeile && (z.unten == letzte || tipp(z.unten + 1)))
+            ++z.unten;
+        return z;
+    }
+    if (leerzeile && kleiner(K, schl(W)))
+        W = std::max(0, W - 1);
+    else if (kleiner(schl(W), K) && !tipp(W))
+        ++W;
+    return Scrollziel{W, W};
+}
+
+int kalendertagDerZeile(const QVector<V_RD_VetlonM>& liste, const Zeilenindex& index, int zeile,
+                        const Auswertung::Fenster& fenster)
+{
+    const int s = datensatzVonAbsatz(index, zeile);
+    if (s >= 0 && s < liste.size() && liste[s].block != kTippblock) {
+        if (const auto tag = tagAusSchluessel(liste[s].tag))
+            return *tag;
+    }
+    return fenster.beginn + fenster.laenge;
+}
+
+Kalenderklick kalenderklick(int tag, const Auswertung::Fenster& fenster)
+{
+    return imFenster(tag, fenster) ? Kalenderklick::Scrollen : Kalenderklick::Auswerten;
+}
+
+} // namespace vetlon
