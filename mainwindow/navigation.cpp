@@ -156,3 +156,49 @@ Kalenderklick kalenderklick(int tag, const Auswertung::Fenster& fenster)
 }
 
 } // namespace vetlon
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+
+namespace vetlon {
+
+namespace {
+
+template <typename Edit>
+void caretAufZielIn(Edit& anzeige, const Scrollziel& ziel, bool anfang)
+{
+    QTextDocument* d = anzeige.document();
+    const auto hin = [&](int absatz) {
+        QTextBlock b = d->findBlockByNumber(absatz);
+        if (!b.isValid())
+            b = d->lastBlock();
+        QTextCursor c(b);
+        anzeige.setTextCursor(c);
+        anzeige.ensureCursorVisible();
+    };
+    if (anfang) {
+        // From the bottom, the minimal scroll up to the top line leaves it as the first line.
+        anzeige.verticalScrollBar()->setValue(anzeige.verticalScrollBar()->maximum());
+    }
+    hin(ziel.unten);
+    hin(ziel.oben);
+}
+
+} // namespace
+
+void caretAufZiel(QTextEdit& anzeige, const Scrollziel& ziel, bool anfang) { caretAufZielIn(anzeige, ziel, anfang); }
+void caretAufZiel(QPlainTextEdit& anzeige, const Scrollziel& ziel, bool anfang)
+{
+    caretAufZielIn(anzeige, ziel, anfang);
+}
+
+int caretbreite(int schrifthoehePixel, bool breit)
+{
+    if (!breit)
+        return 1;
+    return std::max(1, std::abs(schrifthoehePixel / 3));
+}
+
+} // namespace vetlon

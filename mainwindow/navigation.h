@@ -59,3 +59,21 @@ enum class Kalenderklick { Scrollen, Auswerten };
 Kalenderklick kalenderklick(int tag, const Auswertung::Fenster& fenster);
 
 } // namespace vetlon
+
+class QTextEdit;
+class QPlainTextEdit;
+
+namespace vetlon {
+
+// Puts the caret on a scroll target in the display: first at the start of its bottom line,
+// then of its top line, so that the day scrolls into view as far as it fits and its first line
+// carries the caret. With `anfang` the top line also becomes the first visible line, as far as
+// the text reaches (the view never scrolls past the end, so a short text stays at the bottom).
+void caretAufZiel(QTextEdit& anzeige, const Scrollziel& ziel, bool anfang);
+void caretAufZiel(QPlainTextEdit& anzeige, const Scrollziel& ziel, bool anfang);
+
+// Width of the caret in pixels for a font of the given pixel height: a third of it for the
+// wide caret (at least 1), else 1.
+int caretbreite(int schrifthoehePixel, bool breit);
+
+} // namespace vetlon
