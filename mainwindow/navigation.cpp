@@ -202,3 +202,152 @@ int caretbreite(int schrifthoehePixel, bool breit)
 }
 
 } // namespace vetlon
+
+#include <QCalendarWidget>
+
+#include "platform/meldungen.h"
+
+namespace vetlon {
+
+Anzeigenavigation::Anzeigenavigation(Auswertung& auswertung, QTextEdit& anzeige, QCalendarWidget& kalender,
+                                     Meldungen& meldungen)
+    : m_a(auswertung), m_anzeige(anzeige), m_kalender(kalender), m_meldungen(meldungen)
+{
+}
+
+void Anzeigenavigation::stoppen() const
+{
+    if (timerStoppen)
+        timerStoppen();
+}
+
+int Anzeigenavigation::kalendertag() const { return tagAusDatum(m_kalender.selectedDate()); }
+void Anzeigenavigation::setKalendertag(int tag) { m_kalender.setSelectedDate(datumAusTag(tag)); }
+
+void Anzeigenavigation::P_Vetlonausgabe()
+{
+    V_IN_Zeilenindex = vetlonausgabe(m_anzeige, m_a.V_RD_Vetlonliste, m_a.optionen.V_IN_Blockfarbcode,
+                                     m_a.optionen.schriftfarbe);
+    const Ansichtsplatz p = platzNachAusgabe(kalendertag(), m_a.heute(), m_a.anzeigefenster);
+    if (p.art == Ansichtsplatz::KalenderZeile) {
+        P_KalenderZeile();   // the caret stands at the start: the calendar takes the first line's day
+    } else {
+        if (p.kalendertag != kalendertag())
+            setKalendertag(p.kalendertag);
+        P_scrollen(p.anfang);
+    }
+    P_Caret();
+}
+
+void Anzeigenavigation::P_scrollen(bool anfang)
+{
+    if (const auto ziel = scrollziel(m_a.V_RD_Vetlonliste, V_IN_Zeilenindex, caretAbsatz(), kalendertag(),
+                                     m_a.optionen.C_MItem_Leerzeile)) {
+        const bool war = m_anzeige.updatesEnabled();
+        m_anzeige.setUpdatesEnabled(false);
+        caretAufZiel(m_anzeige, *ziel, anfang);
+        m_anzeige.setUpdatesEnabled(war);
+    }
+    if (!fensterSichtbar || fensterSichtbar()) {
+        m_anzeige.setFocus();
+        P_Caret();
+    }
+}
+
+void Anzeigenavigation::P_KalenderZeile()
+{
+    setKalendertag(kalendertagDerZeile(m_a.V_RD_Vetlonliste, V_IN_Zeilenindex, caretAbsatz(), m_a.anzeigefenster));
+}
+
+void Anzeigenavigation::P_Caret()
+{
+    const bool auswahl = m_anzeige.textCursor().hasSelection();
+    if (kopierenFreigeben)
+        kopierenFreigeben(auswahl);
+    const bool breit = breiterCursor && breiterCursor() && !auswahl;
+    m_anzeige.setCursorWidth(caretbreite(QFontInfo(m_anzeige.font()).pixelSize(), breit));
+}
+
+void Anzeigenavigation::fehlerzeilenZeigen(const QStringList& zeilen)
+{
+    m_a.V_RD_Vetlonliste.clear();
+    V_IN_Zeilenindex.clear();
+    m_anzeige.document()->setUndoRedoEnabled(false);
+    m_anzeige.setPlainText(zeilen.join(QLatin1Char('\n')));
+}
+
+int Anzeigenavigation::caretAbsatz() const { return m_anzeige.textCursor().blockNumber(); }
+
+int Anzeigenavigation::caretDatensatz() const
+{
+    if (!m_a.V_BL_DateiGeladen)
+        return -1;
+    const int s = datensatzVonAbsatz(V_IN_Zeilenindex, caretAbsatz());
+    return s < m_a.V_RD_Vetlonliste.size() ? s : -1;
+}
+
+void Anzeigenavigation::datumEnde()
+{
+    setKalendertag(m_a.V_IN_Auswertungsdatum);
+    if (biorhythmogramm)
+        biorhythmogramm();
+    if (m_a.V_BL_DateiGeladen) {
+        if (auswerten)
+            auswerten();
+    } else if (reiter) {
+        reiter();
+    }
+}
+
+void Anzeigenavigation::heute()
+{
+    stoppen();
+    m_a.V_IN_Auswertungsdatum = m_a.heute();
+    datumEnde();
+}
+
+void Anzeigenavigation::schritt(bool vorwaerts)
+{
+    stoppen();
+    const int ansicht = gewaehlteAnsicht ? gewaehlteAnsicht() : m_a.anzeigefenster.ansicht;
+    const Datumsschritt s = datumSchritt(m_a.V_IN_Auswertungsdatum, ansicht, vorwaerts, m_a.optionen.kalenderMinimum,
+                                         m_a.optionen.kalenderMaximum);
+    if (!s.meldung.isEmpty())
+        m_meldungen.melden(Ton::Information, Box{Boxart::Information, s.meldung, Knoepfe::Ok, {}, 0, 0});
+    m_a.V_IN_Auswertungsdatum = s.datum;
+    datumEnde();
+}
+
+void Anzeigenavigation::vor() { schritt(true); }
+void Anzeigenavigation::zurueck() { schritt(false); }
+
+void Anzeigenavigation::datumGewaehlt(int tag)
+{
+    m_a.V_IN_Auswertungsdatum = tag;
+    datumEnde();
+}
+
+void Anzeigenavigation::kalenderKlick(bool vomBenutzer)
+{
+    if (vomBenutzer)
+        stoppen();
+    const int tag = kalendertag();
+    if (kalenderklick(tag, m_a.anzeigefenster) == Kalenderklick::Scrollen) {
+        P_scrollen(false);
+        return;
+    }
+    m_a.V_IN_Auswertungsdatum = tag;
+    if (biorhythmogramm)
+        biorhythmogramm();
+    // Also without a loaded file: the display then shows the computed days and tips.
+    if (auswerten)
+        auswerten();
+}
+
+void Anzeigenavigation::geheZuHeute()
+{
+    setKalendertag(m_a.heute());
+    kalenderKlick(true);
+}
+
+} // namespace vetlon

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <optional>
 
 #include "evaluation/auswertung.h"
@@ -75,5 +76,71 @@ void caretAufZiel(QPlainTextEdit& anzeige, const Scrollziel& ziel, bool anfang);
 // Width of the caret in pixels for a font of the given pixel height: a third of it for the
 // wide caret (at least 1), else 1.
 int caretbreite(int schrifthoehePixel, bool breit);
+
+} // namespace vetlon
+
+class QCalendarWidget;
+
+namespace vetlon {
+
+class Meldungen;
+
+// The display and its calendar as one unit: output, line index, scrolling, caret and the date
+// commands. The main window owns one and supplies what it does not own through the callbacks.
+// Everything reads the window of the last display run (Auswertung::anzeigefenster), never the
+// window a check or silent run left behind.
+class Anzeigenavigation {
+public:
+    Anzeigenavigation(Auswertung& auswertung, QTextEdit& anzeige, QCalendarWidget& kalender, Meldungen& meldungen);
+
+    // ---- supplied by the main window --------------------------------------------------
+    std::function<void()> timerStoppen;          // P_Timer
+    std::function<void()> auswerten;             // a display run (P_Auswertung)
+    std::function<void()> reiter;                // P_Reiter: tab captions only
+    std::function<void()> biorhythmogramm;       // redraw the chart when it is shown
+    std::function<int()> gewaehlteAnsicht;       // the selected view tab 0..4
+    std::function<bool()> fensterSichtbar;       // the main window is visible
+    std::function<bool()> breiterCursor;         // "Breiter Cursor" is checked
+    std::function<void(bool)> kopierenFreigeben; // the copy tool button
+
+    // ---- the display ------------------------------------------------------------------
+    Zeilenindex V_IN_Zeilenindex;
+
+    // Writes the result list, rebuilds the index, places caret and view; also for re-outputs
+    // without a run (wrap, font, colours, resize).
+    void P_Vetlonausgabe();
+    void P_scrollen(bool anfang);
+    void P_KalenderZeile();
+    void P_Caret();
+    // A failed (re)load: the display shows the lines, the result list and the index are emptied
+    // so that no line command can reach a record of the previous file.
+    void fehlerzeilenZeigen(const QStringList& zeilen);
+
+    // The record of the caret line for the line commands; -1 on lines without record and
+    // whenever no appointment file is loaded.
+    int caretDatensatz() const;
+    int caretAbsatz() const;
+
+    // ---- date commands ----------------------------------------------------------------
+    void heute();                    // C_MItem_RechnerdatumClick
+    void vor();                      // C_MItem_VorClick
+    void zurueck();                  // C_MItem_ZurueckClick
+    void datumGewaehlt(int tag);     // C_MItem_eingebenClick after OK
+    void kalenderKlick(bool vomBenutzer);   // C_MCal_KalenderClick
+    void geheZuHeute();              // C_KMItem_GeheZuHeuteClick
+
+    int kalendertag() const;
+    void setKalendertag(int tag);
+
+private:
+    void schritt(bool vorwaerts);
+    void datumEnde();                // the common ending of the date commands
+    void stoppen() const;
+
+    Auswertung& m_a;
+    QTextEdit& m_anzeige;
+    QCalendarWidget& m_kalender;
+    Meldungen& m_meldungen;
+};
 
 } // namespace vetlon
