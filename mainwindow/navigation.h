@@ -1,4 +1,5 @@
 #pragma once
+#include <QObject>
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -141,6 +142,28 @@ private:
     QTextEdit& m_anzeige;
     QCalendarWidget& m_kalender;
     Meldungen& m_meldungen;
+};
+
+} // namespace vetlon
+
+namespace vetlon {
+
+// The engine's flag of a menu item of the block or view menu, found by the item's object name
+// (the struct's members carry the same names); nullptr for items the engine does not read.
+bool* optionsschalter(Optionen& optionen, const QString& objektname);
+
+// The question before a new standard view is stored.
+QString standardansichtFrage(int ansicht);
+
+// Hints of the whole application: on or off, and how long one stays (ms; < 0 the default).
+class Hinweissteuerung : public QObject {
+public:
+    explicit Hinweissteuerung(QObject* parent = nullptr);
+    bool an = true;
+    int dauerMs = -1;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 };
 
 } // namespace vetlon

@@ -149,3 +149,121 @@ int datensatzVonSichtzeile(const QTextDocument& dokument, const Zeilenindex& ind
 }
 
 } // namespace vetlon
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+
+namespace vetlon {
+
+Anzeigeereignisse::Anzeigeereignisse(QTextEdit& anzeige, QObject* parent)
+    : QObject(parent ? parent : &anzeige), m_anzeige(anzeige), m_viewport(anzeige.viewport())
+{
+    anzeige.installEventFilter(this);
+    anzeige.viewport()->installEventFilter(this);
+}
+
+void Anzeigeereignisse::mausGedrueckt(Qt::MouseButton knopf, Qt::KeyboardModifiers mod)
+{
+    if (knopf == Qt::LeftButton) {
+        if (kalenderZeile)
+            kalenderZeile();
+    } else if (knopf == Qt::RightButton) {
+        if (kopierenFreigeben)
+            kopierenFreigeben(m_anzeige.textCursor().hasSelection());
+        if (kontextAbgleichen)
+            kontextAbgleichen();
+    }
+    if (knopf == Qt::LeftButton) {
+        const bool strg = mod & Qt::ControlModifier;
+        const bool alt = mod & Qt::AltModifier;
+        if (strg && alt) {
+            if (verschieben)
+                verschieben();
+        } else if (strg && aendernFrei && aendernFrei()) {
+            if (aendern)
+                aendern();
+        } else if (alt && editorZeile) {
+            editorZeile();
+        }
+    }
+    if (caret)
+        caret();
+}
+
+bool Anzeigeereignisse::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    // Compared by the stored pointers: events also arrive while the display is torn down.
+    const bool viewport = objekt == m_viewport;
+    if (!viewport && objekt != &m_anzeige)
+        return QObject::eventFilter(objekt, ereignis);
+    switch (ereignis->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        if (viewport && !m_weiterleitung) {
+            // Let the display place the caret first, then act on the line it now stands on.
+            auto* maus = static_cast<QMouseEvent*>(ereignis);
+            const Qt::MouseButton knopf = maus->button();
+            const Qt::KeyboardModifiers mod = maus->modifiers();
+            const bool druck = ereignis->type() == QEvent::MouseButtonPress;
+            if (druck && timerStoppen)
+                timerStoppen();
+            m_weiterleitung = true;
+            QCoreApplication::sendEvent(objekt, ereignis);
+            m_weiterleitung = false;
+            if (druck)
+                mausGedrueckt(knopf, mod);
+            else if (kopierenFreigeben)
+                kopierenFreigeben(m_anzeige.textCursor().hasSelection());
+            return true;
+        }
+        break;
+    case QEvent::MouseMove:
+        if (viewport)
+            QToolTip::hideText();
+        break;
+    case QEvent::KeyPress:
+        if (!viewport) {
+            auto* k = static_cast<QKeyEvent*>(ereignis);
+            if (k->key() == Qt::Key_Delete && loeschenFrei && loeschenFrei()) {
+                if (loeschen)
+                    loeschen();
+                return true;
+            }
+            if (k->key() == Qt::Key_R && (k->modifiers() & Qt::ControlModifier))
+                return true;
+        }
+        break;
+    case QEvent::KeyRelease:
+        if (!viewport) {
+            auto* k = static_cast<QKeyEvent*>(ereignis);
+            const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+            if (timerStoppen && !(enter && enterSchontTimer && enterSchontTimer()))
+                timerStoppen();
+            switch (k->key()) {
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+            case Qt::Key_End:
+            case Qt::Key_Home:
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+                if (caret)
+                    caret();
+                if (kalenderZeile)
+                    kalenderZeile();
+                break;
+            default:
+                break;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(objekt, ereignis);
+}
+
+} // namespace vetlon

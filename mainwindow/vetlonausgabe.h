@@ -56,3 +56,41 @@ int absatzZuSichtzeile(const QTextDocument& dokument, int absatz);
 int datensatzVonSichtzeile(const QTextDocument& dokument, const Zeilenindex& index, int sichtzeile);
 
 } // namespace vetlon
+
+#include <QObject>
+#include <functional>
+
+namespace vetlon {
+
+// Mouse and keys of the display. Installed on the display and its viewport; what the handlers
+// do beyond the display comes from the main window through the callbacks. Mouse presses are
+// handled after the display itself has moved the caret to the clicked place.
+class Anzeigeereignisse : public QObject {
+public:
+    Anzeigeereignisse(QTextEdit& anzeige, QObject* parent = nullptr);
+
+    std::function<void()> timerStoppen;        // P_Timer
+    std::function<bool()> enterSchontTimer;    // the countdown has not yet run one second
+    std::function<void()> caret;               // P_Caret
+    std::function<void()> kalenderZeile;       // P_KalenderZeile
+    std::function<void()> kontextAbgleichen;   // right button: popup twins take the menu's marks
+    std::function<void(bool)> kopierenFreigeben;
+    std::function<void()> verschieben;         // Ctrl+Alt+left click
+    std::function<bool()> aendernFrei;
+    std::function<void()> aendern;             // Ctrl+left click
+    std::function<void()> editorZeile;         // Alt+left click
+    std::function<bool()> loeschenFrei;
+    std::function<void()> loeschen;            // Del
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    void mausGedrueckt(Qt::MouseButton knopf, Qt::KeyboardModifiers mod);
+
+    QTextEdit& m_anzeige;
+    QObject* m_viewport;
+    bool m_weiterleitung = false;
+};
+
+} // namespace vetlon
