@@ -414,3 +414,35 @@ bool Hinweissteuerung::eventFilter(QObject* objekt, QEvent* ereignis)
 }
 
 } // namespace vetlon
+
+#include <QAction>
+
+namespace vetlon {
+
+void optionenAusAktionen(Optionen& optionen, const QList<QAction*>& aktionen)
+{
+    for (QAction* a : aktionen)
+        if (a)
+            if (bool* b = optionsschalter(optionen, a->objectName()))
+                *b = a->isChecked();
+}
+
+void blockvarianteWaehlen(QAction* gewaehlt, QAction* eltern, QAction* keine)
+{
+    if (!gewaehlt)
+        return;
+    gewaehlt->setChecked(true);
+    if (eltern)
+        eltern->setChecked(gewaehlt != keine);
+}
+
+void mondphasenAbgleichen(QAction* eltern, const QList<QAction*>& phasen)
+{
+    bool eine = false;
+    for (QAction* p : phasen)
+        eine = eine || (p && p->isChecked());
+    if (eltern)
+        eltern->setChecked(eine);
+}
+
+} // namespace vetlon

@@ -167,3 +167,19 @@ protected:
 };
 
 } // namespace vetlon
+
+class QAction;
+
+namespace vetlon {
+
+// Copies the check marks of the given menu items into the engine's options.
+void optionenAusAktionen(Optionen& optionen, const QList<QAction*>& aktionen);
+
+// A radio sub-item of birthdays or death days was chosen: it is checked, and the parent is
+// checked unless the chosen item is the "none" item.
+void blockvarianteWaehlen(QAction* gewaehlt, QAction* eltern, QAction* keine);
+
+// The moon phase parent is checked exactly while at least one of the four phases is.
+void mondphasenAbgleichen(QAction* eltern, const QList<QAction*>& phasen);
+
+} // namespace vetlon
