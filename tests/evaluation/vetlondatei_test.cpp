@@ -1,0 +1,479 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "evaluation/auswertung.h"
+#include "evaluation/standarddatei.h"
+#include "platform/textdatei.h"
+#include "support/testhost.h"
+
+using namespace vetlon;
+
+namespace {
+
+const QString kDaten = QStringLiteral(VETLON_TESTDATA "/datei/");
+
+QByteArray bytesVon(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void schreiben(const QString& pfad, const QByteArray& bytes)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QStringList zeilenVon(const QString& fixture)
+{
+    return textZeilen(bytesVon(kDaten + fixture));
+}
+
+// What a run does to the block frames: every header is checked, then its block is passed over.
+void bloeckePruefen(Auswertung& a)
+{
+    a.V_IN_aktZeile = 0;
+    while (a.V_IN_aktZeile < a.V_SL_Vetlondatei.size()) {
+        const QString z = a.V_SL_Vetlondatei[a.V_IN_aktZeile];
+        int art = -1;
+        for (int k = 0; k < 15 && !z.isEmpty(); ++k)
+            if (V_ST_Blocksyntax[size_t(k)].at(0) == z.at(0).toUpper())
+                art = k;
+        if (art < 0) {
+            ++a.V_IN_aktZeile;
+            continue;
+        }
+        if (a.F_VBlockpruefen(art, V_ST_Blocknamen[size_t(anzeigeblockVonDateiblock(art))]))
+            a.P_BlockEnde();
+        else
+            ++a.V_IN_aktZeile;
+    }
+}
+
+QString gesperrterSchreibfehler(const QString&)
+{
+    return QStringLiteral("Zugriff verweigert");
+}
+
+class Vetlondatei : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(appdaten.isValid() && programm.isValid());
+        qputenv("XDG_DATA_HOME", appdaten.path().toUtf8());
+        a.programmordner = programm.path();
+        a.P_Speicherpfad_ermitteln();
+        datei = a.V_ST_Speicherpfad + QStringLiteral("vetlon.dat");
+    }
+    void TearDown() override { setzeSchreibfehlerhaken(nullptr); }
+
+    void fixtureLaden(const QString& name)
+    {
+        ASSERT_TRUE(QFile::copy(kDaten + name, datei));
+        ASSERT_TRUE(a.F_DateiLaden());
+    }
+
+    QTemporaryDir appdaten;
+    QTemporaryDir programm;
+    TestHost host;
+    FesteUhr uhr;
+    Auswertung a{host, uhr};
+    QString datei;
+};
+
+} // namespace
+
+// ---- data folder -------------------------------------------------------------------------
+
+TEST(Speicherpfad, ErsterStartKopiertNurFehlendeDateien)
+{
+    QTemporaryDir appdaten, programm;
+    qputenv("XDG_DATA_HOME", appdaten.path().toUtf8());
+    for (const char* n : {"vetlon.ini", "vetlon.dat", "vetlon.bak"})
+        schreiben(programm.filePath(n), QByteArray("aus dem Programmordner ") + n);
+    QDir().mkpath(appdaten.filePath("Vetlon"));
+    schreiben(appdaten.filePath("Vetlon/vetlon.dat"), "eigene Daten");
+
+    TestHost host;
+    FesteUhr uhr;
+    Auswertung a(host, uhr);
+    a.programmordner = programm.path();
+    a.P_Speicherpfad_ermitteln();
+
+    EXPECT_EQ(a.V_ST_Speicherpfad, appdaten.path() + "/Vetlon/");
+    EXPECT_FALSE(a.V_BL_portabel);
+    EXPECT_EQ(bytesVon(appdaten.filePath("Vetlon/vetlon.dat")), "eigene Daten");
+    EXPECT_EQ(bytesVon(appdaten.filePath("Vetlon/vetlon.ini")), "aus dem Programmordner vetlon.ini");
+    EXPECT_EQ(bytesVon(appdaten.filePath("Vetlon/vetlon.bak")), "aus dem Programmordner vetlon.bak");
+}
+
+TEST(Speicherpfad, PortabelBleibtImProgrammordner)
+{
+    QTemporaryDir appdaten, programm;
+    qputenv("XDG_DATA_HOME", appdaten.path().toUtf8());
+    schreiben(programm.filePath("vetlon.por"), "");
+    schreiben(programm.filePath("vetlon.dat"), "x");
+
+    TestHost host;
+    FesteUhr uhr;
+    Auswertung a(host, uhr);
+    a.programmordner = programm.path() + "/";
+    a.P_Speicherpfad_ermitteln();
+
+    EXPECT_EQ(a.V_ST_Speicherpfad, programm.path() + "/");
+    EXPECT_TRUE(a.V_BL_portabel);
+    EXPECT_FALSE(QFileInfo::exists(appdaten.filePath("Vetlon")));
+}
+
+TEST(Speicherpfad, UnanlegbarerOrdnerFaelltAufProgrammordnerZurueck)
+{
+    QTemporaryDir appdaten, programm;
+    // A file where the folder should go: the subfolder cannot be created.
+    schreiben(appdaten.filePath("blockiert"), "");
+    qputenv("XDG_DATA_HOME", appdaten.filePath("blockiert").toUtf8());
+
+    TestHost host;
+    FesteUhr uhr;
+    Auswertung a(host, uhr);
+    a.programmordner = programm.path();
+    a.P_Speicherpfad_ermitteln();
+
+    EXPECT_EQ(a.V_ST_Speicherpfad, programm.path() + "/");
+    EXPECT_TRUE(a.V_BL_portabel);
+}
+
+// ---- loading -------------------------------------------------------------------------------
+
+TEST_F(Vetlondatei, FehlendeOderLeereDateiWirdStandarddatei)
+{
+    for (bool leer : {false, true}) {
+        SCOPED_TRACE(leer ? "leer" : "fehlt");
+        QFile::remove(datei);
+        if (leer)
+            schreiben(datei, "");
+        // The backup holds the last real data and must survive.
+        schreiben(a.V_ST_Speicherpfad + "vetlon.bak", "echte Daten\r\n");
+        host.leeren();
+
+        ASSERT_TRUE(a.F_DateiLaden());
+        EXPECT_EQ(host.standarddateiPfade, QStringList{datei});
+        EXPECT_EQ(a.V_SL_Vetlondatei, standarddatei("19.00", "2022"));
+        EXPECT_EQ(a.V_SL_Vetlondatei.size(), 150);
+        EXPECT_TRUE(a.V_BL_DateiGeladen);
+        EXPECT_FALSE(a.V_BL_Fehlerkorrektur);   // the standard file needs no upgrade
+        EXPECT_EQ(host.befehle, QVector<bool>{true});
+        EXPECT_EQ(bytesVon(datei), textKodieren(standarddatei("19.00", "2022")));
+        EXPECT_EQ(bytesVon(a.V_ST_Speicherpfad + "vetlon.bak"), "echte Daten\r\n");
+    }
+}
+
+TEST_F(Vetlondatei, StandarddateiDesEditorsWirdGeladen)
+{
+    // The editor writes it (with its own save) and says so; the engine then only loads it.
+    struct Editor : TestHost {
+        bool standarddateiSchreiben(const QString& pfad) override
+        {
+            TestHost::standarddateiSchreiben(pfad);
+            return textdateiSchreiben(pfad, standarddatei("19.00", "2022")).ok;
+        }
+    } editor;
+    Auswertung b(editor, uhr);
+    b.V_ST_Speicherpfad = a.V_ST_Speicherpfad;
+    ASSERT_TRUE(b.F_DateiLaden());
+    EXPECT_EQ(editor.standarddateiPfade.size(), 1);
+    EXPECT_EQ(b.V_SL_Vetlondatei.size(), 150);
+}
+
+TEST_F(Vetlondatei, FehlerA_StandarddateiNichtGeschrieben)
+{
+    // The host claims to have written it but did not; and the engine's own write fails too.
+    host.standarddateiSelbstSchreiben = true;
+    ASSERT_FALSE(a.F_DateiLaden());
+    EXPECT_FALSE(a.V_BL_DateiGeladen);
+    EXPECT_TRUE(a.V_SL_Vetlondatei.isEmpty());
+    EXPECT_EQ(host.befehle, QVector<bool>{false});
+    EXPECT_EQ(host.fehlerzeilen,
+              (QStringList{"Die Vetlondatei (vetlon.dat) konnte nicht geladen werden.",
+                           "Falls sie von einer anderen Anwendung gesperrt wird, beenden Sie bitte diese Anwendung.",
+                           "Danach starten Sie Vetlon bitte neu. "}));
+    EXPECT_EQ(host.fehlerboxen,
+              QStringList{"Die Vetlondatei (vetlon.dat) konnte nicht geladen werden.\r\rFalls sie von einer anderen "
+                          "Anwendung gesperrt wird, beenden Sie bitte diese Anwendung.\r\rDanach starten Sie Vetlon bitte neu."});
+    EXPECT_GE(host.timerStopps, 1);
+
+    host.leeren();
+    host.standarddateiSelbstSchreiben = false;
+    setzeSchreibfehlerhaken(gesperrterSchreibfehler);
+    EXPECT_FALSE(a.F_DateiLaden());
+    EXPECT_EQ(host.fehlerboxen.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(datei));
+}
+
+TEST_F(Vetlondatei, FehlerB_UnlesbareDatei)
+{
+    ASSERT_TRUE(QDir().mkpath(datei));   // a folder in its place: reading fails (tests run as root)
+    a.V_SL_Vetlondatei = QStringList{"alt"};
+    ASSERT_FALSE(a.F_DateiLaden());
+    EXPECT_TRUE(a.V_SL_Vetlondatei.isEmpty());
+    EXPECT_FALSE(a.V_BL_DateiGeladen);
+    EXPECT_TRUE(host.standarddateiPfade.isEmpty());
+    EXPECT_EQ(host.befehle, QVector<bool>{false});
+    ASSERT_EQ(host.fehlerzeilen.size(), 3);
+    EXPECT_EQ(host.fehlerzeilen[0], "Die Vetlondatei (vetlon.dat) konnte nicht geladen werden.");
+    EXPECT_TRUE(host.fehlerzeilen[1].startsWith("Die Fehlermeldung lautet: "));
+    EXPECT_GT(host.fehlerzeilen[1].size(), QString("Die Fehlermeldung lautet: .").size());
+    EXPECT_TRUE(host.fehlerzeilen[1].endsWith("."));
+    EXPECT_EQ(host.fehlerzeilen[2], "Nach Beheben der Fehlerursache starten Sie Vetlon bitte neu.");
+    ASSERT_EQ(host.fehlerboxen.size(), 1);
+    EXPECT_EQ(host.fehlerboxen[0], host.fehlerzeilen.join("\r\r"));
+}
+
+TEST_F(Vetlondatei, KodierungenWerdenErkannt)
+{
+    const QStringList erwartet = zeilenVon("kodierung_1252.dat");
+    ASSERT_TRUE(erwartet.contains("02.03.1991 Renée Größe €"));
+    for (const char* name : {"kodierung_1252.dat", "kodierung_utf8.dat", "kodierung_utf16le.dat", "kodierung_utf16be.dat"}) {
+        SCOPED_TRACE(name);
+        QFile::remove(datei);
+        fixtureLaden(name);
+        EXPECT_EQ(a.V_SL_Vetlondatei, erwartet);
+        EXPECT_FALSE(a.V_BL_Fehlerkorrektur);
+    }
+}
+
+// ---- header upgrade and repairs written back -------------------------------------------------
+
+TEST_F(Vetlondatei, ReparaturenWerdenByteGenauZurueckgeschrieben)
+{
+    struct Fall {
+        const char* datei;
+        int warnungen;   // findings of the block check outside check mode
+    };
+    const Fall faelle[] = {
+        {"kopf_kurz_alt", 0}, {"kopf_lang_alt", 0}, {"kopf_gesperrt", 0}, {"veraltete_bloecke", 0},
+        // Inserted end lines are reported, the misspelt header stays and is reported as outside.
+        {"reparatur", 3},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        QFile::remove(datei);
+        host.leeren();
+        fixtureLaden(QString(f.datei) + ".dat");
+        EXPECT_TRUE(a.V_BL_Fehlerkorrektur);
+        bloeckePruefen(a);
+        EXPECT_EQ(host.warnungen.size(), f.warnungen) << host.warnungen.join("\n").toStdString();
+        EXPECT_TRUE(host.pruefliste.isEmpty());
+        a.P_Fehlerkorrektur_speichern();
+        EXPECT_FALSE(a.V_BL_Fehlerkorrektur);
+        const QByteArray erwartet = bytesVon(kDaten + f.datei + "_erwartet.dat");
+        ASSERT_FALSE(erwartet.isEmpty());
+        EXPECT_EQ(textZeilen(bytesVon(datei)), textZeilen(erwartet));
+        EXPECT_EQ(bytesVon(datei), erwartet);
+        EXPECT_FALSE(QFileInfo::exists(a.V_ST_Speicherpfad + "vetlon.bak"));
+
+        // A second load finds nothing to repair.
+        ASSERT_TRUE(a.F_DateiLaden());
+        bloeckePruefen(a);
+        EXPECT_FALSE(a.V_BL_Fehlerkorrektur);
+        a.P_Fehlerkorrektur_speichern();
+        EXPECT_EQ(bytesVon(datei), erwartet);
+    }
+}
+
+TEST_F(Vetlondatei, ReparaturMeldungenDerEndezeile)
+{
+    fixtureLaden("reparatur.dat");
+    bloeckePruefen(a);
+    ASSERT_EQ(host.warnungen.size(), 3);
+    EXPECT_EQ(host.warnungen[0],
+              "A C H T U N G ! ! !\r\rDer Vetlonblock \"Geburtstage\" wurde um die fehlende \"@ E N D E\"-Zeile erweitert."
+              "\r\rDie Änderung wird automatisch gespeichert.\r\r(\"Abbrechen\" unterdrückt die Ausgabe weiterer "
+              "Fehlermeldungen.)");
+    EXPECT_TRUE(host.warnungen[1].contains("\"Geburtstag:  falsch\" befindet sich außerhalb eines gültigen Vetlonblocks."));
+    EXPECT_TRUE(host.warnungen[2].contains("Der Vetlonblock \"Todestage\" wurde um die fehlende"));
+}
+
+TEST_F(Vetlondatei, UnicodeBleibtBeimZurueckschreibenErhalten)
+{
+    fixtureLaden("kodierung_utf8_polnisch.dat");   // one blank line to remove
+    ASSERT_TRUE(a.V_BL_Fehlerkorrektur);
+    a.P_Fehlerkorrektur_speichern();
+    const QByteArray b = bytesVon(datei);
+    EXPECT_TRUE(b.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(textZeilen(b).contains("01.02.1990 Łukasz Dąbrowski"));
+    EXPECT_TRUE(b.endsWith("@ E N D E\r\n"));
+}
+
+TEST_F(Vetlondatei, FehlgeschlagenesSpeichernBehaeltDasReparaturkennzeichen)
+{
+    fixtureLaden("reparatur.dat");
+    const QByteArray vorher = bytesVon(datei);
+    setzeSchreibfehlerhaken(gesperrterSchreibfehler);
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        a.P_Fehlerkorrektur_speichern();
+        EXPECT_TRUE(a.V_BL_Fehlerkorrektur);
+    }
+    ASSERT_EQ(host.fehlerboxen.size(), 2);
+    EXPECT_EQ(host.fehlerboxen[0], "A C H T U N G ! ! !\r\rBeim Speichern der automatisch korrigierten Vetlondatei "
+                                   "vetlon.dat ist folgender Fehler aufgetreten: Zugriff verweigert.");
+    EXPECT_EQ(bytesVon(datei), vorher);
+
+    setzeSchreibfehlerhaken(nullptr);
+    a.P_Fehlerkorrektur_speichern();
+    EXPECT_FALSE(a.V_BL_Fehlerkorrektur);
+    EXPECT_NE(bytesVon(datei), vorher);
+}
+
+TEST_F(Vetlondatei, PruefmodusSpeichertNieUndDieZweiteFassungSchreibtDieEditorzeilen)
+{
+    fixtureLaden("reparatur.dat");
+    const QByteArray vorher = bytesVon(datei);
+    a.V_BL_Pruefmodus = true;
+    a.P_Fehlerkorrektur_speichern();
+    EXPECT_EQ(bytesVon(datei), vorher);
+    EXPECT_TRUE(a.V_BL_Fehlerkorrektur);
+
+    a.V_BL_Pruefmodus = false;
+    a.P_Fehlerkorrektur_speichern(QStringList{"*", "Editortext"});
+    EXPECT_EQ(bytesVon(datei), QByteArray("*\r\nEditortext\r\n"));
+    EXPECT_FALSE(a.V_BL_Fehlerkorrektur);
+    a.P_Fehlerkorrektur_speichern(QStringList{"nichts zu tun"});
+    EXPECT_EQ(bytesVon(datei), QByteArray("*\r\nEditortext\r\n"));
+}
+
+// ---- header upgrade in memory ----------------------------------------------------------------
+
+TEST_F(Vetlondatei, KopfzeileNullMitBlanksIstKeinStern)
+{
+    QStringList l = kopfzeilen("19.00", "2022");
+    l[0] = "* ";
+    l << "*" << V_ST_Blocksyntax[12] << "@ E N D E";
+    a.P_alteVBloecke(l);
+    EXPECT_TRUE(a.V_BL_Fehlerkorrektur);
+    // A fresh header goes in front; the old line moves down and stays, the old header's
+    // version, notice and e-mail lines below line 7 go.
+    EXPECT_EQ(l, (kopfzeilen("19.00", "2022") + QStringList{"* ", "*", "*", "*", "*", V_ST_Blocksyntax[12], "@ E N D E"}));
+}
+
+TEST_F(Vetlondatei, LeerzeichenVorDemSternGenuegen)
+{
+    QStringList l = kopfzeilen("19.00", "2022");
+    l[2] = "  *";
+    l << "*" << V_ST_Blocksyntax[12] << "@ E N D E";
+    const QStringList vorher = l;
+    a.P_alteVBloecke(l);
+    EXPECT_EQ(l, vorher);
+    EXPECT_FALSE(a.V_BL_Fehlerkorrektur);
+}
+
+TEST_F(Vetlondatei, VeralteterBlockAmEndeUndImKopfbereich)
+{
+    // At the end of the list the removal stops there; the e-mail line above is never taken.
+    QStringList l = kopfzeilen("19.00", "2022");
+    l << "*" << "advent: j" << "J" << "N";
+    a.P_alteVBloecke(l);
+    EXPECT_EQ(l, kopfzeilen("19.00", "2022"));
+}
+
+// ---- block frame ---------------------------------------------------------------------------
+
+TEST_F(Vetlondatei, BlockBeginnErkenntKopfzeilenMitSchreibung)
+{
+    EXPECT_TRUE(Auswertung::F_VBlockBeginn("Geburtstage:"));
+    EXPECT_TRUE(Auswertung::F_VBlockBeginn("Namenstage: irgendwas"));
+    EXPECT_TRUE(Auswertung::F_VBlockBeginn(V_ST_Blocksyntax[14]));
+    EXPECT_FALSE(Auswertung::F_VBlockBeginn("geburtstage:"));
+    EXPECT_FALSE(Auswertung::F_VBlockBeginn("Geburtstag:"));
+    EXPECT_FALSE(Auswertung::F_VBlockBeginn("Geburtstage"));
+    EXPECT_FALSE(Auswertung::F_VBlockBeginn(":"));
+    EXPECT_FALSE(Auswertung::F_VBlockBeginn(""));
+}
+
+TEST_F(Vetlondatei, KleingeschriebenerKopfImPruefmodus)
+{
+    a.V_BL_Pruefmodus = true;
+    a.V_SL_Vetlondatei = QStringList{"geburtstage: alt", "01.02.1990 Anna", "@ende"};
+    a.V_IN_aktZeile = 0;
+    ASSERT_TRUE(a.F_VBlockpruefen(0, "Geburtstage"));
+    EXPECT_EQ(a.V_IN_aktZeile, 1);
+    EXPECT_EQ(a.V_SL_Vetlondatei, (QStringList{V_ST_Blocksyntax[0], "01.02.1990 Anna", "@ E N D E"}));
+    EXPECT_EQ(host.ersetzt, (QVector<QPair<int, QString>>{{0, V_ST_Blocksyntax[0]}, {2, "@ E N D E"}}));
+    EXPECT_EQ(host.pruefliste,
+              (QStringList{"Die einleitende Vetlonblockzeile des Vetlonblocks \"Geburtstage\" wurde an die aktuelle "
+                           "Vetlonsyntax angepasst. (Geburtstage;1)",
+                           "Die Ende-Zeile des Vetlonblocks \"Geburtstage\" wurde durch die offizielle Schreibweise "
+                           "\"@ E N D E\" ersetzt. (Geburtstage;3)"}));
+    EXPECT_TRUE(host.warnungen.isEmpty());
+}
+
+TEST_F(Vetlondatei, EndezeileEinfuegenPruefmodusSpiegeltInDenEditor)
+{
+    struct Fall {
+        const char* name;
+        QStringList vorher;
+        QStringList nachher;
+        int eingefuegtBei;
+    };
+    const QString G = V_ST_Blocksyntax[0], N = V_ST_Blocksyntax[1], n = N.toLower(), E = "@ E N D E";
+    const Fall faelle[] = {
+        {"vor den Kommentaren des naechsten Kopfes", {G, "x", "*", "* k", N, "y", E}, {G, "x", E, "*", "* k", N, "y", E}, 2},
+        {"Kopf ist letzte Zeile", {G}, {G, E}, 1},
+        {"letzte Zeile ist ein fremder Kopf", {G, "x", N}, {G, "x", N, E}, 3},
+        {"Kommentare am Dateiende", {G, "x", "*", "*"}, {G, "x", E, "*", "*"}, 2},
+        // A header in other case is no block start: the walk goes on to that block's end line.
+        {"fremder Kopf in anderer Schreibung", {G, "x", n, "y", E}, {G, "x", n, "y", E}, -1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        host.leeren();
+        a.V_BL_Pruefmodus = true;
+        a.V_BL_Fehlerkorrektur = false;
+        a.V_SL_Vetlondatei = f.vorher;
+        a.V_IN_aktZeile = 0;
+        ASSERT_TRUE(a.F_VBlockpruefen(0, "Geburtstage"));
+        EXPECT_EQ(a.V_IN_aktZeile, 1);
+        EXPECT_EQ(a.V_SL_Vetlondatei, f.nachher);
+        if (f.eingefuegtBei < 0) {
+            EXPECT_TRUE(host.eingefuegt.isEmpty());
+            EXPECT_FALSE(a.V_BL_Fehlerkorrektur);
+            continue;
+        }
+        EXPECT_TRUE(a.V_BL_Fehlerkorrektur);
+        EXPECT_EQ(host.eingefuegt, (QVector<QPair<int, QString>>{{f.eingefuegtBei, E}}));
+        EXPECT_EQ(host.pruefliste,
+                  QStringList{QString("Der Vetlonblock \"Geburtstage\" wurde um die fehlende \"@ E N D E\"-Zeile erweitert. "
+                                      "(Geburtstage;%1)")
+                                  .arg(f.eingefuegtBei + 1)});
+    }
+}
+
+TEST_F(Vetlondatei, FalscherKopfWirdGemeldetUndNichtRepariert)
+{
+    a.V_SL_Vetlondatei = QStringList{"Geburtstag: x", "01.02.1990 Anna", "@ E N D E"};
+    a.V_IN_aktZeile = 0;
+    EXPECT_FALSE(a.F_VBlockpruefen(0, "Geburtstage"));
+    EXPECT_EQ(a.V_IN_aktZeile, 0);
+    EXPECT_EQ(a.V_SL_Vetlondatei[0], "Geburtstag: x");
+    EXPECT_FALSE(a.V_BL_Fehlerkorrektur);
+    ASSERT_EQ(host.warnungen.size(), 1);
+    EXPECT_TRUE(host.warnungen[0].contains("\"Geburtstag: x\" befindet sich außerhalb eines gültigen Vetlonblocks."));
+    EXPECT_TRUE(host.warnungen[0].endsWith(
+        "Bitte korrigieren Sie die Zeile 1 im Vetloneditor.\rNutzen Sie hierzu auch die Prüfliste des Vetloneditors."
+        "\r\r(\"Abbrechen\" unterdrückt die Ausgabe weiterer Fehlermeldungen.)"));
+}
+
+TEST_F(Vetlondatei, KommentareUndDeaktivierteZeilen)
+{
+    a.V_SL_Vetlondatei = QStringList{"* k", "~01.02.1990 Anna", "01.02.1990 Anna"};
+    a.V_IN_aktZeile = 0;
+    EXPECT_TRUE(a.F_Kommentar());
+    EXPECT_TRUE(a.F_Kommentar());
+    EXPECT_EQ(a.V_IN_aktZeile, 2);
+    EXPECT_FALSE(a.F_Kommentar());
+    EXPECT_EQ(a.V_IN_aktZeile, 2);
+}

@@ -1,0 +1,74 @@
+// Feeds arbitrary bytes as the appointment file through loading, header repair and a run in
+// each mode and each view, at fixed dates including the calendar limits.
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "evaluation/auswertung.h"
+#include "platform/textdatei.h"
+
+using namespace vetlon;
+
+namespace {
+
+// Answers every warning with OK and records nothing: the fuzzer looks for crashes and hangs.
+class StilleHost : public AuswertungHost {
+public:
+    void zeitzone(const QDateTime&, int& offset, bool& sommer) override
+    {
+        offset = 60;
+        sommer = false;
+    }
+};
+
+QTemporaryDir& ordner()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+void alleOptionen(Optionen& o)
+{
+    o.C_MItem_GeburtstageMit = o.C_MItem_TodestageMit = true;
+    o.C_MItem_Ostern = o.C_MItem_Advent = o.C_MItem_Feiertage = true;
+    o.C_MItem_Neumond = o.C_MItem_ZunHalbmond = o.C_MItem_Vollmond = o.C_MItem_AbnHalbmond = true;
+    o.C_MItem_Uhrzeit = o.C_MItem_Jahreszeiten = o.C_MItem_Biorhythmus = true;
+    o.C_MItem_Leerzeile = o.C_MItem_Tipps = o.C_MItem_WTagHeute = o.C_MItem_KWBeginn = true;
+    o.C_MItem_AlarmNachholen = true;
+    o.V_IN_Geburtsdatum = tagAusJMT(1980, 5, 17);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static int argc = 1;
+    static char name[] = "vetlon_fuzz";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+
+    const QStringList zeilen = textZeilen(QByteArray(reinterpret_cast<const char*>(data), int(size)));
+    const int daten[] = {tagAusJMT(2024, 2, 29), kalenderMinimum() + 5, kalenderMaximum() - 3};
+
+    StilleHost host;
+    FesteUhr uhr(QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
+    for (int datum : daten) {
+        for (int modus = 0; modus < 3; ++modus) {
+            for (int ansicht = 0; ansicht < 5; ++ansicht) {
+                if (modus > 0 && ansicht > 0)
+                    break;  // check and silent runs ignore the view
+                Auswertung a(host, uhr);
+                a.V_ST_Speicherpfad = ordner().path() + QDir::separator();
+                alleOptionen(a.optionen);
+                a.V_SL_Vetlondatei = zeilen;
+                a.P_alteVBloecke(a.V_SL_Vetlondatei);
+                a.V_IN_Auswertungsdatum = datum;
+                a.ansicht = ansicht;
+                a.V_BL_Pruefmodus = modus == 1;
+                a.V_BL_Alarmmodus = modus == 2;
+                a.P_Auswertung();
+            }
+        }
+    }
+    return 0;
+}
