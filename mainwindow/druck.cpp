@@ -6,7 +6,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QTextFrame>
 #include <memory>
 
@@ -87,7 +87,7 @@ bool anzeigeDrucken(const QTextDocument& dokument, QPrinter& drucker, const QStr
     return anzeigeDrucken(dokument, drucker, dokumentname, meldungen, QFontDatabase::families());
 }
 
-bool druckbefehl(QWidget* eltern, const QTextEdit& anzeige, const QString& reiterbeschriftung, Meldungen& meldungen)
+bool druckbefehl(QWidget* eltern, const QPlainTextEdit& anzeige, const QString& reiterbeschriftung, Meldungen& meldungen)
 {
     QPrinter drucker(QPrinter::HighResolution);
     QPrintDialog dialog(&drucker, eltern);

@@ -6,7 +6,7 @@
 
 class QPrinter;
 class QTextDocument;
-class QTextEdit;
+class QPlainTextEdit;
 class QWidget;
 
 namespace vetlon {
@@ -25,6 +25,6 @@ bool anzeigeDrucken(const QTextDocument& dokument, QPrinter& drucker, const QStr
                     Meldungen& meldungen);
 
 // The print command: the print dialog over `eltern` (Cancel ends), then anzeigeDrucken.
-bool druckbefehl(QWidget* eltern, const QTextEdit& anzeige, const QString& reiterbeschriftung, Meldungen& meldungen);
+bool druckbefehl(QWidget* eltern, const QPlainTextEdit& anzeige, const QString& reiterbeschriftung, Meldungen& meldungen);
 
 } // namespace vetlon

@@ -209,7 +209,7 @@ int caretbreite(int schrifthoehePixel, bool breit)
 
 namespace vetlon {
 
-Anzeigenavigation::Anzeigenavigation(Auswertung& auswertung, QTextEdit& anzeige, QCalendarWidget& kalender,
+Anzeigenavigation::Anzeigenavigation(Auswertung& auswertung, QPlainTextEdit& anzeige, QCalendarWidget& kalender,
                                      Meldungen& meldungen)
     : m_a(auswertung), m_anzeige(anzeige), m_kalender(kalender), m_meldungen(meldungen)
 {

@@ -92,7 +92,7 @@ class Meldungen;
 // window a check or silent run left behind.
 class Anzeigenavigation {
 public:
-    Anzeigenavigation(Auswertung& auswertung, QTextEdit& anzeige, QCalendarWidget& kalender, Meldungen& meldungen);
+    Anzeigenavigation(Auswertung& auswertung, QPlainTextEdit& anzeige, QCalendarWidget& kalender, Meldungen& meldungen);
 
     // ---- supplied by the main window --------------------------------------------------
     std::function<void()> timerStoppen;          // P_Timer
@@ -139,7 +139,7 @@ private:
     void stoppen() const;
 
     Auswertung& m_a;
-    QTextEdit& m_anzeige;
+    QPlainTextEdit& m_anzeige;
     QCalendarWidget& m_kalender;
     Meldungen& m_meldungen;
 };

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextCursor>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace vetlon {
@@ -126,7 +126,7 @@ QString Suchdialog::suchtext() const { return m_eingabe->text(); }
 void Suchdialog::setSuchtext(const QString& text) { m_eingabe->setText(text); }
 Suchoptionen Suchdialog::optionen() const { return {m_ganzesWort->isChecked(), m_grossKlein->isChecked()}; }
 
-Anzeigesuche::Anzeigesuche(QTextEdit& anzeige, Meldungen& meldungen, QWidget* hauptfenster, QAction* naechstes)
+Anzeigesuche::Anzeigesuche(QPlainTextEdit& anzeige, Meldungen& meldungen, QWidget* hauptfenster, QAction* naechstes)
     : QObject(hauptfenster), m_anzeige(anzeige), m_meldungen(meldungen), m_hauptfenster(hauptfenster),
       m_naechstes(naechstes)
 {

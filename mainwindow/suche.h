@@ -9,7 +9,7 @@ class QAction;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class QTextEdit;
+class QPlainTextEdit;
 
 namespace vetlon {
 
@@ -71,7 +71,7 @@ private:
 class Anzeigesuche : public QObject {
     Q_OBJECT
 public:
-    Anzeigesuche(QTextEdit& anzeige, Meldungen& meldungen, QWidget* hauptfenster, QAction* naechstes = nullptr);
+    Anzeigesuche(QPlainTextEdit& anzeige, Meldungen& meldungen, QWidget* hauptfenster, QAction* naechstes = nullptr);
 
     // Shows the dialog; a new one is placed near the main window and takes the selected text.
     void oeffnen();
@@ -85,7 +85,7 @@ public:
 private:
     void suchenAus(bool vonF3);
 
-    QTextEdit& m_anzeige;
+    QPlainTextEdit& m_anzeige;
     Meldungen& m_meldungen;
     QWidget* m_hauptfenster;
     QPointer<QAction> m_naechstes;

@@ -157,7 +157,7 @@ int datensatzVonSichtzeile(const QTextDocument& dokument, const Zeilenindex& ind
 
 namespace vetlon {
 
-Anzeigeereignisse::Anzeigeereignisse(QTextEdit& anzeige, QObject* parent)
+Anzeigeereignisse::Anzeigeereignisse(QPlainTextEdit& anzeige, QObject* parent)
     : QObject(parent ? parent : &anzeige), m_anzeige(anzeige), m_viewport(anzeige.viewport())
 {
     anzeige.installEventFilter(this);

@@ -67,7 +67,7 @@ namespace vetlon {
 // handled after the display itself has moved the caret to the clicked place.
 class Anzeigeereignisse : public QObject {
 public:
-    Anzeigeereignisse(QTextEdit& anzeige, QObject* parent = nullptr);
+    Anzeigeereignisse(QPlainTextEdit& anzeige, QObject* parent = nullptr);
 
     std::function<void()> timerStoppen;        // P_Timer
     std::function<bool()> enterSchontTimer;    // the countdown has not yet run one second
@@ -88,7 +88,7 @@ protected:
 private:
     void mausGedrueckt(Qt::MouseButton knopf, Qt::KeyboardModifiers mod);
 
-    QTextEdit& m_anzeige;
+    QPlainTextEdit& m_anzeige;
     QObject* m_viewport;
     bool m_weiterleitung = false;
 };

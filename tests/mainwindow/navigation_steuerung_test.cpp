@@ -2,7 +2,7 @@
 #include <QCalendarWidget>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 #include "mainwindow/navigation.h"
@@ -21,7 +21,7 @@ protected:
     FesteUhr uhr{QDateTime(QDate(2024, 3, 10), QTime(9, 0))};
     AuswertungHost host;
     Auswertung a{host, uhr};
-    QTextEdit anzeige;
+    QPlainTextEdit anzeige;
     QCalendarWidget kalender;
     SkriptMeldungen m;
     Anzeigenavigation nav{a, anzeige, kalender, m};

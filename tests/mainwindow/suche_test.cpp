@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMainWindow>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 #include "mainwindow/suche.h"
@@ -101,7 +101,7 @@ TEST(Suchlauf, NichtGefundenLaesstDenZustand)
 TEST(Anzeigesuche, DialogTrefferMeldungenUndF3)
 {
     QMainWindow fenster;
-    auto* anzeige = new QTextEdit(&fenster);
+    auto* anzeige = new QPlainTextEdit(&fenster);
     fenster.setCentralWidget(anzeige);
     anzeige->setPlainText(kText);
     anzeige->setReadOnly(true);

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTextBlock>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 #include "mainwindow/vetlonausgabe.h"
@@ -14,7 +14,7 @@ namespace {
 
 class Ereignisse : public ::testing::Test {
 protected:
-    QTextEdit anzeige;
+    QPlainTextEdit anzeige;
     Anzeigeereignisse* e = nullptr;
     QStringList protokoll;
     bool aendernFrei = false, loeschenFrei = false, schonen = false;
