@@ -87,13 +87,22 @@ bool anzeigeDrucken(const QTextDocument& dokument, QPrinter& drucker, const QStr
     return anzeigeDrucken(dokument, drucker, dokumentname, meldungen, QFontDatabase::families());
 }
 
-bool druckbefehl(QWidget* eltern, const QPlainTextEdit& anzeige, const QString& reiterbeschriftung, Meldungen& meldungen)
+bool druckbefehl(QWidget* eltern, const QPlainTextEdit& anzeige, const QString& reiterbeschriftung, Meldungen& meldungen,
+                 const std::function<bool(QString&)>& pdfziel)
 {
     QPrinter drucker(QPrinter::HighResolution);
-    QPrintDialog dialog(&drucker, eltern);
-    dialog.setObjectName(QStringLiteral("C_PrintDialog_Haupt"));
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
+    if (pdfziel) {
+        QString datei;
+        if (!pdfziel(datei))
+            return false;
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(datei);
+    } else {
+        QPrintDialog dialog(&drucker, eltern);
+        dialog.setObjectName(QStringLiteral("C_PrintDialog_Haupt"));
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+    }
     return anzeigeDrucken(*anzeige.document(), drucker, reiterText(reiterbeschriftung), meldungen);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "platform/meldungen.h"
 
@@ -24,7 +25,9 @@ bool anzeigeDrucken(const QTextDocument& dokument, QPrinter& drucker, const QStr
 bool anzeigeDrucken(const QTextDocument& dokument, QPrinter& drucker, const QString& dokumentname,
                     Meldungen& meldungen);
 
-// The print command: the print dialog over `eltern` (Cancel ends), then anzeigeDrucken.
-bool druckbefehl(QWidget* eltern, const QPlainTextEdit& anzeige, const QString& reiterbeschriftung, Meldungen& meldungen);
+// The print command: the print dialog over `eltern` (Cancel ends), then anzeigeDrucken. With
+// `pdfziel` set, it stands in for the dialog and names a PDF file to print into.
+bool druckbefehl(QWidget* eltern, const QPlainTextEdit& anzeige, const QString& reiterbeschriftung, Meldungen& meldungen,
+                 const std::function<bool(QString&)>& pdfziel = {});
 
 } // namespace vetlon

@@ -403,13 +403,14 @@ bool Hinweissteuerung::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     if (ereignis->type() != QEvent::ToolTip)
         return QObject::eventFilter(objekt, ereignis);
-    if (!an)
+    if (an && !an())
         return true;   // eaten: no hint anywhere
     auto* w = qobject_cast<QWidget*>(objekt);
-    if (dauerMs < 0 || !w || w->toolTip().isEmpty())
+    const int dauer = dauerMs ? dauerMs() : -1;
+    if (dauer < 0 || !w || w->toolTip().isEmpty())
         return QObject::eventFilter(objekt, ereignis);
     const auto* h = static_cast<QHelpEvent*>(ereignis);
-    QToolTip::showText(h->globalPos(), w->toolTip(), w, QRect(), dauerMs);
+    QToolTip::showText(h->globalPos(), w->toolTip(), w, QRect(), dauer);
     return true;
 }
 

@@ -156,11 +156,12 @@ bool* optionsschalter(Optionen& optionen, const QString& objektname);
 QString standardansichtFrage(int ansicht);
 
 // Hints of the whole application: on or off, and how long one stays (ms; < 0 the default).
+// Installed as an application event filter.
 class Hinweissteuerung : public QObject {
 public:
     explicit Hinweissteuerung(QObject* parent = nullptr);
-    bool an = true;
-    int dauerMs = -1;
+    std::function<bool()> an;
+    std::function<int()> dauerMs;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -181,5 +182,26 @@ void blockvarianteWaehlen(QAction* gewaehlt, QAction* eltern, QAction* keine);
 
 // The moon phase parent is checked exactly while at least one of the four phases is.
 void mondphasenAbgleichen(QAction* eltern, const QList<QAction*>& phasen);
+
+} // namespace vetlon
+
+#include <QPointer>
+
+#include "mainwindow/suche.h"
+
+namespace vetlon {
+
+// The display's helpers as the main window keeps them.
+struct Anzeigeteile {
+    Anzeigeteile(Auswertung& auswertung, QPlainTextEdit& anzeige, QCalendarWidget& kalender, Meldungen& meldungen)
+        : nav(auswertung, anzeige, kalender, meldungen)
+    {
+    }
+    Anzeigenavigation nav;
+    QPointer<Anzeigesuche> suche;
+    QPointer<Anzeigeereignisse> ereignisse;
+    QPointer<Hinweissteuerung> hinweise;
+    int standardansichtVorher = -1;   // the standard view unchecked by the latest menu choice
+};
 
 } // namespace vetlon
