@@ -1,9 +1,186 @@
-// Occurrence output, alarm collection and findings.
+// Occurrence output and alarm collection.
 #include "evaluation/auswertung.h"
 
 namespace vetlon {
 
-void Auswertung::P_Anzeige(const QString&, bool, int) {}
-void Auswertung::P_AnzeigeF(const QString&, int) {}
+namespace {
+
+const QString QM = QStringLiteral("\"");
+
+// Column (1-based) that must hold the blank before the text of a line without option fields;
+// 0 for blocks whose lines are not tested.
+int textspalteOhneFelder(int block)
+{
+    switch (block) {
+    case 0: case 3: case 4: case 5: case 8: case 12: case 20:
+        return 11;
+    case 1: case 7:
+        return 6;
+    case 2:
+        return 3;
+    case 6:
+        return 4;
+    case 9:
+        return 8;
+    case 10: case 21:
+        return 15;
+    case 11:
+        return 22;
+    default:
+        return 0;
+    }
+}
+
+QString tagwort(int x)
+{
+    switch (x) {
+    case -7: return QStringLiteral("Vor einer Woche");
+    case -2: return QStringLiteral("Vorgestern");
+    case -1: return QStringLiteral("Gestern");
+    case 0: return QStringLiteral("Heute");
+    case 1: return QStringLiteral("Morgen");
+    case 2: return QStringLiteral("Übermorgen");
+    case 7: return QStringLiteral("In einer Woche");
+    default:
+        return x < 0 ? QStringLiteral("Vor ") + QString::number(-x) + QStringLiteral(" Tagen")
+                     : QStringLiteral("In ") + QString::number(x) + QStringLiteral(" Tagen");
+    }
+}
+
+QString zweiziffern(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+QChar zeichenAn(const QString& s, int spalte)
+{
+    return spalte >= 1 && spalte <= s.size() ? s.at(spalte - 1) : QChar();
+}
+
+} // namespace
+
+void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_vetlonblock)
+{
+    const QTime uhrzeit = uhr().jetzt().time();
+    const int jetzt = uhrzeit.hour() * 60 + uhrzeit.minute();
+    const int block = qBound(0, V_WD_vetlonblock, 21);
+    const QString& blockname = V_ST_Blocknamen[size_t(block)];
+    const bool dateizeile = V_IN_aktZeile >= 0 && V_IN_aktZeile < V_SL_Vetlondatei.size();
+    const QString zeile = dateizeile ? V_SL_Vetlondatei[V_IN_aktZeile] : QString();
+
+    // The option fields, in their order; every one is parsed so that every bad field is reported.
+    bool veto = F_NichtinFerien(V_ST_Vetlontext);
+    if (!F_imZeitraum(V_ST_Vetlontext, blockname))
+        veto = true;
+    const QString alarmtext = V_ST_Vetlontext.mid(1, 5);
+    int stunde = 0, minute = 0;
+    bool alarmOk = true;
+    const bool alarm = F_Alarmzeit(V_ST_Vetlontext, stunde, minute, alarmOk);
+    if (alarm && !alarmOk)
+        P_FehlerML(QStringLiteral(" ") + QM + zeile + QM + QStringLiteral(" enthält die ungültige Alarmzeit ") + QM + alarmtext
+                       + QM + QStringLiteral("."),
+                   V_IN_aktZeile, blockname, false);
+    const QString farbtext = V_ST_Vetlontext.mid(1, 2);
+    int farbcode = 0;
+    if (!F_Farbcode_ok(farbcode))
+        P_FehlerML(QStringLiteral(" ") + QM + zeile + QM + QStringLiteral(" enthält den ungültigen Farbcode ") + QM + farbtext
+                       + QM + QStringLiteral(".\r\rEs wird daher der Standardfarbcode berücksichtigt."),
+                   V_IN_aktZeile, blockname, false);
+    if (F_Ausnahmetag(V_ST_Vetlontext, blockname))
+        veto = true;
+
+    if (V_BL_Pruefmodus) {
+        // The blank between the date part (or the last option field) and the text.
+        int spalte = 0;
+        const qsizetype tilden = zeile.count(u'~');
+        if (tilden == 0)
+            spalte = textspalteOhneFelder(block);
+        else if (tilden % 2 == 0)
+            spalte = int(zeile.lastIndexOf(u'~')) + 2;
+        if (dateizeile && spalte > 0) {
+            const QChar c = zeichenAn(zeile, spalte);
+            const bool blank = c == u' ' || (block == 10 && zeichenAn(zeile, 14) == u' ');
+            if (!blank)
+                P_FehlerML(QStringLiteral(" ") + QM + zeile + QM
+                               + QStringLiteral(" enthält vor dem Vetlontext kein Leerzeichen. Das stattdessen genutzte Zeichen ")
+                               + QM + (c.isNull() ? QString() : QString(c)) + QM
+                               + QStringLiteral(" wird bei der Vetlonausgabe ignoriert."),
+                           V_IN_aktZeile, blockname, false);
+        }
+        return;
+    }
+
+    if (!V_BL_block || veto)
+        return;
+
+    const int tag = V_IN_Zeitraumbeginn + V_IN_Differenz;
+
+    if (tag == heute() && alarm && alarmOk) {
+        const int U = stunde * 60 + minute;
+        const bool verpasst = optionen.C_MItem_AlarmNachholen
+            && ((V_WD_letzteMinute < U && U < jetzt) || (U == 0 && V_BL_neuerTag && jetzt > 0));
+        // A 00:00 alarm counts as not yet seen only until the alarm timer has completed a tick
+        // on this day; later runs in the same minute would otherwise raise it a second time.
+        const bool kommend = U >= jetzt && (U > V_WD_letzteMinute || (U == 0 && V_BL_neuerTag));
+        if (verpasst || kommend) {
+            std::uint32_t farbe = optionen.schriftfarbe;
+            const int blockcode = optionen.V_IN_Blockfarbcode[size_t(block)];
+            if (farbcode != 0)
+                farbe = V_IN_Farbtabelle[size_t(farbcode)];
+            else if (blockcode > 0 && blockcode < int(V_IN_Farbtabelle.size()))
+                farbe = V_IN_Farbtabelle[size_t(blockcode)];
+            V_RD_Alarme.zeit.append(verpasst ? jetzt : U);
+            V_RD_Alarme.meldung.append((verpasst ? QStringLiteral("Verpasst: ") : QString()) + QStringLiteral("Heute ")
+                                       + V_ST_verb + V_ST_Vetlontext);
+            V_RD_Alarme.farbe.append(farbe);
+        }
+    }
+
+    if (V_BL_Alarmmodus)
+        return;
+
+    const QDate datum = datumAusTag(tag);
+    const bool imFenster = V_IN_Differenz >= 0 && V_IN_Differenz <= V_IN_Zeitraumlaenge;
+    V_RD_VetlonM r;
+    r.tag = QString::number(datum.year() * 10000 + datum.month() * 100 + datum.day()) + u' ';
+    r.zeile = dateizeile ? V_IN_aktZeile : -8;
+    r.farbe = farbcode;
+    r.block = block;
+    if (imFenster && size_t(V_IN_Differenz) < V_BL_Ausgabetag.size())
+        V_BL_Ausgabetag[size_t(V_IN_Differenz)] = true;
+
+    if (!imFenster) {
+        r.text = QStringLiteral("*** Fehler: V_IN_Differenz = ") + QString::number(V_IN_Differenz)
+            + QStringLiteral(". Es handelt sich um den Vetlon in Zeile ") + QString::number(r.zeile)
+            + QStringLiteral(" im Vetloneditor: ") + V_ST_Vetlontext;
+    } else if (V_WD_Ansicht != 0) {
+        r.text = F_WoDatum(tag) + u' ' + V_ST_verb + V_ST_Vetlontext;
+    } else {
+        const int x = tag - heute();
+        if (x >= -7 && x <= 7) {
+            const QString einschub = optionen.C_MItem_WTagHeute
+                ? QStringLiteral(" (") + V_ST_Wochentag[size_t(((V_WD_Wochentag + V_IN_Differenz) % 7 + 7) % 7)]
+                    + QStringLiteral(") ")
+                : QStringLiteral(" ");
+            r.text = tagwort(x) + einschub + V_ST_verb + V_ST_Vetlontext;
+        } else {
+            r.text = F_WoDatum(tag) + u' ' + V_ST_verb + V_ST_Vetlontext;
+        }
+    }
+
+    if (optionen.C_MItem_KWBeginn)
+        r.text = QStringLiteral("KW ") + zweiziffern(datum.weekNumber()) + QStringLiteral(" - ") + r.text;
+    else if (optionen.C_MItem_KWEnde)
+        r.text += QStringLiteral(" - KW ") + zweiziffern(datum.weekNumber());
+
+    V_RD_Vetlonliste.append(r);
+}
+
+void Auswertung::P_AnzeigeF(const QString& V_ST_text, int V_WD_vetlonblock)
+{
+    V_ST_Vetlontext = V_ST_text;
+    const QString verb = V_IN_Zeitraumbeginn + V_IN_Differenz < heute() ? QStringLiteral("war ") : QStringLiteral("ist ");
+    P_Anzeige(verb, true, V_WD_vetlonblock);
+}
 
 } // namespace vetlon

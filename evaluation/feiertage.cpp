@@ -1,11 +1,135 @@
 // Easter and Advent feasts, fixed holidays, biorhythm values.
+#include <cmath>
+#include <numbers>
+
+#include "evaluation/astronomie.h"
 #include "evaluation/auswertung.h"
+#include "evaluation/ostern.h"
 
 namespace vetlon {
 
-void Auswertung::P_Ostern() {}
-void Auswertung::P_Advent() {}
-void Auswertung::P_Feiertage() {}
-bool Auswertung::F_Biorhythmuswerte(int, int&, int&, int&, int&) const { return false; }
+namespace {
+
+constexpr int kBlockOstern = 13;
+constexpr int kBlockAdvent = 14;
+constexpr int kBlockFeiertage = 15;
+
+struct Festtag {
+    int versatz;
+    const char16_t* text;
+};
+
+// Outputs one computed day when it lies in the window.
+void berechneterTag(Auswertung& a, int tag, const QString& text, int block)
+{
+    // A line index past the last line marks the record as computed.
+    a.V_IN_aktZeile = int(a.V_SL_Vetlondatei.size());
+    if (a.F_imIntervall(tag))
+        a.P_AnzeigeF(text, block);
+}
+
+} // namespace
+
+void Auswertung::P_Ostern()
+{
+    static const Festtag feste[] = {
+        {-52, u"Altweiberfastnacht."},
+        {-48, u"Rosenmontag."},
+        {-46, u"Aschermittwoch."},
+        {-7, u"Palmsonntag."},
+        {-3, u"Gründonnerstag."},
+        {-2, u"Karfreitag."},
+        {0, u"Ostersonntag."},
+        {1, u"Ostermontag."},
+        {39, u"Christi Himmelfahrt (Vatertag)."},
+        {49, u"Pfingstsonntag."},
+        {50, u"Pfingstmontag."},
+        {60, u"Fronleichnam."},
+    };
+    const int ostern = F_Ostertag(V_WD_Jahr);
+    if (ostern == 0)
+        return;
+    for (const Festtag& f : feste)
+        berechneterTag(*this, ostern + f.versatz, QString::fromUtf16(f.text), kBlockOstern);
+}
+
+void Auswertung::P_Advent()
+{
+    const int heiligabend = tagAusJMT(V_WD_Jahr, 12, 24);
+    const int dezember1 = tagAusJMT(V_WD_Jahr, 12, 1);
+    const int ersterSonntag = dezember1 + (7 - wochentagscode(dezember1)) % 7;
+    int advent4 = ersterSonntag + 21;
+    if (advent4 > heiligabend)
+        advent4 -= 7;
+
+    static const Festtag feste[] = {
+        {-35, u"Volkstrauertag."},
+        {-32, u"Buß- und Bettag."},
+        {-28, u"Totensonntag."},
+        {-21, u"der 1. Advent."},
+        {-14, u"der 2. Advent."},
+        {-7, u"der 3. Advent."},
+        {0, u"der 4. Advent."},
+    };
+    for (const Festtag& f : feste)
+        berechneterTag(*this, advent4 + f.versatz, QString::fromUtf16(f.text), kBlockAdvent);
+    berechneterTag(*this, heiligabend, QStringLiteral("Heiligabend."), kBlockAdvent);
+    berechneterTag(*this, heiligabend + 1, QStringLiteral("der 1. Weihnachtstag."), kBlockAdvent);
+    berechneterTag(*this, heiligabend + 2, QStringLiteral("der 2. Weihnachtstag."), kBlockAdvent);
+}
+
+void Auswertung::P_Feiertage()
+{
+    struct FesterTag {
+        int monat, tag;
+        const char16_t* text;
+    };
+    static const FesterTag tage[] = {
+        {1, 1, u"Neujahr."},
+        {1, 6, u"der Feiertag \"Heilige Drei Könige\"."},
+        {2, 2, u"Mariä Lichtmess."},
+        {2, 14, u"Valentinstag."},
+        {3, 8, u"Internationaler Frauentag."},
+        {5, 1, u"Maifeiertag."},
+        {8, 15, u"Mariä Himmelfahrt."},
+        {9, 20, u"Weltkindertag."},
+        {10, 3, u"Tag der Deutschen Einheit."},
+        {10, 31, u"Reformationstag."},
+        {11, 1, u"Allerheiligen."},
+        {11, 2, u"Allerseelen."},
+        {12, 6, u"Nikolaustag."},
+        {12, 31, u"Silvester."},
+    };
+    for (const FesterTag& f : tage) {
+        const QString text = QString::fromUtf16(f.text);
+        const int tag = tagAusJMT(V_WD_Jahr, f.monat, f.tag);
+        V_IN_aktZeile = int(V_SL_Vetlondatei.size());
+        if (F_imIntervall(tag)) {
+            P_AnzeigeF(text, kBlockFeiertage);
+        } else if (f.monat == 1 && V_WD_Monat == 12) {
+            // A window starting in December reaches the first days of the next year.
+            berechneterTag(*this, tagAusJMT(V_WD_Jahr + 1, f.monat, f.tag), text, kBlockFeiertage);
+        }
+    }
+}
+
+bool Auswertung::F_Biorhythmuswerte(int t, int& k, int& e, int& g, int& M) const
+{
+    static constexpr int V_WD_Biorhythmusperiode[3] = {23, 28, 33};
+    const int geburt = optionen.V_IN_Geburtsdatum;
+    if (geburt == kKeinGeburtsdatum || t < geburt)
+        return false;
+    const double tage = double(t) - double(geburt);
+    int v[3];
+    for (int i = 0; i < 3; ++i) {
+        const double q = tage / V_WD_Biorhythmusperiode[i];
+        v[i] = int(rundeGerade(std::sin(2.0 * std::numbers::pi * (q - std::floor(q))) * 100.0));
+    }
+    k = v[0];
+    e = v[1];
+    g = v[2];
+    M = int(rundeGerade((v[0] + v[1] + v[2]) / 3.0));
+    return true;
+}
 
 } // namespace vetlon

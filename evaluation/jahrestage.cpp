@@ -3,9 +3,240 @@
 
 namespace vetlon {
 
-void Auswertung::P_Geburtstag() { P_BlockEnde(); }
-void Auswertung::P_Todestag() { P_BlockEnde(); }
-void Auswertung::P_Namenstag() { P_BlockEnde(); }
-void Auswertung::P_Seit_X_Jahren() { P_BlockEnde(); }
+namespace {
+
+const QString kQM = QStringLiteral("\"");
+
+// The appointment text without the option fields at its front. Recognises the fields the way
+// the option parsers do, but silently and without judging their content.
+QString ohneOptionsfelder(QString t)
+{
+    if (t.left(4).toUpper() == QLatin1String("~F~ "))
+        t.remove(0, 4);
+    if (t.size() >= 24 && t[0] == u'~' && t[11] == u'-' && t[22] == u'~' && t[23] == u' ')
+        t.remove(0, 24);
+    if (t.size() >= 8 && t[0] == u'~' && t[3] == u':' && t[6] == u'~' && t[7] == u' ')
+        t.remove(0, 8);
+    if (t.size() >= 5 && t[0] == u'~' && t[3] == u'~' && t[4] == u' ')
+        t.remove(0, 5);
+    if (t.startsWith(QLatin1String("~-"))) {
+        const qsizetype d = t.indexOf(QLatin1String("-~"));
+        if (d >= 12)
+            t.remove(0, d + 3);
+    }
+    return t;
+}
+
+// Year field (columns 7-10) of a date that has already passed the date check.
+int jahrDesDatums(const QString& zeile) { return zeile.mid(6, 4).toInt(); }
+
+// The occurrence being output lies before today: its sentence takes the past tense.
+bool vorHeute(const Auswertung& a) { return a.V_IN_Zeitraumbeginn + a.V_IN_Differenz < a.heute(); }
+
+} // namespace
+
+void Auswertung::P_Geburtstag()
+{
+    const QString block = QStringLiteral("Geburtstage");
+    P_Blockrahmen(0, block, [&] {
+        const QString zeile = V_SL_Vetlondatei[V_IN_aktZeile];
+        const QString T = textteil(12);
+        bool gefunden = false;
+
+        if (F_DatumOkML(zeile.left(10), block, false)
+            && F_imIntervallML(zeile.left(6) + QString::number(V_WD_Jahr), QStringLiteral("Geburtstage "))) {
+            const int Y = V_WD_Jahr + (V_BL_Folgejahr ? 1 : 0);
+            const int geburtsjahr = jahrDesDatums(zeile);
+            if (geburtsjahr <= Y || geburtsjahr == 9999) {
+                gefunden = true;
+                QString text;
+                if (geburtsjahr == 9999)
+                    text = T + QStringLiteral(" (?) Jahre alt");
+                else if (Y - geburtsjahr == 1)
+                    text = T + QStringLiteral(" 1 Jahr alt");
+                else
+                    text = T + u' ' + QString::number(Y - geburtsjahr) + QStringLiteral(" Jahre alt");
+                const bool vergangen = vorHeute(*this);
+                text += vergangen ? QStringLiteral(" geworden.") : QStringLiteral(".");
+                vorkommenAusgeben(V_IN_Differenz, text, vergangen ? QStringLiteral("ist ") : QStringLiteral("wird "),
+                                  optionen.C_MItem_Geburtstage, 0);
+            }
+        }
+        if (!gefunden)
+            pruefaufruf(T, 0);
+
+        int alter = 0;
+        if (optionen.C_MItem_GeburtstageMit && F_imIntervall_1000(zeile.left(10), alter)) {
+            const bool vergangen = vorHeute(*this);
+            const QString text = T + u' ' + QString::number(alter) + QStringLiteral(" Tage alt")
+                + (vergangen ? QStringLiteral(" geworden.") : QStringLiteral("."));
+            vorkommenAusgeben(V_IN_Differenz, text, vergangen ? QStringLiteral("ist ") : QStringLiteral("wird "),
+                              optionen.C_MItem_Geburtstage, 0);
+        }
+    });
+}
+
+void Auswertung::P_Namenstag()
+{
+    const QString block = QStringLiteral("Namenstage");
+    P_Blockrahmen(1, block, [&] {
+        const QString zeile = V_SL_Vetlondatei[V_IN_aktZeile];
+        const QString T = textteil(7);
+        if (!F_imIntervallML(zeile.left(5) + u'.' + QString::number(V_WD_Jahr), block)) {
+            pruefaufruf(T, 1);
+            return;
+        }
+        const QString namen = ohneOptionsfelder(T).toLower();
+        const bool mehrere = namen.contains(u',') || namen.contains(u'&') || namen.contains(QLatin1String(" und "));
+        const bool vergangen = vorHeute(*this);
+        QString verb;
+        if (vergangen)
+            verb = mehrere ? QStringLiteral("hatten ") : QStringLiteral("hatte ");
+        else
+            verb = mehrere ? QStringLiteral("haben ") : QStringLiteral("hat ");
+        vorkommenAusgeben(V_IN_Differenz, T + QStringLiteral(" Namenstag."), verb, optionen.C_MItem_Namenstage, 1);
+    });
+}
+
+void Auswertung::P_Seit_X_Jahren()
+{
+    const QString block = QStringLiteral("Seit x Jahren");
+
+    // A separator that follows the date's blank or an option field's "~" directly lacks the
+    // blank that ends part 1; insert it so that the line reads the same as the writer makes it.
+    auto trennerReparieren = [&] {
+        QString& zeile = V_SL_Vetlondatei[V_IN_aktZeile];
+        const qsizetype p = zeile.indexOf(QLatin1String(" |"));
+        if (p < 0 || !(p == 10 || (p > 0 && zeile[p - 1] == u'~')))
+            return;
+        zeile.insert(p + 1, u' ');
+        V_BL_Fehlerkorrektur = true;
+        if (V_BL_Pruefmodus)
+            host().editorZeileErsetzen(V_IN_aktZeile, zeile);
+        P_FehlerML(QStringLiteral("Die Vetlonzeile ") + kQM + zeile + kQM
+                       + QStringLiteral(" wurde um das fehlende Leerzeichen vor dem ")
+                       + QStringLiteral("Trennstrich zwischen der ersten und dritten Vetlonbeschreibung erweitert."),
+                   V_IN_aktZeile, block, true);
+    };
+    auto ohneTrenner = [&] {
+        P_FehlerML(kQM + V_SL_Vetlondatei[V_IN_aktZeile] + kQM
+                       + QStringLiteral(" ist unvollständig. Es fehlt der Trenner ") + kQM + QStringLiteral(" |")
+                       + kQM + QStringLiteral(" der Vetlonbeschreibung."),
+                   V_IN_aktZeile, block, false);
+    };
+    auto beideTeileLeer = [&] {
+        P_FehlerML(kQM + V_SL_Vetlondatei[V_IN_aktZeile] + kQM + QStringLiteral(" ist unvollständig. Teil 1 und Teil 3 ")
+                       + QStringLiteral("der Vetlonbeschreibung dürfen nicht beide leer sein."),
+                   V_IN_aktZeile, block, false);
+    };
+
+    P_Blockrahmen(8, block, [&] {
+        const QString zeile = V_SL_Vetlondatei[V_IN_aktZeile];
+        bool vorkommen = false;
+        int n = 0;
+        if (F_DatumOkML(zeile.left(10), block, false)
+            && F_imIntervallML(zeile.left(6) + QString::number(V_WD_Jahr), QStringLiteral("Seit x Jahren "))) {
+            const int Y = V_WD_Jahr + (V_BL_Folgejahr ? 1 : 0);
+            const int startjahr = jahrDesDatums(zeile);
+            if (startjahr <= Y) {
+                vorkommen = true;
+                n = Y - startjahr;
+            }
+        }
+
+        if (vorkommen) {
+            const int differenz = V_IN_Differenz;
+            trennerReparieren();
+            const QString T = textteil(12);
+            const qsizetype p = T.indexOf(QLatin1String(" |"));
+            QString text;
+            if (p < 0) {
+                ohneTrenner();
+                text = T + u' ' + QString::number(n);
+            } else {
+                QString teil1 = T.left(p);
+                const QString teil2 = T.mid(p + 2);
+                if (teil1.isEmpty() && teil2.isEmpty())
+                    beideTeileLeer();
+                if (!teil1.isEmpty() && !teil1.endsWith(QLatin1String("~ ")))
+                    teil1 += u' ';
+                text = teil1 + QString::number(n) + teil2;
+            }
+            vorkommenAusgeben(differenz, text, QString(), optionen.C_MItem_SeitxJahren, 8);
+            return;
+        }
+
+        // Without an occurrence the line is only looked at in check mode.
+        if (!V_BL_Pruefmodus)
+            return;
+        V_IN_Differenz = 0;
+        trennerReparieren();
+        const QString T = textteil(12);
+        if (T.contains(QLatin1String(" |"))) {
+            pruefaufruf(T, 8);
+            if (V_ST_Vetlontext == QLatin1String(" |"))
+                beideTeileLeer();
+        } else {
+            ohneTrenner();
+        }
+    });
+}
+
+void Auswertung::P_Todestag()
+{
+    const QString block = QStringLiteral("Todestage");
+    const QString trenner = QStringLiteral(" | ");
+    P_Blockrahmen(13, block, [&] {
+        const QString zeile = V_SL_Vetlondatei[V_IN_aktZeile];
+        const QString T = textteil(12);
+        const qsizetype p = T.indexOf(trenner);
+        const QString name = p < 0 ? T : T.left(p);
+        const QString altersangabe = p < 0 ? QString() : T.mid(p + trenner.size());
+        const bool mitAlter = p >= 0;
+        bool gefunden = false;
+
+        if (F_DatumOkML(zeile.left(10), block, false)
+            && F_imIntervallML(zeile.left(6) + QString::number(V_WD_Jahr), QStringLiteral("Todestage "))) {
+            const int Y = V_WD_Jahr + (V_BL_Folgejahr ? 1 : 0);
+            const int sterbejahr = jahrDesDatums(zeile);
+            if (sterbejahr <= Y || sterbejahr == 9999) {
+                gefunden = true;
+                // The option fields stay in front, so that the output still finds and applies them.
+                QString praefix;
+                QString rest = name;
+                for (;;) {
+                    const qsizetype tilde = rest.indexOf(u'~');
+                    const qsizetype ende = rest.indexOf(QLatin1String("~ "));
+                    if (tilde < 0 || ende < 0 || tilde >= ende)
+                        break;
+                    praefix += rest.left(ende + 2);
+                    rest.remove(0, ende + 2);
+                }
+                QString text = praefix
+                    + (sterbejahr == 9999 ? QStringLiteral("der (?) Todestag von ")
+                                          : QStringLiteral("der ") + QString::number(Y - sterbejahr)
+                                                + QStringLiteral(". Todestag von "))
+                    + rest;
+                text += mitAlter ? QStringLiteral(", gestorben im Alter von ") + altersangabe + u'.' : QStringLiteral(".");
+                const bool vergangen = vorHeute(*this);
+                vorkommenAusgeben(V_IN_Differenz, text, vergangen ? QStringLiteral("war ") : QStringLiteral("ist "),
+                                  optionen.C_MItem_Todestage, 20);
+            }
+        }
+        if (!gefunden)
+            pruefaufruf(T, 20);
+
+        int tage = 0;
+        if (optionen.C_MItem_TodestageMit && F_imIntervall_1000(zeile.left(10), tage)) {
+            const QString text = mitAlter
+                ? name + QStringLiteral(", gestorben im Alter von ") + altersangabe + QStringLiteral(", seit ")
+                    + QString::number(tage) + QStringLiteral(" Tagen tot.")
+                : name + QStringLiteral(" seit ") + QString::number(tage) + QStringLiteral(" Tagen tot.");
+            const bool vergangen = vorHeute(*this);
+            vorkommenAusgeben(V_IN_Differenz, text, vergangen ? QStringLiteral("war ") : QStringLiteral("ist "),
+                              optionen.C_MItem_Todestage, 20);
+        }
+    });
+}
 
 } // namespace vetlon

@@ -1,12 +1,176 @@
-// Option fields of an appointment line.
+// Option fields of an appointment line. Each parser looks only at the front of what the
+// earlier parsers left, cuts its own field off and reports bad content for the current line.
 #include "evaluation/auswertung.h"
 
 namespace vetlon {
 
-bool Auswertung::F_NichtinFerien(QString&) { return false; }
-bool Auswertung::F_imZeitraum(QString&, const QString&) { return true; }
-bool Auswertung::F_Alarmzeit(QString&, int&, int&, bool&) { return false; }
-bool Auswertung::F_Farbcode_ok(int& c) { c = 0; return true; }
-bool Auswertung::F_Ausnahmetag(QString&, const QString&) { return false; }
+namespace {
+
+const QString QM = QStringLiteral("\"");
+const QString CR = QStringLiteral("\r");
+const QString kEinmalig = QStringLiteral("Einmalige Vetlone");
+const QString kFerien = QStringLiteral("Ferien");
+
+bool istZiffer(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// A two-character number of an alarm field: digits, a leading blank allowed (" 7" is 7).
+bool zweistellig(const QString& feld, int& wert)
+{
+    wert = 0;
+    int i = 0;
+    while (i < feld.size() && feld.at(i) == u' ')
+        ++i;
+    if (i == feld.size())
+        return false;
+    for (; i < feld.size(); ++i) {
+        if (!istZiffer(feld.at(i)))
+            return false;
+        wert = wert * 10 + (feld.at(i).unicode() - u'0');
+    }
+    return true;
+}
+
+// Day number of a date field that F_DatumOkML has accepted (TT.MM.JJJJ).
+int feldtag(const QString& d)
+{
+    return tagAusJMT(d.mid(6, 4).toInt(), d.mid(3, 2).toInt(), d.mid(0, 2).toInt());
+}
+
+} // namespace
+
+// The text of the current line, empty for computed days (which stand past the last line).
+static QString aktuelleZeile(const Auswertung& a)
+{
+    if (a.V_IN_aktZeile >= 0 && a.V_IN_aktZeile < a.V_SL_Vetlondatei.size())
+        return a.V_SL_Vetlondatei[a.V_IN_aktZeile];
+    return {};
+}
+
+bool Auswertung::F_NichtinFerien(QString& V_ST_vetlon)
+{
+    if (V_ST_vetlon.size() < 4 || V_ST_vetlon.at(0) != u'~' || V_ST_vetlon.at(1).toUpper() != u'F'
+        || V_ST_vetlon.at(2) != u'~' || V_ST_vetlon.at(3) != u' ')
+        return false;
+    V_ST_vetlon.remove(0, 4);
+    // Outside the window there are no holiday flags; the day is then no holiday.
+    if (V_IN_Differenz < 0 || size_t(V_IN_Differenz) >= V_BL_Ferientag.size())
+        return false;
+    return V_BL_Ferientag[size_t(V_IN_Differenz)];
+}
+
+bool Auswertung::F_imZeitraum(QString& V_ST_vetlon, const QString& V_ST_vetlonblock)
+{
+    if (V_ST_vetlon.size() < 24 || V_ST_vetlon.at(0) != u'~' || V_ST_vetlon.at(11) != u'-' || V_ST_vetlon.at(22) != u'~'
+        || V_ST_vetlon.at(23) != u' ')
+        return true;
+
+    const QString erster = V_ST_vetlon.mid(1, 10);
+    const QString letzter = V_ST_vetlon.mid(12, 10);
+    V_ST_vetlon.remove(0, 24);
+
+    if (V_ST_vetlonblock == kEinmalig || V_ST_vetlonblock == kFerien) {
+        P_FehlerML(QM + aktuelleZeile(*this) + QM + QStringLiteral(" enthält einen Vetlonzeitraum.") + CR + CR
+                       + QStringLiteral("Vetlone im Vetlonblock ") + V_ST_vetlonblock
+                       + QStringLiteral(" dürfen keinen Vetlonzeitraum enthalten.") + CR
+                       + QStringLiteral("Der Vetlonzeitraum wird daher ignoriert."),
+                   V_IN_aktZeile, V_ST_vetlonblock, false);
+        return true;
+    }
+
+    const QString name = QStringLiteral("Vetlonzeitraum") + V_ST_vetlonblock;
+    if (!F_DatumOkML(erster, name, false) || !F_DatumOkML(letzter, name, false))
+        return true;
+
+    const int b = feldtag(erster);
+    const int e = feldtag(letzter);
+    if (e < b) {
+        // The two misspellings are part of the message as users have always seen it.
+        P_FehlerML(QM + aktuelleZeile(*this) + QM + QStringLiteral(" enthält unsinnige Angaben zum Vetlonzeitram.") + CR
+                       + QStringLiteral("Das Ende des Vetlonzeiraums (") + letzter
+                       + QStringLiteral(") liegt vor dem Beginn des Vetlonzeitraums (") + erster + QStringLiteral(").") + CR
+                       + QStringLiteral("Der Vetlonzeitraum wird daher ignoriert."),
+                   V_IN_aktZeile, V_ST_vetlonblock, false);
+        return true;
+    }
+    const int tag = V_IN_Zeitraumbeginn + V_IN_Differenz;
+    return b <= tag && tag <= e;
+}
+
+bool Auswertung::F_Alarmzeit(QString& V_ST_vetlon, int& V_WD_stunde, int& V_WD_minuten, bool& V_BL_alarmzeit_ok)
+{
+    V_BL_alarmzeit_ok = true;
+    if (V_ST_vetlon.size() < 8 || V_ST_vetlon.at(0) != u'~' || V_ST_vetlon.at(3) != u':' || V_ST_vetlon.at(6) != u'~'
+        || V_ST_vetlon.at(7) != u' ')
+        return false;
+    const bool stundeOk = zweistellig(V_ST_vetlon.mid(1, 2), V_WD_stunde);
+    const bool minuteOk = zweistellig(V_ST_vetlon.mid(4, 2), V_WD_minuten);
+    V_BL_alarmzeit_ok = stundeOk && minuteOk && V_WD_stunde <= 23 && V_WD_minuten <= 59;
+    V_ST_vetlon.remove(0, 8);
+    return true;
+}
+
+bool Auswertung::F_Farbcode_ok(int& V_WD_farbcode)
+{
+    QString& v = V_ST_Vetlontext;
+    V_WD_farbcode = 0;
+    if (v.size() < 5 || v.at(0) != u'~' || v.at(3) != u'~' || v.at(4) != u' ')
+        return true;
+    bool ok = false;
+    if (istZiffer(v.at(1)) && istZiffer(v.at(2))) {
+        const int code = v.mid(1, 2).toInt();
+        if (code < 18) {
+            V_WD_farbcode = code;
+            ok = true;
+        }
+    }
+    v.remove(0, 5);
+    return ok;
+}
+
+bool Auswertung::F_Ausnahmetag(QString& V_ST_vetlon, const QString& V_ST_vetlonblock)
+{
+    if (!V_ST_vetlon.startsWith(QStringLiteral("~-")))
+        return false;
+    const qsizetype ende = V_ST_vetlon.indexOf(QStringLiteral("-~"));   // 0-based; column ende + 1
+    if (ende < 12)
+        return false;
+
+    bool treffer = false;
+    if (V_ST_vetlonblock == kEinmalig) {
+        P_FehlerML(QM + aktuelleZeile(*this) + QM + QStringLiteral(" enthält Ausnahmetage.") + CR + CR
+                       + QStringLiteral("Vetlone im Vetlonblock ") + V_ST_vetlonblock
+                       + QStringLiteral(" dürfen keine Ausnahmetage enthalten.") + CR
+                       + QStringLiteral("Die Ausnahmetage werden daher ignoriert."),
+                   V_IN_aktZeile, V_ST_vetlonblock, false);
+    } else {
+        const QString name = QStringLiteral("Ausnahmetage") + V_ST_vetlonblock;
+        const int tag = V_IN_Zeitraumbeginn + V_IN_Differenz;
+        int gelesen = 0;
+        for (qsizetype start = 2; start < ende; start += 11) {
+            if (gelesen == V_WD_MaxAusnahmetage) {
+                P_FehlerML(QM + aktuelleZeile(*this) + QM + QStringLiteral(" enthält mehr als die maximale Anzahl von ")
+                               + QString::number(V_WD_MaxAusnahmetage) + QStringLiteral(" Ausnahmetagen.") + CR + CR
+                               + QStringLiteral("Die weiteren Ausnahmetage werden ignoriert."),
+                           V_IN_aktZeile, V_ST_vetlonblock, false);
+                break;
+            }
+            ++gelesen;
+            const QString datum = V_ST_vetlon.mid(start, 10);
+            if (!F_DatumOkML(datum, name, false))
+                continue;
+            if (feldtag(datum) == tag) {
+                treffer = true;
+                // In check mode every date is read, so every bad one is listed.
+                if (!V_BL_Pruefmodus)
+                    break;
+            }
+        }
+    }
+    V_ST_vetlon.remove(0, ende + 3);
+    return treffer;
+}
 
 } // namespace vetlon

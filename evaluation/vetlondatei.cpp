@@ -56,7 +56,7 @@ bool kopfInBeliebigerSchreibung(const QString& z)
     return false;
 }
 
-const QStringList& befehlsfehlerZeilen()
+const QStringList& ladefehlerZeilen()
 {
     static const QStringList z{
         QStringLiteral("Die Vetlondatei (vetlon.dat) konnte nicht geladen werden."),
@@ -123,9 +123,9 @@ bool Auswertung::F_DateiLaden()
         }
         if (F_Dateigroesse(pfad) < 1) {
             m_host.befehleFreigeben(false);
-            m_host.anzeigeFehlerzeilen(befehlsfehlerZeilen());
+            m_host.anzeigeFehlerzeilen(ladefehlerZeilen());
             m_host.P_Timer();
-            m_host.fehlerbox(befehlsfehlerZeilen()[0] + CR + CR + befehlsfehlerZeilen()[1] + CR + CR
+            m_host.fehlerbox(ladefehlerZeilen()[0] + CR + CR + ladefehlerZeilen()[1] + CR + CR
                              + QStringLiteral("Danach starten Sie Vetlon bitte neu."));
             return false;
         }
@@ -226,50 +226,64 @@ void Auswertung::P_alteVBloecke(QStringList& Datei)
         return a == QStringLiteral("UEBERS") || a == QStringLiteral("OSTERN") || a == QStringLiteral("ADVENT")
             || a == QStringLiteral("FEIERT");
     };
-    auto loeschen = [&](int i) {
-        Datei.removeAt(i);
-        V_BL_Fehlerkorrektur = true;
-    };
-
+    // One pass that copies what stays, so that a file full of blank lines costs no more than
+    // reading it. Lines already copied are the lines "above" the current one.
+    const int n = int(Datei.size());
+    QStringList bleibt;
+    bleibt.reserve(n);
+    for (int k = 0; k < qMin(8, n); ++k)
+        bleibt << Datei[k];
+    bool geloescht = false;
     int i = 8;
-    while (i < Datei.size()) {
+    while (i < n) {
         const QString& z = Datei[i];
-        if (leerNachTrimmen(z)) {
-            loeschen(i);
-        } else if (eingefuegt && alteKopfzeile(z)) {
-            loeschen(i);
+        if (leerNachTrimmen(z) || (eingefuegt && alteKopfzeile(z))) {
+            geloescht = true;
+            ++i;
         } else if (veralteterBlock(z)) {
-            loeschen(i);
+            geloescht = true;
+            ++i;
             // Its comment lines above, but never the header's e-mail line.
-            int j = i - 1;
-            while (j >= 0 && (leerNachTrimmen(Datei[j]) || Datei[j].startsWith(u'*')) && !Datei[j].startsWith(email)) {
-                loeschen(j);
-                --j;
-            }
+            while (!bleibt.isEmpty() && (leerNachTrimmen(bleibt.last()) || bleibt.last().startsWith(u'*'))
+                   && !bleibt.last().startsWith(email))
+                bleibt.removeLast();
             // Its "J" and "N" lines below, up to and including its own end line. The removal stops
             // there and never takes a block header: a "Namenstage" or "Jährliche Vetlone" block may
             // follow directly.
-            i = j + 1;
-            while (i < Datei.size()) {
+            while (i < n) {
                 const QString& u = Datei[i];
                 const QChar c = u.isEmpty() ? QChar() : u.at(0).toUpper();
                 if (leerNachTrimmen(u) || ((c == u'J' || c == u'N') && !kopfInBeliebigerSchreibung(u))) {
-                    loeschen(i);
+                    ++i;
                 } else if (c == u'@') {
-                    loeschen(i);
+                    ++i;
                     break;
                 } else {
                     break;
                 }
             }
         } else {
+            bleibt << z;
             ++i;
         }
+    }
+    if (geloescht) {
+        Datei = std::move(bleibt);
+        V_BL_Fehlerkorrektur = true;
     }
 }
 
 bool Auswertung::F_VBlockBeginn(const QString& V_ST_zeile)
 {
+    // The fifteen headers begin with fifteen different characters; most lines fail here at once.
+    static const QString anfaenge = [] {
+        QString a;
+        for (const QString& kopf : V_ST_Blocksyntax)
+            a += kopf.at(0);
+        return a;
+    }();
+    if (V_ST_zeile.isEmpty() || !anfaenge.contains(V_ST_zeile.at(0)))
+        return false;
     const qsizetype p = V_ST_zeile.indexOf(u':') + 1;
     if (p <= 0)
         return false;
@@ -283,6 +297,8 @@ bool Auswertung::F_VBlockBeginn(const QString& V_ST_zeile)
 bool Auswertung::F_VBlockpruefen(int V_WD_vBlockZeile, const QString& V_ST_vBlockName)
 {
     const int z = V_IN_aktZeile;
+    if (V_WD_vBlockZeile < 0 || V_WD_vBlockZeile >= int(V_ST_Blocksyntax.size()))
+        return false;
     const QString& kopf = V_ST_Blocksyntax[size_t(V_WD_vBlockZeile)];
     const qsizetype p = kopf.indexOf(u':') + 1;
     const QString zeile = (z >= 0 && z < V_SL_Vetlondatei.size()) ? V_SL_Vetlondatei[z] : QString();

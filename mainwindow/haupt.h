@@ -1,12 +1,332 @@
 #pragma once
 #include <QMainWindow>
+#include <QPointer>
+#include <QRect>
+#include <QVector>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "evaluation/auswertung.h"
+#include "mainwindow/einstellungen.h"
+#include "mainwindow/formatierung.h"
+
+class QAction;
+class QActionGroup;
+class QCalendarWidget;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabBar;
+class QTimer;
+class QToolBar;
 
 namespace vetlon {
 
-class TC_FORM_Haupt : public QMainWindow {
-    Q_OBJECT
-public:
-    explicit TC_FORM_Haupt(QWidget* parent = nullptr);
+class Meldungen;
+class TC_FORM_Haupt;
+
+// The program's name with the maker's notice: the application title and the tray tip.
+QString anwendungstitel();
+
+// ---- layout arithmetic of the main window (pixels of the client area) ---------------------------
+struct HauptLayoutEingabe {
+    int clientBreite = 0;
+    int clientHoehe = 0;
+    bool symbolleisteSichtbar = true;
+    int symbolleisteHoehe = 0;
+    int bildleisteHoehe = 0;        // 100 or 0
+    int biorhythmusHoehe = 0;       // 101 or 0
+    bool kalenderSichtbar = true;
+    QSize kalender;
+    QSize kalenderleiste;
+    int kalenderleisteLinks = 0;    // kept while the tool bar is hidden
+    int schaltflaechenHoehe = 41;   // 41 or 0
+    int schaltflaechen = 4;         // number of push buttons in the box
 };
+struct HauptLayout {
+    QRect symbolleiste, bildleiste, biorhythmus, kalender, kalenderleiste, reiter, schaltflaechenleiste;
+    QVector<QRect> schaltflaechen;
+};
+HauptLayout hauptLayout(const HauptLayoutEingabe& e);
+
+// Whole text lines that fit into a height, given the line height (character height + leading).
+int sichtbareZeilen(int clientHoehe, int zeilenhoehe);
+
+// ---- view tabs ----------------------------------------------------------------------------------
+// The captions of the five view tabs for evaluation date D, within the calendar limits.
+std::array<QString, 5> reiterTexte(int D, int kalenderMinimum, int kalenderMaximum);
+// The hint of the tab under the mouse (-1 over no tab).
+QString reiterHinweis(int reiter, bool dateiGeladen, int D);
+
+// ---- countdown captions -------------------------------------------------------------------------
+// "Vetlon", or with the alarm clock armed "Vetlon (Weckzeit hh:mm Uhr)".
+QString weckerTitel(bool weckerAktiv, int weckzeit);
+// The base of the countdown's captions ("... Uhr )", with a blank) and the running caption.
+QString countdownBasis(bool weckerAktiv, int weckzeit);
+QString countdownTitel(int sekunden, bool beenden, bool weckerAktiv, int weckzeit);
+
+// The engine's outside world as the main window provides it.
+class HauptHost : public AuswertungHost {
+public:
+    HauptHost(TC_FORM_Haupt& haupt, Meldungen& meldungen) : m_haupt(haupt), m_meldungen(meldungen) {}
+    void P_Timer() override;
+    int warnungOkAbbrechen(const QString& text) override;
+    void fehlerbox(const QString& text) override;
+    void P_Reiter(int auswertungsdatum) override;
+    void anzeigeLeeren(bool jahresansicht) override;
+    void P_Vetlonausgabe(const QVector<V_RD_VetlonM>& liste) override;
+    void anzeigeFokussieren() override;
+    void vetlonendeSpeichern(const QDateTime& jetzt) override;
+    void befehleFreigeben(bool an) override;
+    void anzeigeFehlerzeilen(const QStringList& zeilen) override;
+    QString uhrzeitText(const QTime& zeit) override;
+
+private:
+    TC_FORM_Haupt& m_haupt;
+    Meldungen& m_meldungen;
+};
+
+// The main window: menus, tool bars, calendar, view tabs, display and push buttons, the
+// evaluation engine it owns, start, layout, end and the countdown. Every control is a member
+// under its long-standing component name, which is also its objectName.
+class TC_FORM_Haupt : public QMainWindow, public Einstellungsziel {
+    Q_OBJECT
+    // First, so that everything below may refer to them.
+    Meldungen& m_meldungen;
+    const Uhr& m_uhr;
+    HauptHost m_host;
+    Auswertung m_engine;
+
+public:
+    // The settings store, bound to this window.
+    Einstellungsspeicher einstellungen;
+
+    // datenordner empty: the engine finds the data folder itself. programmordner empty: the
+    // folder of the executable.
+    TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, const QString& datenordner = {},
+                  const QString& programmordner = {}, QWidget* parent = nullptr);
+    ~TC_FORM_Haupt() override;
+
+    Auswertung& engine() { return m_engine; }
+    Meldungen& meldungen() { return m_meldungen; }
+    const Uhr& uhr() const { return m_uhr; }
+
+    // ---- module state -----------------------------------------------------------------------
+    // The values the settings store keeps live in its Einstellungswerte; these are their names.
+    Formatierung V_RD_Formatierung;
+    int& V_IN_Timertag = einstellungen.werte.V_IN_Timertag;
+    bool V_BL_UpdateBeenden = false;
+    int V_WD_letzterReiter = 999;
+    // countdown
+    int& V_IN_Timer = einstellungen.werte.V_IN_Timer;
+    int& V_IN_TimerStart = einstellungen.werte.V_IN_TimerStart;
+    QString& V_ST_Timerart = einstellungen.werte.V_ST_Timerart;
+    // alarm clock, shown in the caption
+    bool& V_BL_Weckerzustand = einstellungen.werte.V_BL_Weckerzustand;
+    int& V_WD_Weckzeit = einstellungen.werte.V_WD_Weckzeit;
+    // picture bar
+    QString& V_ST_Bildpfad = einstellungen.werte.V_ST_Bildpfad;
+    QString hilfedatei;
+
+    // ---- operations -------------------------------------------------------------------------
+    void FormCreate();
+    void FormShow();
+    void FormResize();
+    void P_EinstellungenSetzen(const QString& V_ST_aufruf);
+    void P_Reiter();
+    void P_Timer();
+    int F_CountVisibleLines(const QWidget* richEdit) const;
+    // Horizontal scroll range of a list box: the widest item in pixels, or -1 for a wrong sender.
+    int P_Scrollbar(QObject* Sender);
+    // A display run for the selected view tab.
+    void auswerten();
+
+    // Settings store: one section of vetlon.ini per call.
+    void P_ReadIni(QWidget* Form, QWidget* Text, const QString& Section);
+    void P_WriteIni(QWidget* Form, QWidget* Text, const QString& Section);
+    // What the store leaves to the window after reading a section, and import and reload.
+    void abschnittGelesen(const QString& abschnitt) override;
+    void einstellungenAnwenden(const QString& aufruf) override;
+
+    // Engine options from the check marks of the menu items.
+    void optionenUebernehmen();
+    // Enables or disables the command set that needs a loaded appointment file.
+    void befehleFreigeben(bool an);
+
+    // The input for the countdown: seconds and kind ("Beenden" or "Minimieren"); false on Cancel.
+    std::function<bool(int& sekunden, QString& art)> timerEingabe;
+
+    // ---- handlers -----------------------------------------------------------------------------
+    void C_TC_VetlonansichtChange(QObject* Sender);
+    void C_TC_VetlonansichtMouseMove(int reiter);
+    void C_MItem_EndeClick(QObject* Sender);
+    void C_MItem_TimerDeaktivierenClick(QObject* Sender);
+    void C_MItem_TimerSetzenClick(QObject* Sender);
+    void C_Timer_HauptTimer(QObject* Sender);
+    void C_MItem_UpdatesucheClick(QObject* Sender);
+    // Export, import and reload of the settings file.
+    void C_MItem_EinstellungenExportierenClick(QObject* Sender);
+    void C_MItem_EinstellungenImportierenClick(QObject* Sender);
+    void C_MItem_aktEinstellungClick(QObject* Sender);
+    // Navigation by one view period; these commands come with the navigation menu.
+    void C_MItem_VorClick(QObject* Sender);
+    void C_MItem_ZurueckClick(QObject* Sender);
+
+    // ---- controls -----------------------------------------------------------------------------
+    QToolBar* C_TBa_Vetlon = nullptr;
+    QLabel* C_Bild_Bildleiste = nullptr;
+    QLabel* C_Bild_Standardbild = nullptr;
+    QLabel* C_Bild_Biorhythmogramm = nullptr;
+    QCalendarWidget* C_MCal_Kalender = nullptr;
+    QToolBar* C_TBa_Kalender = nullptr;
+    QTabBar* C_TC_Vetlonansicht = nullptr;
+    QPlainTextEdit* C_RE_VetlonAnzeige = nullptr;
+    QPlainTextEdit* C_RE_Druck = nullptr;
+    QGroupBox* C_GRBX_PSBT = nullptr;
+    QPushButton* C_PSBT_neu = nullptr;
+    QPushButton* C_PSBT_aendern = nullptr;
+    QPushButton* C_PSBT_loeschen = nullptr;
+    QPushButton* C_PSBT_Vetloneditor = nullptr;
+    QTimer* C_Timer_Haupt = nullptr;
+    QTimer* C_Timer_Alarm = nullptr;
+
+    // top-level menus
+    QMenu* C_MItem_Datei = nullptr;
+    QMenu* C_MItem_Vetlon = nullptr;
+    QMenu* C_MItem_Vetlondatei = nullptr;
+    QMenu* C_MItem_Ansicht = nullptr;
+    QMenu* C_MItem_Suchen = nullptr;
+    QMenu* C_MItem_Auswertungsdatum = nullptr;
+    QMenu* C_MItem_Vetlonblock = nullptr;
+    QMenu* C_MItem_Format = nullptr;
+    QMenu* C_MItem_Extras = nullptr;
+    QMenu* C_MItem_Hilfe = nullptr;
+    // submenus
+    QMenu* C_MItem_MitAmBeginnen = nullptr;
+    QMenu* C_MItem_Kalenderwoche = nullptr;
+    QMenu* C_MItem_SpeicherAnsicht = nullptr;
+    QMenu* C_MItem_Bildleistenmenue = nullptr;
+    QMenu* C_MItem_Biorhythmogramm = nullptr;
+    QMenu* C_MItem_Geburtstage = nullptr;
+    QMenu* C_MItem_Mondphasen = nullptr;
+    QMenu* C_MItem_Todestage = nullptr;
+    QMenu* C_MItem_Skin = nullptr;
+    QMenu* C_MItem_AlarmvordergrundMenue = nullptr;
+    QMenu* C_MItem_VetloneingabeMenue = nullptr;
+    QMenu* C_MItem_LoeschenStartMenue = nullptr;
+    QMenu* hintergrundMenue = nullptr;
+    // popup menus
+    QMenu* C_PopupMenu_Haupt = nullptr;
+    QMenu* C_PopupMenu_Kalender = nullptr;
+    QMenu* C_PopupMenu_Bildleiste = nullptr;
+    QMenu* C_PopupMenu_Biorhythmogramm = nullptr;
+    QMenu* C_PopupMenu_TrayIcon = nullptr;
+    QMenu* popupSchaltflaechenleiste = nullptr;
+    QMenu* popupSymbolleiste = nullptr;
+
+    // menu "Datei"
+    QAction *C_MItem_SicherungErstellen, *C_MItem_Sicherungsdateiladen, *C_MItem_SicherungWiederherstellen,
+        *C_MItem_FerienImportieren, *C_MItem_FerienAnfordern, *C_MItem_EinstellungenExportieren,
+        *C_MItem_EinstellungenImportieren, *C_MItem_aktEinstellung, *C_MItem_Drucken, *C_MItem_TimerSetzen,
+        *C_MItem_TimerDeaktivieren, *C_MItem_Ende;
+    // menu "Vetlon"
+    QAction *C_MItem_NeuerVetlon, *C_MItem_VetlonAendern, *C_MItem_VetlonLoeschen, *C_MItem_VetlonKopieren,
+        *C_MItem_VetlonVerschieben, *C_MItem_Verstrichene, *C_MItem_Aktivieren, *C_MItem_Wecker;
+    // menu "Vetlondatei"
+    QAction *C_MItem_bearbeiten, *C_MItem_bearbeitenAktuellerVetlon;
+    // menu "Ansicht"
+    QAction *C_MItem_WTagHeute, *C_MItem_WTagRest, *C_MItem_MitAmBeginnenHeute, *C_MItem_MitAmBeginnenRest,
+        *C_MItem_Leerzeile, *C_MItem_Tipps, *C_MItem_KWBeginn, *C_MItem_KWEnde, *C_MItem_KWOhne, *C_MItem_AktTag,
+        *C_MItem_NaechstenVierWochen, *C_MItem_AktMonat, *C_MItem_LetztenVierWochen, *C_MItem_Jahr,
+        *C_MItem_zusReiter, *C_MItem_Zeilenumbruch, *C_MItem_Cursor, *C_MItem_Kalender, *C_MItem_Schaltflaechenleiste,
+        *C_MItem_Symbolleiste, *C_MItem_Tooltip, *C_MItem_Anzeigedauer;
+    QAction *C_MItem_Bildleiste, *C_MItem_Bild_strecken, *C_MItem_Bild_auswaehlen, *C_MItem_Standardbild,
+        *C_MItem_Zufallsbild, *C_MItem_Ordner_Zufallsbild, *C_MItem_Bildordner_gemeinsam, *C_MItem_Bild_suchen;
+    QAction *C_MItem_Biorhythmogramm_anzeigen, *C_MItem_Biorhythmogramm_strecken, *C_MItem_Biorhythmogramm_drucken;
+    // menu "Suchen"
+    QAction *C_MItem_SuchenNach, *C_MItem_NaechstesSuchen;
+    // menu "Auswertungsdatum"
+    QAction *C_MItem_Rechnerdatum, *C_MItem_Vor, *C_MItem_Zurueck, *C_MItem_eingeben;
+    // menu "Vetlonblockanzeige"
+    QAction *C_MItem_Vetlonblockauswahl, *C_MItem_speichern, *C_MItem_GeburtstageMit, *C_MItem_GeburtstageNormal,
+        *C_MItem_KeineGeburtstage, *C_MItem_Namenstage, *C_MItem_WoechentlicheVetlone, *C_MItem_ZweiwoechentlVetlone,
+        *C_MItem_VierwoechentlVetlone, *C_MItem_6woechentlVetlone, *C_MItem_MonatlicheVetlone,
+        *C_MItem_JaehrlicheVetlone, *C_MItem_SeitxJahren, *C_MItem_Xwotagauswerten, *C_MItem_AllexTage,
+        *C_MItem_Ferien, *C_MItem_EinmaligeVetlone, *C_MItem_Ostern, *C_MItem_Advent, *C_MItem_Feiertage,
+        *C_MItem_Neumond, *C_MItem_ZunHalbmond, *C_MItem_Vollmond, *C_MItem_AbnHalbmond, *C_MItem_Uhrzeit,
+        *C_MItem_Jahreszeiten, *C_MItem_Biorhythmus, *C_MItem_TodestageMit, *C_MItem_TodestageNormal,
+        *C_MItem_KeineTodestage, *C_MItem_AllexMonate;
+    // menu "Format"
+    QAction *C_MItem_Schrift, *C_MItem_Hintergrund_Windows, *C_MItem_Hintergrund_persoenlich,
+        *C_MItem_Vetlonblockfarbe, *C_MItem_Classic, *C_MItem_Modern, *C_MItem_SilberBlau, *C_MItem_GruenGelb,
+        *C_MItem_Dialogfenster, *C_MItem_EditorWieVetlon;
+    // menu "Extras"
+    QAction *C_MItem_BesondereKalendertage, *C_MItem_Geburtsdatum, *C_MItem_URL, *C_MItem_URLabfrage,
+        *C_MItem_Alarmvordergrund, *C_MItem_AlarmvordergrundAusgabe, *C_MItem_AlarmvordergrundDeaktiviert,
+        *C_MItem_AlarmNachholen, *C_MItem_SystemTray, *C_MItem_MinimiertStarten, *C_MItem_Mindestgroesse,
+        *C_MItem_AutoUpdate, *C_MItem_Updatesuche, *C_MItem_VetlonblockauswahlStart, *C_MItem_Vetlondatum,
+        *C_MItem_Vetlonbeschreibung, *C_MItem_LoeschenStart, *C_MItem_LoeschenFrist;
+    // menu "Hilfe"
+    QAction *C_MItem_VetlonHilfe, *C_MItem_VetlonHompage, *C_MItem_Info;
+
+    // popup menu of the display
+    QAction *C_KMItem_neuerVetlon, *C_KMItem_VetlonAendern, *C_KMitem_VetlonLoeschen, *C_KMItem_VetlonKopieren,
+        *C_KMItem_VetlonVerschieben, *C_KMItem_kopieren, *C_KMitem_WTagHeute, *C_KMitem_WTagRest,
+        *C_KMItem_MitAmBeginnenHeute, *C_KMItem_MitAmBeginnenRest, *C_KMitem_Leerzeile, *C_KMitem_Zeilenumbruch,
+        *C_KMitem_bearbeiten, *C_KMitem_bearbeitenAktuell, *C_KMItem_Verstrichene, *C_KMItem_Aktivieren,
+        *C_KMItem_Cursor;
+    // other popup menus
+    QAction *C_KMItem_GeheZuHeute, *C_KMItem_AusblendenKalender;
+    QAction *C_KMItem_AusblendenBildleiste, *C_KMItem_Bild_strecken, *C_KMItem_Bild_auswaehlen,
+        *C_KMItem_Standardbild, *C_KMItem_Zufallsbild, *C_KMItem_Ordner_Zufallsbild, *C_KMItem_Bildordner_gemeinsam,
+        *C_KMItem_Bild_suchen;
+    QAction *C_KMItem_Biorhythmogramm_anzeigen, *C_KMItem_Biorhythmogramm_strecken,
+        *C_KMItem_Biorhythmogramm_drucken, *C_KMItem_Geburtstag;
+    QAction *C_KMItem_Wiederherstellen, *C_KMItem_Beenden;
+    QAction *C_KMItem_Ausblenden, *C_KMItem_ausblendenSBL;
+
+    // main tool bar, in order
+    QAction *C_TBu_neu, *C_TBu_aendern, *C_TBu_loeschen, *C_TBu_kopieren, *C_TBu_verschieben, *C_TBu_Trenner1,
+        *C_TBu_Sicherungsdatei, *C_TBu_drucken, *C_TBu_Trenner2, *C_TBu_Vetloneditor, *C_TBu_Trenner3,
+        *C_TBu_KopierenVetlon, *C_TBu_Suchen, *C_TBu_Trenner4, *C_TBu_Heute, *C_TBu_zurueck, *C_TBu_vor,
+        *C_TBu_eingeben, *C_TBu_Trenner5, *C_TBu_VbAuswahl, *C_TBu_Trenner6, *C_TBu_Schrift,
+        *C_TBu_Hintergrundfarbe, *C_TBu_VbFarbe, *C_TBu_Wecker, *C_TBu_Trenner7, *C_TBu_BesondereKalendertage,
+        *C_TBu_URL, *C_TBu_verstrichene, *C_TBu_Trenner8, *C_TBu_Hilfe, *C_TBu_Trenner9;
+    // calendar tool bar
+    QAction *C_TBu_HeuteK, *C_TBu_zurueckK, *C_TBu_vorK, *C_TBu_eingebenK;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    friend class HauptHost;
+    void menuesAnlegen();
+    void symbolleistenAnlegen();
+    void flaecheAnlegen();
+    void optionenVerbinden();
+    void countdownVerbinden();
+    QAction* aktion(QMenu* menue, const char* name, const QString& text, const QKeySequence& taste = {},
+                    bool abhakbar = false, bool haken = false);
+    QAction* knopf(QToolBar* leiste, const char* name, const QString& hinweis, const QIcon& symbol = {});
+    QAction* trenner(QToolBar* leiste, const char* name);
+    QMenu* untermenue(QMenu* oben, const char* name, const QString& text, bool abhakbar = false, bool haken = false);
+    bool timerEingabeStandard(int& sekunden, QString& art);
+
+    QString m_datenordner;
+    QString m_programmordner;
+    QWidget* m_flaeche = nullptr;          // client area
+    QWidget* m_ansichtsflaeche = nullptr;  // the view tabs with the display below them
+    bool m_gezeigt = false;
+    bool m_reiterIntern = false;
+};
+
+// The main window of the running program (the one created last), or null.
+extern TC_FORM_Haupt* C_FORM_Haupt;
 
 } // namespace vetlon

@@ -1,12 +1,26 @@
 #include <QApplication>
+#include <QDir>
+#include <QLockFile>
 
 #include "mainwindow/haupt.h"
+#include "platform/gui/qtmeldungen.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vetlon"));
-    vetlon::TC_FORM_Haupt haupt;
+    app.setProperty("anwendungstitel", vetlon::anwendungstitel());
+
+    vetlon::QtMeldungen meldungen;
+    vetlon::Systemuhr uhr;
+    vetlon::TC_FORM_Haupt haupt(meldungen, uhr);
+    if (haupt.V_BL_UpdateBeenden)
+        return 0;  // the update check has started an installer
+
+    // The named lock of every start. Nothing depends on it: several instances may run.
+    QLockFile sperre(QDir::tempPath() + QStringLiteral("/VetlonNP.lock"));
+    sperre.tryLock(0);
+
     haupt.show();
     return QApplication::exec();
 }

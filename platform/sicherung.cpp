@@ -17,10 +17,10 @@ QString sicherungAnlegen(const QString& datei, const QString& sicherung)
     if (!quelle.exists() || quelle.size() == 0)
         return {};
     if (!quelle.open(QIODevice::ReadOnly))
-        return quelle.errorString();
+        return dateifehlerText(datei, quelle, true);
     const QByteArray bytes = quelle.readAll();
     if (quelle.error() != QFileDevice::NoError)
-        return quelle.errorString();
+        return dateifehlerText(datei, quelle, true);
     const Schreibergebnis r = sicherSchreiben(sicherung, bytes);
     if (!r.ok)
         return r.fehler;

@@ -1,6 +1,8 @@
 #include "platform/textdatei.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -30,6 +32,21 @@ QString dekodieren(const QByteArray& bytes)
 }
 
 } // namespace
+
+QString dateifehlerText(const QString& pfad, const QFileDevice& datei, bool lesen)
+{
+    const QFileInfo fi(pfad);
+    if (fi.isDir())
+        return QStringLiteral("Der Pfad %1 ist ein Ordner und keine Datei").arg(QDir::toNativeSeparators(pfad));
+    if (!fi.dir().exists())
+        return QStringLiteral("Der Ordner %1 wurde nicht gefunden").arg(QDir::toNativeSeparators(fi.absolutePath()));
+    if (datei.error() == QFileDevice::PermissionsError)
+        return QStringLiteral("Zugriff verweigert (%1)").arg(QDir::toNativeSeparators(pfad));
+    if (lesen && !fi.exists())
+        return QStringLiteral("Die Datei %1 wurde nicht gefunden").arg(QDir::toNativeSeparators(pfad));
+    // Anything rarer keeps the system's own wording.
+    return datei.errorString();
+}
 
 QStringList textZeilen(const QByteArray& bytes)
 {
@@ -85,12 +102,12 @@ Leseergebnis textdateiLesen(const QString& pfad)
     Leseergebnis r;
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) {
-        r.fehler = f.errorString();
+        r.fehler = dateifehlerText(pfad, f, true);
         return r;
     }
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
-        r.fehler = f.errorString();
+        r.fehler = dateifehlerText(pfad, f, true);
         return r;
     }
     r.zeilen = textZeilen(bytes);
@@ -110,7 +127,7 @@ Schreibergebnis sicherSchreiben(const QString& pfad, const QByteArray& daten)
     }
     QSaveFile f(pfad);
     if (!f.open(QIODevice::WriteOnly)) {
-        r.fehler = f.errorString();
+        r.fehler = dateifehlerText(pfad, f, false);
         return r;
     }
     if (f.write(daten) != daten.size()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,10 @@ struct Leseergebnis {
     QString fehler;     // the system's error text when not ok
     QStringList zeilen;
 };
+
+// A German text for a failed file operation on `pfad` (without a final full stop); the
+// system's own wording where no plainer one fits.
+QString dateifehlerText(const QString& pfad, const QFileDevice& datei, bool lesen);
 
 Leseergebnis textdateiLesen(const QString& pfad);
 

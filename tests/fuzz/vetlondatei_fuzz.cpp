@@ -40,35 +40,35 @@ void alleOptionen(Optionen& o)
 
 } // namespace
 
+// The first byte picks the date, the mode and the view; the rest is the file. One run per input
+// keeps the fuzzer fast enough to go deep.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static int argc = 1;
     static char name[] = "vetlon_fuzz";
     static char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
+    if (size < 1)
+        return 0;
 
-    const QStringList zeilen = textZeilen(QByteArray(reinterpret_cast<const char*>(data), int(size)));
-    const int daten[] = {tagAusJMT(2024, 2, 29), kalenderMinimum() + 5, kalenderMaximum() - 3};
+    const int daten[] = {tagAusJMT(2024, 2, 29), tagAusJMT(2023, 12, 24), kalenderMinimum() + 5,
+                         kalenderMaximum() - 3};
+    const uint8_t wahl = data[0];
+    const int datum = daten[wahl % 4];
+    const int modus = (wahl / 4) % 3;    // display, check, silent
+    const int ansicht = (wahl / 12) % 5;
 
     StilleHost host;
     FesteUhr uhr(QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
-    for (int datum : daten) {
-        for (int modus = 0; modus < 3; ++modus) {
-            for (int ansicht = 0; ansicht < 5; ++ansicht) {
-                if (modus > 0 && ansicht > 0)
-                    break;  // check and silent runs ignore the view
-                Auswertung a(host, uhr);
-                a.V_ST_Speicherpfad = ordner().path() + QDir::separator();
-                alleOptionen(a.optionen);
-                a.V_SL_Vetlondatei = zeilen;
-                a.P_alteVBloecke(a.V_SL_Vetlondatei);
-                a.V_IN_Auswertungsdatum = datum;
-                a.ansicht = ansicht;
-                a.V_BL_Pruefmodus = modus == 1;
-                a.V_BL_Alarmmodus = modus == 2;
-                a.P_Auswertung();
-            }
-        }
-    }
+    Auswertung a(host, uhr);
+    a.V_ST_Speicherpfad = ordner().path() + QDir::separator();
+    alleOptionen(a.optionen);
+    a.V_SL_Vetlondatei = textZeilen(QByteArray(reinterpret_cast<const char*>(data) + 1, int(size - 1)));
+    a.P_alteVBloecke(a.V_SL_Vetlondatei);
+    a.V_IN_Auswertungsdatum = datum;
+    a.ansicht = ansicht;
+    a.V_BL_Pruefmodus = modus == 1;
+    a.V_BL_Alarmmodus = modus == 2;
+    a.P_Auswertung();
     return 0;
 }

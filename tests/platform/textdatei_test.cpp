@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -32,4 +33,73 @@ TEST(Textdatei, SicheresSchreibenErsetztGanz)
     const Leseergebnis r = textdateiLesen(pfad);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.zeilen, QStringList{"drei"});
+}
+
+// Every byte of Windows-1252 (the five unassigned ones included) comes back unchanged.
+TEST(Textdatei, Windows1252RundreiseAllerZeichen)
+{
+    QByteArray alle;
+    for (int b = 0x20; b <= 0xFF; ++b)
+        alle.append(char(b));
+    const QStringList zeilen = textZeilen(alle + "\r\n" + alle);
+    ASSERT_EQ(zeilen.size(), 2);
+    EXPECT_EQ(zeilen[0].size(), alle.size());
+    EXPECT_EQ(zeilen[0].at(0x80 - 0x20), QChar(0x20AC));   // the euro sign
+    EXPECT_EQ(textKodieren(zeilen), alle + "\r\n" + alle + "\r\n");
+}
+
+// UTF-16 files in either byte order, surrogate pairs included, are read in full; what Windows-1252
+// cannot hold is written as UTF-8 with a byte-order mark and reads back the same.
+TEST(Textdatei, Utf16UndUtf8Rundreise)
+{
+    const QStringList text{QString::fromUtf8("Geburtstage: Zoë"), QString::fromUtf8("01.02.1990 Łukasz 🎂"), "@ E N D E"};
+    const QString verbunden = text.join("\r\n") + "\r\n";
+    QByteArray le("\xFF\xFE"), be("\xFE\xFF");
+    for (QChar c : verbunden) {
+        const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+        le.append(lo).append(hi);
+        be.append(hi).append(lo);
+    }
+    EXPECT_EQ(textZeilen(le), text);
+    EXPECT_EQ(textZeilen(be), text);
+
+    const QByteArray utf8 = textKodieren(text);
+    EXPECT_TRUE(utf8.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(utf8.endsWith("@ E N D E\r\n"));
+    EXPECT_EQ(textZeilen(utf8), text);
+
+    // Without a byte-order mark the bytes are Windows-1252, whatever they look like.
+    EXPECT_EQ(textZeilen("Gr\xC3\xB6\xC3\x9F" "e"), QStringList{QString::fromUtf8("GrÃ¶ÃŸe")});
+}
+
+TEST(Textdatei, FehlertexteSindDeutsch)
+{
+    QTemporaryDir dir;
+    const Leseergebnis fehlt = textdateiLesen(dir.filePath("fehlt.dat"));
+    EXPECT_FALSE(fehlt.ok);
+    EXPECT_EQ(fehlt.fehler, "Die Datei " + dir.filePath("fehlt.dat") + " wurde nicht gefunden");
+
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("ordner.dat")));
+    const Leseergebnis ordner = textdateiLesen(dir.filePath("ordner.dat"));
+    EXPECT_FALSE(ordner.ok);
+    EXPECT_EQ(ordner.fehler, "Der Pfad " + dir.filePath("ordner.dat") + " ist ein Ordner und keine Datei");
+    EXPECT_FALSE(textdateiSchreiben(dir.filePath("ordner.dat"), {"x"}).ok);
+
+    const Schreibergebnis ohneOrdner = textdateiSchreiben(dir.filePath("gibtsnicht/x.dat"), {"x"});
+    EXPECT_FALSE(ohneOrdner.ok);
+    EXPECT_EQ(ohneOrdner.fehler, "Der Ordner " + dir.filePath("gibtsnicht") + " wurde nicht gefunden");
+}
+
+TEST(Textdatei, SchreibfehlerhakenLaesstDieDateiUnberuehrt)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("x.dat");
+    ASSERT_TRUE(textdateiSchreiben(pfad, {"alt"}).ok);
+    setzeSchreibfehlerhaken([](const QString&) { return QStringLiteral("Datenträger voll"); });
+    const Schreibergebnis r = textdateiSchreiben(pfad, {"neu"});
+    setzeSchreibfehlerhaken(nullptr);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.fehler, QString::fromUtf8("Datenträger voll"));
+    EXPECT_EQ(textdateiLesen(pfad).zeilen, QStringList{"alt"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"x.dat"});   // no temporary file left
 }

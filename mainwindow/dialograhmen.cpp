@@ -1,0 +1,353 @@
+#include "mainwindow/dialograhmen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace vetlon {
+
+// ---- arithmetic -------------------------------------------------------------------------------
+
+AnpassungA anpassungA(QSize groesse, QSize arbeitsbereich, bool mindestgroesse, int rollbalken)
+{
+    AnpassungA r;
+    if (mindestgroesse && groesse.height() <= arbeitsbereich.height() && groesse.width() <= arbeitsbereich.width()) {
+        r.veraenderbar = false;
+        r.groesse = groesse;
+        r.maximum = groesse;
+        return r;
+    }
+    r.veraenderbar = true;
+    // Room for the scroll bars, but never larger than the work area.
+    const int h = std::min(groesse.height() + rollbalken, arbeitsbereich.height());
+    const int w = std::min(groesse.width() + rollbalken, arbeitsbereich.width());
+    r.groesse = QSize(w, h);
+    r.maximum = QSize(std::min(w, arbeitsbereich.width()), std::min(h, arbeitsbereich.height()));
+    return r;
+}
+
+AnpassungB anpassungB(QSize groesse, QSize arbeitsbereich, bool mindestgroesse, int rollbalken)
+{
+    AnpassungB r;
+    r.groesse = groesse;
+    if (groesse.height() > arbeitsbereich.height() || groesse.width() > arbeitsbereich.width()) {
+        r.groesse = QSize(std::min(groesse.width() + rollbalken, arbeitsbereich.width()),
+                          std::min(groesse.height() + rollbalken, arbeitsbereich.height()));
+    }
+    r.minimum = mindestgroesse ? r.groesse : QSize(0, 0);
+    return r;
+}
+
+QPoint zentrieren(const QRect& bezug, QSize groesse, QSize arbeitsbereich)
+{
+    // Integer division truncates toward zero, as the placement always has.
+    int links = bezug.left() + (bezug.width() - groesse.width()) / 2;
+    if (links < 0)
+        links = 0;
+    else if (links + groesse.width() > arbeitsbereich.width())
+        links = arbeitsbereich.width() - groesse.width();
+    int oben = bezug.top() + (bezug.height() - groesse.height()) / 2;
+    if (oben < 0)
+        oben = 0;
+    else if (oben + groesse.height() > arbeitsbereich.height())
+        oben = arbeitsbereich.height() - groesse.height();
+    return {links, oben};
+}
+
+// ---- the application ----------------------------------------------------------------------------
+
+namespace {
+std::function<void()>& minimierhaken()
+{
+    static std::function<void()> haken;
+    return haken;
+}
+
+QWidget* fensterNamens(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name)
+            return w;
+    return nullptr;
+}
+} // namespace
+
+void setzeMinimierhaken(std::function<void()> haken) { minimierhaken() = std::move(haken); }
+
+void anwendungMinimieren()
+{
+    if (minimierhaken()) {
+        minimierhaken()();
+        return;
+    }
+    if (QWidget* h = hauptfenster())
+        h->showMinimized();
+}
+
+QWidget* hauptfenster() { return fensterNamens(QStringLiteral("C_FORM_Haupt")); }
+QWidget* editorfenster() { return fensterNamens(QStringLiteral("C_FORM_Editor")); }
+QWidget* sichtbarerEditor()
+{
+    QWidget* e = editorfenster();
+    return e && e->isVisible() ? e : nullptr;
+}
+
+void setzeTag(QWidget* w, int tag) { w->setProperty("Tag", tag); }
+int tagVon(const QWidget* w) { return w->property("Tag").toInt(); }
+
+// ---- static-text twins --------------------------------------------------------------------------
+
+Zwillingstext::Zwillingstext(const QString& text, Art art, QWidget* parent, QAbstractButton* gebunden)
+    : QLabel(text, parent), m_art(art), m_gebunden(gebunden)
+{
+    // The text stands in for the box's caption, so it shows the dialog's font colour.
+    setForegroundRole(QPalette::WindowText);
+    if (gebunden)
+        setzeTag(this, tagVon(gebunden));
+}
+
+void Zwillingstext::klicken()
+{
+    if (!isEnabled())
+        return;
+    const int tag = tagVon(this);
+    switch (m_art) {
+    case Art::RadioNachTag:
+        for (QRadioButton* rb : window()->findChildren<QRadioButton*>()) {
+            if (tagVon(rb) == tag) {
+                rb->setFocus(Qt::MouseFocusReason);
+                if (rb->isEnabled())
+                    rb->click();
+                return;
+            }
+        }
+        return;
+    case Art::CheckNachTag:
+        for (QCheckBox* cb : window()->findChildren<QCheckBox*>()) {
+            if (tagVon(cb) == tag) {
+                if (cb->isEnabled())
+                    cb->click();
+                cb->setFocus(Qt::MouseFocusReason);
+                return;
+            }
+        }
+        return;
+    case Art::Gebunden:
+        if (m_gebunden && m_gebunden->isEnabled()) {
+            m_gebunden->click();
+            m_gebunden->setFocus(Qt::MouseFocusReason);
+        }
+        return;
+    case Art::GebundenOhneFokus:
+        if (m_gebunden && m_gebunden->isEnabled())
+            m_gebunden->click();
+        return;
+    }
+}
+
+void Zwillingstext::mouseReleaseEvent(QMouseEvent* e)
+{
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        klicken();
+}
+
+// ---- the frame ----------------------------------------------------------------------------------
+
+Dialograhmen::Dialograhmen(QWidget* owner) : QDialog(owner)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_rollbereich = new QScrollArea(this);
+    m_rollbereich->setObjectName(QStringLiteral("rollbereich"));
+    m_rollbereich->setFrameShape(QFrame::NoFrame);
+    m_rollbereich->setWidgetResizable(true);
+    m_rollbereich->viewport()->setAutoFillBackground(false);
+    m_inhalt = new QWidget;
+    m_inhalt->setObjectName(QStringLiteral("inhalt"));
+    m_inhalt->setAutoFillBackground(false);
+    m_rollbereich->setWidget(m_inhalt);
+    layout->addWidget(m_rollbereich);
+    // Esc must reach the frame before the focused control acts on it.
+    qApp->installEventFilter(this);
+}
+
+Dialograhmen::~Dialograhmen()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+void Dialograhmen::setzeBezug(Bezug b, QWidget* eigenes)
+{
+    m_bezug = b;
+    m_eigenerBezug = eigenes;
+}
+
+void Dialograhmen::setzeFarbquelle(Bezug b, QWidget* eigeneAnzeige)
+{
+    m_farbquelle = b;
+    m_eigeneAnzeige = eigeneAnzeige;
+}
+
+void Dialograhmen::setzeOptionen(bool mindestgroesse, bool dialogfenster)
+{
+    m_mindestgroesse = mindestgroesse;
+    m_dialogfenster = dialogfenster;
+}
+
+namespace {
+bool hauptoption(const char* name, bool standard)
+{
+    if (QWidget* h = hauptfenster())
+        if (auto* a = h->findChild<QAction*>(QLatin1String(name)))
+            return a->isChecked();
+    return standard;
+}
+} // namespace
+
+bool Dialograhmen::optionMindestgroesse() const
+{
+    return m_mindestgroesse ? *m_mindestgroesse : hauptoption("C_MItem_Mindestgroesse", true);
+}
+
+bool Dialograhmen::optionDialogfenster() const
+{
+    return m_dialogfenster ? *m_dialogfenster : hauptoption("C_MItem_Dialogfenster", true);
+}
+
+QWidget* Dialograhmen::bezugsfenster() const
+{
+    switch (m_bezug) {
+    case Bezug::Hauptfenster: return hauptfenster();
+    case Bezug::EditorSonstHaupt:
+        if (QWidget* e = sichtbarerEditor())
+            return e;
+        return hauptfenster();
+    case Bezug::EditorWennVorhanden:
+        if (QWidget* e = editorfenster())
+            return e;
+        return hauptfenster();
+    case Bezug::Eigenes:
+        if (m_eigenerBezug)
+            return m_eigenerBezug;
+        return parentWidget() ? parentWidget()->window() : nullptr;
+    }
+    return nullptr;
+}
+
+QWidget* Dialograhmen::farbanzeige() const
+{
+    QWidget* haupt = hauptfenster();
+    QWidget* hauptanzeige = haupt ? haupt->findChild<QWidget*>(QStringLiteral("C_RE_VetlonAnzeige")) : nullptr;
+    switch (m_farbquelle) {
+    case Bezug::Hauptfenster: return hauptanzeige;
+    case Bezug::EditorSonstHaupt:
+    case Bezug::EditorWennVorhanden:
+        if (QWidget* e = sichtbarerEditor())
+            if (QWidget* text = e->findChild<QWidget*>(QStringLiteral("C_RE_Vetlon")))
+                return text;
+        return hauptanzeige;
+    case Bezug::Eigenes: return m_eigeneAnzeige;
+    }
+    return nullptr;
+}
+
+void Dialograhmen::rahmenAnwenden()
+{
+    const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize arbeitsbereich = bildschirm ? bildschirm->availableGeometry().size() : QSize(1024, 768);
+    const int rollbalken = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const bool mindestgroesse = optionMindestgroesse();
+
+    if (m_anpassung == Anpassung::A) {
+        const AnpassungA a = anpassungA(size(), arbeitsbereich, mindestgroesse, rollbalken);
+        if (a.veraenderbar) {
+            setMinimumSize(0, 0);
+            setMaximumSize(a.maximum);
+            resize(a.groesse);
+        } else {
+            setFixedSize(a.groesse);
+        }
+    } else if (m_anpassung == Anpassung::B) {
+        const AnpassungB b = anpassungB(size(), arbeitsbereich, mindestgroesse, rollbalken);
+        resize(b.groesse);
+        setMinimumSize(b.minimum);
+    }
+
+    if (m_anpassung != Anpassung::Keine) {
+        QWidget* bezug = bezugsfenster();
+        const QRect r = bezug && bezug != this ? bezug->frameGeometry() : QRect(QPoint(0, 0), arbeitsbereich);
+        move(zentrieren(r, size(), arbeitsbereich));
+    }
+
+    // Colours: those of the text the user sees, or the system's.
+    QWidget* anzeige = optionDialogfenster() ? farbanzeige() : nullptr;
+    if (anzeige) {
+        const QColor hinten = anzeige->palette().color(QPalette::Base);
+        const QColor vorn = anzeige->palette().color(QPalette::Text);
+        QPalette p = QApplication::palette(this);
+        p.setColor(QPalette::Window, hinten);
+        p.setColor(QPalette::WindowText, vorn);
+        setPalette(p);
+        for (QWidget* w : m_farbziele) {
+            QPalette q = QApplication::palette(w);
+            for (auto rolle : {QPalette::Window, QPalette::Base, QPalette::Button})
+                q.setColor(rolle, hinten);
+            for (auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                q.setColor(rolle, vorn);
+            w->setPalette(q);
+        }
+    } else {
+        setPalette(QApplication::palette(this));
+        for (QWidget* w : m_farbziele)
+            w->setPalette(QApplication::palette(w));
+    }
+}
+
+void Dialograhmen::showEvent(QShowEvent* e)
+{
+    if (!e->spontaneous())
+        rahmenAnwenden();
+    QDialog::showEvent(e);
+}
+
+void Dialograhmen::escGedrueckt() { reject(); }
+
+bool Dialograhmen::eventFilter(QObject* obj, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && isVisible()) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Escape) {
+            auto* w = qobject_cast<QWidget*>(obj);
+            if (w && w->window() == this) {
+                escGedrueckt();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(obj, e);
+}
+
+void Dialograhmen::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || m_minimiert || !(windowState() & Qt::WindowMinimized))
+        return;
+    // When the program is already minimised the dialog just goes along with it.
+    if (QWidget* h = hauptfenster(); h && h->isMinimized())
+        return;
+    m_minimiert = true;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    anwendungMinimieren();
+    m_minimiert = false;
+}
+
+} // namespace vetlon

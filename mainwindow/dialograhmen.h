@@ -1,0 +1,135 @@
+#pragma once
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <functional>
+#include <optional>
+
+class QAbstractButton;
+class QScrollArea;
+
+namespace vetlon {
+
+// ---- arithmetic of the frame (no widgets) ---------------------------------------------------
+// The work area bounds a dialog by 0, its width and its height; its own origin is not added.
+
+// Fitting for dialogs with a fixed border.
+struct AnpassungA {
+    bool veraenderbar = false;   // sizeable with scroll bars, else fixed
+    QSize groesse;
+    QSize maximum;               // only when sizeable; the minimum is then 0
+};
+AnpassungA anpassungA(QSize groesse, QSize arbeitsbereich, bool mindestgroesse, int rollbalken);
+
+// Fitting for the sizeable dialogs that scroll.
+struct AnpassungB {
+    QSize groesse;
+    QSize minimum;
+};
+AnpassungB anpassungB(QSize groesse, QSize arbeitsbereich, bool mindestgroesse, int rollbalken);
+
+// Top-left corner of a window of `groesse` centred over `bezug`, kept inside the work area.
+QPoint zentrieren(const QRect& bezug, QSize groesse, QSize arbeitsbereich);
+
+// ---- the application as a whole -------------------------------------------------------------
+
+// Minimises the program: the main window with everything it owns. Dialogs and the editor call
+// this in place of minimising themselves.
+void anwendungMinimieren();
+// Tests replace the minimising; an empty function restores the default.
+void setzeMinimierhaken(std::function<void()> haken);
+
+// The main window and the editor, found by their names among the top-level windows, so the
+// frame needs neither of them to exist.
+QWidget* hauptfenster();
+QWidget* editorfenster();          // the editor while it exists, shown or not
+QWidget* sichtbarerEditor();       // the editor while it exists and is visible
+
+// The number a control carries to pair it with its static text ("Tag").
+void setzeTag(QWidget* w, int tag);
+int tagVon(const QWidget* w);
+
+// A static text beside a check box or radio button: clicking it acts on that box.
+class Zwillingstext : public QLabel {
+    Q_OBJECT
+public:
+    enum class Art {
+        RadioNachTag,      // the first radio button with the same Tag is focused and selected
+        CheckNachTag,      // the first check box with the same Tag is toggled and focused
+        Gebunden,          // the bound box: toggled (check box) or selected (radio button), focused
+        GebundenOhneFokus  // the bound check box is toggled, the focus stays
+    };
+    Zwillingstext(const QString& text, Art art, QWidget* parent = nullptr, QAbstractButton* gebunden = nullptr);
+    void klicken();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    Art m_art;
+    QPointer<QAbstractButton> m_gebunden;
+};
+
+// ---- the frame every dialog shares -----------------------------------------------------------
+// Esc closes the dialog as Cancel would, before any control sees the key; minimising it
+// minimises the whole program; on showing it fits into the work area and centres over its
+// reference window; with the option "C_MItem_Dialogfenster" it takes the colours of the text
+// the user sees. Controls go into inhalt(), which scrolls when the dialog is made smaller.
+class Dialograhmen : public QDialog {
+    Q_OBJECT
+public:
+    enum class Anpassung { Keine, A, B };
+    // Which window a dialog centres over, and whose text colours it takes.
+    enum class Bezug {
+        Hauptfenster,         // the main window / the main display
+        EditorSonstHaupt,     // the visible editor, else the main window
+        EditorWennVorhanden,  // the editor while it exists, else the main window
+        Eigenes               // the window given to setzeBezug
+    };
+
+    explicit Dialograhmen(QWidget* owner = nullptr);
+    ~Dialograhmen() override;
+
+    QWidget* inhalt() const { return m_inhalt; }
+
+    void setzeAnpassung(Anpassung a) { m_anpassung = a; }
+    void setzeBezug(Bezug b, QWidget* eigenes = nullptr);
+    void setzeFarbquelle(Bezug b, QWidget* eigeneAnzeige = nullptr);
+    // Controls that do not inherit the dialog's colours (combo boxes, some labels).
+    void setzeFarbziele(const QList<QWidget*>& ziele) { m_farbziele = ziele; }
+    // The options are normally read from the main window's menu when the dialog is shown.
+    void setzeOptionen(bool mindestgroesse, bool dialogfenster);
+
+    // Fitting, centring and colours, as on showing.
+    void rahmenAnwenden();
+
+    // The window and the text control found for the current reference.
+    QWidget* bezugsfenster() const;
+    QWidget* farbanzeige() const;
+    bool optionMindestgroesse() const;
+    bool optionDialogfenster() const;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    // Esc: a modal dialog ends as Cancel; the alarm window overrides to close itself.
+    virtual void escGedrueckt();
+
+private:
+    QScrollArea* m_rollbereich = nullptr;
+    QWidget* m_inhalt = nullptr;
+    Anpassung m_anpassung = Anpassung::A;
+    Bezug m_bezug = Bezug::EditorSonstHaupt;
+    QPointer<QWidget> m_eigenerBezug;
+    Bezug m_farbquelle = Bezug::EditorSonstHaupt;
+    QPointer<QWidget> m_eigeneAnzeige;
+    QList<QWidget*> m_farbziele;
+    std::optional<bool> m_mindestgroesse;
+    std::optional<bool> m_dialogfenster;
+    bool m_minimiert = false;
+};
+
+} // namespace vetlon

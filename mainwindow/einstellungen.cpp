@@ -1,0 +1,327 @@
+#include "mainwindow/einstellungen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QListView>
+#include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextEdit>
+#include <QWidget>
+#include <sys/stat.h>
+
+#include "evaluation/auswertung.h"
+#include "mainwindow/einstellungen_schema.h"
+#include "platform/meldungen.h"
+
+namespace vetlon {
+
+namespace {
+
+const char* const kTextfarbe = "vetlonTextfarbe";
+
+enum class Textart { Keine, Richedit, Liste };
+
+Textart textart(const QWidget* text)
+{
+    if (qobject_cast<const QTextEdit*>(text) || qobject_cast<const QPlainTextEdit*>(text))
+        return Textart::Richedit;
+    if (qobject_cast<const QListView*>(text))
+        return Textart::Liste;
+    return Textart::Keine;
+}
+
+// The background keys of a text control: which variable holds the personal colour, which
+// items say whether the system colour is used, and on which window they are.
+struct Hintergrund {
+    QString farbschluessel;    // "C_RE_VetlonAnzeige.Color"
+    QString windowsschluessel; // "C_RE_VetlonAnzeige-WindowsFarbe"
+    int Einstellungswerte::*farbe;
+    int vorgabe;               // personal colour without a stored one
+    bool editor;               // items of the editor window
+    QString windowsPunkt;
+    QString persoenlichPunkt;
+};
+
+std::optional<Hintergrund> hintergrund(Textart art, const QString& abschnitt)
+{
+    if (art == Textart::Liste)
+        return Hintergrund{QStringLiteral("C_LSBX_Fehler.Color"), QStringLiteral("C_LSBX_Fehler-WindowsFarbe"),
+                           &Einstellungswerte::V_IN_FarbePruefliste, 0xDBDBDB, true,
+                           QStringLiteral("C_MItem_Hintergrund_WindowsPruefliste"),
+                           QStringLiteral("C_MItem_Hintergrund_persoenlichPruefliste")};
+    if (art == Textart::Richedit && abschnitt == QLatin1String("Haupt"))
+        return Hintergrund{QStringLiteral("C_RE_VetlonAnzeige.Color"), QStringLiteral("C_RE_VetlonAnzeige-WindowsFarbe"),
+                           &Einstellungswerte::V_IN_FarbeAnzeige, 0xB0FFFF, false, QStringLiteral("C_MItem_Hintergrund_Windows"),
+                           QStringLiteral("C_MItem_Hintergrund_persoenlich")};
+    if (art == Textart::Richedit && abschnitt == QLatin1String("Editor"))
+        return Hintergrund{QStringLiteral("C_RE_Vetlon.Color"), QStringLiteral("C_RE_Vetlon-WindowsFarbe"),
+                           &Einstellungswerte::V_IN_FarbeEditor, 0xB0FFFF, true, QStringLiteral("C_MItem_Hintergrund_WindowsEditor"),
+                           QStringLiteral("C_MItem_Hintergrund_persoenlichEditor")};
+    return std::nullopt;
+}
+
+// Font colour without a stored one: the check list shows its findings in red.
+int standardfarbe(const QString& abschnitt)
+{
+    return abschnitt == QStringLiteral("Prüfliste") ? kFarbeRot : kSystemfarbeFenstertext;
+}
+
+Schriftwerte schriftAus(const QWidget* text)
+{
+    const QFont f = text->font();
+    Schriftwerte s;
+    s.name = f.family();
+    s.groesse = f.pointSize() > 0 ? f.pointSize() : qRound(f.pointSizeF());
+    s.farbe = textfarbe(text);
+    s.fett = f.bold();
+    s.kursiv = f.italic();
+    s.unterstrichen = f.underline();
+    s.durchgestrichen = f.strikeOut();
+    return s;
+}
+
+void schriftAnwenden(QWidget* text, const Schriftwerte& s)
+{
+    QFont f(s.name);
+    if (s.groesse > 0)
+        f.setPointSize(s.groesse);
+    f.setBold(s.fett);
+    f.setItalic(s.kursiv);
+    f.setUnderline(s.unterstrichen);
+    f.setStrikeOut(s.durchgestrichen);
+    text->setFont(f);
+    textfarbeSetzen(text, s.farbe);
+}
+
+} // namespace
+
+// ---- colours of text controls -------------------------------------------------------
+
+QColor farbeAufloesen(int farbe)
+{
+    if (!istSystemfarbe(farbe)) {
+        const quint32 w = quint32(farbe);
+        return QColor(int(w & 0xFF), int((w >> 8) & 0xFF), int((w >> 16) & 0xFF));
+    }
+    const QPalette p = QApplication::palette();
+    switch (systemfarbenIndex(farbe)) {
+    case 5: return p.color(QPalette::Base);                  // window
+    case 6: case 7: return p.color(QPalette::WindowText);    // frame, menu text
+    case 8: return p.color(QPalette::Text);                  // window text
+    case 2: case 13: return p.color(QPalette::Highlight);
+    case 9: case 14: return p.color(QPalette::HighlightedText);
+    case 0: case 15: return p.color(QPalette::Button);       // scroll bar, button face
+    case 16: return p.color(QPalette::Dark);
+    case 17: return p.color(QPalette::Disabled, QPalette::Text);
+    case 18: return p.color(QPalette::ButtonText);
+    case 20: return p.color(QPalette::Light);
+    case 21: return p.color(QPalette::Shadow);
+    case 22: return p.color(QPalette::Midlight);
+    case 23: return p.color(QPalette::ToolTipText);
+    case 24: return p.color(QPalette::ToolTipBase);
+    case 26: return p.color(QPalette::Link);
+    default: return p.color(QPalette::Window);
+    }
+}
+
+int farbwertAus(const QColor& farbe)
+{
+    return farbwert(farbe.red(), farbe.green(), farbe.blue());
+}
+
+int textfarbe(const QWidget* text)
+{
+    const QVariant v = text->property(kTextfarbe);
+    const QColor sichtbar = text->palette().color(QPalette::Text);
+    // Taken only while the palette still shows it; a colour set elsewhere wins.
+    if (v.isValid() && farbeAufloesen(v.toInt()) == sichtbar)
+        return v.toInt();
+    return farbwertAus(sichtbar);
+}
+
+void textfarbeSetzen(QWidget* text, int farbe)
+{
+    text->setProperty(kTextfarbe, farbe);
+    QPalette p = text->palette();
+    p.setColor(QPalette::Text, farbeAufloesen(farbe));
+    text->setPalette(p);
+}
+
+void hintergrundSetzen(QWidget* text, int farbe)
+{
+    QPalette p = text->palette();
+    p.setColor(QPalette::Base, farbeAufloesen(farbe));
+    text->setPalette(p);
+}
+
+QStringList ansichtsreiter(bool zusaetzlich)
+{
+    QStringList t{QStringLiteral("(&H) Tag"), QStringLiteral("(&N] 4 Wochen"), QStringLiteral("(&M] Monat"),
+                  QStringLiteral("(&L] vor 4 Wochen"), QStringLiteral("(&J) Jahr")};
+    if (zusaetzlich)
+        t << QStringLiteral("&<-") << QStringLiteral("-&>");
+    return t;
+}
+
+bool gleicheDatei(const QString& a, const QString& b)
+{
+    struct stat sa {}, sb {};
+    const QByteArray pa = QFile::encodeName(a), pb = QFile::encodeName(b);
+    if (::stat(pa.constData(), &sa) == 0 && ::stat(pb.constData(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    // A file that does not exist yet can only be named the same way.
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+// ---- the store ----------------------------------------------------------------------
+
+Einstellungsspeicher::Einstellungsspeicher(Auswertung& auswertung, Meldungen& meldungen)
+    : m_auswertung(auswertung), m_meldungen(meldungen)
+{
+    arbeitsbereich = [] {
+        const QScreen* s = QGuiApplication::primaryScreen();
+        return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    };
+    schriftfamilien = [] { return QFontDatabase::families(); };
+    dezimaltrenner = QLocale::system().decimalPoint().isEmpty() ? QChar(u',') : QLocale::system().decimalPoint().at(0);
+    werte.V_IN_Timertag = auswertung.heute();
+    for (int i = 0; i < 16; ++i)
+        werte.benutzerfarben << (i == 0 ? QStringLiteral("ColorA=B0FFFF")
+                                        : QStringLiteral("Color") + QChar(u'A' + i) + QStringLiteral("=FFFFFFFF"));
+}
+
+QString Einstellungsspeicher::inipfad() const
+{
+    return m_auswertung.V_ST_Speicherpfad + QStringLiteral("vetlon.ini");
+}
+
+QAction* Einstellungsspeicher::aktion(QObject* halter, const QString& name) const
+{
+    if (!halter)
+        return nullptr;
+    if (auto* a = halter->findChild<QAction*>(name))
+        return a;
+    if (auto* m = halter->findChild<QMenu*>(name))
+        return m->menuAction();
+    return nullptr;
+}
+
+void Einstellungsspeicher::P_ReadIni(QWidget* Form, QWidget* Text, const QString& Section)
+{
+    IniDokument ini;
+    ini.laden(inipfad());  // a file that cannot be read gives the defaults
+
+    // Section part.
+    if (const std::optional<Schemaabschnitt> schema = abschnittsschema(*this, Section, false)) {
+        for (const Schemaeintrag& e : schema->eintraege) {
+            std::optional<QString> t;
+            if (ini.hat(schema->datei, e.schluessel))
+                t = ini.lesen(schema->datei, e.schluessel);
+            e.lesen(*this, t);
+        }
+        if (schema->nachLesen)
+            schema->nachLesen(*this);
+    }
+
+    // Window part.
+    if (Form) {
+        const Fensterrahmen r = fensterEinpassen(fensterrahmenLesen(ini, Section), arbeitsbereich());
+        Form->setGeometry(r.left, r.top, r.width, r.height);
+        if (r.maximiert)
+            Form->setWindowState(Form->windowState() | Qt::WindowMaximized);
+        else
+            Form->setWindowState(Form->windowState() & ~Qt::WindowMaximized);
+    }
+
+    // Text part.
+    const Textart art = textart(Text);
+    if (art != Textart::Keine) {
+        Schriftwerte vorgabe;
+        vorgabe.farbe = standardfarbe(Section);
+        const Schriftwerte s = schriftLesen(ini, Section, vorgabe, schriftfamilien());
+        schriftAnwenden(Text, s);
+        if (Section == QLatin1String("Haupt") && art == Textart::Richedit)
+            m_auswertung.optionen.schriftfarbe = std::uint32_t(farbwertAus(farbeAufloesen(s.farbe)));
+        if (const std::optional<Hintergrund> h = hintergrund(art, Section)) {
+            const bool windows = wahrheitLesen(ini.lesen(Section, h->windowsschluessel), false);
+            werte.*(h->farbe) = ganzzahlLesen(ini.lesen(Section, h->farbschluessel), h->vorgabe);
+            QObject* halter = h->editor ? editor : haupt;
+            if (QAction* a = aktion(halter, h->windowsPunkt)) {
+                a->setCheckable(true);
+                a->setChecked(windows);
+            }
+            if (QAction* a = aktion(halter, h->persoenlichPunkt)) {
+                a->setCheckable(true);
+                a->setChecked(!windows);
+            }
+            hintergrundSetzen(Text, windows ? kSystemfarbeFenster : werte.*(h->farbe));
+        }
+    }
+
+    if (ziel)
+        ziel->abschnittGelesen(Section);
+}
+
+bool Einstellungsspeicher::P_WriteIni(QWidget* Form, QWidget* Text, const QString& Section)
+{
+    IniDokument ini;
+    const IniDokument::Ladeergebnis geladen = ini.laden(inipfad());
+    if (!geladen.ok) {
+        // Writing on would replace a file we could not read with just this section.
+        schreibfehlerMelden(geladen.fehler);
+        return false;
+    }
+
+    if (const std::optional<Schemaabschnitt> schema = abschnittsschema(*this, Section, true)) {
+        for (const Schemaeintrag& e : schema->eintraege)
+            if (const std::optional<QString> t = e.schreiben(*this))
+                ini.schreiben(schema->datei, e.schluessel, *t);
+    }
+
+    if (Form) {
+        Fensterrahmen r;
+        r.maximiert = Form->isMaximized();
+        // The bounds of the normal window, also while it is maximised.
+        const QRect g = r.maximiert && Form->normalGeometry().isValid() ? Form->normalGeometry() : Form->geometry();
+        r.top = g.top();
+        r.left = g.left();
+        r.width = g.width();
+        r.height = g.height();
+        fensterrahmenSchreiben(ini, Section, r);
+    }
+
+    const Textart art = textart(Text);
+    if (art != Textart::Keine) {
+        schriftSchreiben(ini, Section, schriftAus(Text));
+        if (const std::optional<Hintergrund> h = hintergrund(art, Section)) {
+            QAction* windows = aktion(h->editor ? editor : haupt, h->windowsPunkt);
+            ini.schreiben(Section, h->farbschluessel, QString::number(werte.*(h->farbe)));
+            ini.schreiben(Section, h->windowsschluessel, wahrheitText(windows && windows->isChecked()));
+        }
+    }
+
+    const Schreibergebnis r = ini.speichern(inipfad());
+    if (!r.ok) {
+        schreibfehlerMelden(r.fehler);
+        return false;
+    }
+    if (Section == QLatin1String("Timer"))
+        werte.V_IN_TimerStart = werte.V_IN_Timer;
+    return true;
+}
+
+void Einstellungsspeicher::schreibfehlerMelden(const QString& fehler)
+{
+    Box b;
+    b.art = Boxart::Fehler;
+    b.text = QStringLiteral("A C H T U N G ! ! !\r\rBeim Sichern der Einstellungen (in der Datei vetlon.ini) ist "
+                            "folgender Fehler aufgetreten: ")
+             + fehler + u'.';
+    m_meldungen.melden(Ton::Warnung, b);
+}
+
+} // namespace vetlon

@@ -1,0 +1,124 @@
+// Export, import and reload of the settings file.
+#include <QFile>
+#include <QFileInfo>
+
+#include "evaluation/auswertung.h"
+#include "mainwindow/einstellungen.h"
+#include "platform/meldungen.h"
+
+namespace vetlon {
+
+namespace {
+
+struct Kopie {
+    bool ok = false;
+    QString fehler;
+};
+
+// Reads the source whole before the target is replaced crash-safe, so a failure on either
+// side leaves the target as it was.
+Kopie kopieren(const QString& quelle, const QString& ziel)
+{
+    Kopie k;
+    QFile f(quelle);
+    if (!f.open(QIODevice::ReadOnly)) {
+        k.fehler = f.errorString();
+        return k;
+    }
+    const QByteArray daten = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        k.fehler = f.errorString();
+        return k;
+    }
+    f.close();
+    const Schreibergebnis r = sicherSchreiben(ziel, daten);
+    k.ok = r.ok;
+    k.fehler = r.fehler;
+    return k;
+}
+
+void fehlerbox(Meldungen& m, const QString& text)
+{
+    Box b;
+    b.art = Boxart::Fehler;
+    b.text = text;
+    m.melden(Ton::Warnung, b);
+}
+
+void infobox(Meldungen& m, const QString& text)
+{
+    Box b;
+    b.art = Boxart::Information;
+    b.text = text;
+    m.melden(Ton::Warnung, b);
+}
+
+QString ordnerMitTrenner(const QString& datei)
+{
+    QString o = QFileInfo(datei).absolutePath();
+    if (!o.endsWith(u'/'))
+        o += u'/';
+    return o;
+}
+
+} // namespace
+
+QString Einstellungsspeicher::sicherungsordner()
+{
+    P_ReadIni(nullptr, nullptr, QStringLiteral("Sicherungspfad"));
+    const qsizetype schnitt = werte.V_ST_Sicherungspfad.lastIndexOf(u'/');
+    return schnitt < 0 ? QString() : werte.V_ST_Sicherungspfad.left(schnitt + 1);
+}
+
+bool Einstellungsspeicher::einstellungenExportieren(const QString& zieldatei)
+{
+    P_ReadIni(nullptr, nullptr, QStringLiteral("Sicherungspfad"));
+    const QString name = QFileInfo(werte.V_ST_Sicherungspfad).fileName();
+    const Kopie k = kopieren(inipfad(), zieldatei);
+    if (!k.ok) {
+        fehlerbox(m_meldungen,
+                  QStringLiteral("A C H T U N G ! ! !\r\rBeim Exportieren der Vetloneinstellungen ist der folgende "
+                                 "Fehler aufgetreten: ")
+                      + k.fehler + u'.');
+        return false;
+    }
+    werte.V_ST_Sicherungspfad = ordnerMitTrenner(zieldatei) + name;
+    P_WriteIni(nullptr, nullptr, QStringLiteral("Sicherungspfad"));
+    return true;
+}
+
+bool Einstellungsspeicher::einstellungenImportieren(const QString& quelldatei)
+{
+    P_ReadIni(nullptr, nullptr, QStringLiteral("Sicherungspfad"));
+    const QString name = QFileInfo(werte.V_ST_Sicherungspfad).fileName();
+    if (gleicheDatei(quelldatei, inipfad())) {
+        fehlerbox(m_meldungen,
+                  QStringLiteral("A C H T U N G ! ! !\r\rBei der ausgewählten Datei handelt es sich um die aktuell "
+                                 "genutzte Vetloneinstellungsdatei. Sie kann nicht durch sich selbst ersetzt werden."));
+        return false;
+    }
+    const Kopie k = kopieren(quelldatei, inipfad());
+    if (!k.ok) {
+        fehlerbox(m_meldungen, QStringLiteral("A C H T U N G ! ! !\r\rDie Vetloneinstellungen der Datei ") + quelldatei
+                                   + QStringLiteral(" konnten nicht importiert werden!\rDie Fehlermeldung lautet: ")
+                                   + k.fehler + u'.');
+        return false;
+    }
+    // A read-only source must not give a settings file that later writes cannot replace.
+    QFile::setPermissions(inipfad(), QFile::permissions(inipfad()) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    werte.V_ST_Sicherungspfad = ordnerMitTrenner(quelldatei) + name;
+    P_WriteIni(nullptr, nullptr, QStringLiteral("Sicherungspfad"));
+    if (ziel)
+        ziel->einstellungenAnwenden(QStringLiteral("C_MItem_EinstellungenImportierenClick"));
+    infobox(m_meldungen, QStringLiteral("Die Vetloneinstellungen wurden erfolgreich importiert und angewandt."));
+    return true;
+}
+
+void Einstellungsspeicher::einstellungenNeuLaden()
+{
+    if (ziel)
+        ziel->einstellungenAnwenden(QStringLiteral("C_MItem_aktEinstellungClick"));
+    infobox(m_meldungen, QStringLiteral("Die Vetloneinstellungen wurden neu geladen und angewandt."));
+}
+
+} // namespace vetlon

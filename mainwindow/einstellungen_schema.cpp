@@ -1,0 +1,588 @@
+// The sections of vetlon.ini: their keys in write order, defaults, and what reading them sets.
+#include "mainwindow/einstellungen_schema.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QCalendarWidget>
+#include <QDateTime>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QWidget>
+
+#include "evaluation/auswertung.h"
+#include "mainwindow/einstellungen.h"
+
+namespace vetlon {
+
+namespace {
+
+enum class Halter { Haupt, Editor };
+
+QObject* halterVon(Einstellungsspeicher& s, Halter h)
+{
+    return h == Halter::Haupt ? s.haupt : s.editor;
+}
+
+// Check marks of the main window that the engine reads as well; kept in step on reading.
+bool Optionen::*optionsfeld(const QString& name)
+{
+    struct Feld {
+        const char* name;
+        bool Optionen::*feld;
+    };
+    static const Feld felder[] = {
+        {"C_MItem_Geburtstage", &Optionen::C_MItem_Geburtstage},
+        {"C_MItem_GeburtstageMit", &Optionen::C_MItem_GeburtstageMit},
+        {"C_MItem_Namenstage", &Optionen::C_MItem_Namenstage},
+        {"C_MItem_WoechentlicheVetlone", &Optionen::C_MItem_WoechentlicheVetlone},
+        {"C_MItem_ZweiwoechentlVetlone", &Optionen::C_MItem_ZweiwoechentlVetlone},
+        {"C_MItem_VierwoechentlVetlone", &Optionen::C_MItem_VierwoechentlVetlone},
+        {"C_MItem_6woechentlVetlone", &Optionen::C_MItem_6woechentlVetlone},
+        {"C_MItem_MonatlicheVetlone", &Optionen::C_MItem_MonatlicheVetlone},
+        {"C_MItem_JaehrlicheVetlone", &Optionen::C_MItem_JaehrlicheVetlone},
+        {"C_MItem_SeitxJahren", &Optionen::C_MItem_SeitxJahren},
+        {"C_MItem_Xwotagauswerten", &Optionen::C_MItem_Xwotagauswerten},
+        {"C_MItem_AllexTage", &Optionen::C_MItem_AllexTage},
+        {"C_MItem_Ferien", &Optionen::C_MItem_Ferien},
+        {"C_MItem_EinmaligeVetlone", &Optionen::C_MItem_EinmaligeVetlone},
+        {"C_MItem_Todestage", &Optionen::C_MItem_Todestage},
+        {"C_MItem_TodestageMit", &Optionen::C_MItem_TodestageMit},
+        {"C_MItem_AllexMonate", &Optionen::C_MItem_AllexMonate},
+        {"C_MItem_Ostern", &Optionen::C_MItem_Ostern},
+        {"C_MItem_Advent", &Optionen::C_MItem_Advent},
+        {"C_MItem_Feiertage", &Optionen::C_MItem_Feiertage},
+        {"C_MItem_Neumond", &Optionen::C_MItem_Neumond},
+        {"C_MItem_ZunHalbmond", &Optionen::C_MItem_ZunHalbmond},
+        {"C_MItem_Vollmond", &Optionen::C_MItem_Vollmond},
+        {"C_MItem_AbnHalbmond", &Optionen::C_MItem_AbnHalbmond},
+        {"C_MItem_Uhrzeit", &Optionen::C_MItem_Uhrzeit},
+        {"C_MItem_Jahreszeiten", &Optionen::C_MItem_Jahreszeiten},
+        {"C_MItem_Biorhythmus", &Optionen::C_MItem_Biorhythmus},
+        {"C_MItem_Leerzeile", &Optionen::C_MItem_Leerzeile},
+        {"C_MItem_Tipps", &Optionen::C_MItem_Tipps},
+        {"C_MItem_WTagHeute", &Optionen::C_MItem_WTagHeute},
+        {"C_MItem_WTagRest", &Optionen::C_MItem_WTagRest},
+        {"C_MItem_MitAmBeginnenHeute", &Optionen::C_MItem_MitAmBeginnenHeute},
+        {"C_MItem_MitAmBeginnenRest", &Optionen::C_MItem_MitAmBeginnenRest},
+        {"C_MItem_KWBeginn", &Optionen::C_MItem_KWBeginn},
+        {"C_MItem_KWEnde", &Optionen::C_MItem_KWEnde},
+        {"C_MItem_KWOhne", &Optionen::C_MItem_KWOhne},
+        {"C_MItem_AlarmNachholen", &Optionen::C_MItem_AlarmNachholen},
+    };
+    for (const Feld& f : felder)
+        if (name == QLatin1String(f.name))
+            return f.feld;
+    return nullptr;
+}
+
+bool gesetzt(Einstellungsspeicher& s, Halter h, const QString& name)
+{
+    QAction* a = s.aktion(halterVon(s, h), name);
+    return a && a->isChecked();
+}
+
+void setzen(Einstellungsspeicher& s, Halter h, const QString& name, bool wert)
+{
+    if (QAction* a = s.aktion(halterVon(s, h), name)) {
+        a->setCheckable(true);
+        a->setChecked(wert);
+    }
+    if (h == Halter::Haupt)
+        if (bool Optionen::*feld = optionsfeld(name))
+            s.auswertung().optionen.*feld = wert;
+}
+
+// A check mark stored under `schluessel` (mostly the item's own name).
+Schemaeintrag haken(const QString& schluessel, bool vorgabe, Halter h = Halter::Haupt, QString aktion = QString())
+{
+    if (aktion.isEmpty())
+        aktion = schluessel;
+    return {schluessel,
+            [=](Einstellungsspeicher& s, const std::optional<QString>& t) {
+                setzen(s, h, aktion, t ? wahrheitLesen(*t, vorgabe) : vorgabe);
+            },
+            [=](Einstellungsspeicher& s) -> std::optional<QString> {
+                QAction* a = s.aktion(halterVon(s, h), aktion);
+                if (!a)
+                    return std::nullopt;
+                return wahrheitText(a->isChecked());
+            }};
+}
+
+Schemaeintrag wahr(const QString& schluessel, bool Einstellungswerte::*m, bool vorgabe)
+{
+    return {schluessel,
+            [=](Einstellungsspeicher& s, const std::optional<QString>& t) {
+                s.werte.*m = t ? wahrheitLesen(*t, vorgabe) : vorgabe;
+            },
+            [=](Einstellungsspeicher& s) -> std::optional<QString> { return wahrheitText(s.werte.*m); }};
+}
+
+Schemaeintrag zahl(const QString& schluessel, int Einstellungswerte::*m, int vorgabe)
+{
+    return {schluessel,
+            [=](Einstellungsspeicher& s, const std::optional<QString>& t) {
+                s.werte.*m = t ? ganzzahlLesen(*t, vorgabe) : vorgabe;
+            },
+            [=](Einstellungsspeicher& s) -> std::optional<QString> { return QString::number(s.werte.*m); }};
+}
+
+Schemaeintrag text(const QString& schluessel, QString Einstellungswerte::*m, const QString& vorgabe = QString())
+{
+    return {schluessel,
+            [=](Einstellungsspeicher& s, const std::optional<QString>& t) { s.werte.*m = t.value_or(vorgabe); },
+            [=](Einstellungsspeicher& s) -> std::optional<QString> { return s.werte.*m; }};
+}
+
+// ---- widget effects -----------------------------------------------------------------
+
+template <typename T = QWidget>
+T* widget(QObject* halter, const char* name)
+{
+    return halter ? halter->findChild<T*>(QLatin1String(name)) : nullptr;
+}
+
+void sichtbar(QObject* halter, const char* name, bool an)
+{
+    // A widget without parent would become a window of its own when shown.
+    if (QWidget* w = widget(halter, name); w && (w->parentWidget() || !an))
+        w->setVisible(an);
+}
+
+void hoehe(QObject* halter, const char* name, bool an, int pixel)
+{
+    if (QWidget* w = widget(halter, name))
+        w->setFixedHeight(an ? pixel : 0);
+}
+
+void strecken(QObject* halter, const char* name, bool an)
+{
+    if (QLabel* l = widget<QLabel>(halter, name))
+        l->setScaledContents(an);
+}
+
+void zeilenumbruch(QObject* halter, bool an)
+{
+    QWidget* w = widget(halter, "C_RE_VetlonAnzeige");
+    if (auto* te = qobject_cast<QTextEdit*>(w))
+        te->setLineWrapMode(an ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    else if (auto* pe = qobject_cast<QPlainTextEdit*>(w))
+        pe->setLineWrapMode(an ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    if (auto* sa = qobject_cast<QAbstractScrollArea*>(w)) {
+        sa->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        sa->setHorizontalScrollBarPolicy(an ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    }
+}
+
+void reiter(QObject* halter, bool zusaetzlich)
+{
+    QTabBar* tb = widget<QTabBar>(halter, "C_TC_Vetlonansicht");
+    if (!tb)
+        return;
+    const QStringList texte = ansichtsreiter(zusaetzlich);
+    const QSignalBlocker sperre(tb);
+    const int aktuell = tb->currentIndex();
+    while (tb->count() > 0)
+        tb->removeTab(tb->count() - 1);
+    for (const QString& t : texte)
+        tb->addTab(t);
+    tb->setCurrentIndex(qBound(0, aktuell, 4));
+}
+
+const QStringList& vetlonblockUnterpunkte()
+{
+    static const QStringList namen{
+        QStringLiteral("C_MItem_GeburtstageMit"), QStringLiteral("C_MItem_GeburtstageNormal"),
+        QStringLiteral("C_MItem_KeineGeburtstage"), QStringLiteral("C_MItem_TodestageMit"),
+        QStringLiteral("C_MItem_TodestageNormal"), QStringLiteral("C_MItem_KeineTodestage"),
+        QStringLiteral("C_MItem_Neumond"), QStringLiteral("C_MItem_ZunHalbmond"),
+        QStringLiteral("C_MItem_Vollmond"), QStringLiteral("C_MItem_AbnHalbmond"),
+        QStringLiteral("C_MItem_Uhrzeit")};
+    return namen;
+}
+
+bool unterpunktVorgabe(const QString& name)
+{
+    if (name.endsWith(QLatin1String("Mit")) || name.startsWith(QLatin1String("C_MItem_Keine")))
+        return false;
+    return true;
+}
+
+// The block items of the menu from C_MItem_Geburtstage to its end. When the window has the
+// menu itself, its items are taken by position, so an item added at its end is stored too.
+QStringList vetlonblockPunkte(Einstellungsspeicher& s)
+{
+    static const QStringList feste{
+        QStringLiteral("C_MItem_Geburtstage"), QStringLiteral("C_MItem_Namenstage"),
+        QStringLiteral("C_MItem_WoechentlicheVetlone"), QStringLiteral("C_MItem_ZweiwoechentlVetlone"),
+        QStringLiteral("C_MItem_VierwoechentlVetlone"), QStringLiteral("C_MItem_6woechentlVetlone"),
+        QStringLiteral("C_MItem_MonatlicheVetlone"), QStringLiteral("C_MItem_JaehrlicheVetlone"),
+        QStringLiteral("C_MItem_SeitxJahren"), QStringLiteral("C_MItem_Xwotagauswerten"),
+        QStringLiteral("C_MItem_AllexTage"), QStringLiteral("C_MItem_Ferien"),
+        QStringLiteral("C_MItem_EinmaligeVetlone"), QStringLiteral("C_MItem_Ostern"),
+        QStringLiteral("C_MItem_Advent"), QStringLiteral("C_MItem_Feiertage"),
+        QStringLiteral("C_MItem_Mondphasen"), QStringLiteral("C_MItem_Jahreszeiten"),
+        QStringLiteral("C_MItem_Biorhythmus"), QStringLiteral("C_MItem_Todestage"),
+        QStringLiteral("C_MItem_AllexMonate")};
+    QMenu* menue = s.haupt ? s.haupt->findChild<QMenu*>(QStringLiteral("C_MItem_Vetlonblock")) : nullptr;
+    if (!menue)
+        return feste;
+    QStringList punkte;
+    bool ab = false;
+    for (QAction* a : menue->actions()) {
+        QString name = a->objectName();
+        if (name.isEmpty() && a->menu())
+            name = a->menu()->objectName();
+        if (name == feste.first())
+            ab = true;
+        if (ab && !name.isEmpty() && !a->isSeparator())
+            punkte << name;
+    }
+    return ab ? punkte : feste;
+}
+
+// ---- the sections -------------------------------------------------------------------
+
+Schemaabschnitt haupt()
+{
+    return {QStringLiteral("Haupt"), {haken(QStringLiteral("C_MItem_Dialogfenster"), true)}, {}};
+}
+
+Schemaabschnitt vetlonblock(Einstellungsspeicher& s)
+{
+    Schemaabschnitt a{QStringLiteral("Vetlonblock"), {}, {}};
+    for (const QString& name : vetlonblockPunkte(s))
+        a.eintraege << haken(name, name != QLatin1String("C_MItem_Biorhythmus"));
+    for (const QString& name : vetlonblockUnterpunkte())
+        a.eintraege << haken(name, unterpunktVorgabe(name));
+    return a;
+}
+
+Schemaabschnitt vblockfarbe()
+{
+    Schemaabschnitt a{QStringLiteral("VBlockfarbe"), {}, {}};
+    for (int i = 0; i < 22; ++i)
+        a.eintraege << Schemaeintrag{QString::number(i),
+                                     [i](Einstellungsspeicher& s, const std::optional<QString>& t) {
+                                         s.auswertung().optionen.V_IN_Blockfarbcode[i] = t ? ganzzahlLesen(*t, 0) : 0;
+                                     },
+                                     [i](Einstellungsspeicher& s) -> std::optional<QString> {
+                                         return QString::number(s.auswertung().optionen.V_IN_Blockfarbcode[i]);
+                                     }};
+    return a;
+}
+
+Schemaabschnitt farbdialog()
+{
+    Schemaabschnitt a{QStringLiteral("Farbdialog"), {}, {}};
+    // Key "0" is written but never read: the first custom colour always comes back as the
+    // default personal background.
+    for (int i = 0; i < 16; ++i)
+        a.eintraege << Schemaeintrag{QString::number(i),
+                                     [i](Einstellungsspeicher& s, const std::optional<QString>& t) {
+                                         const QString vorgabe = i == 0 ? QStringLiteral("ColorA=B0FFFF")
+                                                                        : QStringLiteral("Color") + QChar(u'A' + i)
+                                                                              + QStringLiteral("=FFFFFFFF");
+                                         if (i == 0)
+                                             s.werte.benutzerfarben.clear();
+                                         s.werte.benutzerfarben << (i > 0 && t ? *t : vorgabe);
+                                     },
+                                     [i](Einstellungsspeicher& s) -> std::optional<QString> {
+                                         if (i >= s.werte.benutzerfarben.size())
+                                             return std::nullopt;
+                                         return s.werte.benutzerfarben.at(i);
+                                     }};
+    return a;
+}
+
+Schemaabschnitt anzeige()
+{
+    const auto mitAmHeute = Schemaeintrag{
+        QStringLiteral("C_MItem_MitAmBeginnenHeute"),
+        [](Einstellungsspeicher& s, const std::optional<QString>& t) {
+            const bool vorgabe = gesetzt(s, Halter::Haupt, QStringLiteral("C_MItem_MitAmBeginnenRest"));
+            setzen(s, Halter::Haupt, QStringLiteral("C_MItem_MitAmBeginnenHeute"), t ? wahrheitLesen(*t, vorgabe) : vorgabe);
+        },
+        haken(QStringLiteral("C_MItem_MitAmBeginnenHeute"), true).schreiben};
+    return {QStringLiteral("Anzeige"),
+            {
+                haken(QStringLiteral("C_MItem_WTagHeute"), true),
+                haken(QStringLiteral("C_MItem_WTagRest"), true),
+                haken(QStringLiteral("C_MItem_MitAmBeginnen"), true, Halter::Haupt,
+                      QStringLiteral("C_MItem_MitAmBeginnenRest")),
+                mitAmHeute,
+                haken(QStringLiteral("C_MItem_Leerzeile"), true),
+                haken(QStringLiteral("C_MItem_KWBeginn"), false),
+                haken(QStringLiteral("C_MItem_KWEnde"), false),
+                haken(QStringLiteral("C_MItem_KWOhne"), true),
+                haken(QStringLiteral("C_MItem_Tipps"), true),
+                haken(QStringLiteral("C_MItem_Zeilenumbruch"), false),
+                haken(QStringLiteral("C_MItem_Kalender"), true),
+                haken(QStringLiteral("C_MItem_Schaltflaechenleiste"), true),
+                haken(QStringLiteral("C_MItem_Symbolleiste"), true),
+                text(QStringLiteral("Bildpfad"), &Einstellungswerte::V_ST_Bildpfad),
+                text(QStringLiteral("Ordner_Zufallsbild"), &Einstellungswerte::V_ST_Ordner_Zufallsbild),
+                haken(QStringLiteral("Bildordner_gemeinsam"), false, Halter::Haupt,
+                      QStringLiteral("C_MItem_Bildordner_gemeinsam")),
+                haken(QStringLiteral("C_MItem_Bildleiste"), true),
+                haken(QStringLiteral("C_MItem_Bild_strecken"), true),
+                haken(QStringLiteral("C_MItem_Zufallsbild"), false),
+                haken(QStringLiteral("C_MItem_Biorhythmogramm_anzeigen"), false),
+                haken(QStringLiteral("C_MItem_Biorhythmogramm_strecken"), true),
+                haken(QStringLiteral("C_MItem_zusReiter"), false),
+                text(QStringLiteral("V_ST_FreieURL"), &Einstellungswerte::V_ST_FreieURL),
+                zahl(QStringLiteral("V_IN_RDBT_URL"), &Einstellungswerte::V_IN_RDBT_URL, 1),
+                haken(QStringLiteral("C_MItem_Cursor"), false),
+            },
+            [](Einstellungsspeicher& s) {
+                auto an = [&](const char* n) { return gesetzt(s, Halter::Haupt, QLatin1String(n)); };
+                if (QAction* kw = s.aktion(s.haupt, QStringLiteral("C_MItem_Kalenderwoche"))) {
+                    kw->setCheckable(true);
+                    kw->setChecked(!an("C_MItem_KWOhne"));
+                }
+                zeilenumbruch(s.haupt, an("C_MItem_Zeilenumbruch"));
+                sichtbar(s.haupt, "C_MCal_Kalender", an("C_MItem_Kalender"));
+                sichtbar(s.haupt, "C_TBa_Kalender", an("C_MItem_Kalender"));
+                hoehe(s.haupt, "C_GRBX_PSBT", an("C_MItem_Schaltflaechenleiste"), 41);
+                sichtbar(s.haupt, "C_TBa_Vetlon", an("C_MItem_Symbolleiste"));
+                hoehe(s.haupt, "C_Bild_Bildleiste", an("C_MItem_Bildleiste"), 100);
+                strecken(s.haupt, "C_Bild_Bildleiste", an("C_MItem_Bild_strecken"));
+                hoehe(s.haupt, "C_Bild_Biorhythmogramm", an("C_MItem_Biorhythmogramm_anzeigen"), 101);
+                strecken(s.haupt, "C_Bild_Biorhythmogramm", an("C_MItem_Biorhythmogramm_strecken"));
+                reiter(s.haupt, an("C_MItem_zusReiter"));
+            }};
+}
+
+Schemaabschnitt anzeigeEditor()
+{
+    const auto ordner = Schemaeintrag{
+        QStringLiteral("Ordner_ZufallsbildEditor"),
+        [](Einstellungsspeicher& s, const std::optional<QString>& t) {
+            // A shared picture folder is the main window's.
+            if (gesetzt(s, Halter::Haupt, QStringLiteral("C_MItem_Bildordner_gemeinsam")))
+                s.werte.V_ST_Ordner_ZufallsbildEditor = s.werte.V_ST_Ordner_Zufallsbild;
+            else
+                s.werte.V_ST_Ordner_ZufallsbildEditor = t.value_or(QString());
+        },
+        [](Einstellungsspeicher& s) -> std::optional<QString> { return s.werte.V_ST_Ordner_ZufallsbildEditor; }};
+    return {QStringLiteral("AnzeigeEditor"),
+            {
+                haken(QStringLiteral("C_MItem_Schaltflaechenleiste"), true, Halter::Editor),
+                haken(QStringLiteral("C_MItem_Symbolleiste"), true, Halter::Editor),
+                text(QStringLiteral("BildpfadEditor"), &Einstellungswerte::V_ST_BildpfadEditor),
+                ordner,
+                haken(QStringLiteral("C_MItem_Bildleiste"), true, Halter::Editor),
+                haken(QStringLiteral("C_MItem_Bild_strecken"), true, Halter::Editor),
+                haken(QStringLiteral("C_MItem_Zufallsbild"), false, Halter::Editor),
+                haken(QStringLiteral("C_MItem_Cursor"), false, Halter::Editor),
+            },
+            [](Einstellungsspeicher& s) {
+                auto an = [&](const char* n) { return gesetzt(s, Halter::Editor, QLatin1String(n)); };
+                hoehe(s.editor, "C_GRBX_PSBT", an("C_MItem_Schaltflaechenleiste"), 41);
+                sichtbar(s.editor, "C_TBa_Editor", an("C_MItem_Symbolleiste"));
+                hoehe(s.editor, "C_Bild_Bildleiste", an("C_MItem_Bildleiste"), 100);
+                strecken(s.editor, "C_Bild_Bildleiste", an("C_MItem_Bild_strecken"));
+            }};
+}
+
+Schemaabschnitt vetlonansicht()
+{
+    static const char* const punkte[] = {"C_MItem_AktTag", "C_MItem_NaechstenVierWochen", "C_MItem_AktMonat",
+                                         "C_MItem_LetztenVierWochen", "C_MItem_Jahr"};
+    return {QStringLiteral("Vetlonansicht"),
+            {Schemaeintrag{QStringLiteral("Vetlonansicht"),
+                           [](Einstellungsspeicher& s, const std::optional<QString>& t) {
+                               int i = t ? ganzzahlLesen(*t, 0) : 0;
+                               // A hand-edited value outside the five views gives the day view.
+                               if (i < 0 || i > 4)
+                                   i = 0;
+                               s.werte.V_WD_Vetlonansicht = i;
+                               for (int k = 0; k < 5; ++k)
+                                   if (QAction* a = s.aktion(s.haupt, QLatin1String(punkte[k]))) {
+                                       a->setCheckable(true);
+                                       a->setChecked(k == i);
+                                   }
+                           },
+                           [](Einstellungsspeicher& s) -> std::optional<QString> {
+                               for (int k = 0; k < 5; ++k)
+                                   if (gesetzt(s, Halter::Haupt, QLatin1String(punkte[k])))
+                                       return QString::number(k);
+                               return std::nullopt;
+                           }}},
+            {}};
+}
+
+Schemaabschnitt wecker()
+{
+    return {QStringLiteral("Wecker"),
+            {wahr(QStringLiteral("Weckerzustand"), &Einstellungswerte::V_BL_Weckerzustand, false),
+             zahl(QStringLiteral("Weckzeit"), &Einstellungswerte::V_WD_Weckzeit, 0),
+             text(QStringLiteral("Wecknachricht"), &Einstellungswerte::V_ST_Wecknachricht),
+             text(QStringLiteral("WeckenIn"), &Einstellungswerte::V_ST_WeckenIn, QStringLiteral("5"))},
+            [](Einstellungsspeicher& s) {
+                if (!s.werte.V_BL_Weckerzustand)
+                    s.werte.V_ST_Wecknachricht = QStringLiteral("Erinnerung.");
+            }};
+}
+
+Schemaabschnitt extras()
+{
+    const auto geburtsdatum = Schemaeintrag{
+        QStringLiteral("Geburtsdatum"),
+        [](Einstellungsspeicher& s, const std::optional<QString>& t) {
+            Optionen& o = s.auswertung().optionen;
+            int tag = t ? ganzzahlLesen(*t, kKeinGeburtsdatum) : kKeinGeburtsdatum;
+            if (tag < o.kalenderMinimum || tag > o.kalenderMaximum)
+                tag = kKeinGeburtsdatum;
+            o.V_IN_Geburtsdatum = tag;
+        },
+        [](Einstellungsspeicher& s) -> std::optional<QString> {
+            return QString::number(s.auswertung().optionen.V_IN_Geburtsdatum);
+        }};
+    return {QStringLiteral("Extras"),
+            {
+                haken(QStringLiteral("C_MItem_URLabfrage"), true),
+                haken(QStringLiteral("C_MItem_LoeschenStart"), false),
+                zahl(QStringLiteral("C_MItem_LoeschenFrist"), &Einstellungswerte::V_IN_LoeschenFrist, 1),
+                haken(QStringLiteral("C_MItem_Alarmvordergrund"), true),
+                haken(QStringLiteral("C_MItem_AlarmvordergrundAusgabe"), false),
+                haken(QStringLiteral("C_MItem_AlarmvordergrundDeaktiviert"), false),
+                haken(QStringLiteral("C_MItem_AlarmNachholen"), true),
+                haken(QStringLiteral("C_MItem_SystemTray"), false),
+                haken(QStringLiteral("C_MItem_MinimiertStarten"), false),
+                haken(QStringLiteral("C_MItem_Mindestgroesse"), true),
+                haken(QStringLiteral("C_MItem_AutoUpdate"), true),
+                geburtsdatum,
+                haken(QStringLiteral("C_MItem_VetlonblockauswahlStart"), false),
+                haken(QStringLiteral("C_MItem_Vetlondatum"), false),
+                haken(QStringLiteral("C_MItem_Vetlonbeschreibung"), true),
+            },
+            [](Einstellungsspeicher& s) {
+                auto abgeleitet = [&](const char* name, bool wert) {
+                    if (QAction* a = s.aktion(s.haupt, QLatin1String(name))) {
+                        a->setCheckable(true);
+                        a->setChecked(wert);
+                    }
+                };
+                abgeleitet("C_MItem_LoeschenStartMenue", gesetzt(s, Halter::Haupt, QStringLiteral("C_MItem_LoeschenStart")));
+                abgeleitet("C_MItem_AlarmvordergrundMenue",
+                           !gesetzt(s, Halter::Haupt, QStringLiteral("C_MItem_AlarmvordergrundDeaktiviert")));
+                if (auto* fenster = qobject_cast<QWidget*>(s.haupt)) {
+                    const int m = gesetzt(s, Halter::Haupt, QStringLiteral("C_MItem_Mindestgroesse")) ? 410 : 0;
+                    fenster->setMinimumSize(m, m);
+                }
+            }};
+}
+
+Schemaabschnitt vetlonende()
+{
+    return {QStringLiteral("Vetlonende"),
+            {Schemaeintrag{
+                QStringLiteral("Vetlonende"),
+                [](Einstellungsspeicher& s, const std::optional<QString>& t) {
+                    Auswertung& a = s.auswertung();
+                    std::optional<double> wert = t ? zeitpunktLesen(*t) : std::nullopt;
+                    if (!wert)
+                        wert = tagMitZeit(a.uhr().jetzt());
+                    if (*wert >= double(s.werte.V_IN_Timertag)) {
+                        a.V_WD_letzteMinute = minuteDesTages(*wert);
+                        a.V_BL_neuerTag = false;
+                    } else {
+                        a.V_WD_letzteMinute = 0;
+                        a.V_BL_neuerTag = true;
+                    }
+                },
+                [](Einstellungsspeicher& s) -> std::optional<QString> {
+                    return zeitpunktText(s.auswertung().uhr().jetzt(), s.dezimaltrenner);
+                }}},
+            {}};
+}
+
+} // namespace
+
+std::optional<Schemaabschnitt> abschnittsschema(Einstellungsspeicher& s, const QString& name, bool schreiben)
+{
+    const auto ist = [&](const char* n) { return name == QLatin1String(n); };
+    if (name == QStringLiteral("Haupt"))
+        return haupt();
+    if (name == QStringLiteral("Editor") || name == QStringLiteral("Prüfliste"))
+        return Schemaabschnitt{name, {}, {}};
+    if (ist("Vetlonblock"))
+        return vetlonblock(s);
+    if (ist("Biorhythmus") && schreiben)
+        return Schemaabschnitt{QStringLiteral("Vetlonblock"), {haken(QStringLiteral("C_MItem_Biorhythmus"), false)}, {}};
+    if (ist("VBlockfarbe"))
+        return vblockfarbe();
+    if (ist("Farbdialog"))
+        return farbdialog();
+    if (ist("Anzeige"))
+        return anzeige();
+    if (ist("AnzeigeEditor"))
+        return anzeigeEditor();
+    if (ist("Vetlonansicht"))
+        return vetlonansicht();
+    if (ist("Tooltipp"))
+        return Schemaabschnitt{name,
+                               {haken(QStringLiteral("Tooltipp"), true, Halter::Haupt, QStringLiteral("C_MItem_Tooltip")),
+                                zahl(QStringLiteral("Anzeigedauer"), &Einstellungswerte::V_IN_Anzeigedauer, 2500)},
+                               {}};
+    if (ist("Wecker"))
+        return wecker();
+    if (ist("Alarm"))
+        return Schemaabschnitt{
+            name,
+            {text(QStringLiteral("ErinnernIn"), &Einstellungswerte::V_ST_ErinnernIn, QStringLiteral("5")),
+             zahl(QStringLiteral("Alarmoptionen"), &Einstellungswerte::V_WD_Alarmoptionen, 2),
+             zahl(QStringLiteral("AlarmMinuten "), &Einstellungswerte::V_IN_AlarmMinuten, 0)},
+            {}};
+    if (ist("Extras"))
+        return extras();
+    if (ist("ExtrasEditor"))
+        return Schemaabschnitt{name,
+                               {haken(QStringLiteral("C_MItem_VetlonblockauswahlStart"), false, Halter::Editor),
+                                haken(QStringLiteral("C_MItem_Vetlondatum"), true, Halter::Editor),
+                                haken(QStringLiteral("C_MItem_Vetlonbeschreibung"), false, Halter::Editor)},
+                               {}};
+    if (ist("Kalender"))
+        return Schemaabschnitt{name,
+                               {haken(QStringLiteral("Kalender"), true, Halter::Editor, QStringLiteral("C_MItem_Kalender"))},
+                               [](Einstellungsspeicher& s) {
+                                   const bool an = gesetzt(s, Halter::Editor, QStringLiteral("C_MItem_Kalender"));
+                                   sichtbar(s.editor, "C_MCal_Kalender", an);
+                                   sichtbar(s.editor, "C_LSBX_Feiertage", an);
+                                   if (auto* k = widget<QCalendarWidget>(s.editor, "C_MCal_Kalender"))
+                                       k->setSelectedDate(s.auswertung().uhr().jetzt().date());
+                               }};
+    if (ist("Timer"))
+        return Schemaabschnitt{name,
+                               {Schemaeintrag{QStringLiteral("Timer"),
+                                              [](Einstellungsspeicher& s, const std::optional<QString>& t) {
+                                                  s.werte.V_IN_Timer = t ? ganzzahlLesen(*t, 0) : 0;
+                                                  s.werte.V_IN_TimerStart = s.werte.V_IN_Timer;
+                                              },
+                                              [](Einstellungsspeicher& s) -> std::optional<QString> {
+                                                  return QString::number(s.werte.V_IN_Timer);
+                                              }},
+                                text(QStringLiteral("Timerart"), &Einstellungswerte::V_ST_Timerart,
+                                     QStringLiteral("Beenden"))},
+                               {}};
+    if (ist("Ferien"))
+        return Schemaabschnitt{name,
+                               {zahl(QStringLiteral("Bundesland"), &Einstellungswerte::V_WD_Bundesland, 0),
+                                wahr(QStringLiteral("Bundeslandname"), &Einstellungswerte::V_BL_Bundeslandname, false),
+                                text(QStringLiteral("V_ST_Ferienpfad"), &Einstellungswerte::V_ST_Ferienpfad)},
+                               {}};
+    if (ist("Sicherungspfad"))
+        return Schemaabschnitt{name,
+                               {text(QStringLiteral("Sicherungspfad"), &Einstellungswerte::V_ST_Sicherungspfad,
+                                     QStringLiteral("vetlon.dat"))},
+                               {}};
+    if (ist("Vetlonende"))
+        return vetlonende();
+    return std::nullopt;
+}
+
+} // namespace vetlon

@@ -1,0 +1,145 @@
+// The countdown that ends or minimises the program after a number of seconds.
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "mainwindow/dialograhmen.h"
+#include "mainwindow/haupt.h"
+
+namespace vetlon {
+
+namespace {
+QString zweistellig(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+} // namespace
+
+QString weckerTitel(bool weckerAktiv, int weckzeit)
+{
+    if (!weckerAktiv)
+        return QStringLiteral("Vetlon");
+    return QStringLiteral("Vetlon (Weckzeit ") + zweistellig(weckzeit / 60) + QLatin1Char(':') +
+           zweistellig(weckzeit % 60) + QStringLiteral(" Uhr)");
+}
+
+QString countdownBasis(bool weckerAktiv, int weckzeit)
+{
+    if (!weckerAktiv)
+        return QStringLiteral("Vetlon");
+    return QStringLiteral("Vetlon (Weckzeit ") + zweistellig(weckzeit / 60) + QLatin1Char(':') +
+           zweistellig(weckzeit % 60) + QStringLiteral(" Uhr )");
+}
+
+QString countdownTitel(int sekunden, bool beenden, bool weckerAktiv, int weckzeit)
+{
+    const QString basis = countdownBasis(weckerAktiv, weckzeit);
+    if (beenden)
+        return basis + QStringLiteral(" - noch ") + QString::number(sekunden) +
+               QStringLiteral(" Sekunde(n) bis zum Programmende. Abbruch mit F12 oder Mausklick ins Fenster");
+    return basis + QStringLiteral(" wird in ") + QString::number(sekunden) +
+           QStringLiteral(" Sekunde(n) minimiert. Abbruch mit F12 oder Mausklick");
+}
+
+void TC_FORM_Haupt::countdownVerbinden()
+{
+    connect(C_Timer_Haupt, &QTimer::timeout, this, [this] { C_Timer_HauptTimer(C_Timer_Haupt); });
+    connect(C_MItem_TimerSetzen, &QAction::triggered, this, [this] { C_MItem_TimerSetzenClick(C_MItem_TimerSetzen); });
+    connect(C_MItem_TimerDeaktivieren, &QAction::triggered, this,
+            [this] { C_MItem_TimerDeaktivierenClick(C_MItem_TimerDeaktivieren); });
+}
+
+void TC_FORM_Haupt::P_Timer()
+{
+    if (!C_Timer_Haupt->isActive())
+        return;
+    C_Timer_Haupt->stop();
+    setWindowTitle(weckerTitel(V_BL_Weckerzustand, V_WD_Weckzeit));
+    C_MItem_TimerDeaktivieren->setEnabled(false);
+}
+
+void TC_FORM_Haupt::C_MItem_TimerDeaktivierenClick(QObject* Sender)
+{
+    (void)Sender;
+    P_Timer();
+}
+
+void TC_FORM_Haupt::C_MItem_TimerSetzenClick(QObject* Sender)
+{
+    (void)Sender;
+    P_Timer();
+    int sekunden = V_IN_TimerStart;
+    QString art = V_ST_Timerart;
+    const bool ok = timerEingabe(sekunden, art);
+    // The kind counts even when the dialog was cancelled, as the dialog has always done.
+    V_ST_Timerart = art;
+    if (!ok)
+        return;
+    V_IN_Timer = sekunden;
+    V_IN_TimerStart = sekunden;
+    P_WriteIni(nullptr, nullptr, QStringLiteral("Timer"));
+    if (V_IN_Timer > 0) {
+        C_Timer_Haupt->start();
+        C_MItem_TimerDeaktivieren->setEnabled(true);
+    }
+}
+
+void TC_FORM_Haupt::C_Timer_HauptTimer(QObject* Sender)
+{
+    (void)Sender;
+    --V_IN_Timer;
+    const bool beenden = V_ST_Timerart == QLatin1String("Beenden");
+    const QString basis = countdownBasis(V_BL_Weckerzustand, V_WD_Weckzeit);
+    setWindowTitle(countdownTitel(V_IN_Timer, beenden, V_BL_Weckerzustand, V_WD_Weckzeit));
+    if (V_IN_Timer > 0)
+        return;
+    V_IN_Timer = 1;
+    if (beenden)
+        close();
+    else if (!isMinimized())
+        anwendungMinimieren();
+    C_Timer_Haupt->stop();
+    C_MItem_TimerDeaktivieren->setEnabled(false);
+    setWindowTitle(basis);
+}
+
+// A small stand-in for asking the countdown: the seconds and whether to end or minimise.
+bool TC_FORM_Haupt::timerEingabeStandard(int& sekunden, QString& art)
+{
+    Dialograhmen dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Timer setzen"));
+    dialog.setzeBezug(Dialograhmen::Bezug::EditorSonstHaupt);
+    auto* spalte = new QVBoxLayout(dialog.inhalt());
+    auto* beenden = new QRadioButton(QStringLiteral("Vetlon &beenden (in Sekunden)"), dialog.inhalt());
+    beenden->setObjectName(QStringLiteral("C_RDBT_1"));
+    auto* minimieren = new QRadioButton(QStringLiteral("Vetlon &minimieren (in Sekunden)"), dialog.inhalt());
+    minimieren->setObjectName(QStringLiteral("C_RDBT_2"));
+    (art == QLatin1String("Beenden") ? beenden : minimieren)->setChecked(true);
+    auto* feld = new QSpinBox(dialog.inhalt());
+    feld->setObjectName(QStringLiteral("C_EDTX_Eingabe"));
+    feld->setRange(0, 999999);
+    feld->setValue(std::max(0, sekunden));
+    feld->setToolTip(QStringLiteral("Bitte die Anzahl der Sekunden nach Programmstart vorgeben."));
+    auto* hinweis = new QLabel(QStringLiteral("0 = Timer deaktivieren"), dialog.inhalt());
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog.inhalt());
+    knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Abbrechen"));
+    connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    spalte->addWidget(beenden);
+    spalte->addWidget(minimieren);
+    spalte->addWidget(feld);
+    spalte->addWidget(hinweis);
+    spalte->addWidget(knoepfe);
+    feld->setFocus();
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    art = beenden->isChecked() ? QStringLiteral("Beenden") : QStringLiteral("Minimieren");
+    if (ok)
+        sekunden = feld->value();
+    return ok;
+}
+
+} // namespace vetlon

@@ -1,0 +1,76 @@
+// What the evaluation engine asks of the main window.
+#include <QApplication>
+#include <QPlainTextEdit>
+
+#include "mainwindow/haupt.h"
+#include "platform/meldungen.h"
+
+namespace vetlon {
+
+void HauptHost::P_Timer() { m_haupt.P_Timer(); }
+
+int HauptHost::warnungOkAbbrechen(const QString& text)
+{
+    Box box;
+    box.art = Boxart::Warnung;
+    box.text = text;
+    box.knoepfe = Knoepfe::OkAbbrechen;
+    return m_meldungen.melden(Ton::Warnung, box);
+}
+
+void HauptHost::fehlerbox(const QString& text)
+{
+    Box box;
+    box.art = Boxart::Fehler;
+    box.text = text;
+    m_meldungen.melden(Ton::Warnung, box);
+}
+
+void HauptHost::P_Reiter(int auswertungsdatum)
+{
+    (void)auswertungsdatum;  // the engine has set it as its evaluation date
+    m_haupt.P_Reiter();
+}
+
+void HauptHost::anzeigeLeeren(bool jahresansicht)
+{
+    QPlainTextEdit* anzeige = m_haupt.C_RE_VetlonAnzeige;
+    anzeige->clear();
+    if (jahresansicht) {
+        anzeige->appendPlainText(QStringLiteral("Ansicht wird aktualisiert."));
+        anzeige->appendPlainText(QStringLiteral("Bitte einen Augenblick Geduld."));
+    }
+    anzeige->repaint();
+}
+
+void HauptHost::P_Vetlonausgabe(const QVector<V_RD_VetlonM>& liste)
+{
+    QStringList zeilen;
+    zeilen.reserve(liste.size());
+    for (const V_RD_VetlonM& r : liste)
+        zeilen << r.text;
+    m_haupt.C_RE_VetlonAnzeige->setPlainText(zeilen.join(QLatin1Char('\n')));
+}
+
+void HauptHost::anzeigeFokussieren()
+{
+    if (m_haupt.isVisible())
+        m_haupt.C_RE_VetlonAnzeige->setFocus();
+}
+
+void HauptHost::vetlonendeSpeichern(const QDateTime& jetzt)
+{
+    (void)jetzt;  // the settings store takes the time itself
+    m_haupt.P_WriteIni(nullptr, nullptr, QStringLiteral("Vetlonende"));
+}
+
+void HauptHost::befehleFreigeben(bool an) { m_haupt.befehleFreigeben(an); }
+
+void HauptHost::anzeigeFehlerzeilen(const QStringList& zeilen)
+{
+    m_haupt.C_RE_VetlonAnzeige->setPlainText(zeilen.join(QLatin1Char('\n')));
+}
+
+QString HauptHost::uhrzeitText(const QTime& zeit) { return QLocale::system().toString(zeit, QLocale::ShortFormat); }
+
+} // namespace vetlon

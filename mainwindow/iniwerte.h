@@ -1,0 +1,89 @@
+#pragma once
+#include <QChar>
+#include <QDateTime>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "mainwindow/inidokument.h"
+
+namespace vetlon {
+
+// How values are spelled in the settings file.
+
+// Integers: decimal, or hexadecimal after "0x" (up to 0xFFFFFFFF, read as a signed 32-bit
+// value so that system colours round-trip); an optional sign; nothing else. Unreadable
+// text gives nothing.
+std::optional<int> ganzzahlLesen(const QString& text);
+int ganzzahlLesen(const QString& text, int vorgabe);
+
+// Booleans: "1" and "0"; any readable integer other than 0 is true, unreadable text gives
+// the default.
+QString wahrheitText(bool wert);
+bool wahrheitLesen(const QString& text, bool vorgabe);
+
+// Colour values $00BBGGRR; system colours have the high byte $FF and are negative as signed
+// integers (the window-text colour $FF000008 is -16777208).
+constexpr int kSystemfarbeFenstertext = int(0xFF000008u);
+constexpr int kSystemfarbeFenster = int(0xFF000005u);
+constexpr int kFarbeRot = 0x0000FF;
+inline bool istSystemfarbe(int farbe) { return (quint32(farbe) >> 24) == 0xFF; }
+inline int systemfarbenIndex(int farbe) { return int(quint32(farbe) & 0xFFu); }
+inline int farbwert(int rot, int gruen, int blau) { return (blau << 16) | (gruen << 8) | rot; }
+
+// A font as its seven keys "Font.Name", "Font.Size", "Font.Color", "Font.Style.fsBold",
+// "Font.Style.fsItalic", "Font.Style.fsUnderline", "Font.Style.fsStrikeOut".
+struct Schriftwerte {
+    QString name = QStringLiteral("MS Sans Serif");
+    int groesse = 10;  // points
+    int farbe = kSystemfarbeFenstertext;
+    bool fett = true;
+    bool kursiv = false;
+    bool unterstrichen = false;
+    bool durchgestrichen = false;
+
+    friend bool operator==(const Schriftwerte&, const Schriftwerte&) = default;
+};
+extern const QString kErsatzschrift;  // "MS Sans Serif"
+// `vorgabe` gives what a missing key means; a name that is not in the installed families
+// (a plain substring search over the names joined one per line) becomes "MS Sans Serif".
+Schriftwerte schriftLesen(const IniDokument& ini, const QString& abschnitt, const Schriftwerte& vorgabe,
+                          const QStringList& installierteSchriften);
+void schriftSchreiben(IniDokument& ini, const QString& abschnitt, const Schriftwerte& schrift);
+bool schriftInstalliert(const QString& name, const QStringList& installierteSchriften);
+
+// Window bounds: "WindowState.wsMaximized", "Top", "Left", "Width", "Height".
+struct Fensterrahmen {
+    int top = 0;
+    int left = 0;
+    int width = 720;
+    int height = 520;
+    bool maximiert = false;
+
+    friend bool operator==(const Fensterrahmen&, const Fensterrahmen&) = default;
+};
+Fensterrahmen fensterrahmenLesen(const IniDokument& ini, const QString& abschnitt);
+void fensterrahmenSchreiben(IniDokument& ini, const QString& abschnitt, const Fensterrahmen& rahmen);
+// Fits stored bounds into the work area. The right and bottom limits are the work area's
+// width and height (as the dialogs fit themselves too), not its right and bottom edges.
+Fensterrahmen fensterEinpassen(Fensterrahmen rahmen, const QRect& arbeitsbereich);
+
+// Custom colours of the colour dialog, in the dialog's own form "ColorA=B0FFFF" (BBGGRR);
+// "FFFFFFFF" stands for an unset slot.
+QString benutzerfarbeEintrag(int index, int farbe);           // index 0..15 -> letter A..P
+std::optional<int> benutzerfarbeWert(const QString& eintrag);  // nothing for an unset slot
+// What reading section "Farbdialog" gives: the first slot is always "ColorA=B0FFFF", the
+// others come from keys "1".."15".
+QStringList benutzerfarbenLesen(const IniDokument& ini);
+void benutzerfarbenSchreiben(IniDokument& ini, const QStringList& eintraege);
+
+// "Vetlonende": a day number with the time of day as fraction, written with the user's
+// decimal separator and 15 significant digits, read with either separator.
+QString zeitpunktText(const QDateTime& zeitpunkt, QChar dezimaltrenner);
+std::optional<double> zeitpunktLesen(const QString& text);
+// Whole minutes of the day of a stored value, rounded to the millisecond first, because
+// 15 digits turn 13:01 into 13:00:59.99999.
+int minuteDesTages(double zeitpunkt);
+
+} // namespace vetlon

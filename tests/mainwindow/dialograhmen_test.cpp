@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "mainwindow/dialograhmen.h"
+
+namespace vetlon {
+namespace {
+
+const QSize kArbeitsbereich(1000, 800);
+constexpr int kRollbalken = 17;
+
+TEST(Dialograhmen, AnpassungA)
+{
+    struct Fall {
+        QSize groesse;
+        bool mindestgroesse;
+        bool veraenderbar;
+        QSize erwartet;
+    } faelle[] = {
+        {{400, 300}, true, false, {400, 300}},   // fits: fixed, unchanged
+        {{1000, 800}, true, false, {1000, 800}}, // exactly the work area still fits
+        {{400, 300}, false, true, {417, 317}},   // option off: sizeable, with scroll-bar room
+        {{1200, 300}, true, true, {1000, 317}},  // too wide: no wider than the work area
+        {{400, 795}, false, true, {417, 800}},   // room for scroll bars cut at the work area
+    };
+    for (const Fall& f : faelle) {
+        const AnpassungA a = anpassungA(f.groesse, kArbeitsbereich, f.mindestgroesse, kRollbalken);
+        EXPECT_EQ(a.veraenderbar, f.veraenderbar) << f.groesse.width() << "x" << f.groesse.height();
+        EXPECT_EQ(a.groesse, f.erwartet);
+        EXPECT_EQ(a.maximum, f.erwartet);  // never larger than this size
+    }
+}
+
+TEST(Dialograhmen, AnpassungB)
+{
+    struct Fall {
+        QSize groesse;
+        bool mindestgroesse;
+        QSize erwartet, minimum;
+    } faelle[] = {
+        {{276, 228}, true, {276, 228}, {276, 228}},  // fits: design size, cannot be made smaller
+        {{276, 228}, false, {276, 228}, {0, 0}},
+        {{600, 900}, true, {617, 800}, {617, 800}},  // too high: scroll-bar room, cut at the work area
+        {{1100, 268}, false, {1000, 285}, {0, 0}},
+    };
+    for (const Fall& f : faelle) {
+        const AnpassungB b = anpassungB(f.groesse, kArbeitsbereich, f.mindestgroesse, kRollbalken);
+        EXPECT_EQ(b.groesse, f.erwartet) << f.groesse.width() << "x" << f.groesse.height();
+        EXPECT_EQ(b.minimum, f.minimum);
+    }
+}
+
+TEST(Dialograhmen, Zentrieren)
+{
+    const QSize d(300, 200);
+    struct Fall {
+        const char* name;
+        QRect bezug;
+        QPoint erwartet;
+    } faelle[] = {
+        {"centred", {100, 100, 600, 400}, {250, 200}},
+        {"reference half outside on the left", {-500, 100, 600, 400}, {0, 200}},
+        {"reference near the right edge", {800, 100, 600, 400}, {700, 200}},
+        {"reference near the bottom", {100, 700, 600, 400}, {250, 600}},
+        {"reference above the screen", {100, -300, 600, 200}, {250, 0}},
+        {"odd difference truncates toward zero", {10, 10, 299, 199}, {10, 10}},
+        {"no reference: the work area", {0, 0, 1000, 800}, {350, 300}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(zentrieren(f.bezug, d, kArbeitsbereich), f.erwartet) << f.name;
+}
+
+// Counts the key presses a control itself sees.
+class Tastenzaehler : public QObject {
+public:
+    int tasten = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress)
+            ++tasten;
+        return false;
+    }
+};
+
+TEST(Dialograhmen, EscBrichtInJederSteuerelementartAb)
+{
+    using Fabrik = std::function<QWidget*(QWidget*)>;
+    const std::pair<const char*, Fabrik> arten[] = {
+        {"line edit", [](QWidget* p) { return new QLineEdit(QStringLiteral("Text"), p); }},
+        {"combo box", [](QWidget* p) {
+             auto* c = new QComboBox(p);
+             c->addItems({QStringLiteral("5"), QStringLiteral("10")});
+             return c;
+         }},
+        {"editable combo box", [](QWidget* p) {
+             auto* c = new QComboBox(p);
+             c->setEditable(true);
+             c->addItem(QStringLiteral("5"));
+             return c;
+         }},
+        {"check box", [](QWidget* p) { return new QCheckBox(QStringLiteral("als &Wecker"), p); }},
+        {"radio button", [](QWidget* p) { return new QRadioButton(QStringLiteral("vor"), p); }},
+        {"spin box", [](QWidget* p) { return new QSpinBox(p); }},
+        {"time picker", [](QWidget* p) { return new QTimeEdit(p); }},
+        {"date picker with popup", [](QWidget* p) {
+             auto* d = new QDateEdit(p);
+             d->setCalendarPopup(true);
+             return d;
+         }},
+        {"plain text", [](QWidget* p) { return new QPlainTextEdit(p); }},
+        {"rich text", [](QWidget* p) { return new QTextEdit(p); }},
+        {"push button", [](QWidget* p) { return new QPushButton(QStringLiteral("&OK"), p); }},
+        {"list", [](QWidget* p) {
+             auto* l = new QListWidget(p);
+             l->addItem(QStringLiteral("Eintrag"));
+             return l;
+         }},
+        {"table", [](QWidget* p) { return new QTableWidget(3, 3, p); }},
+    };
+    for (const auto& [name, fabrik] : arten) {
+        Dialograhmen d;
+        d.setzeOptionen(true, false);
+        auto* layout = new QVBoxLayout(d.inhalt());
+        QWidget* steuer = fabrik(d.inhalt());
+        layout->addWidget(steuer);
+        Tastenzaehler zaehler;
+        steuer->installEventFilter(&zaehler);
+        QTimer::singleShot(0, &d, [&] {
+            steuer->setFocus();
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QWidget* ziel = d.focusWidget() ? d.focusWidget() : steuer;
+            QApplication::sendEvent(ziel, &esc);
+        });
+        QTimer::singleShot(3000, &d, [&] { d.done(42); });  // never hang on a failure
+        EXPECT_EQ(d.exec(), QDialog::Rejected) << name;
+        EXPECT_EQ(zaehler.tasten, 0) << name << ": the control saw the key";
+    }
+}
+
+TEST(Dialograhmen, MinimierenMinimiertDasProgrammUndDerDialogBleibtModal)
+{
+    QWidget haupt;
+    haupt.setObjectName(QStringLiteral("C_FORM_Haupt"));
+    haupt.show();
+    int minimiert = 0;
+    setzeMinimierhaken([&] {
+        ++minimiert;
+        haupt.showMinimized();
+    });
+    Dialograhmen d(&haupt);
+    d.setzeOptionen(true, false);
+    bool sichtbar = false, modal = false, selbstMinimiert = true;
+    QTimer::singleShot(0, &d, [&] {
+        d.setWindowState(d.windowState() | Qt::WindowMinimized);
+        sichtbar = d.isVisible();
+        modal = QApplication::activeModalWidget() == &d;
+        selbstMinimiert = d.isMinimized();
+        d.reject();
+    });
+    QTimer::singleShot(3000, &d, [&] { d.done(42); });
+    EXPECT_EQ(d.exec(), QDialog::Rejected);
+    setzeMinimierhaken({});
+    EXPECT_EQ(minimiert, 1);
+    EXPECT_TRUE(sichtbar);
+    EXPECT_TRUE(modal);
+    EXPECT_FALSE(selbstMinimiert);
+}
+
+TEST(Dialograhmen, AnpassungBeimZeigen)
+{
+    {
+        Dialograhmen d;
+        d.setzeOptionen(true, false);
+        d.resize(300, 200);
+        d.show();
+        EXPECT_EQ(d.minimumSize(), QSize(300, 200));  // fixed
+        EXPECT_EQ(d.maximumSize(), QSize(300, 200));
+    }
+    {
+        Dialograhmen d;
+        d.setzeOptionen(false, false);
+        d.resize(300, 200);
+        d.show();
+        const int rb = d.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &d);
+        EXPECT_EQ(d.size(), QSize(300 + rb, 200 + rb));  // sizeable with room for the scroll bars
+        EXPECT_EQ(d.maximumSize(), d.size());
+        EXPECT_EQ(d.minimumSize(), QSize(0, 0));
+    }
+    {
+        Dialograhmen d;
+        d.setzeAnpassung(Dialograhmen::Anpassung::B);
+        d.setzeOptionen(true, false);
+        d.resize(276, 228);
+        d.show();
+        EXPECT_EQ(d.size(), QSize(276, 228));  // fits: keeps its design size
+        EXPECT_EQ(d.minimumSize(), QSize(276, 228));
+    }
+}
+
+// Stand-ins for the main window and the editor, found by their names like the real ones.
+struct Fenster {
+    QWidget fenster;
+    QPlainTextEdit* text;
+    Fenster(const char* name, const char* textname, QColor hinten, QColor vorn)
+    {
+        fenster.setObjectName(QLatin1String(name));
+        fenster.setGeometry(100, 100, 600, 400);
+        text = new QPlainTextEdit(&fenster);
+        text->setObjectName(QLatin1String(textname));
+        QPalette p = text->palette();
+        p.setColor(QPalette::Base, hinten);
+        p.setColor(QPalette::Text, vorn);
+        text->setPalette(p);
+    }
+};
+
+TEST(Dialograhmen, FarbenDerSichtbarenVetlonanzeige)
+{
+    Fenster haupt("C_FORM_Haupt", "C_RE_VetlonAnzeige", QColor(0xff, 0xff, 0xb0), QColor(Qt::black));
+    Fenster editor("C_FORM_Editor", "C_RE_Vetlon", QColor(Qt::darkBlue), QColor(Qt::yellow));
+    haupt.fenster.show();
+
+    Dialograhmen d;
+    QComboBox* combo = new QComboBox(d.inhalt());
+    d.setzeFarbziele({combo});
+    d.setzeOptionen(true, true);
+    // No visible editor: the main display's colours.
+    d.rahmenAnwenden();
+    EXPECT_EQ(d.palette().color(QPalette::Window), QColor(0xff, 0xff, 0xb0));
+    EXPECT_EQ(d.palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(d.bezugsfenster(), &haupt.fenster);
+    // With the editor visible the dialog takes the editor text's colours.
+    editor.fenster.show();
+    d.rahmenAnwenden();
+    EXPECT_EQ(d.palette().color(QPalette::Window), QColor(Qt::darkBlue));
+    EXPECT_EQ(d.palette().color(QPalette::WindowText), QColor(Qt::yellow));
+    EXPECT_EQ(combo->palette().color(QPalette::Base), QColor(Qt::darkBlue));
+    EXPECT_EQ(combo->palette().color(QPalette::Text), QColor(Qt::yellow));
+    EXPECT_EQ(d.bezugsfenster(), &editor.fenster);
+    // Dialogs tied to the main window keep its colours.
+    d.setzeFarbquelle(Dialograhmen::Bezug::Hauptfenster);
+    d.rahmenAnwenden();
+    EXPECT_EQ(d.palette().color(QPalette::Window), QColor(0xff, 0xff, 0xb0));
+    // Without the option: the system's colours.
+    d.setzeOptionen(true, false);
+    d.rahmenAnwenden();
+    EXPECT_EQ(d.palette().color(QPalette::Window), QApplication::palette(&d).color(QPalette::Window));
+    EXPECT_EQ(combo->palette().color(QPalette::Base), QApplication::palette(combo).color(QPalette::Base));
+    // The special-days window follows the editor even while it is hidden.
+    editor.fenster.hide();
+    d.setzeBezug(Dialograhmen::Bezug::EditorWennVorhanden);
+    EXPECT_EQ(d.bezugsfenster(), &editor.fenster);
+    d.setzeBezug(Dialograhmen::Bezug::EditorSonstHaupt);
+    EXPECT_EQ(d.bezugsfenster(), &haupt.fenster);
+}
+
+TEST(Dialograhmen, OptionenKommenAusDemHauptmenue)
+{
+    QWidget haupt;
+    haupt.setObjectName(QStringLiteral("C_FORM_Haupt"));
+    auto* mindest = new QAction(&haupt);
+    mindest->setObjectName(QStringLiteral("C_MItem_Mindestgroesse"));
+    mindest->setCheckable(true);
+    auto* farben = new QAction(&haupt);
+    farben->setObjectName(QStringLiteral("C_MItem_Dialogfenster"));
+    farben->setCheckable(true);
+    farben->setChecked(true);
+    Dialograhmen d;
+    EXPECT_FALSE(d.optionMindestgroesse());
+    EXPECT_TRUE(d.optionDialogfenster());
+    mindest->setChecked(true);
+    farben->setChecked(false);
+    EXPECT_TRUE(d.optionMindestgroesse());
+    EXPECT_FALSE(d.optionDialogfenster());
+}
+
+void klicke(QWidget* w)
+{
+    const QPointF p(2, 2);
+    QMouseEvent druck(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent los(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &druck);
+    QApplication::sendEvent(w, &los);
+}
+
+TEST(Dialograhmen, StatischeTexteWirkenAufIhreKnoepfe)
+{
+    Dialograhmen d;
+    auto* layout = new QVBoxLayout(d.inhalt());
+    auto* r10 = new QRadioButton(QString(), d.inhalt());
+    auto* r11 = new QRadioButton(QString(), d.inhalt());
+    setzeTag(r10, 10);
+    setzeTag(r11, 11);
+    r10->setChecked(true);
+    auto* text11 = new Zwillingstext(QStringLiteral("Wecker &deaktivieren"), Zwillingstext::Art::RadioNachTag, d.inhalt());
+    setzeTag(text11, 11);
+    auto* c = new QCheckBox(QString(), d.inhalt());
+    setzeTag(c, 5);
+    auto* textC = new Zwillingstext(QStringLiteral("Os&tern"), Zwillingstext::Art::CheckNachTag, d.inhalt());
+    setzeTag(textC, 5);
+    auto* ueber = new QCheckBox(QString(), d.inhalt());
+    auto* textUeber =
+        new Zwillingstext(QStringLiteral("Übernahme"), Zwillingstext::Art::GebundenOhneFokus, d.inhalt(), ueber);
+    auto* ohnePartner = new Zwillingstext(QStringLiteral("allein"), Zwillingstext::Art::RadioNachTag, d.inhalt());
+    setzeTag(ohnePartner, 99);
+    for (QWidget* w : std::initializer_list<QWidget*>{r10, r11, text11, c, textC, ueber, textUeber, ohnePartner})
+        layout->addWidget(w);
+    d.show();
+
+    // Clicking the text of an unselected radio button selects and focuses it.
+    int geklickt = 0;
+    QObject::connect(r11, &QRadioButton::clicked, [&] { ++geklickt; });
+    klicke(text11);
+    EXPECT_TRUE(r11->isChecked());
+    EXPECT_FALSE(r10->isChecked());
+    EXPECT_EQ(d.focusWidget(), r11);
+    EXPECT_EQ(geklickt, 1);
+    // A check-box twin clicked twice leaves the box as it was, focused.
+    klicke(textC);
+    EXPECT_TRUE(c->isChecked());
+    klicke(textC);
+    EXPECT_FALSE(c->isChecked());
+    EXPECT_EQ(d.focusWidget(), c);
+    // Bound without focus: the box toggles, the focus stays.
+    klicke(textUeber);
+    EXPECT_TRUE(ueber->isChecked());
+    EXPECT_EQ(d.focusWidget(), c);
+    // A disabled text does not react; a text without a box does nothing.
+    textUeber->setEnabled(false);
+    klicke(textUeber);
+    EXPECT_TRUE(ueber->isChecked());
+    klicke(ohnePartner);
+    EXPECT_TRUE(r11->isChecked());
+}
+
+} // namespace
+} // namespace vetlon

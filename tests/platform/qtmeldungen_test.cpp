@@ -1,0 +1,121 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/gui/qtmeldungen.h"
+
+using namespace vetlon;
+
+namespace {
+
+struct Gesehen {
+    QString titel;
+    QString text;
+    QStringList knoepfe;
+    QString standard;
+};
+
+// Looks at the box as soon as it is open, then clicks the button with the given label.
+Gesehen zeigenUndKlicken(const Box& box, const QString& klick, int& antwort)
+{
+    Gesehen g;
+    QTimer::singleShot(0, [&] {
+        auto* mb = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!mb)
+            return;
+        g.titel = mb->windowTitle();
+        g.text = mb->text();
+        for (QAbstractButton* b : mb->buttons()) {
+            g.knoepfe << b->text();
+            if (mb->defaultButton() == b)
+                g.standard = b->text();
+        }
+        for (QAbstractButton* b : mb->buttons())
+            if (b->text() == klick)
+                b->click();
+    });
+    // Should the click go wrong, the box must not hang the test run.
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, [] {
+        if (auto* w = QApplication::activeModalWidget())
+            w->close();
+    });
+    notbremse.start(5000);
+    QtMeldungen m;
+    antwort = m.zeigen(box);
+    return g;
+}
+
+} // namespace
+
+TEST(QtMeldungen, DeutscheTitelUndKnoepfe)
+{
+    ASSERT_NE(qApp, nullptr);
+    struct Fall {
+        Boxart art;
+        Knoepfe knoepfe;
+        QString titel;
+        QStringList beschriftung;
+        QString klick;
+        int antwort;
+    };
+    const Fall faelle[] = {
+        {Boxart::Warnung, Knoepfe::OkAbbrechen, "Warnung", {"OK", "Abbrechen"}, "Abbrechen", IDCANCEL},
+        {Boxart::Fehler, Knoepfe::Ok, "Fehler", {"OK"}, "OK", IDOK},
+        {Boxart::Information, Knoepfe::Ok, "Informationen", {"OK"}, "OK", IDOK},
+        {Boxart::Bestaetigung, Knoepfe::JaNein, QString::fromUtf8("Bestätigen"), {"&Ja", "&Nein"}, "&Nein", IDNO},
+        {Boxart::Bestaetigung, Knoepfe::JaNeinAbbrechen, QString::fromUtf8("Bestätigen"), {"&Ja", "&Nein", "Abbrechen"},
+         "&Ja", IDYES},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.titel.toStdString());
+        Box box;
+        box.art = f.art;
+        box.knoepfe = f.knoepfe;
+        box.text = "Zeile eins\rZeile zwei";
+        int antwort = 0;
+        const Gesehen g = zeigenUndKlicken(box, f.klick, antwort);
+        EXPECT_EQ(g.titel, f.titel);
+        EXPECT_EQ(g.text, "Zeile eins\nZeile zwei");
+        QStringList knoepfe = g.knoepfe, erwartet = f.beschriftung;
+        knoepfe.sort();
+        erwartet.sort();
+        EXPECT_EQ(knoepfe, erwartet);
+        EXPECT_EQ(antwort, f.antwort);
+    }
+}
+
+TEST(QtMeldungen, UmbenannteKnoepfeUndStandardknopf)
+{
+    Box box;
+    box.art = Boxart::Bestaetigung;
+    box.knoepfe = Knoepfe::JaNeinAbbrechen;
+    box.beschriftungen = QStringList{"&Block: Nein", "B&lock: Ja"};
+    box.standardknopf = 1;
+    int antwort = 0;
+    const Gesehen g = zeigenUndKlicken(box, "B&lock: Ja", antwort);
+    EXPECT_TRUE(g.knoepfe.contains("&Block: Nein"));
+    EXPECT_TRUE(g.knoepfe.contains("Abbrechen"));
+    EXPECT_EQ(g.standard, "B&lock: Ja");
+    EXPECT_EQ(antwort, IDNO);   // the second button keeps its answer under its new label
+}
+
+TEST(QtMeldungen, SelbstschliessendeBoxAntwortetMitDemStandardknopf)
+{
+    Box box;
+    box.art = Boxart::Information;
+    box.knoepfe = Knoepfe::JaNein;
+    box.standardknopf = 1;
+    box.schliessenNachMs = 50;
+    QtMeldungen m;
+    QElapsedTimer uhr;
+    uhr.start();
+    EXPECT_EQ(m.zeigen(box), IDNO);
+    EXPECT_LT(uhr.elapsed(), 10000);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
