@@ -51,7 +51,7 @@ std::optional<Scrollziel> scrollziel(const QVector<V_RD_VetlonM>& liste, const Z
                                      int caretzeile, int kalendertag, bool leerzeile);
 
 // The calendar's day for the caret line: the day of its record, or the window's last day for
-// a tip, the bottom line or a line without record.
+// a tip or a line without record.
 int kalendertagDerZeile(const QVector<V_RD_VetlonM>& liste, const Zeilenindex& index, int zeile,
                         const Auswertung::Fenster& fenster);
 
@@ -202,6 +202,7 @@ struct Anzeigeteile {
     QPointer<Anzeigeereignisse> ereignisse;
     QPointer<Hinweissteuerung> hinweise;
     int standardansichtVorher = -1;   // the standard view unchecked by the latest menu choice
+    bool eigeneAusgabe = false;       // the display is being written from here
 };
 
 } // namespace vetlon

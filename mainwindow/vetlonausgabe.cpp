@@ -46,6 +46,8 @@ Zeilenindex vetlonausgabe(QTextDocument& dokument, const QVector<V_RD_VetlonM>& 
     QTextCharFormat format;
     for (int i = 0; i < liste.size(); ++i) {
         format.setForeground(farbeAusBGR(zeilenfarbe(liste[i], blockfarbcode, schriftfarbe)));
+        if (i > 0)
+            c.insertBlock(QTextBlockFormat(), format);
         c.setCharFormat(format);
         c.setBlockCharFormat(format);   // the caret on an empty line shows the same colour
         // A line break inside a text would open a second paragraph and shift every later line.
@@ -53,8 +55,6 @@ Zeilenindex vetlonausgabe(QTextDocument& dokument, const QVector<V_RD_VetlonM>& 
         text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
         c.insertText(text, format);
         index.append(i);
-        format.setForeground(farbeAusBGR(schriftfarbe));
-        c.insertBlock(QTextBlockFormat(), format);   // the empty bottom line follows the last record
     }
     c.endEditBlock();
     return index;

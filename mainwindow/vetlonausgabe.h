@@ -30,11 +30,11 @@ std::uint32_t bgrAusFarbe(const QColor& farbe);
 // continuation line that happens to equal the start of the next record, cannot mislead it).
 // Wrapping or resizing therefore never invalidates the index. Code that thinks in visual lines
 // (first visible line, line scrolling) translates through sichtzeileZuAbsatz /
-// absatzZuSichtzeile. The empty paragraph after the last record has no entry.
+// absatzZuSichtzeile. A paragraph past the last record (none is written) has no entry.
 using Zeilenindex = QVector<int>;
 
-// Writes the result list into the document: one paragraph per record in its colour, then the
-// empty bottom line. Undo is switched off; the text itself stays plain. Returns the index.
+// Writes the result list into the document: one paragraph per record in its colour. Undo is
+// switched off; the text itself stays plain. Returns the index.
 Zeilenindex vetlonausgabe(QTextDocument& dokument, const QVector<V_RD_VetlonM>& liste,
                           const std::array<int, 22>& blockfarbcode, std::uint32_t schriftfarbe);
 // The same into a display widget, without repainting per line.

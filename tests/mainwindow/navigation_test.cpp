@@ -100,7 +100,7 @@ TEST(Kalenderklick, InnerhalbScrollenAusserhalbAuswerten)
 }
 
 // Lines: 0,1 on 01.01, 2 separator, 3 on 03.01, 4 separator, 5 on 05.01 (last day, no
-// separator), 6 the blank tip line, 7 the tip; 8 is the bottom line without record.
+// separator), 6 the blank tip line, 7 the tip; 8 lies past the last record.
 class ScrollenMitTrennzeilen : public ::testing::Test {
 protected:
     QVector<V_RD_VetlonM> liste = {
@@ -125,7 +125,7 @@ TEST_F(ScrollenMitTrennzeilen, ZieleJeKalendertag)
         {5, tag(2023, 12, 31), 0, 0},   // before the first line
         {5, tag(2024, 1, 1), 2, 0},     // upwards to a day with lines
         {7, tag(2024, 1, 2), 2, 2},     // from a tip line: starts above the tips
-        {8, tag(2024, 1, 3), 4, 3},     // from the bottom line
+        {8, tag(2024, 1, 3), 4, 3},     // from past the last record
     };
     for (const Fall& f : faelle) {
         const auto z = scrollziel(liste, index, f.caret, f.kalender, true);
@@ -141,7 +141,7 @@ TEST_F(ScrollenMitTrennzeilen, KalendertagDerCaretzeile)
     EXPECT_EQ(kalendertagDerZeile(liste, index, 3, f), tag(2024, 1, 3));
     EXPECT_EQ(kalendertagDerZeile(liste, index, 2, f), tag(2024, 1, 1));   // a separator belongs to its day
     EXPECT_EQ(kalendertagDerZeile(liste, index, 7, f), tag(2024, 1, 8));   // tip: the window's last day
-    EXPECT_EQ(kalendertagDerZeile(liste, index, 8, f), tag(2024, 1, 8));   // bottom line
+    EXPECT_EQ(kalendertagDerZeile(liste, index, 8, f), tag(2024, 1, 8));   // past the last record
     EXPECT_EQ(kalendertagDerZeile({}, {}, 0, f), tag(2024, 1, 8));
 }
 

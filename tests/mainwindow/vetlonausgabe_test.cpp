@@ -53,7 +53,7 @@ TEST(Zeilenfarbe, EigenerCodeVorBlockcodeVorSchriftfarbe)
     EXPECT_EQ(bgrAusFarbe(QColor(0x12, 0x34, 0x56)), 0x563412u);
 }
 
-TEST(Vetlonausgabe, EinFarbigerAbsatzJeSatzUndLeereSchlusszeile)
+TEST(Vetlonausgabe, EinFarbigerAbsatzJeSatz)
 {
     std::array<int, 22> blockfarben{};
     blockfarben[1] = 13;   // blue
@@ -66,17 +66,17 @@ TEST(Vetlonausgabe, EinFarbigerAbsatzJeSatzUndLeereSchlusszeile)
     };
     const Zeilenindex index = vetlonausgabe(d, liste, blockfarben, 0x000000);
     EXPECT_EQ(index, (Zeilenindex{0, 1, 2, 3}));
-    EXPECT_EQ(d.toPlainText(), "Heute ist Neujahr.\nHeute hat Anna Namenstag.\n\nMorgen: Zahnarzt\n");
-    EXPECT_EQ(d.blockCount(), 5);
+    EXPECT_EQ(d.toPlainText(), "Heute ist Neujahr.\nHeute hat Anna Namenstag.\n\nMorgen: Zahnarzt");
+    EXPECT_EQ(d.blockCount(), 4);
     EXPECT_EQ(farbeDesAbsatzes(d, 0), QColor(Qt::red));
     EXPECT_EQ(farbeDesAbsatzes(d, 1), QColor(Qt::blue));
     EXPECT_EQ(farbeDesAbsatzes(d, 3), QColor(Qt::black));
-    EXPECT_EQ(datensatzVonAbsatz(index, 4), -1);   // the bottom line has no entry
+    EXPECT_EQ(datensatzVonAbsatz(index, 4), -1);
 
     // A new output replaces the old one completely, also a longer index.
     const Zeilenindex kurz = vetlonausgabe(d, {satz("20240103 ", "Eins")}, blockfarben, 0);
     EXPECT_EQ(kurz, (Zeilenindex{0}));
-    EXPECT_EQ(d.toPlainText(), "Eins\n");
+    EXPECT_EQ(d.toPlainText(), "Eins");
     EXPECT_FALSE(d.isUndoAvailable());
 
     EXPECT_TRUE(vetlonausgabe(d, {}, blockfarben, 0).isEmpty());
@@ -125,19 +125,19 @@ void pruefeUmbruch()
         EXPECT_EQ(datensatzVonSichtzeile(d, index, z), 0) << z;
     EXPECT_EQ(datensatzVonSichtzeile(d, index, ersteZeilen), 1);
     EXPECT_EQ(datensatzVonSichtzeile(d, index, ersteZeilen + 1), 2);
-    // The wrapped last record owns every line up to the last text line; the bottom line none.
+    // The wrapped last record owns every line up to the last text line.
     const int letzte = absatzZuSichtzeile(d, 3);
     const int gesamt = sichtzeilenAnzahl(d);
-    EXPECT_EQ(gesamt - letzte - 1, ersteZeilen);
-    for (int z = letzte; z < gesamt - 1; ++z)
+    EXPECT_EQ(gesamt - letzte, ersteZeilen);
+    for (int z = letzte; z < gesamt; ++z)
         EXPECT_EQ(datensatzVonSichtzeile(d, index, z), 3) << z;
-    EXPECT_EQ(datensatzVonSichtzeile(d, index, gesamt - 1), -1);
+    EXPECT_EQ(datensatzVonSichtzeile(d, index, gesamt), -1);
     EXPECT_EQ(sichtzeileZuAbsatz(d, gesamt), -1);
 
     // Without wrap every record is one visual line: the identity.
     anzeige.setLineWrapMode(Edit::NoWrap);
     QApplication::processEvents();
-    EXPECT_EQ(sichtzeilenAnzahl(d), 5);
+    EXPECT_EQ(sichtzeilenAnzahl(d), 4);
     for (int z = 0; z < 4; ++z)
         EXPECT_EQ(datensatzVonSichtzeile(d, index, z), z);
 }
