@@ -354,7 +354,8 @@ void TC_FORM_Haupt::C_MItem_KalenderClick(QObject* Sender)
 void TC_FORM_Haupt::C_MItem_SchaltflaechenleisteClick(QObject* Sender)
 {
     (void)Sender;
-    C_GRBX_PSBT->resize(C_GRBX_PSBT->width(), C_MItem_Schaltflaechenleiste->isChecked() ? 41 : 0);
+    // Fixed, as the settings store sets it at start.
+    C_GRBX_PSBT->setFixedHeight(C_MItem_Schaltflaechenleiste->isChecked() ? 41 : 0);
     FormResize();
     P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
 }

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QCalendarWidget>
 #include <QFile>
+#include <QGroupBox>
+#include <QToolBar>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -288,6 +290,66 @@ TEST_F(HauptAnzeige, SuchenUndKopieren)
     h->C_MItem_NaechstesSuchen->trigger();   // F3: the only hit again completes the run
     EXPECT_EQ(meldungen.texte().last(),
               QStringLiteral("Der Suchvorgang innerhalb der Vetlonansicht ist abgeschlossen."));
+}
+
+} // namespace vetlon
+
+namespace vetlon {
+
+TEST_F(HauptAnzeige, AnsichtsschalterWirkenUndWerdenGespeichert)
+{
+    auto h = fenster();
+    // Calendar week: the parent shows whether a position is chosen.
+    h->C_MItem_KWBeginn->trigger();
+    EXPECT_TRUE(h->C_MItem_Kalenderwoche->menuAction()->isChecked());
+    EXPECT_TRUE(h->engine().optionen.C_MItem_KWBeginn);
+    h->C_MItem_KWOhne->trigger();
+    EXPECT_FALSE(h->C_MItem_Kalenderwoche->menuAction()->isChecked());
+    EXPECT_TRUE(ini().contains(QStringLiteral("[Anzeige]")));
+
+    // Wide caret: a third of the font's pixel height.
+    QFont f = h->C_RE_VetlonAnzeige->font();
+    f.setPixelSize(13);
+    h->C_RE_VetlonAnzeige->setFont(f);
+    h->C_KMItem_Cursor->trigger();   // the popup twin switches the menu item
+    EXPECT_TRUE(h->C_MItem_Cursor->isChecked());
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->cursorWidth(), 4);
+    h->C_MItem_Cursor->trigger();
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->cursorWidth(), 1);
+
+    h->C_MItem_Kalender->trigger();
+    EXPECT_TRUE(h->C_MCal_Kalender->isHidden());
+    EXPECT_TRUE(h->C_TBa_Kalender->isHidden());
+    h->C_KMItem_AusblendenKalender->trigger();
+    EXPECT_FALSE(h->C_MCal_Kalender->isHidden());
+    h->C_MItem_Schaltflaechenleiste->trigger();
+    EXPECT_EQ(h->C_GRBX_PSBT->height(), 0);
+    h->C_MItem_Schaltflaechenleiste->trigger();
+    EXPECT_EQ(h->C_GRBX_PSBT->height(), 41);
+    h->C_MItem_Symbolleiste->trigger();
+    EXPECT_TRUE(h->C_TBa_Vetlon->isHidden());
+
+    h->C_MItem_Tooltip->trigger();
+    EXPECT_FALSE(h->C_MItem_Tooltip->isChecked());
+    EXPECT_TRUE(ini().contains(QStringLiteral("[Tooltipp]")));
+    h->anzeigedauerEingabe = [](int& ms) {
+        ms = 4000;
+        return true;
+    };
+    h->C_MItem_Anzeigedauer->trigger();
+    EXPECT_TRUE(h->C_MItem_Tooltip->isChecked());
+    EXPECT_EQ(h->einstellungen.werte.V_IN_Anzeigedauer, 4000);
+}
+
+TEST_F(HauptAnzeige, DoppelklickAufsTagesrasterStartetNeuenVetlon)
+{
+    auto h = fenster();
+    int neu = 0;
+    QObject::connect(h->C_PSBT_neu, &QPushButton::clicked, [&] { ++neu; });
+    h->C_MCal_KalenderDblClick(h->C_MCal_Kalender, 20);   // month title
+    EXPECT_EQ(neu, 0);
+    h->C_MCal_KalenderDblClick(h->C_MCal_Kalender, 80);   // day grid
+    EXPECT_EQ(neu, 1);
 }
 
 } // namespace vetlon
