@@ -353,3 +353,41 @@ TEST_F(HauptAnzeige, DoppelklickAufsTagesrasterStartetNeuenVetlon)
 }
 
 } // namespace vetlon
+
+namespace vetlon {
+
+// Pictures of the window for the documentation: runs only when VETLON_SCREENSHOTS names the
+// folder to write them into.
+TEST_F(HauptAnzeige, Bildschirmfotos)
+{
+    const QString ziel = qEnvironmentVariable("VETLON_SCREENSHOTS");
+    if (ziel.isEmpty())
+        GTEST_SKIP() << "VETLON_SCREENSHOTS not set";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/anzeige/beispiel.dat"),
+                            ordner.filePath(QStringLiteral("vetlon.dat"))));
+    uhr.setzen(2024, 3, 13, 9, 30);
+    auto h = fenster(false);
+    h->resize(1180, 820);
+    h->engine().optionen.V_IN_Blockfarbcode[0] = 13;   // birthdays blue
+    h->engine().optionen.V_IN_Blockfarbcode[13] = 3;   // Easter olive
+    h->engine().optionen.V_IN_Blockfarbcode[16] = 8;   // moon grey
+    for (QAction* a : {h->C_MItem_Leerzeile, h->C_MItem_WTagRest, h->C_MItem_Ostern, h->C_MItem_Advent,
+                       h->C_MItem_Feiertage, h->C_MItem_Jahreszeiten})
+        if (!a->isChecked())
+            a->trigger();
+    for (QAction* a : {h->C_MItem_Neumond, h->C_MItem_ZunHalbmond, h->C_MItem_AbnHalbmond})
+        if (a->isChecked())
+            a->trigger();
+    if (!h->C_MItem_Vollmond->isChecked())
+        h->C_MItem_Vollmond->trigger();
+    QCoreApplication::processEvents();
+
+    h->C_TC_Vetlonansicht->setCurrentIndex(4);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(h->grab().save(ziel + QStringLiteral("/year-view.png")));
+    h->C_TC_Vetlonansicht->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(h->grab().save(ziel + QStringLiteral("/day-view.png")));
+}
+
+} // namespace vetlon
