@@ -1,4 +1,5 @@
 #include "support/golden.h"
+#include "evaluation/optionsnamen.h"
 
 #include <QFile>
 #include <QMap>
@@ -16,45 +17,6 @@ QString ordner()
     return QStringLiteral(VETLON_TESTDATA "/golden/");
 }
 
-const std::pair<const char*, bool Optionen::*> kHaken[] = {
-    {"C_MItem_Geburtstage", &Optionen::C_MItem_Geburtstage},
-    {"C_MItem_GeburtstageMit", &Optionen::C_MItem_GeburtstageMit},
-    {"C_MItem_Namenstage", &Optionen::C_MItem_Namenstage},
-    {"C_MItem_WoechentlicheVetlone", &Optionen::C_MItem_WoechentlicheVetlone},
-    {"C_MItem_ZweiwoechentlVetlone", &Optionen::C_MItem_ZweiwoechentlVetlone},
-    {"C_MItem_VierwoechentlVetlone", &Optionen::C_MItem_VierwoechentlVetlone},
-    {"C_MItem_6woechentlVetlone", &Optionen::C_MItem_6woechentlVetlone},
-    {"C_MItem_MonatlicheVetlone", &Optionen::C_MItem_MonatlicheVetlone},
-    {"C_MItem_JaehrlicheVetlone", &Optionen::C_MItem_JaehrlicheVetlone},
-    {"C_MItem_SeitxJahren", &Optionen::C_MItem_SeitxJahren},
-    {"C_MItem_Xwotagauswerten", &Optionen::C_MItem_Xwotagauswerten},
-    {"C_MItem_AllexTage", &Optionen::C_MItem_AllexTage},
-    {"C_MItem_Ferien", &Optionen::C_MItem_Ferien},
-    {"C_MItem_EinmaligeVetlone", &Optionen::C_MItem_EinmaligeVetlone},
-    {"C_MItem_Todestage", &Optionen::C_MItem_Todestage},
-    {"C_MItem_TodestageMit", &Optionen::C_MItem_TodestageMit},
-    {"C_MItem_AllexMonate", &Optionen::C_MItem_AllexMonate},
-    {"C_MItem_Ostern", &Optionen::C_MItem_Ostern},
-    {"C_MItem_Advent", &Optionen::C_MItem_Advent},
-    {"C_MItem_Feiertage", &Optionen::C_MItem_Feiertage},
-    {"C_MItem_Neumond", &Optionen::C_MItem_Neumond},
-    {"C_MItem_ZunHalbmond", &Optionen::C_MItem_ZunHalbmond},
-    {"C_MItem_Vollmond", &Optionen::C_MItem_Vollmond},
-    {"C_MItem_AbnHalbmond", &Optionen::C_MItem_AbnHalbmond},
-    {"C_MItem_Uhrzeit", &Optionen::C_MItem_Uhrzeit},
-    {"C_MItem_Jahreszeiten", &Optionen::C_MItem_Jahreszeiten},
-    {"C_MItem_Biorhythmus", &Optionen::C_MItem_Biorhythmus},
-    {"C_MItem_Leerzeile", &Optionen::C_MItem_Leerzeile},
-    {"C_MItem_Tipps", &Optionen::C_MItem_Tipps},
-    {"C_MItem_WTagHeute", &Optionen::C_MItem_WTagHeute},
-    {"C_MItem_WTagRest", &Optionen::C_MItem_WTagRest},
-    {"C_MItem_MitAmBeginnenHeute", &Optionen::C_MItem_MitAmBeginnenHeute},
-    {"C_MItem_MitAmBeginnenRest", &Optionen::C_MItem_MitAmBeginnenRest},
-    {"C_MItem_KWBeginn", &Optionen::C_MItem_KWBeginn},
-    {"C_MItem_KWEnde", &Optionen::C_MItem_KWEnde},
-    {"C_MItem_KWOhne", &Optionen::C_MItem_KWOhne},
-    {"C_MItem_AlarmNachholen", &Optionen::C_MItem_AlarmNachholen},
-};
 
 // Records what a golden case shows; the time zone is fixed (CET) so clock times do not
 // depend on the machine.
@@ -146,7 +108,7 @@ QStringList auswerten(const QString& name)
     a.V_WD_letzteMinute = werte.value(QStringLiteral("letzteMinute"), QStringLiteral("0")).toInt();
     a.V_BL_neuerTag = werte.value(QStringLiteral("neuerTag"), QStringLiteral("0")) == QStringLiteral("1");
     a.zufall.seed(werte.value(QStringLiteral("zufall"), QStringLiteral("1")).toUInt());
-    for (const auto& [schluessel, haken] : kHaken)
+    for (const auto& [schluessel, haken] : optionsbindungen())
         if (werte.contains(QLatin1String(schluessel)))
             a.optionen.*haken = werte.value(QLatin1String(schluessel)) == QStringLiteral("1");
     if (werte.contains(QStringLiteral("Geburtsdatum")))
