@@ -348,12 +348,6 @@ public:
     // Replaces the print dialog: prints into the PDF file it names; false stands for Cancel.
     std::function<bool(QString& pdfDatei)> druckziel;
     std::shared_ptr<struct Anzeigeteile> anzeigeteile;
-    // Connects the display when the window is first polished, once its controls exist.
-    struct AnzeigeAnschluss : QObject {
-        explicit AnzeigeAnschluss(TC_FORM_Haupt* h) : haupt(h) { h->installEventFilter(this); }
-        bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-        TC_FORM_Haupt* haupt;
-    } anzeigeAnschluss{this};
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -18,15 +18,6 @@
 
 namespace vetlon {
 
-bool TC_FORM_Haupt::AnzeigeAnschluss::eventFilter(QObject* objekt, QEvent* ereignis)
-{
-    if (objekt == haupt && ereignis->type() == QEvent::Polish) {
-        haupt->removeEventFilter(this);
-        haupt->anzeigeVerbinden();
-    }
-    return QObject::eventFilter(objekt, ereignis);
-}
-
 void TC_FORM_Haupt::anzeigeVerbinden()
 {
     if (anzeigeteile)
@@ -75,31 +66,6 @@ void TC_FORM_Haupt::anzeigeVerbinden()
     C_RE_VetlonAnzeige->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(C_RE_VetlonAnzeige, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { C_PopupMenu_Haupt->popup(C_RE_VetlonAnzeige->mapToGlobal(p)); });
-    // The engine's host writes the finished list as plain lines and a failed load as its message
-    // lines. Both are taken up here: the list is written again in colour with its line index,
-    // and a display that shows no list leaves no list or index behind for the line commands.
-    connect(C_RE_VetlonAnzeige, &QPlainTextEdit::textChanged, this, [this] {
-        if (!anzeigeteile || anzeigeteile->eigeneAusgabe)
-            return;
-        const auto& liste = m_engine.V_RD_Vetlonliste;
-        if (m_engine.V_BL_Auswertung && !m_engine.V_BL_Pruefmodus && !m_engine.V_BL_Alarmmodus) {
-            if (liste.isEmpty()) {
-                anzeigeteile->nav.V_IN_Zeilenindex.clear();   // the run has begun with an empty list
-                return;
-            }
-            if (C_RE_VetlonAnzeige->blockCount() != liste.size())
-                return;   // the waiting lines of the year view
-            QStringList zeilen;
-            zeilen.reserve(liste.size());
-            for (const V_RD_VetlonM& r : liste)
-                zeilen << r.text;
-            if (C_RE_VetlonAnzeige->toPlainText() == zeilen.join(QLatin1Char('\n')))
-                P_Vetlonausgabe();
-        } else if (!m_engine.V_BL_DateiGeladen) {
-            m_engine.V_RD_Vetlonliste.clear();
-            anzeigeteile->nav.V_IN_Zeilenindex.clear();
-        }
-    });
     connect(C_RE_VetlonAnzeige, &QPlainTextEdit::selectionChanged, this,
             [this] { C_TBu_KopierenVetlon->setEnabled(C_RE_VetlonAnzeige->textCursor().hasSelection()); });
 

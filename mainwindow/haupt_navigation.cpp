@@ -90,16 +90,6 @@ void TC_FORM_Haupt::navigationVerbinden()
     verbinde({C_MItem_Rechnerdatum, C_TBu_Heute, C_TBu_HeuteK}, &TC_FORM_Haupt::C_MItem_RechnerdatumClick);
     verbinde({C_MItem_Vor, C_TBu_vor, C_TBu_vorK}, &TC_FORM_Haupt::schrittVorClick);
     verbinde({C_MItem_Zurueck, C_TBu_zurueck, C_TBu_zurueckK}, &TC_FORM_Haupt::schrittZurueckClick);
-    // The step tabs: the tab change handler has already put the selection back on the view when
-    // this runs, and refused without a loaded file.
-    connect(C_TC_Vetlonansicht, &QTabBar::currentChanged, this, [this](int reiter) {
-        if (!m_engine.V_BL_DateiGeladen || C_TC_Vetlonansicht->currentIndex() == reiter)
-            return;
-        if (reiter == 6)
-            schrittVorClick(C_TC_Vetlonansicht);
-        else if (reiter == 5)
-            schrittZurueckClick(C_TC_Vetlonansicht);
-    });
     verbinde({C_MItem_eingeben, C_TBu_eingeben, C_TBu_eingebenK}, &TC_FORM_Haupt::C_MItem_eingebenClick);
     connect(C_MCal_Kalender, &QCalendarWidget::clicked, this, [this] { C_MCal_KalenderClick(C_MCal_Kalender); });
     verbinde({C_KMItem_GeheZuHeute}, &TC_FORM_Haupt::C_KMItem_GeheZuHeuteClick);

@@ -528,6 +528,7 @@ TEST_F(HauptTest, HostGibtWarnungenAusUndSchreibtDieAnzeige)
     QVector<V_RD_VetlonM> liste(3);
     liste[0].text = QStringLiteral("Heute hat Anna Geburtstag.");
     liste[2].text = QStringLiteral("Morgen ist Vollmond.");
+    h->engine().V_RD_Vetlonliste = liste;  // the host writes the engine's own list
     host.P_Vetlonausgabe(liste);
     EXPECT_EQ(h->C_RE_VetlonAnzeige->blockCount(), 3);
     EXPECT_EQ(h->C_RE_VetlonAnzeige->toPlainText(),
