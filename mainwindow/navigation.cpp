@@ -352,6 +352,8 @@ void Anzeigenavigation::geheZuHeute()
 
 } // namespace vetlon
 
+#include "evaluation/optionsnamen.h"
+
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -359,31 +361,8 @@ namespace vetlon {
 
 bool* optionsschalter(Optionen& o, const QString& name)
 {
-#define VETLON_SCHALTER(feld) {QStringLiteral(#feld), &Optionen::feld}
-    static const std::pair<QString, bool Optionen::*> tabelle[] = {
-        VETLON_SCHALTER(C_MItem_Geburtstage), VETLON_SCHALTER(C_MItem_GeburtstageMit),
-        VETLON_SCHALTER(C_MItem_Namenstage), VETLON_SCHALTER(C_MItem_WoechentlicheVetlone),
-        VETLON_SCHALTER(C_MItem_ZweiwoechentlVetlone), VETLON_SCHALTER(C_MItem_VierwoechentlVetlone),
-        VETLON_SCHALTER(C_MItem_6woechentlVetlone), VETLON_SCHALTER(C_MItem_MonatlicheVetlone),
-        VETLON_SCHALTER(C_MItem_JaehrlicheVetlone), VETLON_SCHALTER(C_MItem_SeitxJahren),
-        VETLON_SCHALTER(C_MItem_Xwotagauswerten), VETLON_SCHALTER(C_MItem_AllexTage),
-        VETLON_SCHALTER(C_MItem_Ferien), VETLON_SCHALTER(C_MItem_EinmaligeVetlone),
-        VETLON_SCHALTER(C_MItem_Todestage), VETLON_SCHALTER(C_MItem_TodestageMit),
-        VETLON_SCHALTER(C_MItem_AllexMonate), VETLON_SCHALTER(C_MItem_Ostern), VETLON_SCHALTER(C_MItem_Advent),
-        VETLON_SCHALTER(C_MItem_Feiertage), VETLON_SCHALTER(C_MItem_Neumond), VETLON_SCHALTER(C_MItem_ZunHalbmond),
-        VETLON_SCHALTER(C_MItem_Vollmond), VETLON_SCHALTER(C_MItem_AbnHalbmond), VETLON_SCHALTER(C_MItem_Uhrzeit),
-        VETLON_SCHALTER(C_MItem_Jahreszeiten), VETLON_SCHALTER(C_MItem_Biorhythmus),
-        VETLON_SCHALTER(C_MItem_Leerzeile), VETLON_SCHALTER(C_MItem_Tipps), VETLON_SCHALTER(C_MItem_WTagHeute),
-        VETLON_SCHALTER(C_MItem_WTagRest), VETLON_SCHALTER(C_MItem_MitAmBeginnenHeute),
-        VETLON_SCHALTER(C_MItem_MitAmBeginnenRest), VETLON_SCHALTER(C_MItem_KWBeginn),
-        VETLON_SCHALTER(C_MItem_KWEnde), VETLON_SCHALTER(C_MItem_KWOhne),
-        VETLON_SCHALTER(C_MItem_AlarmNachholen),
-    };
-#undef VETLON_SCHALTER
-    for (const auto& [n, feld] : tabelle)
-        if (n == name)
-            return &(o.*feld);
-    return nullptr;
+    bool Optionen::*feld = optionsfeld(name);
+    return feld ? &(o.*feld) : nullptr;
 }
 
 QString standardansichtFrage(int ansicht)
