@@ -68,6 +68,16 @@ void HauptHost::anzeigeFehlerzeilen(const QStringList& zeilen)
     m_haupt.anzeigeFehlerzeilenZeigen(zeilen);
 }
 
-QString HauptHost::uhrzeitText(const QTime& zeit) { return QLocale::system().toString(zeit, QLocale::ShortFormat); }
+// Hours and minutes, 24-hour with two digits each, joined by the user's time separator.
+QString HauptHost::uhrzeitText(const QTime& zeit)
+{
+    QChar trenner = u':';
+    for (const QChar c : QLocale::system().timeFormat(QLocale::ShortFormat))
+        if (!c.isLetter() && !c.isSpace()) {
+            trenner = c;
+            break;
+        }
+    return zeit.toString(QStringLiteral("hh")) + trenner + zeit.toString(QStringLiteral("mm"));
+}
 
 } // namespace vetlon

@@ -533,6 +533,10 @@ TEST_F(HauptTest, HostGibtWarnungenAusUndSchreibtDieAnzeige)
     EXPECT_EQ(h->C_RE_VetlonAnzeige->blockCount(), 3);
     EXPECT_EQ(h->C_RE_VetlonAnzeige->toPlainText(),
               QStringLiteral("Heute hat Anna Geburtstag.\n\nMorgen ist Vollmond."));
+    // Clock times of moon phases and seasons: hours and minutes only, whatever the locale shows.
+    const QString uhrzeit = host.uhrzeitText(QTime(3, 6, 40));
+    EXPECT_EQ(uhrzeit.size(), 5);
+    EXPECT_TRUE(uhrzeit.startsWith(QStringLiteral("03")) && uhrzeit.endsWith(QStringLiteral("06")));
     host.anzeigeFehlerzeilen({QStringLiteral("Die Vetlondatei"), QStringLiteral("fehlt.")});
     EXPECT_EQ(h->C_RE_VetlonAnzeige->toPlainText(), QStringLiteral("Die Vetlondatei\nfehlt."));
 
