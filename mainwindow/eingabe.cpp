@@ -633,6 +633,19 @@ bool datumEingeben(QWidget* bezug, Meldungen& meldungen, const Uhr& uhr, int& ta
     return true;
 }
 
+void TC_FORM_Haupt::eingabeVerbinden()
+{
+    datumEingabe = [this](int& tag) { return datumEingeben(this, m_meldungen, m_uhr, tag); };
+    anzeigedauerEingabe = [this](int& millisekunden) {
+        TC_FORM_Eingabe dialog(this, m_meldungen, m_uhr);
+        int wert = millisekunden;
+        if (!dialog.AnzeigedauerSetzen(wert))
+            return false;
+        millisekunden = wert;
+        return true;
+    };
+}
+
 bool datumEingeben(QWidget* bezug, int& tag)
 {
     if (!C_FORM_Haupt)

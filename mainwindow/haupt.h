@@ -349,6 +349,9 @@ public:
     std::function<bool(QString& pdfDatei)> druckziel;
     std::shared_ptr<struct Anzeigeteile> anzeigeteile;
 
+    // input dialog: puts the input dialog behind the date and hint-time commands
+    void eingabeVerbinden();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

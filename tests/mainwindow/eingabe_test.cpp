@@ -233,6 +233,33 @@ TEST_F(EingabeTest, CountdownDesHauptfenstersFragtImEingabedialog)
     h.C_Timer_Haupt->stop();
 }
 
+TEST_F(EingabeTest, DatumsUndAnzeigedauerbefehleFragenImEingabedialog)
+{
+    QTemporaryDir ordner;
+    TC_FORM_Haupt h(meldungen, uhr, ordner.path(), ordner.path());
+    schritt([](TC_FORM_Eingabe& d) {
+        EXPECT_EQ(d.C_DTP_Datum->date(), QDate(2024, 3, 15));
+        d.C_DTP_Datum->setDate(QDate(2024, 12, 24));
+        return true;
+    });
+    h.C_MItem_eingeben->trigger();
+    EXPECT_EQ(h.engine().V_IN_Auswertungsdatum, tagAusJMT(2024, 12, 24));
+    schritt([](TC_FORM_Eingabe& d) {
+        d.C_DTP_Datum->setDate(QDate(2025, 1, 1));
+        return false;
+    });
+    h.C_MItem_eingeben->trigger();
+    EXPECT_EQ(h.engine().V_IN_Auswertungsdatum, tagAusJMT(2024, 12, 24));
+
+    tippen({"0", "4000"});
+    h.C_MItem_Anzeigedauer->trigger();
+    EXPECT_EQ(h.einstellungen.werte.V_IN_Anzeigedauer, 4000);
+    EXPECT_EQ(markiert.value(2), QStringLiteral("2500"));  // preset with the current time
+    tippen({"70000", kAbbrechen});
+    h.C_MItem_Anzeigedauer->trigger();
+    EXPECT_EQ(h.einstellungen.werte.V_IN_Anzeigedauer, 4000);
+}
+
 // ---- evaluation date and birth date ----------------------------------------------------------------
 
 TEST_F(EingabeTest, AuswertungsdatumWirdVorbelegtUndImmerUebernommen)
