@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,7 +47,7 @@ TC_FORM_Datumsberechnung::TC_FORM_Datumsberechnung(QWidget* owner, Meldungen& me
     setObjectName(QStringLiteral("C_FORM_Datumsberechnung"));
     setWindowTitle(QStringLiteral("Berechnung des Vetlondatums"));
     QWidget* f = inhalt();
-    f->setMinimumSize(314, 204);
+    f->setMinimumSize(314, 220);
 
     C_EDTX_Anzahl = new QLineEdit(QStringLiteral("1"), f);
     C_EDTX_Anzahl->setObjectName(QStringLiteral("C_EDTX_Anzahl"));
@@ -98,13 +99,18 @@ TC_FORM_Datumsberechnung::TC_FORM_Datumsberechnung(QWidget* owner, Meldungen& me
 
     C_GRBX_Vetlondatum = new QGroupBox(f);
     C_GRBX_Vetlondatum->setObjectName(QStringLiteral("C_GRBX_Vetlondatum"));
-    C_GRBX_Vetlondatum->setGeometry(16, 80, 282, 44);
+    C_GRBX_Vetlondatum->setGeometry(8, 80, 298, 44);
     C_LB_Hinweis2 = new QLabel(QStringLiteral("Das errechnete Vetlondatum ist der"), C_GRBX_Vetlondatum);
     C_LB_Hinweis2->setObjectName(QStringLiteral("C_LB_Hinweis2"));
-    C_LB_Hinweis2->setGeometry(8, 14, 190, 20);
+
     C_LB_Vetlondatum = new QLabel(C_GRBX_Vetlondatum);
     C_LB_Vetlondatum->setObjectName(QStringLiteral("C_LB_Vetlondatum"));
-    C_LB_Vetlondatum->setGeometry(198, 14, 80, 20);
+    C_LB_Vetlondatum->setMinimumWidth(C_LB_Vetlondatum->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + 4);
+    auto* zeile = new QHBoxLayout(C_GRBX_Vetlondatum);
+    zeile->setContentsMargins(8, 6, 8, 6);
+    zeile->addWidget(C_LB_Hinweis2);
+    zeile->addWidget(C_LB_Vetlondatum);
+    zeile->addStretch();
 
     C_CHBX_Zwischenablage = new QCheckBox(f);
     C_CHBX_Zwischenablage->setObjectName(QStringLiteral("C_CHBX_Zwischenablage"));
@@ -121,16 +127,21 @@ TC_FORM_Datumsberechnung::TC_FORM_Datumsberechnung(QWidget* owner, Meldungen& me
                                           Zwillingstext::Art::GebundenOhneFokus, f, C_CHBX_Uebernahme);
     C_STTX_Uebernahme->setObjectName(QStringLiteral("C_STTX_Uebernahme"));
     C_STTX_Uebernahme->setBuddy(C_CHBX_Uebernahme);
-    C_STTX_Uebernahme->setGeometry(36, 150, 276, 18);
+    C_STTX_Uebernahme->setWordWrap(true);
+    C_STTX_Uebernahme->setGeometry(36, 150, 270, 32);
 
     C_PSBT_OK = new QPushButton(QStringLiteral("&Ok"), f);
     C_PSBT_OK->setObjectName(QStringLiteral("C_PSBT_OK"));
     C_PSBT_OK->setDefault(true);
-    C_PSBT_OK->setGeometry(64, 174, 80, 25);
+    C_PSBT_OK->setGeometry(64, 188, 80, 25);
     C_PSBT_Abbrechen = new QPushButton(QStringLiteral("&Abbrechen"), f);
     C_PSBT_Abbrechen->setObjectName(QStringLiteral("C_PSBT_Abbrechen"));
-    C_PSBT_Abbrechen->setGeometry(170, 174, 80, 25);
-    resize(314, 204);
+    C_PSBT_Abbrechen->setGeometry(170, 188, 80, 25);
+    // Wide enough for the result line in the font at hand.
+    const int breite = qMax(314, 16 + 24 + C_LB_Hinweis2->sizeHint().width() + C_LB_Vetlondatum->minimumWidth() + 8);
+    C_GRBX_Vetlondatum->resize(breite - 16, 44);
+    f->setMinimumSize(breite, 220);
+    resize(breite, 220);
 
     zwischenablage = [](const QString& text) {
         if (QClipboard* c = QGuiApplication::clipboard()) {

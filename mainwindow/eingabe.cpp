@@ -295,10 +295,10 @@ bool TC_FORM_Eingabe::GebdatumHolen(TC_FORM_Haupt& haupt)
     C_PSBT_Abbruch->setGeometry(144, 164, 108, 25);
     setWindowTitle(QStringLiteral("Geburtsdatum eingeben"));
     C_LB_Eingabe2->setText(QStringLiteral("Geburtsdatum: "));
-    C_LB_Eingabe2->setGeometry(16, 20, 100, 17);
-    zeigen(C_DTP_Datum, QRect(120, 16, 120, 23));
-    zeigen(C_PSBT_DatumBerechnen, QRect(244, 16, 28, 23), QStringLiteral("Berechnung des Geburtsdatums."));
-    zeigen(C_GRBX_Bio, QRect(16, 52, 276, 90));
+    C_LB_Eingabe2->setGeometry(16, 8, 276, 17);
+    zeigen(C_DTP_Datum, QRect(16, 26, 120, 23));
+    zeigen(C_PSBT_DatumBerechnen, QRect(140, 26, 26, 23), QStringLiteral("Berechnung des Geburtsdatums."));
+    zeigen(C_GRBX_Bio, QRect(16, 58, 276, 90));
     C_CHBX_VbBiorhythmus->setToolTip(QStringLiteral("Vetlonblock Biorhythmus (de)aktivieren und Einstellung speichern."));
     C_CHBX_Biorhythmogramm->setToolTip(QStringLiteral("Biorhythmogramm (de)aktivieren und Einstellung speichern."));
     C_CHBX_BiorhythmogrammStrecken->setToolTip(QStringLiteral("Biorhythmogramm strecken und Einstellung speichern."));
@@ -337,9 +337,9 @@ bool TC_FORM_Eingabe::DatumHolen(int& V_IN_adatum)
     P_initialisieren();
     setWindowTitle(QStringLiteral("Auswertungsdatum"));
     C_LB_Eingabe2->setText(QStringLiteral("Auswertungsdatum: "));
-    C_LB_Eingabe2->setGeometry(16, 30, 108, 17);
-    zeigen(C_DTP_Datum, QRect(124, 26, 104, 23));
-    zeigen(C_PSBT_DatumBerechnen, QRect(230, 26, 26, 23), QStringLiteral("Berechnung des Auswertungsdatums."));
+    C_LB_Eingabe2->setGeometry(16, 12, 236, 17);
+    zeigen(C_DTP_Datum, QRect(16, 32, 120, 23));
+    zeigen(C_PSBT_DatumBerechnen, QRect(140, 32, 26, 23), QStringLiteral("Berechnung des Auswertungsdatums."));
     if (!datumVorbelegen(V_IN_adatum))
         warnung(QStringLiteral("Das aktuelle Auswertungsdatum liegt außerhalb des Bereiches, der von der "
                                "Datumskomponente angezeigt werden kann.\rEs kann daher nicht vorbelegt werden."));
@@ -371,15 +371,15 @@ bool TC_FORM_Eingabe::TimerSetzen(int& V_IN_Timer, QString& V_ST_Timerart)
     P_initialisieren();
     setWindowTitle(QStringLiteral("Timer setzen"));
     C_LB_Hinweis->setText(QStringLiteral("0 = Timer deaktivieren"));
-    C_LB_Hinweis->setGeometry(16, 58, 236, 17);
+    C_LB_Hinweis->setGeometry(122, 53, 144, 17);
     C_STTX_RDBT_1->setText(QStringLiteral("Vetlon &beenden (in Sekunden)"));
     C_STTX_RDBT_2->setText(QStringLiteral("Vetlon &minimieren (in Sekunden)"));
     zeigen(C_RDBT_1, QRect(16, 8, 18, 18));
-    zeigen(C_STTX_RDBT_1, QRect(36, 8, 150, 18));
+    zeigen(C_STTX_RDBT_1, QRect(36, 8, 226, 18));
     zeigen(C_RDBT_2, QRect(16, 28, 18, 18));
-    zeigen(C_STTX_RDBT_2, QRect(36, 28, 150, 18));
+    zeigen(C_STTX_RDBT_2, QRect(36, 28, 226, 18));
     C_EDTX_Eingabe->setText(QString::number(V_IN_Timer));
-    zeigen(C_EDTX_Eingabe, QRect(190, 16, 62, 23), QStringLiteral("Bitte die Anzahl der Sekunden nach Programmstart vorgeben."));
+    zeigen(C_EDTX_Eingabe, QRect(36, 50, 80, 23), QStringLiteral("Bitte die Anzahl der Sekunden nach Programmstart vorgeben."));
     (V_ST_Timerart == QLatin1String("Beenden") ? C_RDBT_1 : C_RDBT_2)->setChecked(true);
 
     const bool ok = zahlEingabe(V_IN_Timer, [this](int n) {
@@ -456,13 +456,13 @@ bool TC_FORM_Eingabe::LoeschenFristSetzen(int& V_IN_frist)
     P_initialisieren();
     setWindowTitle(QStringLiteral("Alter für Löschen"));
     C_LB_Eingabe1->setText(QStringLiteral("Mindestalter der Vetlone in Tagen, ab dem"));
-    C_LB_Eingabe1->setGeometry(16, 10, 236, 17);
+    C_LB_Eingabe1->setGeometry(16, 10, 250, 17);
     C_LB_Eingabe2->setText(QStringLiteral("sie automatisch gelöscht werden:"));
-    C_LB_Eingabe2->setGeometry(16, 30, 180, 17);
+    C_LB_Eingabe2->setGeometry(16, 30, 190, 17);
     C_LB_Hinweis->setText(QStringLiteral("z.B.: 7 Tage = eine Woche"));
     C_LB_Hinweis->setGeometry(16, 58, 236, 17);
     C_EDTX_Eingabe->setText(QString::number(V_IN_frist));
-    zeigen(C_EDTX_Eingabe, QRect(200, 26, 52, 23),
+    zeigen(C_EDTX_Eingabe, QRect(206, 26, 50, 23),
            QStringLiteral("Das Alter ergibt sich aus der Anzahl von Tagen nach der letztmaligen Fälligkeit des Vetlons."));
     return zahlEingabe(V_IN_frist, [this](int n) {
         if (n >= 1 && n <= 9999)
@@ -553,11 +553,11 @@ bool TC_FORM_Eingabe::AlarmEinstellungen(int& V_IN_AlarmMinuten, int& V_WD_Alarm
     const QString h2 = QStringLiteral("Bei einer Uhrzeit im Vetlontext diese auf die Alarmzeit übertragen.");
     const QString h3 = QStringLiteral("Eine Uhrzeit im Vetlontext hat keinerlein Einfluss auf die Alarmzeit.");
     zeigen(C_RDBT_1, QRect(16, 6, 18, 18), h1);
-    zeigen(C_STTX_RDBT_1, QRect(36, 6, 220, 18), h1);
+    zeigen(C_STTX_RDBT_1, QRect(36, 6, 230, 18), h1);
     zeigen(C_RDBT_2, QRect(16, 24, 18, 18), h2);
-    zeigen(C_STTX_RDBT_2, QRect(36, 24, 220, 18), h2);
+    zeigen(C_STTX_RDBT_2, QRect(36, 24, 230, 18), h2);
     zeigen(C_RDBT_3, QRect(16, 42, 18, 18), h3);
-    zeigen(C_STTX_RDBT_3, QRect(36, 42, 220, 18), h3);
+    zeigen(C_STTX_RDBT_3, QRect(36, 42, 230, 18), h3);
     zeigen(C_GRBX_Alarmzeitoptionen, QRect(16, 62, 236, 66));
 
     C_CMBX_Alarm->setEditText(QString::number(qAbs(V_IN_AlarmMinuten)));
