@@ -604,12 +604,16 @@ void TC_FORM_Eingabe::C_PSBT_DatumBerechnenClick()
 void TC_FORM_Eingabe::showEvent(QShowEvent* e)
 {
     Dialograhmen::showEvent(e);
-    // The picture search may grow, but not shrink below its layout.
-    if (tagVon(this) == 1 && optionMindestgroesse() && maximumWidth() == width() && minimumWidth() == width()) {
-        setMinimumSize(size());
+    if (tagVon(this) != 1)
+        return;
+    // The picture search may grow wider, for long addresses, but never below its layout.
+    if (minimumSize() == maximumSize()) {
+        if (optionMindestgroesse()) {
+            setMinimumSize(size());
+            setMaximumSize(QWIDGETSIZE_MAX, height());
+        }
+    } else {
         setMaximumWidth(QWIDGETSIZE_MAX);
-        if (const QScreen* s = screen())
-            setMaximumHeight(s->availableGeometry().height());
     }
 }
 

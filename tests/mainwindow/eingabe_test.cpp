@@ -493,6 +493,13 @@ TEST_F(EingabeTest, ThemenseitenUndEintippenWaehltDieFreieAdresse)
     schritt([](TC_FORM_Eingabe& d) {
         EXPECT_TRUE(d.C_RDBT_2->isChecked());
         EXPECT_EQ(d.C_EDTX_FreieURL->text(), QStringLiteral("eigene.de"));
+        // Shown, the dialog may grow wider but not smaller or higher.
+        d.setzeOptionen(true, false);
+        d.show();
+        EXPECT_EQ(d.minimumSize(), d.size());
+        EXPECT_GT(d.maximumWidth(), d.width());
+        EXPECT_EQ(d.maximumHeight(), d.height());
+        d.hide();
         d.C_RDBT_1->setChecked(true);
         return true;
     });
@@ -505,6 +512,8 @@ TEST_F(EingabeTest, ThemenseitenUndEintippenWaehltDieFreieAdresse)
     EXPECT_TRUE(url.endsWith(QStringLiteral("/de/firefox/themes/")));
     EXPECT_EQ(frei, QStringLiteral("eigene.de"));
     EXPECT_TRUE(meldungen.boxen.isEmpty());
+    EXPECT_EQ(tagVon(&d), 0);
+    EXPECT_EQ(d.minimumSize(), QSize(0, 0));
 
     // Entering the free address's field selects it.
     d.show();
