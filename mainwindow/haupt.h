@@ -298,6 +298,9 @@ public:
     // calendar tool bar
     QAction *C_TBu_HeuteK, *C_TBu_zurueckK, *C_TBu_vorK, *C_TBu_eingebenK;
 
+    // ---- block selection and block colours (vetlonblock.cpp): connects their commands
+    void blockbefehleVerbinden();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
