@@ -140,7 +140,6 @@ TC_FORM_Vetlonblock::TC_FORM_Vetlonblock(QWidget* owner) : Dialograhmen(owner)
     C_CHBX_TodestagMit = kasten("C_CHBX_TodestagMit", 98, QStringLiteral("mit 1&000er Tage"), true,
                                 QStringLiteral("zusätzlich die &1000er Todestage aktivieren."));
     C_CHBX_AllexMonate = kasten("C_CHBX_AllexMonate", 21, QStringLiteral("&Alle x Monate/Jahre"));
-    raster->setRowStretch(14, 1);
 
     auto knopf = [this](const char* name, const QString& text, const QString& hinweis) {
         auto* k = new QPushButton(text, inhalt());
@@ -158,9 +157,12 @@ TC_FORM_Vetlonblock::TC_FORM_Vetlonblock(QWidget* owner) : Dialograhmen(owner)
     C_PSBT_Abbruch =
         knopf("C_PSBT_Abbruch", QStringLiteral("Abbre&chen"), QStringLiteral("Eventuelle Änderungen verwerfen."));
     C_PSBT_Ok->setDefault(true);
+    auto* auswahl = new QHBoxLayout;
+    auswahl->addWidget(C_BIBT_alle);
+    auswahl->addWidget(C_BIBT_kein);
+    auswahl->addStretch(1);
+    spalte->addLayout(auswahl);
     auto* knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(C_BIBT_alle);
-    knoepfe->addWidget(C_BIBT_kein);
     knoepfe->addStretch(1);
     knoepfe->addWidget(C_PSBT_Ok);
     knoepfe->addWidget(C_PSBT_sichern);
@@ -363,7 +365,7 @@ void Blockbefehle::C_MItem_VetlonblockfarbeClick(QObject* Sender)
     }
     // New colours show at once; the result list itself stays.
     if (engine.V_BL_DateiGeladen)
-        engine.host().P_Vetlonausgabe(engine.V_RD_Vetlonliste);
+        m_haupt.P_Vetlonausgabe();
 }
 
 } // namespace vetlon

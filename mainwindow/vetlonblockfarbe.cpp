@@ -105,10 +105,10 @@ TC_FORM_Vetlonblockfarbe::TC_FORM_Vetlonblockfarbe(QWidget* owner) : Dialograhme
     C_GRBX_Blockfarbe = new QGroupBox(QStringLiteral("Standardfarbe für Vetlonblöcke festlegen"), inhalt());
     C_GRBX_Blockfarbe->setObjectName(QStringLiteral("C_GRBX_Blockfarbe"));
     auto* raster = new QGridLayout(C_GRBX_Blockfarbe);
-    raster->setHorizontalSpacing(8);
-    raster->setVerticalSpacing(4);
-    raster->setColumnStretch(1, 1);
-    raster->setColumnStretch(3, 1);
+    raster->setHorizontalSpacing(12);
+    raster->setVerticalSpacing(0);
+    for (int s = 0; s < 3; ++s)
+        raster->setColumnStretch(s, 1);
     spalte->addWidget(C_GRBX_Blockfarbe, 1);
 
     static const char* const namen[22] = {
@@ -127,10 +127,12 @@ TC_FORM_Vetlonblockfarbe::TC_FORM_Vetlonblockfarbe(QWidget* owner) : Dialograhme
         auto* beschriftung = new QLabel(V_ST_Blocknamen[tag] + QLatin1Char(':'), C_GRBX_Blockfarbe);
         beschriftung->setObjectName(QStringLiteral("C_LABL_") + QLatin1String(namen[tag]));
         beschriftung->setBuddy(liste);
-        const int zeile = tag % 11;
-        const int spalteNr = tag / 11 * 2;
+        beschriftung->setContentsMargins(0, 5, 0, 1);
+        // Three columns of eight, each name above its list.
+        const int zeile = tag % 8 * 2;
+        const int spalteNr = tag / 8;
         raster->addWidget(beschriftung, zeile, spalteNr);
-        raster->addWidget(liste, zeile, spalteNr + 1);
+        raster->addWidget(liste, zeile + 1, spalteNr);
         listen[std::size_t(tag)] = liste;
         farbziele << liste;
     }
