@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QMenu>
@@ -146,6 +147,27 @@ TEST_F(VetlonblockTest, AlleUndKeinen)
     d.C_BIBT_kein->click();
     for (QCheckBox* cb : d.kaestchen())
         EXPECT_FALSE(cb->isChecked()) << qPrintable(cb->objectName());
+}
+
+TEST_F(VetlonblockTest, KnoepfeBeendenMitIhremErgebnis)
+{
+    struct Fall {
+        QPushButton* TC_FORM_Vetlonblock::*knopf;
+        int ergebnis;
+    };
+    const Fall faelle[] = {
+        {&TC_FORM_Vetlonblock::C_PSBT_Ok, TC_FORM_Vetlonblock::Ok},
+        {&TC_FORM_Vetlonblock::C_PSBT_sichern, TC_FORM_Vetlonblock::OkSpeichern},
+        {&TC_FORM_Vetlonblock::C_PSBT_Abbruch, TC_FORM_Vetlonblock::Abbrechen},
+    };
+    for (const Fall& f : faelle) {
+        TC_FORM_Vetlonblock d;
+        QTimer::singleShot(0, &d, [&] { (d.*f.knopf)->click(); });
+        EXPECT_EQ(d.exec(), f.ergebnis);
+    }
+    TC_FORM_Vetlonblock d;
+    EXPECT_TRUE(d.C_PSBT_Ok->isDefault());
+    EXPECT_EQ(d.focusWidget(), d.C_CHBX_Geburtstag);
 }
 
 TEST_F(VetlonblockTest, StatischerTextSchaltetSeinenKasten)
@@ -335,6 +357,13 @@ TEST_F(VetlonblockTest, BiorhythmusOhneGeburtsdatumFragtNachDemSchliessen)
     auto h = fensterMitDatei();
     int eingaben = 0;
     QObject::connect(h->C_MItem_Geburtsdatum, &QAction::triggered, h.get(), [&] { ++eingaben; });
+    // Whatever dialog the birth-date command opens is cancelled.
+    QTimer schliesser;
+    QObject::connect(&schliesser, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            d->reject();
+    });
+    schliesser.start(10);
     for (const Fall& f : faelle) {
         meldungen.boxen.clear();
         meldungen.toene.clear();

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "mainwindow/haupt.h"
 #include "mainwindow/vetlonblock.h"
@@ -91,6 +92,16 @@ TEST_F(VetlonblockfarbeTest, JedeListeHatIhrenBlockUndAchtzehnFarben)
     EXPECT_EQ(d.C_CMBX_Ferien->toolTip(), QStringLiteral("Standardfarbe für den Vetlonblock Ferien festlegen"));
     EXPECT_EQ(d.C_CMBX_Tipps->toolTip(), QStringLiteral("Standardfarbe für die Tipps in Vetlon festlegen"));
     EXPECT_EQ(d.focusWidget(), d.C_CMBX_Geburtstage);
+}
+
+TEST_F(VetlonblockfarbeTest, KnoepfeBeendenMitIhremErgebnis)
+{
+    for (const auto& [knopf, ergebnis] : {std::pair{&TC_FORM_Vetlonblockfarbe::C_PSBT_Ok, int(QDialog::Accepted)},
+                                          std::pair{&TC_FORM_Vetlonblockfarbe::C_PSBT_Abbruch, int(QDialog::Rejected)}}) {
+        TC_FORM_Vetlonblockfarbe d;
+        QTimer::singleShot(0, &d, [&d, knopf = knopf] { (d.*knopf)->click(); });
+        EXPECT_EQ(d.exec(), ergebnis);
+    }
 }
 
 TEST_F(VetlonblockfarbeTest, ListenZeigenDieCodesUndStandardSetztAlleZurueck)
