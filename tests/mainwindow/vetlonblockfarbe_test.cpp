@@ -192,6 +192,27 @@ TEST_F(VetlonblockfarbeTest, StandardDannOkSetztJedenBlockAufNull)
     EXPECT_TRUE(ini().contains("21=0\r\n"));
 }
 
+TEST_F(VetlonblockfarbeTest, ListenNehmenDieFarbenDerAnzeige)
+{
+    auto h = fenster();
+    QPalette anzeige = h->C_RE_VetlonAnzeige->palette();
+    anzeige.setColor(QPalette::Base, QColor(0xB0, 0xFF, 0xFF));
+    anzeige.setColor(QPalette::Text, QColor(0x80, 0, 0));
+    h->C_RE_VetlonAnzeige->setPalette(anzeige);
+    for (bool dialogfenster : {true, false}) {
+        h->C_MItem_Dialogfenster->setChecked(dialogfenster);
+        farbwahl(
+            [&](TC_FORM_Vetlonblockfarbe& d) {
+                const QPalette p = d.C_CMBX_Tipps->palette();
+                EXPECT_EQ(p.color(QPalette::Base) == anzeige.color(QPalette::Base), dialogfenster);
+                EXPECT_EQ(p.color(QPalette::Text) == anzeige.color(QPalette::Text), dialogfenster);
+            },
+            QDialog::Rejected);
+        h->C_MItem_Vetlonblockfarbe->trigger();
+    }
+    EXPECT_EQ(aufrufe, 2);
+}
+
 TEST_F(VetlonblockfarbeTest, EintragZeigtFarbfeldUndMarkierung)
 {
     QPalette palette;
