@@ -298,6 +298,11 @@ public:
     // calendar tool bar
     QAction *C_TBu_HeuteK, *C_TBu_zurueckK, *C_TBu_vorK, *C_TBu_eingebenK;
 
+    // ---- picture bar and biorhythm chart ----------------------------------------------------
+    class Bildleiste* bildleiste = nullptr;
+    class Biorhythmogramm* biorhythmogramm = nullptr;
+    void bildleisteVerbinden();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
