@@ -87,17 +87,49 @@ Biorhythmuskurven biorhythmuskurven(int D, int geburtsdatum)
     return k;
 }
 
+QVector<Biotext> biorhythmustexte(int D, int geburtsdatum, int H, const Formatierung& format, double punktgroesse)
+{
+    QVector<Biotext> t;
+    const QRgb schwarz = qRgb(0, 0, 0);
+    for (int i = 0; i < kBioTage; ++i) {
+        const int d = datumAusTag(D + i).day();
+        t.append({QPoint(kBioRand + kBioSpalte * i + tagesversatz(d), H - 15), QString::number(d), schwarz});
+    }
+    const double s = punktgroesse;
+    for (int w : {50, 0, -50})
+        t.append({QPoint(int(std::trunc(kBioRand - 2.5 * s)), ySkala(w) - int(std::trunc(s))),
+                  (QStringLiteral("  ") + QString::number(w)).right(3), schwarz});
+
+    const bool bekannt = geburtsdatum != kKeinGeburtsdatum;
+    t.append({QPoint(5, 5),
+              bekannt ? QStringLiteral("* ") + format.datum(datumAusTag(geburtsdatum)) : QStringLiteral("* unbekannt"),
+              schwarz});
+    if (bekannt && D >= geburtsdatum)
+        t.append({QPoint(5, 20), QString::number(D - geburtsdatum) + QStringLiteral(" Tage"), schwarz});
+    const QString legende[4] = {QStringLiteral("körperlich"), QStringLiteral("emotional"), QStringLiteral("geistig"),
+                                QStringLiteral("Mittelwert")};
+    for (int i = 0; i < 4; ++i)
+        t.append({QPoint(5, 35 + 15 * i), legende[i], kBioFarben[i]});
+    std::array<int, 4> heute{};
+    if (bekannt && biorhythmuswerte(D, geburtsdatum, heute)) {
+        for (int i = 0; i < 4; ++i)
+            t.append({QPoint(55, 35 + 15 * i), QStringLiteral("(") + QString::number(heute[i]) + QStringLiteral(")"),
+                      kBioFarben[i]});
+    }
+
+    const QPoint hinweis(kBioRand + kBioSpalte / 3, 5 * H / 16);
+    if (!bekannt)
+        t.append({hinweis, QStringLiteral("Bitte geben Sie zunächst ein Geburtsdatum im Menü Extras ein."), kPurpur});
+    else if (!biorhythmuskurven(D, geburtsdatum).letzterPunkt)
+        t.append({hinweis, QStringLiteral("Vor der Geburt existiert kein Biorhythmus."), kPurpur});
+    return t;
+}
+
 QImage biorhythmogrammZeichnen(int D, int geburtsdatum, int H, const Formatierung& format)
 {
     QImage bild(kBioBreite, std::max(H, 1), QImage::Format_RGB32);
     bild.fill(Qt::white);
     QPainter p(&bild);
-    const QFontMetrics fm(p.font());
-    // Texts are placed by their top left corner.
-    auto text = [&](int x, int y, const QString& t, QRgb farbe) {
-        p.setPen(QColor(farbe));
-        p.drawText(x, y + fm.ascent(), t);
-    };
 
     p.setPen(Qt::black);
     for (int x = kBioRand; x <= kBioBreite; x += kBioSpalte)
@@ -107,45 +139,21 @@ QImage biorhythmogrammZeichnen(int D, int geburtsdatum, int H, const Formatierun
     p.drawLine(kBioRand, H / 4, kBioBreite, H / 4);
     p.drawLine(kBioRand, 3 * H / 4, kBioBreite, 3 * H / 4);
 
-    for (int i = 0; i < kBioTage; ++i) {
-        const int d = datumAusTag(D + i).day();
-        text(kBioRand + kBioSpalte * i + tagesversatz(d), H - 15, QString::number(d), qRgb(0, 0, 0));
-    }
     double s = p.font().pointSizeF();
     if (s <= 0)
         s = p.font().pixelSize() * 72.0 / 96.0;
-    for (int w : {50, 0, -50}) {
-        const QString t = (QStringLiteral("  ") + QString::number(w)).right(3);
-        text(int(std::trunc(kBioRand - 2.5 * s)), ySkala(w) - int(std::trunc(s)), t, qRgb(0, 0, 0));
+    const QFontMetrics fm(p.font());
+    // Texts are placed by their top left corner.
+    for (const Biotext& t : biorhythmustexte(D, geburtsdatum, H, format, s)) {
+        p.setPen(QColor(t.farbe));
+        p.drawText(t.ort.x(), t.ort.y() + fm.ascent(), t.text);
     }
 
-    const bool bekannt = geburtsdatum != kKeinGeburtsdatum;
-    text(5, 5, bekannt ? QStringLiteral("* ") + format.datum(datumAusTag(geburtsdatum)) : QStringLiteral("* unbekannt"),
-         qRgb(0, 0, 0));
-    if (bekannt && D >= geburtsdatum)
-        text(5, 20, QString::number(D - geburtsdatum) + QStringLiteral(" Tage"), qRgb(0, 0, 0));
-    const QString legende[4] = {QStringLiteral("körperlich"), QStringLiteral("emotional"), QStringLiteral("geistig"),
-                                QStringLiteral("Mittelwert")};
-    for (int i = 0; i < 4; ++i)
-        text(5, 35 + 15 * i, legende[i], kBioFarben[i]);
-    std::array<int, 4> heute{};
-    if (bekannt && biorhythmuswerte(D, geburtsdatum, heute)) {
-        for (int i = 0; i < 4; ++i)
-            text(55, 35 + 15 * i, QStringLiteral("(") + QString::number(heute[i]) + QStringLiteral(")"), kBioFarben[i]);
-    }
-
-    const int hinweisX = kBioRand + kBioSpalte / 3;
-    const int hinweisY = 5 * H / 16;
-    if (!bekannt) {
-        text(hinweisX, hinweisY, QStringLiteral("Bitte geben Sie zunächst ein Geburtsdatum im Menü Extras ein."),
-             kPurpur);
+    if (geburtsdatum == kKeinGeburtsdatum)
         return bild;
-    }
     const Biorhythmuskurven k = biorhythmuskurven(D, geburtsdatum);
-    if (!k.letzterPunkt) {
-        text(hinweisX, hinweisY, QStringLiteral("Vor der Geburt existiert kein Biorhythmus."), kPurpur);
+    if (!k.letzterPunkt)
         return bild;
-    }
     for (int i = 0; i < 4; ++i) {
         p.setPen(QColor(kBioFarben[i]));
         p.drawPolyline(k.linien[i].constData(), int(k.linien[i].size()));

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <QVector>
 #include <array>
 #include <functional>
@@ -40,6 +41,15 @@ struct Biorhythmuskurven {
     bool letzterPunkt = false;
 };
 Biorhythmuskurven biorhythmuskurven(int D, int geburtsdatum);
+
+// The chart's texts: where (top left), what and in which colour; s is the font's point size,
+// which places the level labels.
+struct Biotext {
+    QPoint ort;
+    QString text;
+    QRgb farbe;
+};
+QVector<Biotext> biorhythmustexte(int D, int geburtsdatum, int H, const Formatierung& format, double s);
 
 // The whole chart for evaluation date D, H pixels high.
 QImage biorhythmogrammZeichnen(int D, int geburtsdatum, int H, const Formatierung& format);
