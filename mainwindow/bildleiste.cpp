@@ -15,6 +15,7 @@
 
 #include "mainwindow/biorhythmogramm.h"
 #include "mainwindow/haupt.h"
+#include "mainwindow/navigation.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
@@ -477,6 +478,9 @@ void TC_FORM_Haupt::bildleisteVerbinden()
 {
     bildleiste = new Bildleiste(*this);
     biorhythmogramm = new Biorhythmogramm(*this);
+    // Every change of the evaluation date redraws the chart while it is shown.
+    if (anzeigeteile)
+        anzeigeteile->nav.biorhythmogramm = [this] { biorhythmogramm->aktualisieren(); };
 }
 
 } // namespace vetlon

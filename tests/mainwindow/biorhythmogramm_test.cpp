@@ -360,6 +360,21 @@ TEST_F(BiorhythmogrammTest, NeuesAuswertungsdatumZeichnetBeimNaechstenMalen)
     EXPECT_EQ(chart(), erwartet(D - 400));
 }
 
+TEST_F(BiorhythmogrammTest, DatumEingebenZeichnetDenGezeigtenChartNeu)
+{
+    h->engine().optionen.V_IN_Geburtsdatum = D - 400;
+    h->C_MItem_Biorhythmogramm_anzeigen->setChecked(true);
+    h->C_Bild_Biorhythmogramm->setFixedHeight(101);
+    b->P_Biorhythmogramm(false);
+    h->datumEingabe = [](int& tag) {
+        tag = D + 40;
+        return true;
+    };
+    h->C_MItem_eingebenClick(nullptr);
+    ASSERT_EQ(h->engine().V_IN_Auswertungsdatum, D + 40);
+    EXPECT_EQ(chart(), erwartet(D - 400));
+}
+
 TEST_F(BiorhythmogrammTest, StreckenUndDruckenInEinePdfDatei)
 {
     const bool vorher = h->C_MItem_Biorhythmogramm_strecken->isChecked();
