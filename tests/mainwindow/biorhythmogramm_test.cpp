@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QPlainTextEdit>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
@@ -226,6 +228,11 @@ protected:
     {
         ASSERT_TRUE(daten.isValid());
         uhr.setzen(2024, 3, 15, 10, 0);
+        fenster();
+    }
+    void fenster()
+    {
+        h.reset();
         h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, daten.path(), daten.path());
         b = h->biorhythmogramm;
         ASSERT_NE(b, nullptr);
@@ -346,6 +353,31 @@ TEST_F(BiorhythmogrammTest, BiorhythmuszeilenFragenNachDemGeburtsdatum)
     EXPECT_EQ(h->engine().optionen.V_IN_Geburtsdatum, D - 5);
     // The check mark is stored by the entry and the block selection, not here.
     EXPECT_EQ(ini("Vetlonblock", "C_MItem_Biorhythmus"), "<fehlt>");
+}
+
+TEST_F(BiorhythmogrammTest, BiorhythmuszeilenUndGeburtsdatumWertenDieGeladeneDateiNeuAus)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/anzeige/vetlon.dat"), daten.filePath("vetlon.dat")));
+    fenster();
+    h->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
+    const auto anzeige = [this] { return h->C_RE_VetlonAnzeige->toPlainText(); };
+    ASSERT_FALSE(anzeige().contains("- Biorhythmus:"));
+
+    meldungen.antworten = {IDNO};
+    h->C_MItem_Biorhythmus->trigger();
+    EXPECT_TRUE(anzeige().contains("- Biorhythmus: Bitte geben Sie zunächst ein Geburtsdatum im Menü Extras ein."));
+
+    eingabeGeburt = D - 100;
+    eingabeAnzeigen = false;
+    h->C_MItem_Geburtsdatum->trigger();
+    EXPECT_TRUE(anzeige().contains("- Biorhythmus: k="));
+
+    // Neither the birth date nor the check mark changed: no new run.
+    h->C_RE_VetlonAnzeige->setPlainText("unverändert");
+    h->C_MItem_Geburtsdatum->trigger();
+    EXPECT_EQ(anzeige(), "unverändert");
 }
 
 TEST_F(BiorhythmogrammTest, NeuesAuswertungsdatumZeichnetBeimNaechstenMalen)
