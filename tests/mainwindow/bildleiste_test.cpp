@@ -329,6 +329,19 @@ TEST_F(BildleisteTest, StandardbildBehaeltNurDenOrdnerUndErsetzenFuehrtZurBildwa
     EXPECT_TRUE(h->C_MItem_Standardbild->isChecked());
 }
 
+TEST_F(BildleisteTest, EinstellungenZiehenEinZufallsbildNurBeiGezeigterLeiste)
+{
+    const QString eins = bild("z/eins.jpg");
+    ordner() = bilder.filePath("z");
+    h->C_MItem_Zufallsbild->setChecked(true);
+    h->C_MItem_Bildleiste->setChecked(false);
+    b->einstellungenAngewendet();
+    EXPECT_TRUE(b->V_ST_Zufallsbild.isEmpty());
+    h->C_MItem_Bildleiste->setChecked(true);
+    b->einstellungenAngewendet();
+    EXPECT_EQ(b->V_ST_Zufallsbild, eins);
+}
+
 TEST_F(BildleisteTest, StreckenUndGemeinsamerOrdnerWerdenGespeichert)
 {
     const bool vorher = h->C_MItem_Bild_strecken->isChecked();
