@@ -349,6 +349,9 @@ public:
     std::function<bool(QString& pdfDatei)> druckziel;
     std::shared_ptr<struct Anzeigeteile> anzeigeteile;
 
+    // ---- block selection and block colours (vetlonblock.cpp): connects their commands
+    void blockbefehleVerbinden();
+
     // ---- picture bar and biorhythm chart ----------------------------------------------------
     class Bildleiste* bildleiste = nullptr;
     class Biorhythmogramm* biorhythmogramm = nullptr;
