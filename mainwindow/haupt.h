@@ -353,6 +353,12 @@ public:
     void blockbefehleVerbinden();
     // input dialog: puts the input dialog behind the date and hint-time commands
     void eingabeVerbinden();
+    void eingabeAnBildleisteBinden();
+
+    // ---- picture bar and biorhythm chart ----------------------------------------------------
+    class Bildleiste* bildleiste = nullptr;
+    class Biorhythmogramm* biorhythmogramm = nullptr;
+    void bildleisteVerbinden();
 
 protected:
     void showEvent(QShowEvent* e) override;
