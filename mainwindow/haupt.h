@@ -298,6 +298,10 @@ public:
     // calendar tool bar
     QAction *C_TBu_HeuteK, *C_TBu_zurueckK, *C_TBu_vorK, *C_TBu_eingebenK;
 
+    // ---- reminders: alarm timer, alarm windows, alarm clock, tray ----
+    class Erinnerungen* erinnerungen = nullptr;
+    void erinnerungenVerbinden();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
