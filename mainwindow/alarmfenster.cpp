@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -112,6 +113,8 @@ TC_FORM_Alarm::TC_FORM_Alarm(Erinnerungen& erinnerungen, QWidget* owner)
     reihe->addWidget(C_PSBT_ok);
     spalte->addLayout(reihe);
     resize(312, 144);
+    // The minimum size is the option's alone, not the controls'.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
 
     connect(C_PSBT_ok, &QPushButton::clicked, this, &TC_FORM_Alarm::C_PSBT_okClick);
     connect(C_PSBT_Erinnern, &QPushButton::clicked, this, &TC_FORM_Alarm::C_PSBT_ErinnernClick);
