@@ -15,6 +15,7 @@
 
 #include "evaluation/tagnummer.h"
 #include "mainwindow/alarmfenster.h"
+#include "mainwindow/dialograhmen.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/tray.h"
 #include "mainwindow/wecker.h"
@@ -46,6 +47,11 @@ Erinnerungen::Erinnerungen(TC_FORM_Haupt& haupt) : QObject(&haupt), m_haupt(haup
     urlOeffnen = [](const QString& adresse) { QDesktopServices::openUrl(QUrl::fromUserInput(adresse)); };
     zufall = [] { return int(QRandomGenerator::global()->bounded(99)); };
     tray = new Tray(haupt, this);
+    caretPflege = [this] {
+        // The visible editor keeps its own caret.
+        if (!sichtbarerEditor() && option("C_MItem_Cursor"))
+            m_haupt.P_Caret();
+    };
 
     connect(haupt.C_Timer_Alarm, &QTimer::timeout, this, &Erinnerungen::C_Timer_AlarmTimer);
     connect(haupt.C_MItem_Wecker, &QAction::triggered, this, &Erinnerungen::C_MItem_WeckerClick);
@@ -73,15 +79,9 @@ void Erinnerungen::tageswechsel()
     m_haupt.V_IN_Timertag = heute;
     a.V_BL_neuerTag = true;
     a.V_WD_letzteMinute = 0;
-    // As the "today" command: stop the countdown, evaluation date and calendar to today, and
-    // a display run that collects today's alarms.
-    m_haupt.P_Timer();
-    a.V_IN_Auswertungsdatum = heute;
-    m_haupt.C_MCal_Kalender->setSelectedDate(datumAusTag(heute));
-    if (a.V_BL_DateiGeladen)
-        m_haupt.auswerten();
-    else
-        m_haupt.P_Reiter();
+    // The "today" command: stops the countdown, evaluation date and calendar to today, and a
+    // display run that collects today's alarms.
+    m_haupt.C_MItem_RechnerdatumClick(nullptr);
 }
 
 void Erinnerungen::nachholen()

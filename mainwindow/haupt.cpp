@@ -84,6 +84,7 @@ TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, const QString
     symbolleistenAnlegen();
     optionenVerbinden();
     countdownVerbinden();
+    anzeigeVerbinden();
     connect(C_MItem_Ende, &QAction::triggered, this, [this] { C_MItem_EndeClick(C_MItem_Ende); });
     connect(C_KMItem_Beenden, &QAction::triggered, this, [this] { C_MItem_EndeClick(C_KMItem_Beenden); });
     connect(C_MItem_Updatesuche, &QAction::triggered, this, [this] { C_MItem_UpdatesucheClick(C_MItem_Updatesuche); });
@@ -411,8 +412,8 @@ void TC_FORM_Haupt::C_MItem_aktEinstellungClick(QObject* Sender)
     einstellungen.einstellungenNeuLaden();
 }
 
-void TC_FORM_Haupt::C_MItem_VorClick(QObject* Sender) { (void)Sender; }
-void TC_FORM_Haupt::C_MItem_ZurueckClick(QObject* Sender) { (void)Sender; }
+void TC_FORM_Haupt::C_MItem_VorClick(QObject* Sender) { schrittVorClick(Sender); }
+void TC_FORM_Haupt::C_MItem_ZurueckClick(QObject* Sender) { schrittZurueckClick(Sender); }
 
 bool TC_FORM_Haupt::eventFilter(QObject* obj, QEvent* e)
 {

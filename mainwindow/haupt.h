@@ -298,6 +298,57 @@ public:
     // calendar tool bar
     QAction *C_TBu_HeuteK, *C_TBu_zurueckK, *C_TBu_vorK, *C_TBu_eingebenK;
 
+    // display and navigation
+    // Creates the display's helpers and connects the display, find, print, date, block menu
+    // and view commands. Runs by itself when the window is first polished (before it is first
+    // shown); later calls do nothing.
+    void anzeigeVerbinden();
+    void navigationVerbinden();
+    // The display line index: one entry per paragraph of the display (see vetlonausgabe.h).
+    const QVector<int>& zeilenindex() const;
+    // The record of the caret line for the line commands; -1 without one or without a file.
+    int caretDatensatz() const;
+    void P_Vetlonausgabe();
+    void P_scrollen(bool V_BL_anfang);
+    void P_Caret();
+    void P_KalenderZeile();
+    // A failed (re)load: the display shows the lines; the result list and the index are emptied.
+    void anzeigeFehlerzeilenZeigen(const QStringList& zeilen);
+    void C_KMItem_kopierenClick(QObject* Sender);
+    void C_MItem_CursorClick(QObject* Sender);
+    void C_MItem_SuchenNachClick(QObject* Sender);
+    void C_MItem_NaechstesSuchenClick(QObject* Sender);
+    void C_MItem_DruckenClick(QObject* Sender);
+    void C_MItem_RechnerdatumClick(QObject* Sender);
+    // One view period forward or back: the commands behind C_MItem_Vor and C_MItem_Zurueck, their
+    // tool buttons and the step tabs.
+    void schrittVorClick(QObject* Sender);
+    void schrittZurueckClick(QObject* Sender);
+    void C_MItem_eingebenClick(QObject* Sender);
+    void C_MCal_KalenderClick(QObject* Sender);
+    void C_MCal_KalenderDblClick(QObject* Sender, int yUeberKalender);
+    void C_KMItem_GeheZuHeuteClick(QObject* Sender);
+    void C_MItem_VetlonblockClick(QObject* Sender);
+    void C_MItem_VBGebTagClick(QObject* Sender);
+    void C_MItem_VBTodTagClick(QObject* Sender);
+    void C_MItem_VBMondphasenClick(QObject* Sender);
+    void C_MItem_WochentagClick(QObject* Sender);
+    void C_MItem_KWClick(QObject* Sender);
+    void C_MItem_SpeicherAnsichtClick(QObject* Sender);
+    void C_MItem_TooltipClick(QObject* Sender);
+    void C_MItem_AnzeigedauerClick(QObject* Sender);
+    void C_MItem_ZeilenumbruchClick(QObject* Sender);
+    void C_MItem_KalenderClick(QObject* Sender);
+    void C_MItem_SchaltflaechenleisteClick(QObject* Sender);
+    void C_MItem_SymbolleisteClick(QObject* Sender);
+    void C_MItem_zusReiterClick(QObject* Sender);
+    // The date and hint-time dialogs; tests replace them. false on Cancel.
+    std::function<bool(int& tag)> datumEingabe;
+    std::function<bool(int& millisekunden)> anzeigedauerEingabe;
+    // Replaces the print dialog: prints into the PDF file it names; false stands for Cancel.
+    std::function<bool(QString& pdfDatei)> druckziel;
+    std::shared_ptr<struct Anzeigeteile> anzeigeteile;
+
     // ---- reminders: alarm timer, alarm windows, alarm clock, tray ----
     class Erinnerungen* erinnerungen = nullptr;
     void erinnerungenVerbinden();

@@ -45,11 +45,8 @@ void HauptHost::anzeigeLeeren(bool jahresansicht)
 
 void HauptHost::P_Vetlonausgabe(const QVector<V_RD_VetlonM>& liste)
 {
-    QStringList zeilen;
-    zeilen.reserve(liste.size());
-    for (const V_RD_VetlonM& r : liste)
-        zeilen << r.text;
-    m_haupt.C_RE_VetlonAnzeige->setPlainText(zeilen.join(QLatin1Char('\n')));
+    (void)liste;  // the engine's own result list, which the display writes with its line index
+    m_haupt.P_Vetlonausgabe();
 }
 
 void HauptHost::anzeigeFokussieren()
@@ -68,9 +65,19 @@ void HauptHost::befehleFreigeben(bool an) { m_haupt.befehleFreigeben(an); }
 
 void HauptHost::anzeigeFehlerzeilen(const QStringList& zeilen)
 {
-    m_haupt.C_RE_VetlonAnzeige->setPlainText(zeilen.join(QLatin1Char('\n')));
+    m_haupt.anzeigeFehlerzeilenZeigen(zeilen);
 }
 
-QString HauptHost::uhrzeitText(const QTime& zeit) { return QLocale::system().toString(zeit, QLocale::ShortFormat); }
+// Hours and minutes, 24-hour with two digits each, joined by the user's time separator.
+QString HauptHost::uhrzeitText(const QTime& zeit)
+{
+    QChar trenner = u':';
+    for (const QChar c : QLocale::system().timeFormat(QLocale::ShortFormat))
+        if (!c.isLetter() && !c.isSpace()) {
+            trenner = c;
+            break;
+        }
+    return zeit.toString(QStringLiteral("hh")) + trenner + zeit.toString(QStringLiteral("mm"));
+}
 
 } // namespace vetlon

@@ -528,10 +528,15 @@ TEST_F(HauptTest, HostGibtWarnungenAusUndSchreibtDieAnzeige)
     QVector<V_RD_VetlonM> liste(3);
     liste[0].text = QStringLiteral("Heute hat Anna Geburtstag.");
     liste[2].text = QStringLiteral("Morgen ist Vollmond.");
+    h->engine().V_RD_Vetlonliste = liste;  // the host writes the engine's own list
     host.P_Vetlonausgabe(liste);
     EXPECT_EQ(h->C_RE_VetlonAnzeige->blockCount(), 3);
     EXPECT_EQ(h->C_RE_VetlonAnzeige->toPlainText(),
               QStringLiteral("Heute hat Anna Geburtstag.\n\nMorgen ist Vollmond."));
+    // Clock times of moon phases and seasons: hours and minutes only, whatever the locale shows.
+    const QString uhrzeit = host.uhrzeitText(QTime(3, 6, 40));
+    EXPECT_EQ(uhrzeit.size(), 5);
+    EXPECT_TRUE(uhrzeit.startsWith(QStringLiteral("03")) && uhrzeit.endsWith(QStringLiteral("06")));
     host.anzeigeFehlerzeilen({QStringLiteral("Die Vetlondatei"), QStringLiteral("fehlt.")});
     EXPECT_EQ(h->C_RE_VetlonAnzeige->toPlainText(), QStringLiteral("Die Vetlondatei\nfehlt."));
 

@@ -1,0 +1,109 @@
+#include "mainwindow/druck.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontDatabase>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QPlainTextEdit>
+#include <QTextFrame>
+#include <memory>
+
+namespace vetlon {
+
+QString reiterText(const QString& beschriftung)
+{
+    QString t;
+    t.reserve(beschriftung.size());
+    for (int i = 0; i < beschriftung.size(); ++i) {
+        if (beschriftung[i] == QLatin1Char('&')) {
+            if (i + 1 < beschriftung.size() && beschriftung[i + 1] == QLatin1Char('&'))
+                t += beschriftung[++i];
+            continue;
+        }
+        t += beschriftung[i];
+    }
+    return t;
+}
+
+bool anzeigeDrucken(const QTextDocument& dokument, QPrinter& drucker, const QString& dokumentname,
+                    Meldungen& meldungen, const QStringList& druckerschriften)
+{
+    QFont schrift = dokument.defaultFont();
+    if (!druckerschriften.contains(schrift.family(), Qt::CaseInsensitive)) {
+        const int a = meldungen.melden(
+            Ton::Frage,
+            Box{Boxart::Bestaetigung,
+                QStringLiteral("Die aktuelle Schriftart wird vom ausgewählten Drucker nicht unterstützt. Soll "
+                               "stattdessen mit einer Standardschrift gedruckt werden?"),
+                Knoepfe::JaNein, {}, 0, 0});
+        if (a != IDYES)
+            return false;
+        const qreal punkte = schrift.pointSizeF();
+        schrift = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        if (punkte > 0)
+            schrift.setPointSizeF(punkte);
+    }
+
+    drucker.setDocName(dokumentname);
+    drucker.setFullPage(true);
+    const QRect seite = drucker.pageLayout().fullRectPixels(drucker.resolution());
+    const QRect koerper(QPoint(250, 250), QPoint(seite.width() - 200, seite.height() - 200));
+    if (koerper.width() < 1 || koerper.height() < 1)
+        return false;
+
+    std::unique_ptr<QTextDocument> d(dokument.clone());
+    d->setDefaultFont(schrift);
+    d->documentLayout()->setPaintDevice(&drucker);
+    QTextFrameFormat rahmen = d->rootFrame()->frameFormat();
+    rahmen.setMargin(0);
+    d->rootFrame()->setFrameFormat(rahmen);
+    d->setPageSize(koerper.size());
+
+    QPainter p;
+    if (!p.begin(&drucker))
+        return false;
+    const int seiten = std::max(1, d->pageCount());
+    for (int i = 0; i < seiten; ++i) {
+        if (i > 0)
+            drucker.newPage();
+        p.save();
+        const QRectF ausschnitt(0, qreal(i) * koerper.height(), koerper.width(), koerper.height());
+        p.translate(koerper.left(), koerper.top() - ausschnitt.top());
+        p.setClipRect(ausschnitt);
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        ctx.clip = ausschnitt;
+        ctx.palette.setColor(QPalette::Text, Qt::black);
+        d->documentLayout()->draw(&p, ctx);
+        p.restore();
+    }
+    return p.end();
+}
+
+bool anzeigeDrucken(const QTextDocument& dokument, QPrinter& drucker, const QString& dokumentname,
+                    Meldungen& meldungen)
+{
+    return anzeigeDrucken(dokument, drucker, dokumentname, meldungen, QFontDatabase::families());
+}
+
+bool druckbefehl(QWidget* eltern, const QPlainTextEdit& anzeige, const QString& reiterbeschriftung, Meldungen& meldungen,
+                 const std::function<bool(QString&)>& pdfziel)
+{
+    QPrinter drucker(QPrinter::HighResolution);
+    if (pdfziel) {
+        QString datei;
+        if (!pdfziel(datei))
+            return false;
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(datei);
+    } else {
+        QPrintDialog dialog(&drucker, eltern);
+        dialog.setObjectName(QStringLiteral("C_PrintDialog_Haupt"));
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+    }
+    return anzeigeDrucken(*anzeige.document(), drucker, reiterText(reiterbeschriftung), meldungen);
+}
+
+} // namespace vetlon

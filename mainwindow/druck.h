@@ -1,0 +1,33 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "platform/meldungen.h"
+
+class QPrinter;
+class QTextDocument;
+class QPlainTextEdit;
+class QWidget;
+
+namespace vetlon {
+
+// The visible text of a tab caption: access-key ampersands removed, "&&" kept as one "&".
+QString reiterText(const QString& beschriftung);
+
+// Prints the display's text as it stands, colours included, inside the page rectangle
+// left 250, top 250, right width - 200, bottom height - 200 (printer pixels); the job is named
+// `dokumentname`. When the printer does not offer the display's font, asks whether to print
+// with a standard font; No prints nothing. Returns true when something was printed.
+bool anzeigeDrucken(const QTextDocument& dokument, QPrinter& drucker, const QString& dokumentname,
+                    Meldungen& meldungen, const QStringList& druckerschriften);
+// The same with the fonts the system offers to its printers.
+bool anzeigeDrucken(const QTextDocument& dokument, QPrinter& drucker, const QString& dokumentname,
+                    Meldungen& meldungen);
+
+// The print command: the print dialog over `eltern` (Cancel ends), then anzeigeDrucken. With
+// `pdfziel` set, it stands in for the dialog and names a PDF file to print into.
+bool druckbefehl(QWidget* eltern, const QPlainTextEdit& anzeige, const QString& reiterbeschriftung, Meldungen& meldungen,
+                 const std::function<bool(QString&)>& pdfziel = {});
+
+} // namespace vetlon

@@ -1,0 +1,374 @@
+// Navigation, view and block menu commands of the main window.
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "mainwindow/haupt.h"
+#include "mainwindow/navigation.h"
+#include "platform/meldungen.h"
+
+namespace vetlon {
+
+namespace {
+
+// Double clicks on the calendar's day grid, measured from the calendar's top edge.
+class Doppelklickfilter : public QObject {
+public:
+    Doppelklickfilter(QCalendarWidget* kalender, std::function<void(int)> aktion)
+        : QObject(kalender), m_kalender(kalender), m_aktion(std::move(aktion))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::MouseButtonDblClick) {
+            auto* w = qobject_cast<QWidget*>(objekt);
+            const auto* m = static_cast<QMouseEvent*>(ereignis);
+            if (w && m->button() == Qt::LeftButton) {
+                const int y = w->mapTo(m_kalender, m->position().toPoint()).y();
+                // The click must first reach the grid so that the day is selected.
+                QTimer::singleShot(0, m_kalender, [a = m_aktion, y] { a(y); });
+            }
+        }
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+private:
+    QCalendarWidget* m_kalender;
+    std::function<void(int)> m_aktion;
+};
+
+// The date dialog: a date typed as dd.MM.yyyy within the calendar's limits.
+bool datumAbfragen(QWidget* eltern, Meldungen& meldungen, int& tag, int minimum, int maximum)
+{
+    QString text = datumAusTag(tag).toString(QStringLiteral("dd.MM.yyyy"));
+    for (;;) {
+        bool ok = false;
+        text = QInputDialog::getText(eltern, QStringLiteral("Auswertungsdatum"), QStringLiteral("Datum (TT.MM.JJJJ):"),
+                                     QLineEdit::Normal, text, &ok);
+        if (!ok)
+            return false;
+        const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("d.M.yyyy"));
+        if (d.isValid() && tagAusDatum(d) >= minimum && tagAusDatum(d) <= maximum) {
+            tag = tagAusDatum(d);
+            return true;
+        }
+        meldungen.melden(Ton::Fehler,
+                         Box{Boxart::Fehler,
+                             QStringLiteral("\"") + text + QStringLiteral("\" ist kein gültiges Datum zwischen ")
+                                 + datumAusTag(minimum).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" und ")
+                                 + datumAusTag(maximum).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("."),
+                             Knoepfe::Ok, {}, 0, 0});
+    }
+}
+
+} // namespace
+
+void TC_FORM_Haupt::navigationVerbinden()
+{
+    const auto verbinde = [this](std::initializer_list<QAction*> aktionen, void (TC_FORM_Haupt::*handler)(QObject*)) {
+        for (QAction* a : aktionen)
+            connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(a); });
+    };
+    verbinde({C_MItem_Rechnerdatum, C_TBu_Heute, C_TBu_HeuteK}, &TC_FORM_Haupt::C_MItem_RechnerdatumClick);
+    verbinde({C_MItem_Vor, C_TBu_vor, C_TBu_vorK}, &TC_FORM_Haupt::schrittVorClick);
+    verbinde({C_MItem_Zurueck, C_TBu_zurueck, C_TBu_zurueckK}, &TC_FORM_Haupt::schrittZurueckClick);
+    verbinde({C_MItem_eingeben, C_TBu_eingeben, C_TBu_eingebenK}, &TC_FORM_Haupt::C_MItem_eingebenClick);
+    connect(C_MCal_Kalender, &QCalendarWidget::clicked, this, [this] { C_MCal_KalenderClick(C_MCal_Kalender); });
+    verbinde({C_KMItem_GeheZuHeute}, &TC_FORM_Haupt::C_KMItem_GeheZuHeuteClick);
+    C_MCal_Kalender->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(C_MCal_Kalender, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { C_PopupMenu_Kalender->popup(C_MCal_Kalender->mapToGlobal(p)); });
+    if (auto* raster = C_MCal_Kalender->findChild<QTableView*>())
+        raster->viewport()->installEventFilter(
+            new Doppelklickfilter(C_MCal_Kalender, [this](int y) { C_MCal_KalenderDblClick(C_MCal_Kalender, y); }));
+
+    verbinde({C_MItem_Namenstage, C_MItem_WoechentlicheVetlone, C_MItem_ZweiwoechentlVetlone,
+              C_MItem_VierwoechentlVetlone, C_MItem_6woechentlVetlone, C_MItem_MonatlicheVetlone,
+              C_MItem_JaehrlicheVetlone, C_MItem_SeitxJahren, C_MItem_Xwotagauswerten, C_MItem_AllexTage, C_MItem_Ferien,
+              C_MItem_EinmaligeVetlone, C_MItem_Ostern, C_MItem_Advent, C_MItem_Feiertage, C_MItem_Jahreszeiten,
+              C_MItem_AllexMonate},
+             &TC_FORM_Haupt::C_MItem_VetlonblockClick);
+    verbinde({C_MItem_GeburtstageMit, C_MItem_GeburtstageNormal, C_MItem_KeineGeburtstage},
+             &TC_FORM_Haupt::C_MItem_VBGebTagClick);
+    verbinde({C_MItem_TodestageMit, C_MItem_TodestageNormal, C_MItem_KeineTodestage},
+             &TC_FORM_Haupt::C_MItem_VBTodTagClick);
+    verbinde({C_MItem_Neumond, C_MItem_ZunHalbmond, C_MItem_Vollmond, C_MItem_AbnHalbmond, C_MItem_Uhrzeit},
+             &TC_FORM_Haupt::C_MItem_VBMondphasenClick);
+    verbinde({C_MItem_WTagHeute, C_MItem_WTagRest, C_MItem_MitAmBeginnenHeute, C_MItem_MitAmBeginnenRest,
+              C_MItem_Leerzeile, C_MItem_Tipps},
+             &TC_FORM_Haupt::C_MItem_WochentagClick);
+    verbinde({C_MItem_KWBeginn, C_MItem_KWEnde, C_MItem_KWOhne}, &TC_FORM_Haupt::C_MItem_KWClick);
+
+    const QList<QAction*> standard = {C_MItem_AktTag, C_MItem_NaechstenVierWochen, C_MItem_AktMonat,
+                                      C_MItem_LetztenVierWochen, C_MItem_Jahr};
+    for (int i = 0; i < standard.size(); ++i)
+        connect(standard[i], &QAction::toggled, this, [this, i](bool an) {
+            if (!an)
+                anzeigeteile->standardansichtVorher = i;
+        });
+    verbinde({C_MItem_AktTag, C_MItem_NaechstenVierWochen, C_MItem_AktMonat, C_MItem_LetztenVierWochen, C_MItem_Jahr},
+             &TC_FORM_Haupt::C_MItem_SpeicherAnsichtClick);
+
+    verbinde({C_MItem_Tooltip}, &TC_FORM_Haupt::C_MItem_TooltipClick);
+    verbinde({C_MItem_Anzeigedauer}, &TC_FORM_Haupt::C_MItem_AnzeigedauerClick);
+    verbinde({C_MItem_Zeilenumbruch}, &TC_FORM_Haupt::C_MItem_ZeilenumbruchClick);
+    verbinde({C_MItem_Kalender}, &TC_FORM_Haupt::C_MItem_KalenderClick);
+    verbinde({C_MItem_Schaltflaechenleiste}, &TC_FORM_Haupt::C_MItem_SchaltflaechenleisteClick);
+    verbinde({C_MItem_Symbolleiste}, &TC_FORM_Haupt::C_MItem_SymbolleisteClick);
+    verbinde({C_MItem_zusReiter}, &TC_FORM_Haupt::C_MItem_zusReiterClick);
+    // Popup twins that are no check items: they switch their main item.
+    const std::pair<QAction*, QAction*> umschalter[] = {
+        {C_KMitem_Zeilenumbruch, C_MItem_Zeilenumbruch},
+        {C_KMItem_AusblendenKalender, C_MItem_Kalender},
+        {C_KMItem_Ausblenden, C_MItem_Schaltflaechenleiste},
+        {C_KMItem_ausblendenSBL, C_MItem_Symbolleiste},
+    };
+    for (const auto& [zwilling, haupt] : umschalter)
+        connect(zwilling, &QAction::triggered, this, [this, haupt = haupt] { haupt->trigger(); });
+
+    auto* hinweise = new Hinweissteuerung(this);
+    hinweise->an = [this] { return C_MItem_Tooltip->isChecked(); };
+    hinweise->dauerMs = [this] { return einstellungen.werte.V_IN_Anzeigedauer; };
+    qApp->installEventFilter(hinweise);
+    anzeigeteile->hinweise = hinweise;
+
+    if (!datumEingabe)
+        datumEingabe = [this](int& tag) {
+            return datumAbfragen(this, m_meldungen, tag, m_engine.optionen.kalenderMinimum,
+                                 m_engine.optionen.kalenderMaximum);
+        };
+    if (!anzeigedauerEingabe)
+        anzeigedauerEingabe = [this](int& ms) {
+            bool ok = false;
+            const int wert = QInputDialog::getInt(this, QStringLiteral("Anzeigedauer der Tooltipps"),
+                                                  QStringLiteral("Anzeigedauer in Millisekunden:"), ms, 0, 600000, 100,
+                                                  &ok);
+            if (ok)
+                ms = wert;
+            return ok;
+        };
+}
+
+// ---- evaluation date ------------------------------------------------------------------------------
+
+void TC_FORM_Haupt::C_MItem_RechnerdatumClick(QObject* Sender)
+{
+    (void)Sender;
+    anzeigeVerbinden();
+    anzeigeteile->nav.heute();
+}
+
+void TC_FORM_Haupt::schrittVorClick(QObject* Sender)
+{
+    (void)Sender;
+    anzeigeVerbinden();
+    anzeigeteile->nav.vor();
+}
+
+void TC_FORM_Haupt::schrittZurueckClick(QObject* Sender)
+{
+    (void)Sender;
+    anzeigeVerbinden();
+    anzeigeteile->nav.zurueck();
+}
+
+void TC_FORM_Haupt::C_MItem_eingebenClick(QObject* Sender)
+{
+    (void)Sender;
+    P_Timer();
+    anzeigeVerbinden();
+    int tag = m_engine.V_IN_Auswertungsdatum;
+    if (datumEingabe && datumEingabe(tag))
+        anzeigeteile->nav.datumGewaehlt(tag);
+}
+
+void TC_FORM_Haupt::C_MCal_KalenderClick(QObject* Sender)
+{
+    anzeigeVerbinden();
+    anzeigeteile->nav.kalenderKlick(Sender != nullptr);
+}
+
+void TC_FORM_Haupt::C_MCal_KalenderDblClick(QObject* Sender, int yUeberKalender)
+{
+    (void)Sender;
+    // Below the month title and the weekday row: a new appointment for the clicked day.
+    if (yUeberKalender >= 50 && C_PSBT_neu->isEnabled())
+        C_PSBT_neu->click();
+}
+
+void TC_FORM_Haupt::C_KMItem_GeheZuHeuteClick(QObject* Sender)
+{
+    (void)Sender;
+    anzeigeVerbinden();
+    anzeigeteile->nav.setKalendertag(m_engine.heute());
+    C_MCal_KalenderClick(C_MCal_Kalender);
+}
+
+// ---- block menu -----------------------------------------------------------------------------------
+// The check marks are not stored here: the block selection and its save command keep them.
+
+void TC_FORM_Haupt::C_MItem_VetlonblockClick(QObject* Sender)
+{
+    (void)Sender;   // the item's check mark has already changed
+    if (m_engine.V_BL_DateiGeladen)
+        auswerten();
+}
+
+void TC_FORM_Haupt::C_MItem_VBGebTagClick(QObject* Sender)
+{
+    blockvarianteWaehlen(qobject_cast<QAction*>(Sender), C_MItem_Geburtstage->menuAction(), C_MItem_KeineGeburtstage);
+    if (m_engine.V_BL_DateiGeladen)
+        auswerten();
+}
+
+void TC_FORM_Haupt::C_MItem_VBTodTagClick(QObject* Sender)
+{
+    blockvarianteWaehlen(qobject_cast<QAction*>(Sender), C_MItem_Todestage->menuAction(), C_MItem_KeineTodestage);
+    if (m_engine.V_BL_DateiGeladen)
+        auswerten();
+}
+
+void TC_FORM_Haupt::C_MItem_VBMondphasenClick(QObject* Sender)
+{
+    (void)Sender;
+    mondphasenAbgleichen(C_MItem_Mondphasen->menuAction(),
+                         {C_MItem_Neumond, C_MItem_ZunHalbmond, C_MItem_Vollmond, C_MItem_AbnHalbmond});
+    if (m_engine.V_BL_DateiGeladen)
+        auswerten();
+}
+
+// ---- phrasing and view options ------------------------------------------------------------------
+
+void TC_FORM_Haupt::C_MItem_WochentagClick(QObject* Sender)
+{
+    (void)Sender;
+    P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
+    if (m_engine.V_BL_DateiGeladen)
+        auswerten();
+}
+
+void TC_FORM_Haupt::C_MItem_KWClick(QObject* Sender)
+{
+    if (auto* a = qobject_cast<QAction*>(Sender))
+        a->setChecked(true);
+    C_MItem_Kalenderwoche->menuAction()->setChecked(Sender != C_MItem_KWOhne);
+    P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
+    if (m_engine.V_BL_DateiGeladen)
+        auswerten();
+}
+
+void TC_FORM_Haupt::C_MItem_SpeicherAnsichtClick(QObject* Sender)
+{
+    anzeigeVerbinden();
+    const QList<QAction*> standard = {C_MItem_AktTag, C_MItem_NaechstenVierWochen, C_MItem_AktMonat,
+                                      C_MItem_LetztenVierWochen, C_MItem_Jahr};
+    auto* gewaehlt = qobject_cast<QAction*>(Sender);
+    const int i = int(standard.indexOf(gewaehlt));
+    if (i < 0)
+        return;
+    // The menu has already moved the radio mark; No puts it back.
+    const int vorher = anzeigeteile->standardansichtVorher >= 0 ? anzeigeteile->standardansichtVorher : i;
+    anzeigeteile->standardansichtVorher = -1;
+    const int antwort = m_meldungen.melden(
+        Ton::Frage, Box{Boxart::Bestaetigung, standardansichtFrage(i), Knoepfe::JaNein, {}, 0, 0});
+    if (antwort != IDYES) {
+        standard[vorher]->setChecked(true);
+        anzeigeteile->standardansichtVorher = -1;
+        return;
+    }
+    gewaehlt->setChecked(true);
+    einstellungen.werte.V_WD_Vetlonansicht = i;
+    P_WriteIni(nullptr, nullptr, QStringLiteral("Vetlonansicht"));
+    if (i != C_TC_Vetlonansicht->currentIndex())
+        C_TC_Vetlonansicht->setCurrentIndex(i);   // the tab change evaluates the new view
+}
+
+void TC_FORM_Haupt::C_MItem_TooltipClick(QObject* Sender)
+{
+    (void)Sender;
+    P_WriteIni(nullptr, nullptr, QStringLiteral("Tooltipp"));
+}
+
+void TC_FORM_Haupt::C_MItem_AnzeigedauerClick(QObject* Sender)
+{
+    (void)Sender;
+    int ms = einstellungen.werte.V_IN_Anzeigedauer;
+    if (!anzeigedauerEingabe || !anzeigedauerEingabe(ms))
+        return;
+    C_MItem_Tooltip->setChecked(true);
+    einstellungen.werte.V_IN_Anzeigedauer = ms;
+    C_TC_Vetlonansicht->setToolTipDuration(ms);
+    P_WriteIni(nullptr, nullptr, QStringLiteral("Tooltipp"));
+}
+
+void TC_FORM_Haupt::C_MItem_ZeilenumbruchClick(QObject* Sender)
+{
+    (void)Sender;
+    const bool umbruch = C_MItem_Zeilenumbruch->isChecked();
+    C_RE_VetlonAnzeige->setLineWrapMode(umbruch ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    C_RE_VetlonAnzeige->setHorizontalScrollBarPolicy(umbruch ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
+    if (m_engine.V_BL_DateiGeladen)
+        P_Vetlonausgabe();
+}
+
+void TC_FORM_Haupt::C_MItem_KalenderClick(QObject* Sender)
+{
+    (void)Sender;
+    P_Timer();
+    const bool an = C_MItem_Kalender->isChecked();
+    C_MCal_Kalender->setVisible(an);
+    C_TBa_Kalender->setVisible(an);
+    P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
+    FormResize();
+}
+
+void TC_FORM_Haupt::C_MItem_SchaltflaechenleisteClick(QObject* Sender)
+{
+    (void)Sender;
+    // Fixed, as the settings store sets it at start.
+    C_GRBX_PSBT->setFixedHeight(C_MItem_Schaltflaechenleiste->isChecked() ? 41 : 0);
+    FormResize();
+    P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
+}
+
+void TC_FORM_Haupt::C_MItem_SymbolleisteClick(QObject* Sender)
+{
+    (void)Sender;
+    C_TBa_Vetlon->setVisible(C_MItem_Symbolleiste->isChecked());
+    FormResize();
+    P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
+}
+
+void TC_FORM_Haupt::C_MItem_zusReiterClick(QObject* Sender)
+{
+    (void)Sender;
+    if (C_MItem_zusReiter->isChecked()) {
+        C_TC_Vetlonansicht->addTab(QStringLiteral("&<-"));
+        C_TC_Vetlonansicht->addTab(QStringLiteral("-&>"));
+    } else {
+        for (int k = 0; k < 2 && C_TC_Vetlonansicht->count() > 5; ++k)
+            C_TC_Vetlonansicht->removeTab(C_TC_Vetlonansicht->count() - 1);
+    }
+    P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
+}
+
+} // namespace vetlon

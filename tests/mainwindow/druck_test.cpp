@@ -1,0 +1,95 @@
+#include <QFile>
+#include <QFontDatabase>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include "mainwindow/druck.h"
+#include "mainwindow/vetlonausgabe.h"
+#include "tests/support/skriptmeldungen.h"
+
+using namespace vetlon;
+
+namespace {
+
+struct Druckfall {
+    QTemporaryDir ordner;
+    QTextDocument dokument;
+    QPrinter drucker{QPrinter::HighResolution};
+    SkriptMeldungen m;
+
+    Druckfall()
+    {
+        QVector<V_RD_VetlonM> liste;
+        for (int i = 0; i < 120; ++i) {   // more than one page
+            V_RD_VetlonM r;
+            r.tag = QStringLiteral("20240101 ");
+            r.text = QStringLiteral("Heute: Termin Nummer %1").arg(i);
+            r.farbe = i % 2 ? 10 : 0;
+            liste << r;
+        }
+        vetlonausgabe(dokument, liste, {}, 0);
+        QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        f.setPointSize(10);
+        dokument.setDefaultFont(f);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(datei());
+    }
+    QString datei() const { return ordner.filePath(QStringLiteral("anzeige.pdf")); }
+    QByteArray pdf() const
+    {
+        QFile f(datei());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+// The PDF writer stores the title as UTF-16 big-endian text.
+QByteArray utf16be(const QString& s)
+{
+    QByteArray b;
+    for (QChar c : s) {
+        b.append(char(c.unicode() >> 8));
+        b.append(char(c.unicode() & 0xFF));
+    }
+    return b;
+}
+
+} // namespace
+
+TEST(Druck, ReiterbeschriftungAlsDokumentname)
+{
+    EXPECT_EQ(reiterText(QStringLiteral("&H Montag, der 01.01.2024")), QStringLiteral("H Montag, der 01.01.2024"));
+    EXPECT_EQ(reiterText(QStringLiteral("A&&B")), QStringLiteral("A&B"));
+
+    Druckfall d;
+    const QString name = reiterText(QStringLiteral("&J 2024"));
+    ASSERT_TRUE(anzeigeDrucken(d.dokument, d.drucker, name, d.m, {d.dokument.defaultFont().family()}));
+    EXPECT_TRUE(d.m.boxen.isEmpty());
+    const QByteArray pdf = d.pdf();
+    ASSERT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_TRUE(pdf.contains(utf16be(QStringLiteral("J 2024")))) << "document title";
+    EXPECT_EQ(d.drucker.docName(), QStringLiteral("J 2024"));
+    EXPECT_GE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 2) << "two pages at least";
+}
+
+TEST(Druck, FehlendeSchriftFragtNach)
+{
+    const QString frage = QStringLiteral(
+        "Die aktuelle Schriftart wird vom ausgewählten Drucker nicht unterstützt. Soll stattdessen mit einer "
+        "Standardschrift gedruckt werden?");
+    {
+        Druckfall d;
+        d.m.antworten = {IDNO};
+        EXPECT_FALSE(anzeigeDrucken(d.dokument, d.drucker, QStringLiteral("H"), d.m, {QStringLiteral("Keine")}));
+        EXPECT_EQ(d.m.texte(), QStringList{frage});
+        EXPECT_EQ(d.m.boxen[0].knoepfe, Knoepfe::JaNein);
+        EXPECT_FALSE(QFile::exists(d.datei()));
+    }
+    {
+        Druckfall d;
+        d.m.antworten = {IDYES};
+        EXPECT_TRUE(anzeigeDrucken(d.dokument, d.drucker, QStringLiteral("H"), d.m, {QStringLiteral("Keine")}));
+        EXPECT_TRUE(d.pdf().startsWith("%PDF"));
+    }
+}

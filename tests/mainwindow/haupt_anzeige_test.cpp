@@ -1,0 +1,393 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCalendarWidget>
+#include <QFile>
+#include <QGroupBox>
+#include <QToolBar>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+
+#include "mainwindow/haupt.h"
+#include "mainwindow/navigation.h"
+#include "support/skriptmeldungen.h"
+
+namespace vetlon {
+namespace {
+
+class HauptAnzeige : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        uhr.setzen(2024, 3, 15, 10, 0);
+    }
+
+    std::unique_ptr<TC_FORM_Haupt> fenster(bool mitDatei = true)
+    {
+        if (mitDatei)
+            EXPECT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/anzeige/vetlon.dat"),
+                                    ordner.filePath(QStringLiteral("vetlon.dat"))));
+        auto h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, ordner.path(), ordner.path());
+        h->resize(900, 600);
+        h->show();
+        QCoreApplication::processEvents();
+        return h;
+    }
+    QString ini() const
+    {
+        QFile f(ordner.filePath(QStringLiteral("vetlon.ini")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    }
+    // A record no evaluation produces: it survives exactly as long as no run happens.
+    static void markieren(TC_FORM_Haupt& h)
+    {
+        V_RD_VetlonM m;
+        m.text = QStringLiteral("Markierung");
+        h.engine().V_RD_Vetlonliste << m;
+    }
+    static bool markiert(TC_FORM_Haupt& h)
+    {
+        const auto& l = h.engine().V_RD_Vetlonliste;
+        return !l.isEmpty() && l.last().text == QLatin1String("Markierung");
+    }
+    static QColor farbeDerZeile(const TC_FORM_Haupt& h, const QString& anfang)
+    {
+        for (QTextBlock b = h.C_RE_VetlonAnzeige->document()->begin(); b.isValid(); b = b.next())
+            if (b.text().contains(anfang))
+                return b.begin().fragment().charFormat().foreground().color();
+        return {};
+    }
+
+    QTemporaryDir ordner;
+    SkriptMeldungen meldungen;
+    FesteUhr uhr;
+};
+
+} // namespace
+
+TEST_F(HauptAnzeige, AusgabeFarbigMitIndexUndCaretAufHeute)
+{
+    auto h = fenster();
+    ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
+    const auto& liste = h->engine().V_RD_Vetlonliste;
+    ASSERT_FALSE(liste.isEmpty());
+    EXPECT_EQ(h->zeilenindex().size(), liste.size());
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->blockCount(), liste.size());
+    EXPECT_EQ(farbeDerZeile(*h, QStringLiteral("Steuererklärung")), QColor(Qt::red));
+    EXPECT_EQ(farbeDerZeile(*h, QStringLiteral("Zahnarzt")),
+              farbeAusBGR(h->engine().optionen.schriftfarbe));
+    EXPECT_EQ(h->C_MCal_Kalender->selectedDate(), QDate(2024, 3, 15));
+    EXPECT_TRUE(h->C_RE_VetlonAnzeige->textCursor().block().text().contains(QStringLiteral("Steuererklärung")));
+
+    // A block colour applies to the lines of the block without their own code.
+    h->engine().optionen.V_IN_Blockfarbcode[0] = 13;
+    h->P_Vetlonausgabe();
+    EXPECT_EQ(farbeDerZeile(*h, QStringLiteral("Anna")), QColor(Qt::blue));
+}
+
+TEST_F(HauptAnzeige, ZeilenumbruchGibtNeuAusUndIndexBleibtExakt)
+{
+    auto h = fenster();
+    h->resize(500, 600);
+    QCoreApplication::processEvents();
+    h->C_MItem_Zeilenumbruch->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_TRUE(ini().contains(QStringLiteral("[Anzeige]")));
+    const QTextDocument& d = *h->C_RE_VetlonAnzeige->document();
+    const auto& liste = h->engine().V_RD_Vetlonliste;
+    int zahnarzt = -1;
+    for (int i = 0; i < liste.size(); ++i)
+        if (liste[i].text.contains(QStringLiteral("Zahnarzt")))
+            zahnarzt = i;
+    ASSERT_GE(zahnarzt, 0);
+    const int erste = absatzZuSichtzeile(d, zahnarzt);
+    const int naechste = absatzZuSichtzeile(d, zahnarzt + 1);
+    ASSERT_GE(naechste - erste, 2) << "the long line wraps";
+    for (int z = erste; z < naechste; ++z)
+        EXPECT_EQ(datensatzVonSichtzeile(d, h->zeilenindex(), z), zahnarzt);
+    EXPECT_EQ(datensatzVonSichtzeile(d, h->zeilenindex(), naechste), zahnarzt + 1);
+}
+
+TEST_F(HauptAnzeige, KalenderklickInnerhalbNurScrollenAusserhalbAuswerten)
+{
+    auto h = fenster();
+    markieren(*h);
+    h->C_MCal_Kalender->setSelectedDate(QDate(2024, 3, 18));
+    h->C_MCal_KalenderClick(h->C_MCal_Kalender);
+    EXPECT_TRUE(markiert(*h)) << "inside the window: no run";
+    EXPECT_TRUE(h->C_RE_VetlonAnzeige->textCursor().block().text().contains(QStringLiteral("Zahnarzt")));
+
+    h->C_MCal_Kalender->setSelectedDate(QDate(2024, 6, 3));
+    h->C_MCal_KalenderClick(h->C_MCal_Kalender);
+    EXPECT_FALSE(markiert(*h));
+    EXPECT_EQ(h->engine().V_IN_Auswertungsdatum, tagAusJMT(2024, 6, 3));
+    EXPECT_EQ(h->engine().anzeigefenster.beginn, tagAusJMT(2024, 6, 3));
+
+    // Go to today: back to today's window.
+    h->C_KMItem_GeheZuHeute->trigger();
+    EXPECT_EQ(h->engine().V_IN_Auswertungsdatum, tagAusJMT(2024, 3, 15));
+    EXPECT_EQ(h->C_MCal_Kalender->selectedDate(), QDate(2024, 3, 15));
+}
+
+TEST_F(HauptAnzeige, DatumsbefehleUndSchrittreiter)
+{
+    auto h = fenster();
+    h->C_TC_Vetlonansicht->setCurrentIndex(2);   // month
+    h->C_MItem_Vor->trigger();
+    EXPECT_EQ(h->engine().V_IN_Auswertungsdatum, tagAusJMT(2024, 4, 15));
+    EXPECT_EQ(h->C_MCal_Kalender->selectedDate(), QDate(2024, 4, 15));
+    EXPECT_EQ(h->engine().anzeigefenster.ansicht, 2);
+    h->C_TBu_zurueckK->trigger();
+    EXPECT_EQ(h->engine().V_IN_Auswertungsdatum, tagAusJMT(2024, 3, 15));
+
+    h->datumEingabe = [](int& tag) {
+        tag = tagAusJMT(9998, 12, 20);
+        return true;
+    };
+    h->C_MItem_eingeben->trigger();
+    EXPECT_EQ(h->engine().V_IN_Auswertungsdatum, tagAusJMT(9998, 12, 20));
+    h->C_MItem_Vor->trigger();
+    EXPECT_EQ(h->engine().V_IN_Auswertungsdatum, tagAusJMT(9998, 12, 31));
+    EXPECT_TRUE(meldungen.texte().contains(QStringLiteral(
+        "Das Auswertungsdatum darf nicht nach dem 31.12.9998 liegen.\rDaher wird es auf den 31.12.9998 gesetzt.")));
+    h->datumEingabe = [](int&) { return false; };
+    h->C_MItem_eingeben->trigger();
+    EXPECT_EQ(h->engine().V_IN_Auswertungsdatum, tagAusJMT(9998, 12, 31));
+    h->C_MItem_Rechnerdatum->trigger();
+    EXPECT_EQ(h->engine().V_IN_Auswertungsdatum, tagAusJMT(2024, 3, 15));
+
+    // The step tabs: appended, and exactly the last two removed again.
+    h->C_MItem_zusReiter->trigger();
+    ASSERT_EQ(h->C_TC_Vetlonansicht->count(), 7);
+    EXPECT_EQ(h->C_TC_Vetlonansicht->tabText(5), QStringLiteral("&<-"));
+    h->C_TC_Vetlonansicht->setCurrentIndex(6);   // one month forward, the month tab stays selected
+    EXPECT_EQ(h->engine().V_IN_Auswertungsdatum, tagAusJMT(2024, 4, 15));
+    EXPECT_EQ(h->C_TC_Vetlonansicht->currentIndex(), 2);
+    h->C_MItem_zusReiter->trigger();
+    EXPECT_EQ(h->C_TC_Vetlonansicht->count(), 5);
+}
+
+TEST_F(HauptAnzeige, BlockmenueRadioElternUndMondphasen)
+{
+    auto h = fenster();
+    QAction* geburtstage = h->C_MItem_Geburtstage->menuAction();
+    markieren(*h);
+    h->C_MItem_KeineGeburtstage->trigger();
+    EXPECT_FALSE(geburtstage->isChecked());
+    EXPECT_FALSE(h->engine().optionen.C_MItem_Geburtstage);
+    EXPECT_FALSE(markiert(*h)) << "evaluated again";
+    EXPECT_FALSE(h->C_RE_VetlonAnzeige->toPlainText().contains(QStringLiteral("Anna")));
+    h->C_MItem_GeburtstageMit->trigger();
+    EXPECT_TRUE(geburtstage->isChecked());
+    EXPECT_TRUE(h->engine().optionen.C_MItem_GeburtstageMit);
+    EXPECT_TRUE(h->C_RE_VetlonAnzeige->toPlainText().contains(QStringLiteral("Anna")));
+    h->C_MItem_KeineTodestage->trigger();
+    EXPECT_FALSE(h->C_MItem_Todestage->menuAction()->isChecked());
+    h->C_MItem_TodestageNormal->trigger();
+    EXPECT_TRUE(h->C_MItem_Todestage->menuAction()->isChecked());
+
+    QAction* mond = h->C_MItem_Mondphasen->menuAction();
+    for (QAction* p : {h->C_MItem_Neumond, h->C_MItem_ZunHalbmond, h->C_MItem_Vollmond, h->C_MItem_AbnHalbmond})
+        if (p->isChecked())
+            p->trigger();
+    EXPECT_FALSE(mond->isChecked());
+    h->C_MItem_Uhrzeit->trigger();
+    EXPECT_FALSE(mond->isChecked()) << "the time of day does not count";
+    h->C_MItem_Vollmond->trigger();
+    EXPECT_TRUE(mond->isChecked());
+
+    // The block menu stores nothing by itself.
+    EXPECT_FALSE(ini().contains(QStringLiteral("[Vetlonblock]")));
+    // Every x months: hidden and shown like the other blocks.
+    markieren(*h);
+    h->C_MItem_AllexMonate->trigger();
+    EXPECT_FALSE(h->engine().optionen.C_MItem_AllexMonate);
+    EXPECT_FALSE(markiert(*h));
+}
+
+TEST_F(HauptAnzeige, OhneDateiNurCheckmarkenUndReiter)
+{
+    auto h = fenster(false);
+    // Start writes the standard file when none exists; make the load fail instead.
+    h->engine().V_BL_DateiGeladen = false;
+    h->anzeigeFehlerzeilenZeigen({QStringLiteral("Die Vetlondatei konnte nicht geladen werden.")});
+    EXPECT_TRUE(h->engine().V_RD_Vetlonliste.isEmpty());
+    EXPECT_TRUE(h->zeilenindex().isEmpty());
+    EXPECT_EQ(h->caretDatensatz(), -1);
+    markieren(*h);
+    h->C_MItem_Leerzeile->trigger();
+    h->C_MItem_Ostern->trigger();
+    h->C_MItem_Vor->trigger();
+    EXPECT_TRUE(markiert(*h)) << "no run without a file";
+    EXPECT_EQ(h->caretDatensatz(), -1);
+}
+
+TEST_F(HauptAnzeige, StandardansichtFrageNeinUndJa)
+{
+    auto h = fenster();
+    ASSERT_TRUE(h->C_MItem_AktTag->isChecked());
+    meldungen.antworten = {IDNO};
+    h->C_MItem_Jahr->trigger();
+    EXPECT_TRUE(h->C_MItem_AktTag->isChecked());
+    EXPECT_FALSE(h->C_MItem_Jahr->isChecked());
+    EXPECT_EQ(meldungen.texte().last(), standardansichtFrage(4));
+    EXPECT_EQ(meldungen.boxen.last().knoepfe, Knoepfe::JaNein);
+    EXPECT_EQ(h->C_TC_Vetlonansicht->currentIndex(), 0);
+
+    meldungen.antworten = {IDYES};
+    h->C_MItem_AktMonat->trigger();
+    EXPECT_TRUE(h->C_MItem_AktMonat->isChecked());
+    EXPECT_EQ(h->C_TC_Vetlonansicht->currentIndex(), 2);
+    EXPECT_EQ(h->engine().anzeigefenster.ansicht, 2);
+    EXPECT_TRUE(ini().contains(QStringLiteral("[Vetlonansicht]")));
+}
+
+TEST_F(HauptAnzeige, DruckenMitReiterAlsDokumentname)
+{
+    auto h = fenster();
+    const QString pdf = ordner.filePath(QStringLiteral("druck.pdf"));
+    h->druckziel = [&](QString& datei) {
+        datei = pdf;
+        return true;
+    };
+    meldungen.standardantwort = IDYES;   // a font the printer lacks: print with a standard font
+    h->C_MItem_Drucken->trigger();
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = f.readAll();
+    EXPECT_TRUE(inhalt.startsWith("%PDF"));
+    QByteArray titel;
+    for (QChar c : QStringLiteral("H Freitag, der 15.03.2024")) {
+        titel.append(char(c.unicode() >> 8));
+        titel.append(char(c.unicode() & 0xFF));
+    }
+    EXPECT_TRUE(inhalt.contains(titel));
+}
+
+TEST_F(HauptAnzeige, SuchenUndKopieren)
+{
+    auto h = fenster();
+    h->C_MItem_SuchenNach->trigger();
+    auto* dialog = h->findChild<Suchdialog*>(QStringLiteral("C_FindDialog_Haupt"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->setSuchtext(QStringLiteral("Zahnarzt"));
+    emit dialog->suchen();
+    EXPECT_TRUE(h->C_MItem_NaechstesSuchen->isEnabled());
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->textCursor().selectedText(), QStringLiteral("Zahnarzt"));
+    EXPECT_TRUE(h->C_TBu_KopierenVetlon->isEnabled());
+    h->C_TBu_KopierenVetlon->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Zahnarzt"));
+    h->C_MItem_NaechstesSuchen->trigger();   // F3: the only hit again completes the run
+    EXPECT_EQ(meldungen.texte().last(),
+              QStringLiteral("Der Suchvorgang innerhalb der Vetlonansicht ist abgeschlossen."));
+}
+
+} // namespace vetlon
+
+namespace vetlon {
+
+TEST_F(HauptAnzeige, AnsichtsschalterWirkenUndWerdenGespeichert)
+{
+    auto h = fenster();
+    // Calendar week: the parent shows whether a position is chosen.
+    h->C_MItem_KWBeginn->trigger();
+    EXPECT_TRUE(h->C_MItem_Kalenderwoche->menuAction()->isChecked());
+    EXPECT_TRUE(h->engine().optionen.C_MItem_KWBeginn);
+    h->C_MItem_KWOhne->trigger();
+    EXPECT_FALSE(h->C_MItem_Kalenderwoche->menuAction()->isChecked());
+    EXPECT_TRUE(ini().contains(QStringLiteral("[Anzeige]")));
+
+    // Wide caret: a third of the font's pixel height.
+    QFont f = h->C_RE_VetlonAnzeige->font();
+    f.setPixelSize(13);
+    h->C_RE_VetlonAnzeige->setFont(f);
+    h->C_KMItem_Cursor->trigger();   // the popup twin switches the menu item
+    EXPECT_TRUE(h->C_MItem_Cursor->isChecked());
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->cursorWidth(), 4);
+    h->C_MItem_Cursor->trigger();
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->cursorWidth(), 1);
+
+    h->C_MItem_Kalender->trigger();
+    EXPECT_TRUE(h->C_MCal_Kalender->isHidden());
+    EXPECT_TRUE(h->C_TBa_Kalender->isHidden());
+    h->C_KMItem_AusblendenKalender->trigger();
+    EXPECT_FALSE(h->C_MCal_Kalender->isHidden());
+    h->C_MItem_Schaltflaechenleiste->trigger();
+    EXPECT_EQ(h->C_GRBX_PSBT->height(), 0);
+    h->C_MItem_Schaltflaechenleiste->trigger();
+    EXPECT_EQ(h->C_GRBX_PSBT->height(), 41);
+    h->C_MItem_Symbolleiste->trigger();
+    EXPECT_TRUE(h->C_TBa_Vetlon->isHidden());
+
+    h->C_MItem_Tooltip->trigger();
+    EXPECT_FALSE(h->C_MItem_Tooltip->isChecked());
+    EXPECT_TRUE(ini().contains(QStringLiteral("[Tooltipp]")));
+    h->anzeigedauerEingabe = [](int& ms) {
+        ms = 4000;
+        return true;
+    };
+    h->C_MItem_Anzeigedauer->trigger();
+    EXPECT_TRUE(h->C_MItem_Tooltip->isChecked());
+    EXPECT_EQ(h->einstellungen.werte.V_IN_Anzeigedauer, 4000);
+}
+
+TEST_F(HauptAnzeige, DoppelklickAufsTagesrasterStartetNeuenVetlon)
+{
+    auto h = fenster();
+    int neu = 0;
+    QObject::connect(h->C_PSBT_neu, &QPushButton::clicked, [&] { ++neu; });
+    h->C_MCal_KalenderDblClick(h->C_MCal_Kalender, 20);   // month title
+    EXPECT_EQ(neu, 0);
+    h->C_MCal_KalenderDblClick(h->C_MCal_Kalender, 80);   // day grid
+    EXPECT_EQ(neu, 1);
+}
+
+} // namespace vetlon
+
+namespace vetlon {
+
+// Pictures of the window for the documentation: runs only when VETLON_SCREENSHOTS names the
+// folder to write them into.
+TEST_F(HauptAnzeige, Bildschirmfotos)
+{
+    const QString ziel = qEnvironmentVariable("VETLON_SCREENSHOTS");
+    if (ziel.isEmpty())
+        GTEST_SKIP() << "VETLON_SCREENSHOTS not set";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/anzeige/beispiel.dat"),
+                            ordner.filePath(QStringLiteral("vetlon.dat"))));
+    uhr.setzen(2024, 3, 13, 9, 30);
+    auto h = fenster(false);
+    h->resize(1180, 820);
+    h->engine().optionen.V_IN_Blockfarbcode[0] = 13;   // birthdays blue
+    h->engine().optionen.V_IN_Blockfarbcode[13] = 3;   // Easter olive
+    h->engine().optionen.V_IN_Blockfarbcode[16] = 8;   // moon grey
+    for (QAction* a : {h->C_MItem_Leerzeile, h->C_MItem_WTagRest, h->C_MItem_Ostern, h->C_MItem_Advent,
+                       h->C_MItem_Feiertage, h->C_MItem_Jahreszeiten})
+        if (!a->isChecked())
+            a->trigger();
+    for (QAction* a : {h->C_MItem_Neumond, h->C_MItem_ZunHalbmond, h->C_MItem_AbnHalbmond})
+        if (a->isChecked())
+            a->trigger();
+    if (!h->C_MItem_Vollmond->isChecked())
+        h->C_MItem_Vollmond->trigger();
+    QCoreApplication::processEvents();
+
+    h->C_TC_Vetlonansicht->setCurrentIndex(4);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(h->grab().save(ziel + QStringLiteral("/year-view.png")));
+    h->C_TC_Vetlonansicht->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(h->grab().save(ziel + QStringLiteral("/day-view.png")));
+}
+
+} // namespace vetlon
