@@ -1,6 +1,7 @@
 // The alarm window: text, snooze into a reminder or the alarm clock, web address.
 #include "mainwindow/alarmfenster.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "mainwindow/erinnerungen.h"
 #include "mainwindow/haupt.h"
@@ -133,6 +135,21 @@ QString TC_FORM_Alarm::text() const
     QString t = C_RE_Alarm->toPlainText();
     t.replace(u'\n', u'\r');
     return t;
+}
+
+bool TC_FORM_Alarm::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowBlocked) {
+        m_gesperrt = true;
+        // A modal dialog blocks every other window; an alarm must stay answerable while it is
+        // open, so the alarm window joins the modal dialog's family of windows.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != this && modal->windowHandle() && windowHandle())
+            windowHandle()->setTransientParent(modal->windowHandle());
+    } else if (e->type() == QEvent::WindowUnblocked) {
+        m_gesperrt = false;
+    }
+    return Dialograhmen::event(e);
 }
 
 void TC_FORM_Alarm::showEvent(QShowEvent* e)

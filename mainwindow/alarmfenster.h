@@ -48,7 +48,11 @@ public:
     bool C_PSBT_ErinnernClick();
     void C_PSBT_URLClick();
 
+    // False while a modal dialog of the program keeps this window from input.
+    bool bedienbar() const { return !m_gesperrt; }
+
 protected:
+    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void escGedrueckt() override;
@@ -57,6 +61,7 @@ private:
     void minutenFehler(const QString& text);
     Erinnerungen& m_erinnerungen;
     bool m_platziert = false;
+    bool m_gesperrt = false;
 };
 
 } // namespace vetlon

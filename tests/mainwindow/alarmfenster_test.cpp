@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
@@ -224,6 +225,19 @@ TEST_F(AlarmfensterTest, EscSchliesstNurSeinFenster)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(e->C_FORM_Alarm.isNull());
     EXPECT_EQ(e->alarmfenster().size(), 1);
+}
+
+TEST_F(AlarmfensterTest, BedienbarWaehrendEinModalerDialogOffenIst)
+{
+    TC_FORM_Alarm* vorher = termin(QStringLiteral("vorher"));
+    QDialog modal(h.get());
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    TC_FORM_Alarm* waehrend = termin(QStringLiteral("während"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(vorher->bedienbar());
+    EXPECT_TRUE(waehrend->bedienbar());
+    modal.close();
 }
 
 } // namespace
