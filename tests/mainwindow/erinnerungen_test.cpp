@@ -1,6 +1,9 @@
 #include <QCalendarWidget>
 #include <QPlainTextEdit>
 
+#include <QMenu>
+#include <QSystemTrayIcon>
+
 #include "mainwindow/tray.h"
 #include "mainwindow/wecker.h"
 #include "erinnerungen_testumgebung.h"
@@ -226,6 +229,23 @@ TEST_F(ErinnerungenTest, OhneInfobereichWirdGewoehnlichMinimiert)
     h->showNormal();
     h->setWindowState(Qt::WindowMinimized);
     EXPECT_TRUE(meldungen.boxen.isEmpty());
+}
+
+TEST_F(ErinnerungenTest, InDenInfobereichUndZurueck)
+{
+    e->tray->verfuegbar = [] { return true; };
+    h->show();
+    h->C_MItem_SystemTray->setChecked(true);
+    h->setWindowState(Qt::WindowMinimized);
+    if (!e->tray->imTray())
+        GTEST_SKIP() << "the platform shows no tray icon";
+    EXPECT_FALSE(h->isVisible());
+    EXPECT_EQ(e->tray->symbol()->toolTip(), anwendungstitel());
+    EXPECT_EQ(e->tray->symbol()->contextMenu(), h->C_PopupMenu_TrayIcon);
+    h->C_KMItem_Wiederherstellen->trigger();
+    EXPECT_TRUE(h->isVisible());
+    EXPECT_FALSE(h->isMinimized());
+    EXPECT_FALSE(e->tray->imTray());
 }
 
 } // namespace

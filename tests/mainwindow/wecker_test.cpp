@@ -156,5 +156,19 @@ TEST_F(WeckerTest, TickBeiOffenemDialog)
     EXPECT_EQ(alarme(), "> > Vetlon - Wecker < < | Aufstehen");
 }
 
+TEST_F(WeckerTest, MenuepunktOeffnetModalUndRaeumtAuf)
+{
+    bool gesehen = false;
+    QTimer::singleShot(0, h.get(), [&] {
+        gesehen = e->C_FORM_Wecker && e->C_FORM_Wecker->isVisible() && e->C_FORM_Wecker->isModal();
+        if (e->C_FORM_Wecker)
+            e->C_FORM_Wecker->reject();
+    });
+    h->C_MItem_Wecker->trigger();
+    EXPECT_TRUE(gesehen);
+    EXPECT_TRUE(e->C_FORM_Wecker.isNull());
+    EXPECT_FALSE(h->V_BL_Weckerzustand);
+}
+
 } // namespace
 } // namespace vetlon
