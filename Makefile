@@ -19,16 +19,17 @@ build: deps
 run: build
 	./$(BUILD)/vetlon
 
-# Sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer); every test on the offscreen platform.
+# Sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer), a short fuzzing smoke run, then
+# every test on the offscreen platform.
 test: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVETLON_SANITIZE=ON -DVETLON_TESTS=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS) --timeout 600
-	$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS)
 
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVETLON_TESTS=OFF -DVETLON_BENCH=ON

@@ -349,6 +349,9 @@ public:
     std::function<bool(QString& pdfDatei)> druckziel;
     std::shared_ptr<struct Anzeigeteile> anzeigeteile;
 
+    // ---- block selection and block colours (vetlonblock.cpp): connects their commands
+    void blockbefehleVerbinden();
+
     // ---- reminders: alarm timer, alarm windows, alarm clock, tray ----
     class Erinnerungen* erinnerungen = nullptr;
     void erinnerungenVerbinden();
