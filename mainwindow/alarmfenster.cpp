@@ -62,11 +62,12 @@ QString ersteInternetadresse(const QString& text)
     return {};
 }
 
-TC_FORM_Alarm::TC_FORM_Alarm(Erinnerungen& erinnerungen, QWidget* owner)
-    : Dialograhmen(owner), m_erinnerungen(erinnerungen)
+TC_FORM_Alarm::TC_FORM_Alarm(Erinnerungen& erinnerungen) : Dialograhmen(nullptr), m_erinnerungen(erinnerungen)
 {
     setObjectName(QStringLiteral("C_FORM_Alarm"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // Open alarm windows must not keep the program alive once the main window has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setModal(false);
     // Placed by its own showing; the colours are those of the text control alone.
     setzeAnpassung(Anpassung::Keine);

@@ -24,11 +24,13 @@ QRect alarmPlatzierung(const QRect& arbeitsbereich, QSize groesse, int zufallLin
 QString ersteInternetadresse(const QString& text);
 
 // One fired alarm: the alarm clock, an appointment alarm or a reminder. Never blocks the
-// program; dismissing it only closes this window.
+// program; dismissing it only closes this window. A top-level window of its own, with its own
+// taskbar button, so it stays on screen while the main window is minimised or in the tray;
+// the reminders part frees it together with the main window.
 class TC_FORM_Alarm : public Dialograhmen {
     Q_OBJECT
 public:
-    TC_FORM_Alarm(Erinnerungen& erinnerungen, QWidget* owner);
+    explicit TC_FORM_Alarm(Erinnerungen& erinnerungen);
 
     QPlainTextEdit* C_RE_Alarm = nullptr;
     QLabel* C_LB_erinnern = nullptr;

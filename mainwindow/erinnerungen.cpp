@@ -2,6 +2,7 @@
 #include "mainwindow/erinnerungen.h"
 
 #include <QAction>
+#include <utility>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -58,7 +59,12 @@ Erinnerungen::Erinnerungen(TC_FORM_Haupt& haupt) : QObject(&haupt), m_haupt(haup
     connect(haupt.C_TBu_Wecker, &QAction::triggered, this, &Erinnerungen::C_MItem_WeckerClick);
 }
 
-Erinnerungen::~Erinnerungen() = default;
+Erinnerungen::~Erinnerungen()
+{
+    // The alarm windows end with the main window.
+    for (const QPointer<TC_FORM_Alarm>& f : std::as_const(m_fenster))
+        delete f.data();
+}
 
 int Erinnerungen::jetztMinute() const { return minuteDesTages(m_haupt.uhr().jetzt()); }
 
@@ -68,7 +74,14 @@ bool Erinnerungen::option(const char* name) const
     return a && a->isChecked();
 }
 
-QList<TC_FORM_Alarm*> Erinnerungen::alarmfenster() const { return m_haupt.findChildren<TC_FORM_Alarm*>(); }
+QList<TC_FORM_Alarm*> Erinnerungen::alarmfenster() const
+{
+    QList<TC_FORM_Alarm*> da;
+    for (const QPointer<TC_FORM_Alarm>& f : m_fenster)
+        if (f)
+            da << f.data();
+    return da;
+}
 
 void Erinnerungen::weckerTitelSetzen() { m_haupt.setWindowTitle(weckerTitel(m_haupt.V_BL_Weckerzustand, m_haupt.V_WD_Weckzeit)); }
 
@@ -182,7 +195,9 @@ TC_FORM_Alarm* Erinnerungen::alarmAusloesen(const QString& titel, const QString&
                                             std::optional<std::uint32_t> farbe)
 {
     m_haupt.meldungen().ton(Ton::Warnung);
-    auto* fenster = new TC_FORM_Alarm(*this, &m_haupt);
+    auto* fenster = new TC_FORM_Alarm(*this);
+    m_fenster.removeAll(nullptr);
+    m_fenster << fenster;
     C_FORM_Alarm = fenster;
     fenster->setzeText(text);
     fenster->setWindowTitle(titel);

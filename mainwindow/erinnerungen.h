@@ -75,6 +75,7 @@ private:
     void tageswechsel();
     void nachholen();
     TC_FORM_Haupt& m_haupt;
+    QList<QPointer<TC_FORM_Alarm>> m_fenster;
 };
 
 } // namespace vetlon

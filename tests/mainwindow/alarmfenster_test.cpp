@@ -227,6 +227,17 @@ TEST_F(AlarmfensterTest, EscSchliesstNurSeinFenster)
     EXPECT_EQ(e->alarmfenster().size(), 1);
 }
 
+TEST_F(AlarmfensterTest, EigenesFensterDasMitDemHauptfensterEndet)
+{
+    QPointer<TC_FORM_Alarm> f = termin();
+    EXPECT_EQ(f->parentWidget(), nullptr);
+    EXPECT_FALSE(f->testAttribute(Qt::WA_QuitOnClose));
+    h->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(f->isVisible());
+    h.reset();
+    EXPECT_TRUE(f.isNull());
+}
+
 TEST_F(AlarmfensterTest, BedienbarWaehrendEinModalerDialogOffenIst)
 {
     TC_FORM_Alarm* vorher = termin(QStringLiteral("vorher"));
