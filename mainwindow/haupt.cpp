@@ -100,6 +100,7 @@ TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, const QString
     timerEingabe = [this](int& sekunden, QString& art) { return timerEingabeStandard(sekunden, art); };
     FormCreate();
     blockbefehleVerbinden();
+    eingabeVerbinden();
     erinnerungenVerbinden();
 }
 

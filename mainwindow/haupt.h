@@ -351,6 +351,8 @@ public:
 
     // ---- block selection and block colours (vetlonblock.cpp): connects their commands
     void blockbefehleVerbinden();
+    // input dialog: puts the input dialog behind the date and hint-time commands
+    void eingabeVerbinden();
 
     // ---- reminders: alarm timer, alarm windows, alarm clock, tray ----
     class Erinnerungen* erinnerungen = nullptr;
