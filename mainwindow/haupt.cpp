@@ -104,6 +104,7 @@ TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, const QString
     eingabeVerbinden();
     bildleisteVerbinden();
     eingabeAnBildleisteBinden();
+    erinnerungenVerbinden();
 }
 
 TC_FORM_Haupt::~TC_FORM_Haupt()

@@ -360,6 +360,10 @@ public:
     class Biorhythmogramm* biorhythmogramm = nullptr;
     void bildleisteVerbinden();
 
+    // ---- reminders: alarm timer, alarm windows, alarm clock, tray ----
+    class Erinnerungen* erinnerungen = nullptr;
+    void erinnerungenVerbinden();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
