@@ -349,6 +349,10 @@ public:
     std::function<bool(QString& pdfDatei)> druckziel;
     std::shared_ptr<struct Anzeigeteile> anzeigeteile;
 
+    // display options, skins, Extras options and about box
+    class Extrasteuerung* extras = nullptr;
+    void extrasVerbinden();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
