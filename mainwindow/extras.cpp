@@ -29,7 +29,7 @@ bool adresseOeffnen(const QString& adresse, const std::function<bool(const QUrl&
     QString text = adresse.trimmed();
     if (text.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
         text.prepend(QStringLiteral("http://"));
-    const QUrl url(text, QUrl::StrictMode);
+    const QUrl url(text, QUrl::TolerantMode);
     const QString schema = url.scheme().toLower();
     const bool erlaubt = schema == QLatin1String("http") || schema == QLatin1String("https") ||
                          schema == QLatin1String("ftp") || schema == QLatin1String("mailto");
