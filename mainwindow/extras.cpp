@@ -7,13 +7,13 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QInputDialog>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolBar>
 
 #include "mainwindow/anzeigeoptionen.h"
+#include "mainwindow/eingabe.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/info.h"
 #include "mainwindow/skins.h"
@@ -64,13 +64,8 @@ Extrasteuerung::Extrasteuerung(TC_FORM_Haupt& haupt) : QObject(&haupt), m_haupt(
         return farbdialogStandard(&m_haupt, start, eigene, titel);
     };
     fristEingabe = [this](int& tage) {
-        bool ok = false;
-        const int n = QInputDialog::getInt(&m_haupt, QStringLiteral("Alter für automatisches Löschen"),
-                                           QStringLiteral("Mindestalter der zu löschenden Vetlone in Tagen:"), tage,
-                                           1, 9999, 1, &ok);
-        if (ok)
-            tage = n;
-        return ok;
+        TC_FORM_Eingabe dialog(&m_haupt, m_haupt.meldungen(), m_haupt.uhr());
+        return dialog.LoeschenFristSetzen(tage);
     };
     urlOeffnen = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     infoZeigen = [](TC_FORM_Info& info) { info.exec(); };

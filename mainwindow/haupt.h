@@ -349,6 +349,10 @@ public:
     std::function<bool(QString& pdfDatei)> druckziel;
     std::shared_ptr<struct Anzeigeteile> anzeigeteile;
 
+    // ---- block selection and block colours (vetlonblock.cpp): connects their commands
+    void blockbefehleVerbinden();
+    // input dialog: puts the input dialog behind the date and hint-time commands
+    void eingabeVerbinden();
     // display options, skins, Extras options and about box
     class Extrasteuerung* extras = nullptr;
     void extrasVerbinden();
