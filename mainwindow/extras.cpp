@@ -76,10 +76,8 @@ void Extrasteuerung::klick(QAction* a, void (Extrasteuerung::*handler)(QObject*)
 {
     connect(a, &QAction::triggered, this, [this, a, handler] {
         const bool radio = a->actionGroup() && a->actionGroup()->isExclusive();
-        if (a->isCheckable() && !radio) {
-            const QSignalBlocker still(a);
+        if (a->isCheckable() && !radio)
             a->setChecked(!a->isChecked());
-        }
         (this->*handler)(a);
     });
 }
@@ -301,6 +299,7 @@ void Extrasteuerung::C_MItem_InfoClick(QObject* Sender)
     daten.portabel = m_haupt.engine().V_BL_portabel;
     daten.urlOeffnen = urlOeffnen;
     daten.uhr = &m_haupt.uhr();
+    daten.meldungen = &m_haupt.meldungen();
     TC_FORM_Info info(&m_haupt, daten);
     infoZeigen(info);
 }

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <random>
 
 #include "mainwindow/extras.h"
@@ -80,7 +82,7 @@ TC_FORM_Info::TC_FORM_Info(QWidget* owner, Infodaten daten) : Dialograhmen(owner
     };
     C_Image_1 = label("C_Image_1", {}, QRect(16, 16, 32, 32));
     C_Image_1->setPixmap(infobild());
-    C_LB_Vetlon = label("C_LB_Vetlon", {}, QRect(60, 14, 270, 36));
+    C_LB_Vetlon = label("C_LB_Vetlon", {}, QRect(58, 14, 276, 36));
     C_LB_Vetlon->setFont(tahoma(27));
     C_LB_portable = label("C_LB_portable", QStringLiteral("(Portable Version)"), QRect(60, 52, 270, 16));
     C_LB_copyright = label("C_LB_copyright", {}, QRect(16, 84, 310, 32));
@@ -142,6 +144,11 @@ void TC_FORM_Info::FormShow()
     C_LB_copyright->setText(QStringLiteral("Copyright © 1994 - ") + m_daten.versionsjahr +
                             QStringLiteral(" Vetlon-Team. Alle Rechte vorbehalten."));
     C_LB_Vetlon->setText(QStringLiteral("Vetlon - Version ") + m_daten.version);
+    // A substitute for the stored typeface may run wider: the version then gets smaller, never cut.
+    QFont gross = tahoma(27);
+    while (gross.pixelSize() > 12 && QFontMetrics(gross).horizontalAdvance(C_LB_Vetlon->text()) > C_LB_Vetlon->width())
+        gross.setPixelSize(gross.pixelSize() - 1);
+    C_LB_Vetlon->setFont(gross);
     C_LB_portable->setVisible(m_daten.portabel);
 
     QWidget* anzeige = optionDialogfenster() ? farbanzeige() : nullptr;
@@ -175,6 +182,7 @@ void TC_FORM_Info::C_LB_KontaktMouseDown(Qt::MouseButton Button, Qt::KeyboardMod
         C_LB_Kontakt->hide();
         C_LB_Internet->hide();
         C_GRBX_Easteregg->show();
+        zwillingAusrichten();
         C_STTX_Easteregg->show();
         C_LB_Auswertung->setText(QStringLiteral(" "));
         C_EDTX_Versuch->clear();
@@ -235,6 +243,22 @@ void TC_FORM_Info::C_PSBT_NeustartClick()
     beep(0x40);
     C_EDTX_Versuch->setFocus();
     C_EDTX_Versuch->selectAll();
+}
+
+void TC_FORM_Info::zwillingAusrichten()
+{
+    // The twin covers the group's own caption exactly, so the caption shows once, in the dialog's colour.
+    QStyleOptionGroupBox opt;
+    opt.initFrom(C_GRBX_Easteregg);
+    opt.text = C_GRBX_Easteregg->title();
+    opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect titel =
+        C_GRBX_Easteregg->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, C_GRBX_Easteregg);
+    QRect r(C_GRBX_Easteregg->mapTo(inhalt(), titel.topLeft()), titel.size());
+    r.setWidth(std::max(r.width(), C_STTX_Easteregg->sizeHint().width()));
+    C_STTX_Easteregg->setGeometry(r);
+    C_STTX_Easteregg->setAutoFillBackground(true);
+    C_STTX_Easteregg->raise();
 }
 
 int TC_FORM_Info::zufallszahl(bool neuSaeen)

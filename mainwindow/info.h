@@ -65,6 +65,7 @@ protected:
 
 private:
     int zufallszahl(bool neuSaeen);
+    void zwillingAusrichten();
     void beep(int art);
 
     Infodaten m_daten;

@@ -170,17 +170,27 @@ TEST_F(Info, InfoBefehlZeigtDieBoxMitVersionDesProgramms)
     QTemporaryDir ordner;
     TC_FORM_Haupt h(meldungen, uhr, ordner.path(), ordner.path());
     h.engine().V_BL_portabel = true;
+    h.C_MItem_GruenGelb->trigger();  // dialogs take the display's colours: green on yellow
     QString version;
     bool portabel = false;
+    QColor kontakt, hintergrund;
     h.extras->infoZeigen = [&](TC_FORM_Info& info) {
         info.show();
         version = info.C_LB_Vetlon->text();
         portabel = info.C_LB_portable->isVisible();
+        kontakt = info.C_LB_Kontakt->palette().color(QPalette::WindowText);
+        hintergrund = info.palette().color(QPalette::Window);
         info.close();
     };
     h.C_MItem_Info->trigger();
     EXPECT_EQ(version, QStringLiteral("Vetlon - Version 19.00"));
     EXPECT_TRUE(portabel);
+    EXPECT_EQ(kontakt, QColor(0, 0x80, 0));
+    EXPECT_EQ(hintergrund, QColor(0xFF, 0xFF, 0));
+
+    h.C_MItem_Dialogfenster->trigger();  // off: links in blue again
+    h.C_MItem_Info->trigger();
+    EXPECT_EQ(kontakt, QColor(0, 0, 255));
 }
 
 } // namespace
