@@ -1,5 +1,7 @@
 // The multi-purpose input dialog.
 #include "mainwindow/eingabe.h"
+#include "mainwindow/bildleiste.h"
+#include "mainwindow/biorhythmogramm.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -647,6 +649,16 @@ void TC_FORM_Haupt::eingabeVerbinden()
             return false;
         millisekunden = wert;
         return true;
+    };
+}
+
+// The picture bar and the biorhythm chart ask through the input dialog once both exist.
+void TC_FORM_Haupt::eingabeAnBildleisteBinden()
+{
+    biorhythmogramm->geburtsdatumEingabe = [this] { return TC_FORM_Eingabe(this, m_meldungen, m_uhr).GebdatumHolen(*this); };
+    bildleiste->adresseWaehlen = [this](QString& adresse) {
+        auto& w = einstellungen.werte;
+        return TC_FORM_Eingabe(this, m_meldungen, m_uhr).URL_Auswahl(adresse, w.V_IN_RDBT_URL, w.V_ST_FreieURL);
     };
 }
 

@@ -1,5 +1,6 @@
 // The main window: construction, creation, first showing, settings application and end.
 #include "mainwindow/haupt.h"
+#include "mainwindow/bildleiste.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,6 +102,9 @@ TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, const QString
     FormCreate();
     blockbefehleVerbinden();
     eingabeVerbinden();
+    bildleisteVerbinden();
+    eingabeAnBildleisteBinden();
+    erinnerungenVerbinden();
     extrasVerbinden();
 }
 
@@ -296,8 +300,9 @@ void TC_FORM_Haupt::P_EinstellungenSetzen(const QString& V_ST_aufruf)
             C_MItem_Standardbild->setChecked(true);
         }
     } else {
-        // Random pictures come with the picture bar's commands; until then the built-in one.
         C_Bild_Bildleiste->setPixmap(eingebaut);
+        if (bildleiste)
+            bildleiste->einstellungenAngewendet();
     }
 
     for (const char* abschnitt : {"Vetlonansicht", "Tooltipp", "Wecker", "Alarm", "Extras"})

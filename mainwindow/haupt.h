@@ -353,6 +353,16 @@ public:
     void blockbefehleVerbinden();
     // input dialog: puts the input dialog behind the date and hint-time commands
     void eingabeVerbinden();
+    void eingabeAnBildleisteBinden();
+
+    // ---- picture bar and biorhythm chart ----------------------------------------------------
+    class Bildleiste* bildleiste = nullptr;
+    class Biorhythmogramm* biorhythmogramm = nullptr;
+    void bildleisteVerbinden();
+
+    // ---- reminders: alarm timer, alarm windows, alarm clock, tray ----
+    class Erinnerungen* erinnerungen = nullptr;
+    void erinnerungenVerbinden();
     // display options, skins, Extras options and about box
     class Extrasteuerung* extras = nullptr;
     void extrasVerbinden();
