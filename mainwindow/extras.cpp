@@ -192,6 +192,11 @@ void Extrasteuerung::C_MItem_ExtrasClick(QObject* Sender)
         }
     } else {
         a->setChecked(!a->isChecked());
+        // The editor passes its twin of this item here; the main window's minimum follows the tick.
+        if (a == m_haupt.C_MItem_Mindestgroesse) {
+            const int m = a->isChecked() ? 410 : 0;
+            m_haupt.setMinimumSize(m, m);
+        }
     }
     m_haupt.P_WriteIni(nullptr, nullptr, QStringLiteral("Extras"));
 }

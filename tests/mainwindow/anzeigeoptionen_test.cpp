@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QCoreApplication>
 
 #include "mainwindow/anzeigeoptionen.h"
 #include "mainwindow/einstellungen.h"
@@ -69,6 +71,28 @@ TEST_F(Anzeigeoptionen, SchriftWirdUebernommenUndGespeichert)
     EXPECT_EQ(d.lesen(QStringLiteral("Haupt"), QStringLiteral("Font.Size")), QStringLiteral("14"));
     EXPECT_EQ(d.lesen(QStringLiteral("Haupt"), QStringLiteral("Font.Color")), QString::number(0x008000));
     EXPECT_EQ(d.lesen(QStringLiteral("Haupt"), QStringLiteral("Font.Style.fsItalic")), QStringLiteral("1"));
+}
+
+TEST_F(Anzeigeoptionen, NeueSchriftfarbeFaerbtDieAusgegebenenZeilen)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/extras/vetlon.dat"),
+                            ordner.filePath(QStringLiteral("vetlon.dat"))));
+    uhr.setzen(2024, 3, 15, 10, 0);
+    auto h = fenster();
+    h->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
+    auto farbe = [&] {
+        for (QTextBlock b = h->C_RE_VetlonAnzeige->document()->begin(); b.isValid(); b = b.next())
+            if (b.text().contains(QStringLiteral("Ohne Adresse")))
+                return b.begin().fragment().charFormat().foreground().color();
+        return QColor();
+    };
+    schriftantwort = Schriftwahl{h->C_RE_VetlonAnzeige->font(), 0x0000FF};
+    h->C_MItem_Schrift->trigger();
+    EXPECT_EQ(farbe(), QColor(0xFF, 0, 0));
+    h->C_MItem_GruenGelb->trigger();  // the skin's font colour is green
+    EXPECT_EQ(farbe(), QColor(0, 0x80, 0));
 }
 
 TEST_F(Anzeigeoptionen, AbbrechenAendertUndSchreibtNichts)

@@ -132,6 +132,10 @@ TEST_F(Extras, MindestgroesseSchaltetDieMindestgroesseDesFensters)
     h->C_MItem_Mindestgroesse->trigger();
     EXPECT_EQ(h->minimumSize(), QSize(410, 410));
     EXPECT_EQ(extras("C_MItem_Mindestgroesse"), QStringLiteral("1"));
+    // The editor's twin goes through the common handler with the same effect.
+    h->extras->C_MItem_ExtrasClick(h->C_MItem_Mindestgroesse);
+    EXPECT_EQ(h->minimumSize(), QSize(0, 0));
+    EXPECT_EQ(extras("C_MItem_Mindestgroesse"), QStringLiteral("0"));
 }
 
 // ---- deletion at start ----------------------------------------------------------------------------------
