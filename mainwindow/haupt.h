@@ -364,6 +364,9 @@ public:
     // ---- reminders: alarm timer, alarm windows, alarm clock, tray ----
     class Erinnerungen* erinnerungen = nullptr;
     void erinnerungenVerbinden();
+    // display options, skins, Extras options and about box
+    class Extrasteuerung* extras = nullptr;
+    void extrasVerbinden();
 
     // ---- the editor window (editing/editor_haupt.cpp) ----
     QPointer<class TC_FORM_Editor> vetloneditor;  // the visible editor while it is open
