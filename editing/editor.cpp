@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "mainwindow/dialograhmen.h"
+#include "mainwindow/einstellungen.h"
 
 namespace vetlon {
 
@@ -136,6 +137,8 @@ void TC_FORM_Editor::oberflaecheAnlegen()
                                              QStringLiteral("Vetlonblockzeilenschutz (Einleitungs- und Endezeile)"));
     C_MItem_Vetlonblockzeilenschutz->setCheckable(true);
     C_MItem_Vetlonblockzeilenschutz->setChecked(true);
+    C_MItem_Cursor = aktion(C_MItem_Extras, "C_MItem_Cursor", QStringLiteral("&Breiter Cursor"));
+    C_MItem_Cursor->setCheckable(true);
 
     C_TBa_Editor = addToolBar(QStringLiteral("Symbolleiste"));
     C_TBa_Editor->setObjectName(QStringLiteral("C_TBa_Editor"));
@@ -241,6 +244,8 @@ void TC_FORM_Editor::befehleVerbinden()
     an(C_MItem_Einfuegen, &TC_FORM_Editor::C_MItem_EinfuegenClick);
     an(C_TBu_einfuegen, &TC_FORM_Editor::C_MItem_EinfuegenClick);
     an(C_MItem_Vetlonblockzeilenschutz, &TC_FORM_Editor::C_MItem_VetlonblockzeilenschutzClick);
+    an(C_MItem_Cursor, &TC_FORM_Editor::C_MItem_CursorClick);
+    C_TC_Vetlonblock->setMouseTracking(true);
     connect(C_MItem_AllesMarkieren, &QAction::triggered, C_RE_Vetlon, &QPlainTextEdit::selectAll);
     connect(C_MItem_GeheZu, &QAction::triggered, this, [this] { C_MItem_GeheZuClick(C_MItem_GeheZu); });
     auto leer = [this](QObject* s) {
@@ -266,6 +271,7 @@ void TC_FORM_Editor::closeEvent(QCloseEvent* e)
     // The save commands are the document's changed mark.
     if (!geaendert()) {
         e->accept();
+        fensterSchliessen();
         return;
     }
     int antwort = 6;  // a hidden editor saves without asking
@@ -280,6 +286,13 @@ void TC_FORM_Editor::closeEvent(QCloseEvent* e)
         return;
     }
     e->accept();
+    fensterSchliessen();
+}
+
+void TC_FORM_Editor::fensterSchliessen()
+{
+    if (sichtbar() && m_einstellungen)
+        m_einstellungen->P_WriteIni(this, C_RE_Vetlon, QStringLiteral("Editor"));
 }
 
 void TC_FORM_Editor::C_MItem_EndeClick() { close(); }

@@ -81,7 +81,7 @@ public:
     QAction *C_MItem_Rueckgaengig, *C_MItem_Ausschneiden, *C_MItem_Kopieren, *C_MItem_Einfuegen,
         *C_MItem_AllesMarkieren, *C_MItem_GeheZu, *C_MItem_Leerzeile, *C_MItem_Vetlonaendern,
         *C_MItem_VetlonKopieren, *C_MItem_VetlonVerschieben, *C_MItem_Zeileloeschen;
-    QAction* C_MItem_Vetlonblockzeilenschutz;
+    QAction *C_MItem_Vetlonblockzeilenschutz, *C_MItem_Cursor;
     QAction *C_TBu_speichern, *C_TBu_laden, *C_TBu_rueckgaengig, *C_TBu_ausschneiden, *C_TBu_kopieren,
         *C_TBu_einfuegen, *C_TBu_leerzeile, *C_TBu_aendern, *C_TBu_kopierenVetlon, *C_TBu_verschieben,
         *C_TBu_loeschen;
@@ -126,6 +126,11 @@ public:
     void P_EditorZeigen(bool ersterReiter);
     void P_EndeAnzeigen();
     void C_MItem_VetlonblockzeilenschutzClick();
+    void P_Caret();
+    void C_MItem_CursorClick();
+    // The hint of the block tab under the mouse (-1: over no tab, the hint stays).
+    void C_TC_VetlonblockMouseMove(int reiter);
+    int V_WD_HinweisReiter = 999;
     void C_MItem_BearbeitenClick();
     void C_MItem_AusschneidenClick();
     void C_MItem_KopierenClick();
@@ -146,6 +151,7 @@ protected:
 
 private:
     void oberflaecheAnlegen();
+    void fensterSchliessen();
     void befehleVerbinden();
     QAction* aktion(QMenu* menue, const char* name, const QString& text, const QKeySequence& taste = {});
     QAction* knopf(const char* name, const QString& hinweis);

@@ -13,10 +13,12 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTextBlock>
+#include <QToolTip>
 
 #include "editing/editor.h"
 #include "evaluation/standarddatei.h"
 #include "evaluation/tabellen.h"
+#include "mainwindow/einstellungen.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
@@ -203,6 +205,7 @@ void TC_FORM_Editor::P_CursorPos(bool V_BL_direkt)
         C_MItem_Einfuegen->setEnabled(an);
         C_TBu_einfuegen->setEnabled(an);
     }
+    P_Caret();
 }
 
 // ---- block tabs ----------------------------------------------------------------------------------------
@@ -366,6 +369,8 @@ bool TC_FORM_Editor::eventFilter(QObject* obj, QEvent* e)
                 }
             }
         }
+    } else if (obj == C_TC_Vetlonblock && e->type() == QEvent::MouseMove) {
+        C_TC_VetlonblockMouseMove(C_TC_Vetlonblock->tabAt(static_cast<QMouseEvent*>(e)->position().toPoint()));
     } else if (obj == C_TC_Vetlonblock && e->type() == QEvent::MouseButtonPress) {
         auto* m = static_cast<QMouseEvent*>(e);
         const int t = C_TC_Vetlonblock->tabAt(m->position().toPoint());
@@ -480,6 +485,44 @@ void TC_FORM_Editor::C_MItem_VetlonblockzeilenschutzClick()
                                 "Notfälle gedacht und wird nur vorübergehend gesetzt.\r\rBitte seien Sie vorsichtig.");
         m_meldungen.melden(Ton::Warnung, b);
     }
+}
+
+void TC_FORM_Editor::P_Caret()
+{
+    if (!C_MItem_Cursor->isChecked() || !C_RE_Vetlon->hasFocus() || C_RE_Vetlon->textCursor().hasSelection())
+        return;
+    C_RE_Vetlon->setCursorWidth(std::max(1, std::abs(C_RE_Vetlon->fontMetrics().height() / 3)));
+}
+
+void TC_FORM_Editor::C_MItem_CursorClick()
+{
+    // The section also holds the editor's bars; it is written once the window binds them.
+    if (m_einstellungen && m_einstellungen->editor == this)
+        m_einstellungen->P_WriteIni(nullptr, nullptr, QStringLiteral("AnzeigeEditor"));
+    if (C_MItem_Cursor->isChecked())
+        P_Caret();
+    else
+        C_RE_Vetlon->setCursorWidth(1);
+}
+
+void TC_FORM_Editor::C_TC_VetlonblockMouseMove(int reiter)
+{
+    if (reiter < 0)
+        return;
+    QString hinweis;
+    if (!V_BL_EditorDateiGeladen)
+        hinweis = QStringLiteral("Sie müssen zunächst eine Vetlondatei erstellen, laden oder wiederherstellen!");
+    else if (reiter == kReiter.size() - 1)
+        hinweis = QStringLiteral("Die Vetlondatei auf Fehler überprüfen.");
+    else if (reiter == 0)
+        hinweis = QStringLiteral("Zum Anfang der Vetlondatei wechseln.");
+    else
+        hinweis = QStringLiteral("Zum Vetlonblock \"") + kReiter[reiter].mid(1) + QStringLiteral("\" wechseln.");
+    if (reiter != V_WD_HinweisReiter) {
+        QToolTip::hideText();
+        V_WD_HinweisReiter = reiter;
+    }
+    C_TC_Vetlonblock->setToolTip(hinweis);
 }
 
 // ---- cut, copy, paste, undo ------------------------------------------------------------------------------------

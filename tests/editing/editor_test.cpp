@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -217,6 +220,89 @@ TEST_F(EditorTest, FehlendeDateiBietetDieStandarddateiAn)
     EXPECT_FALSE(QFile::exists(pfad("vetlon.dat")));  // nothing is written before the close
     e->close();
     EXPECT_EQ(textZeilen(lesen("vetlon.dat")), standarddatei(engine.V_ST_Version, engine.V_ST_Versionsjahr));
+}
+
+TEST_F(EditorTest, VeralteterKopfWirdBeimLadenSofortOhneSicherungZurueckgeschrieben)
+{
+    QStringList alt = beispiel();
+    alt[1] = QStringLiteral("*    Vetlon 18.50");
+    schreiben("vetlon.dat", textKodieren(alt));
+    auto e = geladen();
+    EXPECT_TRUE(e->V_BL_EditorDateiGeladen);
+    EXPECT_EQ(e->zeilen(), beispiel());
+    EXPECT_EQ(textZeilen(lesen("vetlon.dat")), beispiel());
+    EXPECT_FALSE(QFile::exists(pfad("vetlon.bak")));
+    EXPECT_FALSE(e->geaendert());
+    EXPECT_FALSE(engine.V_BL_Fehlerkorrektur);
+}
+
+TEST_F(EditorTest, LadefehlerSteht3ZeiligImTextUndSperrtDasBearbeiten)
+{
+    QDir(ordner.path()).mkdir(QStringLiteral("vetlon.dat"));  // a folder cannot be read as a file
+    auto e = geladen(true);
+    EXPECT_FALSE(e->V_BL_EditorDateiGeladen);
+    const QStringList z = e->zeilen();
+    ASSERT_EQ(z.size(), 3);
+    EXPECT_EQ(z[0], QStringLiteral("Die Vetlondatei (vetlon.dat) konnte nicht geladen werden."));
+    EXPECT_TRUE(z[1].startsWith(QStringLiteral("Die Fehlermeldung lautet: ")));
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_EQ(meldungen.boxen[0].art, Boxart::Fehler);
+    EXPECT_TRUE(e->schreibgeschuetzt());
+    EXPECT_FALSE(e->C_MItem_SicherungErstellen->isEnabled());
+    EXPECT_FALSE(e->geaendert());
+}
+
+TEST_F(EditorTest, NeuLadenVerwirftAenderungenNurNachJa)
+{
+    schreiben("vetlon.dat", textKodieren(beispiel()));
+    auto e = geladen();
+    e->P_PasteFromClipboard(QStringLiteral("x"), {});
+    meldungen.antworten = {IDNO};
+    e->C_MItem_letzte_Version_ladenClick();
+    EXPECT_NE(e->zeilen(), beispiel());
+    meldungen.antworten = {IDYES};
+    e->C_MItem_letzte_Version_ladenClick();
+    EXPECT_EQ(e->zeilen(), beispiel());
+    EXPECT_FALSE(e->geaendert());
+    EXPECT_EQ(meldungen.boxen.last().text, QStringLiteral("Die Vetlondatei wurde neu geladen."));
+
+    // Unchanged: no question.
+    meldungen.boxen.clear();
+    e->C_MItem_letzte_Version_ladenClick();
+    EXPECT_EQ(meldungen.boxen.size(), 1);
+}
+
+TEST_F(EditorTest, NeuErstellenErsetztDenTextErstNachJaUndSchreibtNichts)
+{
+    const QByteArray alt = textKodieren(beispiel());
+    schreiben("vetlon.dat", alt);
+    auto e = geladen();
+    meldungen.antworten = {IDNO};
+    e->C_MItem_Neu_erstellenClick();
+    EXPECT_EQ(e->zeilen(), beispiel());
+    meldungen.antworten = {IDYES};
+    e->C_MItem_Neu_erstellenClick();
+    EXPECT_EQ(e->zeilen(), standarddatei(engine.V_ST_Version, engine.V_ST_Versionsjahr));
+    EXPECT_TRUE(e->geaendert());
+    EXPECT_FALSE(e->C_MItem_Rueckgaengig->isEnabled());
+    EXPECT_EQ(e->caretZeile(), 0);
+    EXPECT_EQ(lesen("vetlon.dat"), alt);
+}
+
+TEST_F(EditorTest, AenderungImSichtbarenEditorIstRueckgaengigZuMachenUndLaesstDieZwischenablage)
+{
+    schreiben("vetlon.dat", textKodieren(beispiel()));
+    auto e = geladen(true);
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+    caret(*e, zeileVon(*e, QStringLiteral("15.03.2024 Zahnarzt in Köln")));
+    e->P_PasteFromClipboard(QStringLiteral("16.03.2024 Neu\r\n"), QStringLiteral("wurde der Vetlon direkt eingefügt."));
+    EXPECT_EQ(e->zeilen()[zeileVon(*e, QStringLiteral("15.03.2024 Zahnarzt in Köln")) - 1], QStringLiteral("16.03.2024 Neu"));
+    EXPECT_TRUE(e->geaendert());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+    e->C_MItem_RueckgaengigClick();
+    EXPECT_EQ(e->zeilen(), beispiel());
+    EXPECT_FALSE(e->geaendert());
+    EXPECT_TRUE(meldungen.boxen.isEmpty());
 }
 
 TEST_F(EditorTest, BlockskelettAusserhalbDerBloeckeHaengtNichtsAn)
