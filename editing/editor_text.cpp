@@ -218,8 +218,13 @@ void TC_FORM_Editor::C_TC_VetlonblockChange(QObject* Sender)
     }
     const int t = C_TC_Vetlonblock->currentIndex();
     if (t == kReiter.size() - 1) {
-        if (prueflisteBefehl)
+        if (prueflisteBefehl) {
             prueflisteBefehl();
+        } else {
+            // Without a check list the tab must not stay selected: the caret update waits for it.
+            reiterSetzen(0);
+            P_CursorPos(true);
+        }
         return;
     }
     C_SBAR_Editor->setToolTip(QStringLiteral("Zeigt die aktuelle Cursorposition"));

@@ -561,6 +561,29 @@ TEST_F(EditorTest, EnterAufKopfUndEndezeile)
     EXPECT_EQ(e->zeilen().size(), n);
 }
 
+TEST_F(EditorTest, EinfuegenAufGeschuetzterZeileNurGanzeZeilenVorDerEndezeile)
+{
+    schreiben("vetlon.dat", textKodieren(beispiel()));
+    auto e = geladen(true);
+    const int ende = zeileVon(*e, V_ST_Blocksyntax[12]) + 2;
+    ASSERT_EQ(e->zeilen()[ende], kEndeZeile);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("ohne Zeilenende"));
+    caret(*e, ende, 0);
+    EXPECT_FALSE(e->C_MItem_Einfuegen->isEnabled());
+    e->C_MItem_EinfuegenClick();
+    EXPECT_EQ(e->zeilen(), beispiel());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("17.03.2024 A\n18.03.2024 B\r\n"));
+    caret(*e, ende, 0);
+    EXPECT_TRUE(e->C_MItem_Einfuegen->isEnabled());
+    e->C_MItem_EinfuegenClick();
+    EXPECT_EQ(e->zeilen().mid(ende, 3), (QStringList{QStringLiteral("17.03.2024 A"), QStringLiteral("18.03.2024 B"), kEndeZeile}));
+
+    caret(*e, ende + 2, 1);
+    EXPECT_FALSE(e->C_MItem_Einfuegen->isEnabled());
+}
+
 // ---- go to ----------------------------------------------------------------------------------------------------------
 
 TEST_F(EditorTest, GeheZuBleibtInDenGrenzen)
