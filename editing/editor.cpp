@@ -62,7 +62,7 @@ TC_FORM_Editor::TC_FORM_Editor(Auswertung& engine, Meldungen& meldungen, Einstel
     setObjectName(QStringLiteral("C_FORM_Editor"));
     setWindowTitle(QStringLiteral("Vetloneditor"));
     setAttribute(Qt::WA_DeleteOnClose, false);  // the owner decides; close() only hides
-    V_BL_EditorOffen = true;
+    V_BL_EditorOffen = ++s_anzahl > 0;
     oberflaecheAnlegen();
     befehleVerbinden();
 
@@ -75,7 +75,7 @@ TC_FORM_Editor::TC_FORM_Editor(Auswertung& engine, Meldungen& meldungen, Einstel
             C_MItem_Sicherungsdateiladen->setEnabled(a->isEnabled());
 }
 
-TC_FORM_Editor::~TC_FORM_Editor() { V_BL_EditorOffen = false; }
+TC_FORM_Editor::~TC_FORM_Editor() { V_BL_EditorOffen = --s_anzahl > 0; }
 
 QAction* TC_FORM_Editor::aktion(QMenu* menue, const char* name, const QString& text, const QKeySequence& taste)
 {

@@ -179,6 +179,7 @@ private:
     Auswertung& m_engine;
     Meldungen& m_meldungen;
     Einstellungsspeicher* m_einstellungen;
+    inline static int s_anzahl = 0;  // editor windows alive
     bool m_aenderungAus = false;   // the change handler is detached
     bool m_reiterIntern = false;   // the tab index is set by the caret, not by the user
     bool m_schreibschutz = false;

@@ -194,7 +194,6 @@ void TC_FORM_Editor::ladefehlerMelden(const QString& fehler)
 {
     const QString kopf = QStringLiteral("Die Vetlondatei (vetlon.dat) konnte nicht geladen werden.");
     const QString grund = QStringLiteral("Die Fehlermeldung lautet: ") + fehler + u'.';
-    const bool warGeladen = V_BL_EditorDateiGeladen;
     V_BL_EditorDateiGeladen = false;
     if (sichtbar()) {
         if (countdownStoppen)
@@ -212,7 +211,6 @@ void TC_FORM_Editor::ladefehlerMelden(const QString& fehler)
         P_BearbeitungFreigeben(false);
         meldung(int(Boxart::Fehler), kopf + QStringLiteral("\r\r") + grund);
     }
-    (void)warGeladen;
 }
 
 // ---- save --------------------------------------------------------------------------------------
