@@ -364,6 +364,10 @@ public:
     class Erinnerungen* erinnerungen = nullptr;
     void erinnerungenVerbinden();
 
+    // ---- backups, school-holiday import, update check ----
+    class Sicherungen* sicherungen = nullptr;
+    void sicherungenVerbinden();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
