@@ -78,7 +78,8 @@ QString Updatesuche::F_URLInhalt(const QString& adresse)
     frist.start(zeitlimitMs);
     if (!antwort->isFinished())
         schleife.exec();
-    inhalt += antwort->readAll();
+    if (antwort->isOpen())
+        inhalt += antwort->readAll();
     const QVariant status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError fehler = antwort->error();
     antwort->deleteLater();
@@ -113,7 +114,7 @@ bool Updatesuche::herunterladen(const QString& adresse, const QString& ziel)
     connect(antwort, &QNetworkReply::finished, &schleife, &QEventLoop::quit);
     if (!antwort->isFinished())
         schleife.exec();
-    const QByteArray rest = antwort->readAll();
+    const QByteArray rest = antwort->isOpen() ? antwort->readAll() : QByteArray();
     if (datei.write(rest) != rest.size())
         schreibfehler = true;
     geschrieben += rest.size();
