@@ -5,6 +5,9 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include <QAction>
+
+#include "mainwindow/haupt.h"
 #include "mainwindow/updatesuche.h"
 #include "support/skriptmeldungen.h"
 
@@ -190,6 +193,25 @@ TEST_F(UpdatesucheTest, PortableVersionUndInstallerWerdenGespeichertNieGestartet
     EXPECT_EQ(meldungen.boxen[2].text, QStringLiteral("A C H T U N G ! ! !\r\rDie Installationsdatei von Vetlon "
                                                       "konnte nicht heruntergeladen werden."));
     EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("vetlon_setup.exe"))));
+}
+
+TEST_F(UpdatesucheTest, MenueDesHauptfenstersNutztDieAdresseAusDenEinstellungen)
+{
+    QFile ini(ordner.filePath(QStringLiteral("vetlon.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Update]\r\nAdresse=" + server.basis().toLatin1() + "\r\n");
+    ini.close();
+    version("19.00\n");
+    FesteUhr uhr;
+    uhr.setzen(2024, 3, 15, 10, 0);
+    TC_FORM_Haupt h(meldungen, uhr, ordner.path(), ordner.path());
+    // The automatic check at creation asks nothing without a screen.
+    ASSERT_TRUE(h.C_MItem_AutoUpdate->isChecked());
+    EXPECT_TRUE(server.pfade.isEmpty());
+    h.C_MItem_Updatesuche->trigger();
+    EXPECT_EQ(server.pfade, QList<QByteArray>{"/check/vetlon_update.dat"});
+    EXPECT_EQ(meldungen.texte(),
+              QStringList{QStringLiteral("Es ist kein Programm-Update verfügbar.\r(Version 19.00 ist aktuell.)")});
 }
 
 } // namespace
