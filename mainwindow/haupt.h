@@ -368,6 +368,10 @@ public:
     class Extrasteuerung* extras = nullptr;
     void extrasVerbinden();
 
+    // ---- backups, school-holiday import, update check ----
+    class Sicherungen* sicherungen = nullptr;
+    void sicherungenVerbinden();
+
     // ---- the editor window (editing/editor_haupt.cpp) ----
     QPointer<class TC_FORM_Editor> vetloneditor;  // the visible editor while it is open
     void editorVerbinden();
