@@ -71,6 +71,10 @@ TEST_F(EditorHauptTest, EditorKnopfOeffnetDenEditorUndGespeichertesWirdNeuGelade
     EXPECT_TRUE(dateizeilen().contains(QStringLiteral("16.03.2024 Neu")));
     EXPECT_TRUE(h.engine().V_SL_Vetlondatei.contains(QStringLiteral("16.03.2024 Neu")));
     EXPECT_TRUE(h.C_MItem_Sicherungsdateiladen->isEnabled());
+    // The shown editor keeps its window bounds.
+    QFile ini(ordner.filePath(QStringLiteral("vetlon.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("[Editor]"));
 }
 
 } // namespace
