@@ -145,6 +145,13 @@ public:
 
     static const QStringList kReiter;
 
+    // ---- check list, find and replace (editing/pruefliste.cpp, editing/editorsuche.cpp) ----
+    Auswertung& engine() { return m_engine; }
+    Meldungen& meldungen() { return m_meldungen; }
+    class Pruefliste* pruefliste = nullptr;
+    class Editorsuche* suche = nullptr;
+    void prueflisteVerbinden();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
