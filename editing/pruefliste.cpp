@@ -16,6 +16,7 @@
 #include <QTextBlock>
 
 #include "editing/editor.h"
+#include "editing/editorsuche.h"
 #include "evaluation/auswertung.h"
 
 namespace vetlon {
@@ -299,6 +300,7 @@ namespace vetlon {
 
 void TC_FORM_Editor::prueflisteVerbinden()
 {
+    suche = new Editorsuche(*this);
     pruefliste = new Pruefliste(*this);
     // Leaving the list by a block tab gives the text's commands back.
     connect(C_TC_Vetlonblock, &QTabBar::currentChanged, pruefliste, [this](int t) {
