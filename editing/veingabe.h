@@ -1,0 +1,129 @@
+#pragma once
+#include <QDate>
+#include <QStringList>
+#include <functional>
+
+#include "editing/zeilenbau.h"
+#include "mainwindow/dialograhmen.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTimeEdit;
+
+namespace vetlon {
+
+class Farbliste;
+class Meldungen;
+class Uhr;
+
+// The entry dialog: composes one appointment line. The caller sets the mode and the controls,
+// shows it modally and, on OK, inserts `zeile()` as the first entry of block `V_IN_Blockart`
+// (when `einfuegen()`) or replaces the selected line with it.
+class TC_FORM_VEingabe : public Dialograhmen {
+    Q_OBJECT
+public:
+    TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const Uhr& uhr);
+
+    // Mode: 1 new, 2 change, 3 copy, 4 move of a recurring and 0 of a one-time appointment.
+    void setzeModus(int tag);
+    int modus() const { return m_tag; }
+
+    // What showing the dialog does: records the entry date, replaces unset dates by today,
+    // runs the block set-up. Runs once, from the first showing, or directly in tests.
+    void FormShow();
+    // Block set-up; `vonCode` is true when the dialog itself runs it (first showing).
+    void C_CMBX_VetlonBlockChange(bool vonCode = false);
+    // Checks and composes; on success the dialog ends with OK.
+    void C_PSBT_OKClick();
+    // Leaving the number fields; true when the typed value was replaced.
+    bool C_EDTX_TageExit();
+    bool C_EDTX_Tage2Exit();
+    void C_RDBT_TagClick();
+    void C_RDBT_WocheClick();
+    void C_RDBT_TagDblClick();
+    void C_RDBT_WocheDblClick();
+    void C_EDTX_Text1Change();
+    void C_PSBT_AusnahmenClick();
+    void C_PSBT_VetlonblockClick();
+    void C_PSBT_AlarmeinstellungenClick();
+
+    // The dialog's values as the composer takes them.
+    Eintragswerte werte() const;
+    const QString& zeile() const { return m_zeile; }
+    // OK inserts a new line (block list enabled, or copy and move) rather than replacing.
+    bool einfuegen() const;
+
+    // ---- shared state of the entry ----------------------------------------------------------
+    int V_IN_Blockart = 12;
+    int V_IN_Startdatum = 0;            // day number
+    QStringList V_ST_Ausnahmetage;      // sorted, at most six
+    int V_WD_Alarmoptionen = 2;         // 1 tick and set, 2 only set, 3 ignore
+    int V_IN_AlarmMinuten = 0;
+    bool mitDatumBeginnen = false;      // "Vetloneingabe beginnen mit" the date
+    // Called after the alarm presets were confirmed, to store them.
+    std::function<void()> alarmeinstellungenSpeichern;
+
+    // Tests answer the sub-dialogs here in place of a modal loop (return the dialog result).
+    static void setzeAnzeigehaken(std::function<int(QDialog&)> haken);
+
+    // ---- controls -----------------------------------------------------------------------------
+    QComboBox* C_CMBX_VetlonBlock = nullptr;
+    QPushButton* C_PSBT_Vetlonblock = nullptr;
+    QDateEdit* C_DTP_Datum = nullptr;
+    QCheckBox* C_CHBX_GebJahr = nullptr;
+    QCheckBox* C_CHBX_Februar = nullptr;
+    QComboBox* C_CMBX_WoTag = nullptr;
+    QComboBox* C_CMBX_xterTag = nullptr;
+    QCheckBox* C_CHBX_Vorzeichen = nullptr;
+    QComboBox* C_CMBX_xterWoTag = nullptr;
+    QComboBox* C_CMBX_Monat = nullptr;
+    QLineEdit* C_EDTX_Tage2 = nullptr;
+    QRadioButton* C_RDBT_vor = nullptr;
+    QRadioButton* C_RDBT_nach = nullptr;
+    QLineEdit* C_EDTX_Tage = nullptr;
+    QRadioButton* C_RDBT_Tag = nullptr;
+    QRadioButton* C_RDBT_Woche = nullptr;
+    QDateEdit* C_DTP_Ferienende = nullptr;
+    QLineEdit* C_EDTX_Text1 = nullptr;
+    QLineEdit* C_EDTX_Text2 = nullptr;
+    QLabel* C_LB_Text1 = nullptr;
+    QLabel* C_LB_Text2 = nullptr;
+    QLabel* C_LB_Text3 = nullptr;
+    QCheckBox* C_CHBX_Ferien = nullptr;
+    QCheckBox* C_CHBX_Zeitraum = nullptr;
+    QDateEdit* C_DTP_Beginn = nullptr;
+    QDateEdit* C_DTP_Ende = nullptr;
+    QCheckBox* C_CHBX_Alarm = nullptr;
+    QTimeEdit* C_DTP_Alarm = nullptr;
+    QPushButton* C_PSBT_Alarmeinstellungen = nullptr;
+    Farbliste* C_CMBX_Farbe = nullptr;
+    QPushButton* C_PSBT_Ausnahmen = nullptr;
+    QCheckBox* C_CHBX_Deaktiviert = nullptr;
+    QPushButton* C_PSBT_OK = nullptr;
+    QPushButton* C_PSBT_Abbrechen = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    void fokus(const QString& feld);
+    int intervall() const;
+    int zeigenModal(QDialog& d);
+
+    Meldungen& m_meldungen;
+    const Uhr& m_uhr;
+    int m_tag = 1;
+    QString m_zeile;
+    bool m_gezeigt = false;
+    QList<QWidget*> m_datumssteuerung;   // every control the block set-up switches
+    QWidget* m_zeitraumgruppe = nullptr;
+};
+
+} // namespace vetlon

@@ -1,0 +1,322 @@
+// The entry dialog with its exception-days dialog and block-kind finder, driven offscreen.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimeEdit>
+
+#include "editing/ausnahmen.h"
+#include "editing/vb_ermitteln.h"
+#include "editing/veingabe.h"
+#include "mainwindow/vetlonblockfarbe.h"
+#include "platform/uhr.h"
+#include "support/skriptmeldungen.h"
+
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace vetlon {
+namespace {
+
+class VEingabe : public ::testing::Test {
+protected:
+    SkriptMeldungen meldungen;
+    FesteUhr uhr;
+    std::unique_ptr<TC_FORM_VEingabe> d;
+
+    void SetUp() override
+    {
+        uhr.setzen(QDateTime(QDate(2022, 3, 1), QTime(12, 0)));
+        d = std::make_unique<TC_FORM_VEingabe>(nullptr, meldungen, uhr);
+    }
+    void TearDown() override { TC_FORM_VEingabe::setzeAnzeigehaken({}); }
+
+    // A new entry for `block` on `datum`, as the editor opens it.
+    void neu(int block, QDate datum = QDate(2022, 3, 15))
+    {
+        d->setzeModus(1);
+        d->C_DTP_Datum->setDate(datum);
+        d->C_CMBX_VetlonBlock->setCurrentIndex(block);
+        d->FormShow();
+    }
+    void block(int b)
+    {
+        d->C_CMBX_VetlonBlock->setCurrentIndex(b);
+        d->C_CMBX_VetlonBlockChange();
+    }
+    bool ok()
+    {
+        d->setResult(0);
+        d->C_PSBT_OKClick();
+        return d->result() == QDialog::Accepted;
+    }
+};
+
+TEST_F(VEingabe, ModiMitTitelUndEinfuegen)
+{
+    struct {
+        int tag;
+        const char* titel;
+        bool einfuegen;
+    } faelle[] = {{1, "Vetlon eingeben", true},    {2, "Vetlon ändern", false},    {3, "Vetlon kopieren", true},
+                  {4, "Vetlon verschieben", true}, {0, "Vetlon verschieben", false}};
+    for (const auto& f : faelle) {
+        d->setzeModus(f.tag);
+        // The line-reading modes open with the block list disabled.
+        d->C_CMBX_VetlonBlock->setEnabled(f.tag == 1);
+        EXPECT_EQ(d->windowTitle(), QString::fromUtf8(f.titel));
+        EXPECT_EQ(d->einfuegen(), f.einfuegen) << f.tag;
+    }
+}
+
+TEST_F(VEingabe, NeuerVetlonWirdZusammengesetzt)
+{
+    neu(14);
+    EXPECT_EQ(d->C_CMBX_VetlonBlock->currentText(), "Alle x Monate/Jahre");
+    EXPECT_EQ(d->C_RDBT_Woche->text(), "&Jahre(n)");
+    d->C_EDTX_Tage->setText("7");
+    d->C_RDBT_Woche->setChecked(true);
+    d->C_CHBX_Zeitraum->setChecked(true);
+    EXPECT_TRUE(d->C_DTP_Ende->isEnabled());
+    d->C_DTP_Beginn->setDate(QDate(2022, 1, 1));
+    d->C_DTP_Ende->setDate(QDate(2022, 12, 31));
+    d->C_EDTX_Text1->setText("Filter wechseln");
+    ASSERT_TRUE(ok());
+    EXPECT_EQ(d->zeile(), "15.03.2022 084 ~01.01.2022-31.12.2022~ Filter wechseln");
+    EXPECT_EQ(d->V_IN_Blockart, 14);
+    EXPECT_TRUE(meldungen.boxen.isEmpty());
+}
+
+TEST_F(VEingabe, UnbesetzteDatenWerdenHeute)
+{
+    neu(11);
+    EXPECT_EQ(d->C_DTP_Ferienende->date(), QDate(2022, 3, 1));
+    EXPECT_EQ(d->C_DTP_Beginn->date(), QDate(2022, 3, 1));
+    EXPECT_TRUE(d->C_DTP_Ferienende->isEnabled());
+    EXPECT_FALSE(d->C_CHBX_Zeitraum->isEnabled());
+}
+
+TEST_F(VEingabe, BlockwechselUeberSchaltjahrUndZurueck)
+{
+    neu(12);
+    block(7);
+    EXPECT_EQ(d->C_DTP_Datum->date(), QDate(2024, 3, 15));
+    EXPECT_EQ(d->C_DTP_Datum->displayFormat(), "dd.MM.");
+    EXPECT_TRUE(d->C_CHBX_Februar->isEnabled());
+    block(12);
+    EXPECT_EQ(d->C_DTP_Datum->date(), QDate(2022, 3, 15));
+    EXPECT_EQ(d->C_DTP_Datum->displayFormat(), "dd.MM.yyyy");
+    EXPECT_FALSE(d->C_CHBX_Februar->isEnabled());
+    EXPECT_FALSE(d->C_PSBT_Ausnahmen->isEnabled());
+}
+
+TEST_F(VEingabe, BlockeinrichtungSchaltetSteuerungen)
+{
+    neu(12);
+    struct {
+        int block;
+        QWidget* an;
+        QWidget* aus;
+    } faelle[] = {{2, d->C_CMBX_WoTag, d->C_DTP_Datum},     {9, d->C_EDTX_Tage2, d->C_DTP_Datum},
+                  {6, d->C_CHBX_Vorzeichen, d->C_CMBX_WoTag}, {8, d->C_EDTX_Text2, d->C_CHBX_GebJahr},
+                  {13, d->C_CHBX_GebJahr, d->C_EDTX_Tage},    {10, d->C_RDBT_Woche, d->C_EDTX_Text2}};
+    for (const auto& f : faelle) {
+        block(f.block);
+        EXPECT_TRUE(f.an->isEnabled()) << f.block;
+        EXPECT_FALSE(f.aus->isEnabled()) << f.block;
+    }
+    block(13);
+    EXPECT_EQ(d->C_LB_Text3->text(), "Alter");
+    EXPECT_EQ(d->C_LB_Text1->text(), "Name");
+}
+
+TEST_F(VEingabe, ZeitraumUndAusnahmetageEntfallenImEinmaligenBlock)
+{
+    neu(2);
+    d->C_CHBX_Zeitraum->setChecked(true);
+    d->V_ST_Ausnahmetage = {"21.03.2022"};
+    d->C_EDTX_Text1->setText("Sport");
+    block(12);
+    EXPECT_FALSE(d->C_CHBX_Zeitraum->isChecked());
+    ASSERT_TRUE(ok());
+    EXPECT_EQ(d->zeile(), "15.03.2022 Sport");
+}
+
+TEST_F(VEingabe, AblehnungHaeltDenDialogOffen)
+{
+    neu(12);
+    EXPECT_FALSE(ok());
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_EQ(meldungen.boxen[0].art, Boxart::Information);
+    EXPECT_EQ(meldungen.boxen[0].text, "Bitte geben Sie zunächst eine Vetlonbeschreibung ein.");
+    EXPECT_EQ(meldungen.toene.value(0), Ton::Warnung);
+}
+
+TEST_F(VEingabe, FrageNachVergangenheitJaUndNein)
+{
+    neu(12, QDate(2022, 2, 1));
+    d->C_EDTX_Text1->setText("Alt");
+    meldungen.antworten = {IDNO};
+    EXPECT_FALSE(ok());
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_EQ(meldungen.boxen[0].knoepfe, Knoepfe::JaNein);
+    meldungen.antworten = {IDYES};
+    EXPECT_TRUE(ok());
+    EXPECT_EQ(d->zeile(), "01.02.2022 Alt");
+}
+
+TEST_F(VEingabe, ZahlfeldWirdVorOkGeprueft)
+{
+    neu(10);
+    d->C_EDTX_Text1->setText("Gießen");
+    d->C_EDTX_Tage->setText("abc");
+    EXPECT_FALSE(ok());
+    EXPECT_EQ(d->C_EDTX_Tage->text(), "1");
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_TRUE(meldungen.boxen[0].text.contains("\"abc\" ist keine gültige Zahl"));
+    // The second OK goes through with the replaced value.
+    EXPECT_TRUE(ok());
+    EXPECT_EQ(d->zeile(), "15.03.2022 001 Gießen");
+
+    neu(9);
+    d->C_EDTX_Tage2->setText("35");
+    EXPECT_FALSE(ok());
+    EXPECT_EQ(d->C_EDTX_Tage2->text(), "28");
+}
+
+TEST_F(VEingabe, DoppelklickRechnetEinheitenUm)
+{
+    neu(10);
+    d->C_EDTX_Tage->setText("150");
+    QMouseEvent doppel(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(d->C_RDBT_Tag, &doppel);
+    EXPECT_EQ(d->C_EDTX_Tage->text(), "999");
+    EXPECT_TRUE(d->C_RDBT_Tag->isChecked());
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_TRUE(meldungen.boxen[0].text.startsWith("Vetlon kann maximal 999 Tage"));
+    block(14);
+    d->C_EDTX_Tage->setText("30");
+    QApplication::sendEvent(d->C_RDBT_Woche, &doppel);
+    EXPECT_EQ(d->C_EDTX_Tage->text(), "2");
+    EXPECT_TRUE(d->C_RDBT_Woche->isChecked());
+}
+
+TEST_F(VEingabe, AlarmzeitAusDemText)
+{
+    neu(8);
+    d->V_WD_Alarmoptionen = 1;
+    d->V_IN_AlarmMinuten = -15;
+    d->C_EDTX_Text1->setText("Hochzeit");
+    d->C_EDTX_Text2->setText("um 14:00");
+    EXPECT_EQ(d->C_DTP_Alarm->time().toString("HH:mm"), "13:45");
+    EXPECT_TRUE(d->C_CHBX_Alarm->isChecked());
+    EXPECT_TRUE(d->C_DTP_Alarm->isEnabled());
+
+    // Preset 2 only sets the time; preset 3 ignores the text.
+    d->C_CHBX_Alarm->setChecked(false);
+    d->V_WD_Alarmoptionen = 2;
+    d->V_IN_AlarmMinuten = 0;
+    d->C_EDTX_Text1->setText("Zahnarzt um 9:30");
+    EXPECT_EQ(d->C_DTP_Alarm->time().toString("HH:mm"), "09:30");
+    EXPECT_FALSE(d->C_CHBX_Alarm->isChecked());
+    d->V_WD_Alarmoptionen = 3;
+    d->C_EDTX_Text1->setText("um 8:00");
+    EXPECT_EQ(d->C_DTP_Alarm->time().toString("HH:mm"), "09:30");
+}
+
+TEST_F(VEingabe, AlleOptionenUndDeaktivierung)
+{
+    neu(12, QDate(2022, 12, 24));
+    d->C_CHBX_Ferien->setChecked(true);
+    d->C_CHBX_Alarm->setChecked(true);
+    d->C_DTP_Alarm->setTime(QTime(18, 0));
+    d->C_CMBX_Farbe->setCurrentIndex(5);
+    d->C_CHBX_Deaktiviert->setChecked(true);
+    d->C_EDTX_Text1->setText("Bescherung");
+    ASSERT_TRUE(ok());
+    EXPECT_EQ(d->zeile(), "~24.12.2022 ~F~ ~18:00~ ~05~ Bescherung");
+}
+
+TEST_F(VEingabe, AusnahmetageUeberDenDialog)
+{
+    neu(2);
+    d->V_ST_Ausnahmetage = {"21.03.2022", "04.04.2022", "28.03.2022"};
+    TC_FORM_VEingabe::setzeAnzeigehaken([](QDialog& dlg) {
+        auto& a = dynamic_cast<TC_FORM_Ausnahmen&>(dlg);
+        EXPECT_TRUE(a.C_CHBX_Ausnahmetag[2]->isChecked());
+        EXPECT_FALSE(a.C_CHBX_Ausnahmetag[3]->isChecked());
+        EXPECT_EQ(a.C_DTP_Ausnahmetag[3]->date(), QDate(2022, 3, 1));
+        a.C_CHBX_Ausnahmetag[1]->setChecked(false);
+        a.C_CHBX_AusnahmetagClick(1);
+        a.C_PSBT_OkClick();
+        return int(a.result());
+    });
+    d->C_PSBT_AusnahmenClick();
+    EXPECT_EQ(d->V_ST_Ausnahmetage, (QStringList{"21.03.2022", "28.03.2022"}));
+    EXPECT_TRUE(d->C_PSBT_Ausnahmen->font().bold());
+    d->C_EDTX_Text1->setText("Sport");
+    ASSERT_TRUE(ok());
+    EXPECT_EQ(d->zeile(), "Mo ~-21.03.2022,28.03.2022-~ Sport");
+
+    // Cancel keeps the stored days.
+    TC_FORM_VEingabe::setzeAnzeigehaken([](QDialog&) { return int(QDialog::Rejected); });
+    d->C_PSBT_AusnahmenClick();
+    EXPECT_EQ(d->V_ST_Ausnahmetage.size(), 2);
+}
+
+TEST(Ausnahmen, DoppelteEinmalUndUngueltigeVerworfen)
+{
+    SkriptMeldungen meldungen;
+    TC_FORM_Ausnahmen a(nullptr, meldungen, QDate(2022, 3, 1));
+    a.laden({"05.05.2022", "01.01.1700"});
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_EQ(meldungen.boxen[0].text,
+              "Der Ausnahmetag (01.01.1700) befindet sich außerhalb des zulässigen Bereichs und wird daher verworfen.");
+    EXPECT_FALSE(a.C_CHBX_Ausnahmetag[1]->isChecked());
+    for (int i : {2, 3}) {
+        a.C_CHBX_Ausnahmetag[size_t(i)]->setChecked(true);
+        a.C_CHBX_AusnahmetagClick(i);
+        a.C_DTP_Ausnahmetag[size_t(i)]->setDate(QDate(2022, 4, 1));
+    }
+    a.C_PSBT_OkClick();
+    EXPECT_EQ(a.ergebnis, (QStringList{"01.04.2022", "05.05.2022"}));
+}
+
+TEST_F(VEingabe, BlockartfinderOkUndAbbrechen)
+{
+    neu(12);
+    TC_FORM_VEingabe::setzeAnzeigehaken([](QDialog& dlg) {
+        auto& f = dynamic_cast<TC_FORM_VB_ermitteln&>(dlg);
+        EXPECT_TRUE(f.radio[12]->isChecked());
+        f.radio[7]->setChecked(true);
+        EXPECT_EQ(f.C_LB_Vetlonblock->text(), "Jährliche Vetlone");
+        f.C_PSBT_OKClick();
+        return int(f.result());
+    });
+    d->C_PSBT_VetlonblockClick();
+    EXPECT_EQ(d->C_CMBX_VetlonBlock->currentIndex(), 7);
+    EXPECT_EQ(d->V_IN_Blockart, 7);
+    EXPECT_EQ(d->C_DTP_Datum->displayFormat(), "dd.MM.");
+
+    TC_FORM_VEingabe::setzeAnzeigehaken([](QDialog& dlg) {
+        auto& f = dynamic_cast<TC_FORM_VB_ermitteln&>(dlg);
+        // The note below the x-th weekday chooses that kind.
+        QMouseEvent los(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(f.C_LB_Hinweis_monatl_jaehrl, &los);
+        EXPECT_EQ(f.V_WD_gewaehlterBlock, 9);
+        return int(QDialog::Rejected);
+    });
+    d->C_PSBT_VetlonblockClick();
+    EXPECT_EQ(d->C_CMBX_VetlonBlock->currentIndex(), 7);
+}
+
+} // namespace
+} // namespace vetlon
