@@ -105,6 +105,7 @@ TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, const QString
     bildleisteVerbinden();
     eingabeAnBildleisteBinden();
     erinnerungenVerbinden();
+    extrasVerbinden();
 }
 
 TC_FORM_Haupt::~TC_FORM_Haupt()

@@ -363,6 +363,9 @@ public:
     // ---- reminders: alarm timer, alarm windows, alarm clock, tray ----
     class Erinnerungen* erinnerungen = nullptr;
     void erinnerungenVerbinden();
+    // display options, skins, Extras options and about box
+    class Extrasteuerung* extras = nullptr;
+    void extrasVerbinden();
 
 protected:
     void showEvent(QShowEvent* e) override;
