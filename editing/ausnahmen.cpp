@@ -8,7 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "editing/veingabe.h"
 #include "editing/zeilenbau.h"
+#include "mainwindow/datumsberechnung.h"
+#include "platform/uhr.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
@@ -18,9 +21,10 @@ const QDate kMinimum(1753, 1, 1);
 const QDate kMaximum(9998, 12, 31);
 } // namespace
 
-TC_FORM_Ausnahmen::TC_FORM_Ausnahmen(QWidget* owner, Meldungen& meldungen, const QDate& heute)
-    : Dialograhmen(owner), m_meldungen(meldungen)
+TC_FORM_Ausnahmen::TC_FORM_Ausnahmen(QWidget* owner, Meldungen& meldungen, const Uhr& uhr)
+    : Dialograhmen(owner), m_meldungen(meldungen), m_uhr(&uhr)
 {
+    const QDate heute = uhr.jetzt().date();
     setObjectName(QStringLiteral("C_FORM_Ausnahmen"));
     setWindowTitle(QStringLiteral("Ausnahmetage"));
     setzeBezug(Bezug::Eigenes, owner);
@@ -42,6 +46,12 @@ TC_FORM_Ausnahmen::TC_FORM_Ausnahmen(QWidget* owner, Meldungen& meldungen, const
         datum->setCalendarPopup(true);
         datum->setDate(heute);
         datum->setEnabled(false);
+        auto* rechner = new QPushButton(QStringLiteral("..."), gruppe);
+        rechner->setObjectName(QStringLiteral("C_PSBT_Ausnahmetag") + n + QStringLiteral("Berechnen"));
+        rechner->setEnabled(false);
+        C_PSBT_AusnahmetagBerechnen[size_t(i)] = rechner;
+        raster->addWidget(rechner, i, 3);
+        connect(rechner, &QPushButton::clicked, this, [this, i] { C_PSBT_AusnahmetagBerechnenClick(i); });
         C_CHBX_Ausnahmetag[size_t(i)] = box;
         C_STTX_Ausnahmetag[size_t(i)] = zwilling;
         C_DTP_Ausnahmetag[size_t(i)] = datum;
@@ -79,6 +89,7 @@ void TC_FORM_Ausnahmen::laden(const QStringList& tage)
         }
         C_DTP_Ausnahmetag[size_t(i)]->setDate(d);
         C_DTP_Ausnahmetag[size_t(i)]->setEnabled(true);
+        C_PSBT_AusnahmetagBerechnen[size_t(i)]->setEnabled(true);
         C_CHBX_Ausnahmetag[size_t(i)]->setChecked(true);
     }
 }
@@ -87,6 +98,7 @@ void TC_FORM_Ausnahmen::C_CHBX_AusnahmetagClick(int zeile)
 {
     const bool an = C_CHBX_Ausnahmetag[size_t(zeile)]->isChecked();
     C_DTP_Ausnahmetag[size_t(zeile)]->setEnabled(an);
+    C_PSBT_AusnahmetagBerechnen[size_t(zeile)]->setEnabled(an);
     if (an)
         C_DTP_Ausnahmetag[size_t(zeile)]->setFocus();
 }
@@ -98,6 +110,18 @@ QStringList TC_FORM_Ausnahmen::gewaehlteTage() const
         if (d->isEnabled())
             tage << d->date().toString(QStringLiteral("dd.MM.yyyy"));
     return ausnahmetageOrdnen(tage);
+}
+
+void TC_FORM_Ausnahmen::C_PSBT_AusnahmetagBerechnenClick(int zeile)
+{
+    QDateEdit* feld = C_DTP_Ausnahmetag[size_t(zeile)];
+    TC_FORM_Datumsberechnung rechner(this, m_meldungen, *m_uhr);
+    rechner.C_DTP_Beginn->setDate(feld->date());
+    if (TC_FORM_VEingabe::modalZeigen(rechner) != QDialog::Accepted)
+        return;
+    const QDate d = rechner.V_RD_Formatierung.datumAus(rechner.C_LB_Vetlondatum->text());
+    if (d.isValid())
+        feld->setDate(d);
 }
 
 void TC_FORM_Ausnahmen::C_PSBT_OkClick()

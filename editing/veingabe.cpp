@@ -18,6 +18,7 @@
 #include "editing/ausnahmen.h"
 #include "editing/vb_ermitteln.h"
 #include "evaluation/tagnummer.h"
+#include "mainwindow/datumsberechnung.h"
 #include "mainwindow/eingabe.h"
 #include "mainwindow/vetlonblockfarbe.h"
 #include "platform/meldungen.h"
@@ -47,6 +48,14 @@ QDateEdit* datumsfeld(QWidget* parent, const char* name)
     d->setDateRange(kMinimum, kMaximum);
     d->setCalendarPopup(true);
     return d;
+}
+
+QPushButton* rechnerknopf(QWidget* parent, const char* name)
+{
+    auto* k = new QPushButton(QStringLiteral("..."), parent);
+    k->setObjectName(QString::fromLatin1(name));
+    k->setFixedWidth(28);
+    return k;
 }
 
 QCheckBox* pruefkasten(QWidget* parent, const char* name, const QString& text)
@@ -158,7 +167,15 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     lAbstand->addWidget(C_EDTX_Tage2);
     lAbstand->addWidget(C_RDBT_vor);
     lAbstand->addWidget(C_RDBT_nach);
-    lDatum->addWidget(C_DTP_Datum, 0, 0);
+    C_PSBT_DatumBerechnen = rechnerknopf(gDatum, "C_PSBT_DatumBerechnen");
+    C_PSBT_FerienendeBerechnen = rechnerknopf(gDatum, "C_PSBT_FerienendeBerechnen");
+    auto* datumReihe = new QHBoxLayout;
+    datumReihe->addWidget(C_DTP_Datum, 1);
+    datumReihe->addWidget(C_PSBT_DatumBerechnen);
+    auto* ferienReihe = new QHBoxLayout;
+    ferienReihe->addWidget(C_DTP_Ferienende, 1);
+    ferienReihe->addWidget(C_PSBT_FerienendeBerechnen);
+    lDatum->addLayout(datumReihe, 0, 0);
     lDatum->addWidget(C_CHBX_GebJahr, 0, 1);
     lDatum->addWidget(C_CHBX_Februar, 0, 2);
     lDatum->addWidget(C_CMBX_WoTag, 1, 0);
@@ -167,7 +184,7 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     lDatum->addWidget(abstand, 2, 0, 1, 2);
     lDatum->addWidget(C_CMBX_Monat, 2, 2);
     lDatum->addWidget(einheit, 3, 0, 1, 2);
-    lDatum->addWidget(C_DTP_Ferienende, 3, 2);
+    lDatum->addLayout(ferienReihe, 3, 2);
     haupt->addWidget(gDatum);
 
     // Description.
@@ -240,10 +257,15 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     C_DTP_Beginn = datumsfeld(gZeitraum, "C_DTP_Beginn");
     C_DTP_Ende = datumsfeld(gZeitraum, "C_DTP_Ende");
     lZeitraum->addWidget(C_CHBX_Zeitraum);
+    C_PSBT_BeginnBerechnen = rechnerknopf(gZeitraum, "C_PSBT_BeginnBerechnen");
+    C_PSBT_EndeBerechnen = rechnerknopf(gZeitraum, "C_PSBT_EndeBerechnen");
     lZeitraum->addWidget(C_DTP_Beginn);
+    lZeitraum->addWidget(C_PSBT_BeginnBerechnen);
     lZeitraum->addWidget(C_DTP_Ende);
-    C_DTP_Beginn->setEnabled(false);
-    C_DTP_Ende->setEnabled(false);
+    lZeitraum->addWidget(C_PSBT_EndeBerechnen);
+    for (QWidget* w : {static_cast<QWidget*>(C_DTP_Beginn), static_cast<QWidget*>(C_DTP_Ende),
+                       static_cast<QWidget*>(C_PSBT_BeginnBerechnen), static_cast<QWidget*>(C_PSBT_EndeBerechnen)})
+        w->setEnabled(false);
     haupt->addWidget(gZeitraum);
 
     auto* knoepfe = new QHBoxLayout;
@@ -263,7 +285,8 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     C_DTP_Ende->setDate(kNichtGesetzt);
     C_DTP_Datum->setDate(m_uhr.jetzt().date());
 
-    m_datumssteuerung = {C_DTP_Datum, C_CHBX_Februar, C_CHBX_GebJahr, C_DTP_Ferienende, C_EDTX_Tage, C_RDBT_Tag,
+    m_datumssteuerung = {C_DTP_Datum, C_PSBT_DatumBerechnen, C_CHBX_Februar, C_CHBX_GebJahr, C_DTP_Ferienende,
+                         C_PSBT_FerienendeBerechnen, C_EDTX_Tage, C_RDBT_Tag,
                          C_RDBT_Woche, C_EDTX_Tage2, C_RDBT_vor, C_RDBT_nach, C_CMBX_xterWoTag, C_CMBX_WoTag,
                          C_CMBX_Monat, C_CMBX_xterTag, C_CHBX_Vorzeichen, C_LB_Text2, C_EDTX_Text2, C_LB_Text3};
 
@@ -272,11 +295,15 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     connect(C_PSBT_Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(C_CHBX_GebJahr, &QCheckBox::toggled, this,
             [this](bool an) { C_DTP_Datum->setDisplayFormat(an ? kFormatKurz : kFormatLang); });
-    connect(C_CHBX_Februar, &QCheckBox::toggled, this, [this](bool an) { C_DTP_Datum->setEnabled(!an); });
+    connect(C_CHBX_Februar, &QCheckBox::toggled, this, [this](bool an) {
+        C_DTP_Datum->setEnabled(!an);
+        C_PSBT_DatumBerechnen->setEnabled(!an);
+    });
     connect(C_CHBX_Alarm, &QCheckBox::toggled, C_DTP_Alarm, &QWidget::setEnabled);
     connect(C_CHBX_Zeitraum, &QCheckBox::toggled, this, [this](bool an) {
-        C_DTP_Beginn->setEnabled(an);
-        C_DTP_Ende->setEnabled(an);
+        for (QWidget* w : {static_cast<QWidget*>(C_DTP_Beginn), static_cast<QWidget*>(C_DTP_Ende),
+                           static_cast<QWidget*>(C_PSBT_BeginnBerechnen), static_cast<QWidget*>(C_PSBT_EndeBerechnen)})
+            w->setEnabled(an);
         if (isVisible())
             C_CHBX_Zeitraum->setFocus();
     });
@@ -296,6 +323,40 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     connect(C_PSBT_Ausnahmen, &QPushButton::clicked, this, &TC_FORM_VEingabe::C_PSBT_AusnahmenClick);
     connect(C_PSBT_Vetlonblock, &QPushButton::clicked, this, &TC_FORM_VEingabe::C_PSBT_VetlonblockClick);
     connect(C_PSBT_Alarmeinstellungen, &QPushButton::clicked, this, &TC_FORM_VEingabe::C_PSBT_AlarmeinstellungenClick);
+    const std::pair<QPushButton*, QDateEdit*> rechner[] = {{C_PSBT_DatumBerechnen, C_DTP_Datum},
+                                                           {C_PSBT_FerienendeBerechnen, C_DTP_Ferienende},
+                                                           {C_PSBT_BeginnBerechnen, C_DTP_Beginn},
+                                                           {C_PSBT_EndeBerechnen, C_DTP_Ende}};
+    for (const auto& [knopf, feld] : rechner)
+        connect(knopf, &QPushButton::clicked, this, [this, k = knopf, f = feld] { datumBerechnen(k, f); });
+}
+
+void TC_FORM_VEingabe::neuerVetlon(int aktuellerBlock, const QDate& datum, bool blockZuerst, bool textZuerst,
+                                   bool datumZuerst)
+{
+    C_CMBX_VetlonBlock->setCurrentIndex(aktuellerBlock >= 0 && aktuellerBlock <= 14 ? aktuellerBlock : 12);
+    C_CHBX_Alarm->setChecked(false);
+    const QTime jetzt = m_uhr.jetzt().time();
+    C_DTP_Alarm->setTime(QTime(jetzt.hour(), jetzt.minute(), jetzt.second()));
+    C_DTP_Alarm->setEnabled(false);
+    C_DTP_Datum->setDate(datum);
+    setzeModus(1);
+    mitDatumBeginnen = datumZuerst;
+    if (blockZuerst)
+        C_CMBX_VetlonBlock->setFocus();
+    else if (textZuerst)
+        C_EDTX_Text1->setFocus();
+}
+
+void TC_FORM_VEingabe::datumBerechnen(QPushButton* knopf, QDateEdit* feld)
+{
+    TC_FORM_Datumsberechnung rechner(knopf, m_meldungen, m_uhr);
+    rechner.C_DTP_Beginn->setDate(feld->date());
+    if (modalZeigen(rechner) != QDialog::Accepted)
+        return;
+    const QDate d = rechner.V_RD_Formatierung.datumAus(rechner.C_LB_Vetlondatum->text());
+    if (d.isValid())
+        feld->setDate(d);
 }
 
 void TC_FORM_VEingabe::setzeModus(int tag)
@@ -362,7 +423,7 @@ void TC_FORM_VEingabe::C_CMBX_VetlonBlockChange(bool vonCode)
         an({C_CMBX_xterTag, C_CHBX_Vorzeichen});
         fokus = C_CMBX_xterTag;
     } else if (b >= 0 && b <= 14) {
-        an({C_DTP_Datum});
+        an({C_DTP_Datum, C_PSBT_DatumBerechnen});
         fokus = C_DTP_Datum;
         // The date picker: day-and-month blocks show a leap year so 29 February exists.
         if (b == 1 || b == 7) {
@@ -389,6 +450,7 @@ void TC_FORM_VEingabe::C_CMBX_VetlonBlockChange(bool vonCode)
         case 7:
             an({C_CHBX_Februar});
             C_DTP_Datum->setEnabled(!C_CHBX_Februar->isChecked());
+            C_PSBT_DatumBerechnen->setEnabled(!C_CHBX_Februar->isChecked());
             if (C_CHBX_Februar->isChecked())
                 fokus = C_CHBX_Februar;
             break;
@@ -412,7 +474,7 @@ void TC_FORM_VEingabe::C_CMBX_VetlonBlockChange(bool vonCode)
             break;
         }
         case 11:
-            an({C_DTP_Ferienende});
+            an({C_DTP_Ferienende, C_PSBT_FerienendeBerechnen});
             break;
         case 13:
             an({C_CHBX_GebJahr, C_LB_Text3, C_EDTX_Text2});
@@ -602,7 +664,7 @@ void TC_FORM_VEingabe::C_EDTX_Text1Change()
         C_CHBX_Alarm->setChecked(true);
 }
 
-int TC_FORM_VEingabe::zeigenModal(QDialog& d)
+int TC_FORM_VEingabe::modalZeigen(QDialog& d)
 {
     if (anzeigehaken())
         return anzeigehaken()(d);
@@ -611,9 +673,9 @@ int TC_FORM_VEingabe::zeigenModal(QDialog& d)
 
 void TC_FORM_VEingabe::C_PSBT_AusnahmenClick()
 {
-    TC_FORM_Ausnahmen dialog(this, m_meldungen, m_uhr.jetzt().date());
+    TC_FORM_Ausnahmen dialog(this, m_meldungen, m_uhr);
     dialog.laden(V_ST_Ausnahmetage);
-    if (zeigenModal(dialog) == QDialog::Accepted)
+    if (modalZeigen(dialog) == QDialog::Accepted)
         V_ST_Ausnahmetage = dialog.ergebnis;
     QFont schrift = C_PSBT_Ausnahmen->font();
     schrift.setBold(!V_ST_Ausnahmetage.isEmpty());
@@ -623,7 +685,7 @@ void TC_FORM_VEingabe::C_PSBT_AusnahmenClick()
 void TC_FORM_VEingabe::C_PSBT_VetlonblockClick()
 {
     TC_FORM_VB_ermitteln finder(this, blocknamenListe(), C_CMBX_VetlonBlock->currentIndex());
-    if (zeigenModal(finder) == QDialog::Accepted)
+    if (modalZeigen(finder) == QDialog::Accepted)
         C_CMBX_VetlonBlock->setCurrentIndex(finder.V_WD_gewaehlterBlock);
     C_CMBX_VetlonBlockChange();
 }

@@ -30,6 +30,11 @@ class TC_FORM_VEingabe : public Dialograhmen {
 public:
     TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const Uhr& uhr);
 
+    // Fills the dialog for a new appointment as the editor opens it: the block of the caret line
+    // (-1 outside any block proposes the one-time block), the calendar's date, the alarm box
+    // unticked at the current time, and the first focus ("Vetloneingabe beginnen mit").
+    void neuerVetlon(int aktuellerBlock, const QDate& datum, bool blockZuerst, bool textZuerst, bool datumZuerst);
+
     // Mode: 1 new, 2 change, 3 copy, 4 move of a recurring and 0 of a one-time appointment.
     void setzeModus(int tag);
     int modus() const { return m_tag; }
@@ -71,11 +76,19 @@ public:
 
     // Tests answer the sub-dialogs here in place of a modal loop (return the dialog result).
     static void setzeAnzeigehaken(std::function<int(QDialog&)> haken);
+    // Shows a sub-dialog modally, or hands it to the test hook; the dialog result.
+    static int modalZeigen(QDialog& d);
+    // The date calculator for `feld`, owned by the "..." button `knopf`; takes over its result.
+    void datumBerechnen(QPushButton* knopf, QDateEdit* feld);
 
     // ---- controls -----------------------------------------------------------------------------
     QComboBox* C_CMBX_VetlonBlock = nullptr;
     QPushButton* C_PSBT_Vetlonblock = nullptr;
     QDateEdit* C_DTP_Datum = nullptr;
+    QPushButton* C_PSBT_DatumBerechnen = nullptr;
+    QPushButton* C_PSBT_FerienendeBerechnen = nullptr;
+    QPushButton* C_PSBT_BeginnBerechnen = nullptr;
+    QPushButton* C_PSBT_EndeBerechnen = nullptr;
     QCheckBox* C_CHBX_GebJahr = nullptr;
     QCheckBox* C_CHBX_Februar = nullptr;
     QComboBox* C_CMBX_WoTag = nullptr;
@@ -115,7 +128,6 @@ protected:
 private:
     void fokus(const QString& feld);
     int intervall() const;
-    int zeigenModal(QDialog& d);
 
     Meldungen& m_meldungen;
     const Uhr& m_uhr;

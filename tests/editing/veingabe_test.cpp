@@ -15,6 +15,7 @@
 #include "editing/ausnahmen.h"
 #include "editing/vb_ermitteln.h"
 #include "editing/veingabe.h"
+#include "mainwindow/datumsberechnung.h"
 #include "mainwindow/vetlonblockfarbe.h"
 #include "platform/uhr.h"
 #include "support/skriptmeldungen.h"
@@ -271,10 +272,54 @@ TEST_F(VEingabe, AusnahmetageUeberDenDialog)
     EXPECT_EQ(d->V_ST_Ausnahmetage.size(), 2);
 }
 
+TEST_F(VEingabe, NeuerVetlonSchlaegtBlockUndDatumVor)
+{
+    uhr.setzen(QDateTime(QDate(2022, 3, 1), QTime(9, 41, 7)));
+    // Outside any block (the main window's hidden editor): the one-time block.
+    d->neuerVetlon(-1, QDate(2022, 4, 2), false, false, false);
+    EXPECT_EQ(d->C_CMBX_VetlonBlock->currentText(), "Einmalige Vetlone");
+    EXPECT_EQ(d->windowTitle(), "Vetlon eingeben");
+    EXPECT_FALSE(d->C_DTP_Alarm->isEnabled());
+    EXPECT_EQ(d->C_DTP_Alarm->time(), QTime(9, 41, 7));
+    d->FormShow();
+    EXPECT_EQ(d->C_DTP_Datum->date(), QDate(2022, 4, 2));
+
+    TC_FORM_VEingabe todestag(nullptr, meldungen, uhr);
+    todestag.neuerVetlon(13, QDate(2022, 4, 3), false, false, true);
+    todestag.FormShow();
+    EXPECT_EQ(todestag.C_CMBX_VetlonBlock->currentText(), "Todestage");
+    EXPECT_EQ(todestag.C_DTP_Datum->date(), QDate(2022, 4, 3));
+}
+
+TEST_F(VEingabe, DatumsrechnerUebernimmtSeinErgebnis)
+{
+    neu(3);
+    d->C_CHBX_Zeitraum->setChecked(true);
+    QDate gesehen;
+    TC_FORM_VEingabe::setzeAnzeigehaken([&gesehen](QDialog& dlg) {
+        auto& r = dynamic_cast<TC_FORM_Datumsberechnung&>(dlg);
+        gesehen = r.C_DTP_Beginn->date();
+        EXPECT_EQ(r.aufrufer(), TC_FORM_Datumsberechnung::Aufrufer::EingabeEnde);
+        r.C_LB_Vetlondatum->setText("24.12.2022");
+        return int(QDialog::Accepted);
+    });
+    d->C_DTP_Ende->setDate(QDate(2022, 6, 1));
+    d->C_PSBT_EndeBerechnen->click();
+    EXPECT_EQ(gesehen, QDate(2022, 6, 1));
+    EXPECT_EQ(d->C_DTP_Ende->date(), QDate(2022, 12, 24));
+
+    // Cancel leaves the picker alone.
+    TC_FORM_VEingabe::setzeAnzeigehaken([](QDialog&) { return int(QDialog::Rejected); });
+    d->C_PSBT_DatumBerechnen->click();
+    EXPECT_EQ(d->C_DTP_Datum->date(), QDate(2022, 3, 15));
+}
+
 TEST(Ausnahmen, DoppelteEinmalUndUngueltigeVerworfen)
 {
     SkriptMeldungen meldungen;
-    TC_FORM_Ausnahmen a(nullptr, meldungen, QDate(2022, 3, 1));
+    FesteUhr uhr;
+    uhr.setzen(QDateTime(QDate(2022, 3, 1), QTime(12, 0)));
+    TC_FORM_Ausnahmen a(nullptr, meldungen, uhr);
     a.laden({"05.05.2022", "01.01.1700"});
     ASSERT_EQ(meldungen.boxen.size(), 1);
     EXPECT_EQ(meldungen.boxen[0].text,
