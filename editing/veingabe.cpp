@@ -4,12 +4,16 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QToolTip>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimeEdit>
@@ -87,8 +91,29 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     setObjectName(QStringLiteral("C_FORM_VEingabe"));
     setWindowTitle(QStringLiteral("Vetlon eingeben"));
     resize(660, 613);
+    setzeAnpassung(Anpassung::B);
     QWidget* f = inhalt();
-    auto* haupt = new QVBoxLayout(f);
+    auto* spalten = new QHBoxLayout(f);
+    auto* haupt = new QVBoxLayout;
+    auto* rechts = new QVBoxLayout;
+    spalten->addLayout(haupt, 1);
+    spalten->addLayout(rechts);
+    auto* jahrReihe = new QHBoxLayout;
+    auto* jahrText = new QLabel(QStringLiteral("Feiertage des Jahres"), f);
+    jahrText->setObjectName(QStringLiteral("C_LB_Feiertagsjahr"));
+    C_DTP_Feiertagsjahr = new QSpinBox(f);
+    C_DTP_Feiertagsjahr->setObjectName(QStringLiteral("C_DTP_Feiertagsjahr"));
+    C_DTP_Feiertagsjahr->setRange(kMinimum.year(), kMaximum.year());
+    C_DTP_Feiertagsjahr->setValue(m_uhr.jetzt().date().year());
+    jahrReihe->addWidget(jahrText);
+    jahrReihe->addWidget(C_DTP_Feiertagsjahr);
+    rechts->addLayout(jahrReihe);
+    C_LSBX_Feiertage = new QListWidget(f);
+    C_LSBX_Feiertage->setObjectName(QStringLiteral("C_LSBX_Feiertage"));
+    C_LSBX_Feiertage->setToolTip(QStringLiteral("Doppelklick übernimmt das Datum für den aktuellen Vetlon."));
+    C_LSBX_Feiertage->setMouseTracking(true);
+    C_LSBX_Feiertage->viewport()->installEventFilter(this);
+    rechts->addWidget(C_LSBX_Feiertage, 1);
 
     // Block.
     auto* gBlock = new QGroupBox(QStringLiteral("Vetlonblock (Art des Vetlons / der Vetlonwiederholung) auswählen"), f);
@@ -274,10 +299,10 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     C_PSBT_OK->setDefault(true);
     C_PSBT_Abbrechen = new QPushButton(QStringLiteral("&Abbrechen"), f);
     C_PSBT_Abbrechen->setObjectName(QStringLiteral("C_PSBT_Abbrechen"));
-    knoepfe->addStretch();
     knoepfe->addWidget(C_PSBT_OK);
     knoepfe->addWidget(C_PSBT_Abbrechen);
-    haupt->addLayout(knoepfe);
+    rechts->addLayout(knoepfe);
+    setzeFarbziele({C_CMBX_VetlonBlock, C_CMBX_xterWoTag, C_CMBX_WoTag, C_CMBX_Monat, oder});
 
     // Dates not set by the caller; showing replaces them by today.
     C_DTP_Ferienende->setDate(kNichtGesetzt);
@@ -307,11 +332,10 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
         if (isVisible())
             C_CHBX_Zeitraum->setFocus();
     });
-    connect(C_DTP_Datum, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-        // The year of the day-and-month blocks is artificial.
-        if (V_IN_Blockart != 1 && V_IN_Blockart != 7)
-            V_IN_Startdatum = tagAusDatum(d);
-    });
+    connect(C_DTP_Datum, &QDateEdit::dateChanged, this, [this] { C_DTP_DatumChange(); });
+    connect(C_DTP_Feiertagsjahr, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            [this] { C_DTP_FeiertagsjahrChange(); });
+    connect(C_LSBX_Feiertage, &QListWidget::itemDoubleClicked, this, [this] { C_LSBX_FeiertageDblClick(); });
     connect(C_EDTX_Tage, &QLineEdit::editingFinished, this, [this] { C_EDTX_TageExit(); });
     connect(C_EDTX_Tage2, &QLineEdit::editingFinished, this, [this] { C_EDTX_Tage2Exit(); });
     connect(C_RDBT_Tag, &QRadioButton::clicked, this, &TC_FORM_VEingabe::C_RDBT_TagClick);
@@ -387,6 +411,15 @@ void TC_FORM_VEingabe::FormShow()
     m_gezeigt = true;
     V_IN_Startdatum = tagAusDatum(C_DTP_Datum->date());
     const QDate heute = m_uhr.jetzt().date();
+    // The feast days of the entry's year for a new or one-time entry, else of this year.
+    const QDate start = C_DTP_Datum->date();
+    const int jahr = C_CMBX_VetlonBlock->isEnabled() || C_CMBX_VetlonBlock->currentIndex() == 12 ? start.year()
+                                                                                                 : heute.year();
+    {
+        const QSignalBlocker sperre(C_DTP_Feiertagsjahr);
+        C_DTP_Feiertagsjahr->setValue(jahr);
+    }
+    C_DTP_FeiertagsjahrChange();
     for (QDateEdit* d : {C_DTP_Ferienende, C_DTP_Beginn, C_DTP_Ende})
         if (d->date() == kNichtGesetzt)
             d->setDate(heute);
@@ -636,6 +669,8 @@ void TC_FORM_VEingabe::C_RDBT_WocheDblClick()
 
 bool TC_FORM_VEingabe::eventFilter(QObject* obj, QEvent* e)
 {
+    if (C_LSBX_Feiertage && e->type() == QEvent::MouseMove && obj == C_LSBX_Feiertage->viewport())
+        C_LSBX_FeiertageMouseMove(static_cast<QMouseEvent*>(e)->position().toPoint());
     if (e->type() == QEvent::MouseButtonDblClick) {
         if (obj == C_RDBT_Tag) {
             C_RDBT_TagDblClick();
@@ -662,6 +697,57 @@ void TC_FORM_VEingabe::C_EDTX_Text1Change()
     C_DTP_Alarm->setTime(QTime(*minuten / 60, *minuten % 60, 0, 1));
     if (V_WD_Alarmoptionen == 1)
         C_CHBX_Alarm->setChecked(true);
+}
+
+void TC_FORM_VEingabe::C_DTP_FeiertagsjahrChange()
+{
+    C_LSBX_Feiertage->clear();
+    if (feiertageFuellen)
+        feiertageFuellen(C_LSBX_Feiertage, C_DTP_Feiertagsjahr->value());
+}
+
+void TC_FORM_VEingabe::C_DTP_DatumChange()
+{
+    // The year of the day-and-month blocks is artificial.
+    if (V_IN_Blockart == 1 || V_IN_Blockart == 7)
+        return;
+    const QDate vorher = datumAusTag(V_IN_Startdatum);
+    const QDate d = C_DTP_Datum->date();
+    V_IN_Startdatum = tagAusDatum(d);
+    if (!m_gezeigt)
+        return;
+    const QSignalBlocker sperre(C_DTP_Feiertagsjahr);
+    C_DTP_Feiertagsjahr->setValue(d.year());
+    if (d.year() != vorher.year())
+        C_DTP_FeiertagsjahrChange();
+}
+
+void TC_FORM_VEingabe::C_LSBX_FeiertageDblClick()
+{
+    QListWidgetItem* eintrag = C_LSBX_Feiertage->currentItem();
+    if (!C_DTP_Datum->isEnabled() || !eintrag)
+        return;
+    const QDate d = QDate::fromString(eintrag->text().left(6) + QString::number(C_DTP_Feiertagsjahr->value()),
+                                      QStringLiteral("dd.MM.yyyy"));
+    if (d.isValid())
+        C_DTP_Datum->setDate(d);
+}
+
+void TC_FORM_VEingabe::C_LSBX_FeiertageMouseMove(const QPoint& lage)
+{
+    QListWidgetItem* eintrag = C_LSBX_Feiertage->itemAt(lage);
+    const int index = eintrag ? C_LSBX_Feiertage->row(eintrag) : -1;
+    if (!eintrag) {
+        QToolTip::hideText();
+        m_hinweisIndex = index;
+        return;
+    }
+    if (index == m_hinweisIndex)
+        return;
+    C_LSBX_Feiertage->setToolTip(eintrag->text().mid(12)
+                                 + QStringLiteral(" per Doppelklick als Datum für den aktuellen Vetlon übernehmen."));
+    QToolTip::hideText();
+    m_hinweisIndex = index;
 }
 
 int TC_FORM_VEingabe::modalZeigen(QDialog& d)

@@ -11,6 +11,7 @@ class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -57,6 +58,11 @@ public:
     void C_PSBT_AusnahmenClick();
     void C_PSBT_VetlonblockClick();
     void C_PSBT_AlarmeinstellungenClick();
+    // Feast-day list beside the entry.
+    void C_DTP_FeiertagsjahrChange();
+    void C_DTP_DatumChange();
+    void C_LSBX_FeiertageDblClick();
+    void C_LSBX_FeiertageMouseMove(const QPoint& lage);
 
     // The dialog's values as the composer takes them.
     Eintragswerte werte() const;
@@ -71,6 +77,9 @@ public:
     int V_WD_Alarmoptionen = 2;         // 1 tick and set, 2 only set, 3 ignore
     int V_IN_AlarmMinuten = 0;
     bool mitDatumBeginnen = false;      // "Vetloneingabe beginnen mit" the date
+    // Fills a list with the feast days of a year, one item "TT.MM. (Wd) Name" per day; the
+    // editor provides it. Without it the list stays empty.
+    std::function<void(QListWidget*, int)> feiertageFuellen;
     // Called after the alarm presets were confirmed, to store them.
     std::function<void()> alarmeinstellungenSpeichern;
 
@@ -120,6 +129,8 @@ public:
     QCheckBox* C_CHBX_Deaktiviert = nullptr;
     QPushButton* C_PSBT_OK = nullptr;
     QPushButton* C_PSBT_Abbrechen = nullptr;
+    QSpinBox* C_DTP_Feiertagsjahr = nullptr;
+    QListWidget* C_LSBX_Feiertage = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -134,6 +145,7 @@ private:
     int m_tag = 1;
     QString m_zeile;
     bool m_gezeigt = false;
+    int m_hinweisIndex = 999;   // feast-day item whose hint is shown; 999 none
     QList<QWidget*> m_datumssteuerung;   // every control the block set-up switches
     QWidget* m_zeitraumgruppe = nullptr;
 };

@@ -6,6 +6,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -312,6 +314,36 @@ TEST_F(VEingabe, DatumsrechnerUebernimmtSeinErgebnis)
     TC_FORM_VEingabe::setzeAnzeigehaken([](QDialog&) { return int(QDialog::Rejected); });
     d->C_PSBT_DatumBerechnen->click();
     EXPECT_EQ(d->C_DTP_Datum->date(), QDate(2022, 3, 15));
+}
+
+TEST_F(VEingabe, FeiertagslisteFolgtDemJahrUndUebernimmtDatum)
+{
+    QList<int> jahre;
+    d->feiertageFuellen = [&jahre](QListWidget* liste, int jahr) {
+        jahre << jahr;
+        liste->addItems({"01.01. (Sa) Neujahr", "25.12. (So) 1. Weihnachtstag"});
+    };
+    neu(12);
+    EXPECT_EQ(jahre, QList<int>{2022});
+    EXPECT_EQ(d->C_LSBX_Feiertage->count(), 2);
+    d->C_DTP_Datum->setDate(QDate(2022, 7, 1));   // same year: no refill
+    EXPECT_EQ(jahre.size(), 1);
+    d->C_DTP_Datum->setDate(QDate(2023, 1, 5));
+    EXPECT_EQ(jahre, (QList<int>{2022, 2023}));
+    EXPECT_EQ(d->C_DTP_Feiertagsjahr->value(), 2023);
+
+    d->C_LSBX_Feiertage->setCurrentRow(1);
+    d->C_LSBX_FeiertageDblClick();
+    EXPECT_EQ(d->C_DTP_Datum->date(), QDate(2023, 12, 25));
+    d->C_LSBX_FeiertageMouseMove(d->C_LSBX_Feiertage->visualItemRect(d->C_LSBX_Feiertage->item(1)).center());
+    EXPECT_EQ(d->C_LSBX_Feiertage->toolTip(),
+              "1. Weihnachtstag per Doppelklick als Datum für den aktuellen Vetlon übernehmen.");
+
+    // A weekly entry has no date to take over.
+    block(2);
+    d->C_LSBX_Feiertage->setCurrentRow(0);
+    d->C_LSBX_FeiertageDblClick();
+    EXPECT_EQ(d->C_DTP_Datum->date(), QDate(2023, 12, 25));
 }
 
 TEST(Ausnahmen, DoppelteEinmalUndUngueltigeVerworfen)
