@@ -1,5 +1,6 @@
 #include "editing/veingabe.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -160,7 +161,6 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     C_EDTX_Tage2->setMaxLength(2);
     C_RDBT_vor = new QRadioButton(QStringLiteral("&vor"), gDatum);
     C_RDBT_vor->setObjectName(QStringLiteral("C_RDBT_vor"));
-    C_RDBT_vor->setChecked(true);
     C_RDBT_nach = new QRadioButton(QStringLiteral("&nach"), gDatum);
     C_RDBT_nach->setObjectName(QStringLiteral("C_RDBT_nach"));
     C_EDTX_Tage = new QLineEdit(QStringLiteral("1"), gDatum);
@@ -168,7 +168,6 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     C_EDTX_Tage->setMaxLength(3);
     C_RDBT_Tag = new QRadioButton(QStringLiteral("&Tag(e)"), gDatum);
     C_RDBT_Tag->setObjectName(QStringLiteral("C_RDBT_Tag"));
-    C_RDBT_Tag->setChecked(true);
     C_RDBT_Woche = new QRadioButton(QStringLiteral("&Wochen(n)"), gDatum);
     C_RDBT_Woche->setObjectName(QStringLiteral("C_RDBT_Woche"));
     C_DTP_Ferienende = datumsfeld(gDatum, "C_DTP_Ferienende");
@@ -303,6 +302,46 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     knoepfe->addWidget(C_PSBT_Abbrechen);
     rechts->addLayout(knoepfe);
     setzeFarbziele({C_CMBX_VetlonBlock, C_CMBX_xterWoTag, C_CMBX_WoTag, C_CMBX_Monat, oder});
+
+    // Each box gets its static text; the pairs of radio buttons stay exclusive in their own groups.
+    auto zwilling = [this](QAbstractButton* b, const char* name) {
+        QWidget* eltern = b->parentWidget();
+        auto* z = new Zwillingstext(b->text(), Zwillingstext::Art::Gebunden, eltern, b);
+        z->setObjectName(QString::fromLatin1(name));
+        b->setText(QString());
+        auto* paar = new QWidget(eltern);
+        auto* l = new QHBoxLayout(paar);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(2);
+        delete eltern->layout()->replaceWidget(b, paar);
+        b->setParent(paar);
+        z->setParent(paar);
+        l->addWidget(b);
+        l->addWidget(z, 1);
+        m_zwillinge.insert(b, z);
+        z->setEnabled(b->isEnabled());
+        return z;
+    };
+    C_STTX_GebJahr = zwilling(C_CHBX_GebJahr, "C_STTX_GebJahr");
+    C_STTX_Februar = zwilling(C_CHBX_Februar, "C_STTX_Februar");
+    C_STTX_Vorzeichen = zwilling(C_CHBX_Vorzeichen, "C_STTX_Vorzeichen");
+    C_STTX_vor = zwilling(C_RDBT_vor, "C_STTX_vor");
+    C_STTX_nach = zwilling(C_RDBT_nach, "C_STTX_nach");
+    C_STTX_Tag = zwilling(C_RDBT_Tag, "C_STTX_Tag");
+    C_STTX_Woche = zwilling(C_RDBT_Woche, "C_STTX_Woche");
+    C_STTX_Ferien = zwilling(C_CHBX_Ferien, "C_STTX_Ferien");
+    C_STTX_Deaktiviert = zwilling(C_CHBX_Deaktiviert, "C_STTX_Deaktiviert");
+    C_STTX_Zeitraum = zwilling(C_CHBX_Zeitraum, "C_STTX_Zeitraum");
+    C_STTX_Alarm2 = zwilling(C_CHBX_Alarm, "C_STTX_Alarm2");
+    for (auto paar : {std::pair{C_RDBT_vor, C_RDBT_nach}, std::pair{C_RDBT_Tag, C_RDBT_Woche}}) {
+        auto* gruppe = new QButtonGroup(this);
+        gruppe->addButton(paar.first);
+        gruppe->addButton(paar.second);
+    }
+    C_RDBT_vor->setChecked(true);
+    C_RDBT_Tag->setChecked(true);
+    C_STTX_Tag->installEventFilter(this);
+    C_STTX_Woche->installEventFilter(this);
 
     // Dates not set by the caller; showing replaces them by today.
     C_DTP_Ferienende->setDate(kNichtGesetzt);
@@ -498,12 +537,14 @@ void TC_FORM_VEingabe::C_CMBX_VetlonBlockChange(bool vonCode)
         case 14: {
             an({C_EDTX_Tage, C_RDBT_Tag, C_RDBT_Woche});
             const bool tage = b == 10;
-            C_RDBT_Tag->setText(tage ? QStringLiteral("&Tag(e)") : QStringLiteral("&Monat(e)"));
-            C_RDBT_Woche->setText(tage ? QStringLiteral("&Wochen(n)") : QStringLiteral("&Jahre(n)"));
+            C_STTX_Tag->setText(tage ? QStringLiteral("&Tag(e)") : QStringLiteral("&Monat(e)"));
+            C_STTX_Woche->setText(tage ? QStringLiteral("&Wochen(n)") : QStringLiteral("&Jahre(n)"));
             C_RDBT_Tag->setToolTip(tage ? QStringLiteral("Doppelklick rechnet Wiederholungswert in Tage um.")
                                         : QStringLiteral("Doppelklick rechnet Wiederholungswert in Monate um."));
             C_RDBT_Woche->setToolTip(tage ? QStringLiteral("Doppelklick rechnet Wiederholungswert in ganze Wochen um.")
                                           : QStringLiteral("Doppelklick rechnet Wiederholungswert in ganze Jahre um."));
+            C_STTX_Tag->setToolTip(C_RDBT_Tag->toolTip());
+            C_STTX_Woche->setToolTip(C_RDBT_Woche->toolTip());
             break;
         }
         case 11:
@@ -671,12 +712,17 @@ bool TC_FORM_VEingabe::eventFilter(QObject* obj, QEvent* e)
 {
     if (C_LSBX_Feiertage && e->type() == QEvent::MouseMove && obj == C_LSBX_Feiertage->viewport())
         C_LSBX_FeiertageMouseMove(static_cast<QMouseEvent*>(e)->position().toPoint());
+    // A static text is enabled exactly while its box is.
+    if (e->type() == QEvent::EnabledChange) {
+        if (QWidget* z = m_zwillinge.value(obj))
+            z->setEnabled(static_cast<QWidget*>(obj)->isEnabled());
+    }
     if (e->type() == QEvent::MouseButtonDblClick) {
-        if (obj == C_RDBT_Tag) {
+        if (obj == C_RDBT_Tag || obj == C_STTX_Tag) {
             C_RDBT_TagDblClick();
             return true;
         }
-        if (obj == C_RDBT_Woche) {
+        if (obj == C_RDBT_Woche || obj == C_STTX_Woche) {
             C_RDBT_WocheDblClick();
             return true;
         }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QHash>
 #include <QStringList>
 #include <functional>
 
@@ -129,6 +130,18 @@ public:
     QCheckBox* C_CHBX_Deaktiviert = nullptr;
     QPushButton* C_PSBT_OK = nullptr;
     QPushButton* C_PSBT_Abbrechen = nullptr;
+    // Static texts beside the check boxes and radio buttons; a click acts on the box.
+    Zwillingstext* C_STTX_GebJahr = nullptr;
+    Zwillingstext* C_STTX_Februar = nullptr;
+    Zwillingstext* C_STTX_Vorzeichen = nullptr;
+    Zwillingstext* C_STTX_vor = nullptr;
+    Zwillingstext* C_STTX_nach = nullptr;
+    Zwillingstext* C_STTX_Tag = nullptr;
+    Zwillingstext* C_STTX_Woche = nullptr;
+    Zwillingstext* C_STTX_Ferien = nullptr;
+    Zwillingstext* C_STTX_Deaktiviert = nullptr;
+    Zwillingstext* C_STTX_Zeitraum = nullptr;
+    Zwillingstext* C_STTX_Alarm2 = nullptr;
     QSpinBox* C_DTP_Feiertagsjahr = nullptr;
     QListWidget* C_LSBX_Feiertage = nullptr;
 
@@ -145,7 +158,8 @@ private:
     int m_tag = 1;
     QString m_zeile;
     bool m_gezeigt = false;
-    int m_hinweisIndex = 999;   // feast-day item whose hint is shown; 999 none
+    int m_hinweisIndex = 999;
+    QHash<QObject*, QWidget*> m_zwillinge;   // box -> its static text   // feast-day item whose hint is shown; 999 none
     QList<QWidget*> m_datumssteuerung;   // every control the block set-up switches
     QWidget* m_zeitraumgruppe = nullptr;
 };

@@ -82,7 +82,7 @@ TEST_F(VEingabe, NeuerVetlonWirdZusammengesetzt)
 {
     neu(14);
     EXPECT_EQ(d->C_CMBX_VetlonBlock->currentText(), "Alle x Monate/Jahre");
-    EXPECT_EQ(d->C_RDBT_Woche->text(), "&Jahre(n)");
+    EXPECT_EQ(d->C_STTX_Woche->text(), "&Jahre(n)");
     d->C_EDTX_Tage->setText("7");
     d->C_RDBT_Woche->setChecked(true);
     d->C_CHBX_Zeitraum->setChecked(true);
@@ -344,6 +344,26 @@ TEST_F(VEingabe, FeiertagslisteFolgtDemJahrUndUebernimmtDatum)
     d->C_LSBX_Feiertage->setCurrentRow(0);
     d->C_LSBX_FeiertageDblClick();
     EXPECT_EQ(d->C_DTP_Datum->date(), QDate(2023, 12, 25));
+}
+
+TEST_F(VEingabe, StatischeTexteWirkenAufIhreKaestchen)
+{
+    neu(0);
+    EXPECT_TRUE(d->C_STTX_GebJahr->isEnabled());
+    d->C_STTX_GebJahr->klicken();
+    EXPECT_TRUE(d->C_CHBX_GebJahr->isChecked());
+    EXPECT_EQ(d->C_DTP_Datum->displayFormat(), "dd.MM.");
+    d->C_STTX_Alarm2->klicken();
+    EXPECT_TRUE(d->C_DTP_Alarm->isEnabled());
+    // The texts follow their boxes when a block disables them.
+    block(12);
+    EXPECT_FALSE(d->C_STTX_GebJahr->isEnabled());
+    EXPECT_FALSE(d->C_STTX_Zeitraum->isEnabled());
+    block(10);
+    d->C_STTX_Woche->klicken();
+    EXPECT_TRUE(d->C_RDBT_Woche->isChecked());
+    EXPECT_FALSE(d->C_RDBT_Tag->isChecked());
+    EXPECT_TRUE(d->C_RDBT_vor->isChecked());   // the other pair is untouched
 }
 
 TEST(Ausnahmen, DoppelteEinmalUndUngueltigeVerworfen)
