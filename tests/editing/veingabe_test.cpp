@@ -96,6 +96,26 @@ TEST_F(VEingabe, NeuerVetlonWirdZusammengesetzt)
     EXPECT_TRUE(meldungen.boxen.isEmpty());
 }
 
+// The list items reach the line in the reader's spelling.
+TEST_F(VEingabe, ListenwahlInDerZeile)
+{
+    neu(9);
+    d->C_CMBX_xterWoTag->setCurrentIndex(5);
+    d->C_CMBX_WoTag->setCurrentIndex(1);
+    d->C_CMBX_Monat->setCurrentIndex(5);
+    d->C_EDTX_Tage2->setText("3");
+    d->C_EDTX_Text1->setText("Stammtisch");
+    ASSERT_TRUE(ok());
+    EXPECT_EQ(d->zeile(), "9.Di 05 ~-03~ Stammtisch");
+
+    neu(6);
+    d->C_CMBX_xterTag->setCurrentIndex(30);
+    d->C_CHBX_Vorzeichen->setChecked(true);
+    d->C_EDTX_Text1->setText("Miete");
+    ASSERT_TRUE(ok());
+    EXPECT_EQ(d->zeile(), "-31 Miete");
+}
+
 TEST_F(VEingabe, UnbesetzteDatenWerdenHeute)
 {
     neu(11);
