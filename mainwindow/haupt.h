@@ -367,6 +367,10 @@ public:
     class Extrasteuerung* extras = nullptr;
     void extrasVerbinden();
 
+    // ---- backups, school-holiday import, update check ----
+    class Sicherungen* sicherungen = nullptr;
+    void sicherungenVerbinden();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

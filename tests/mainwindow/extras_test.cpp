@@ -14,21 +14,17 @@
 #include "mainwindow/extras.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/inidokument.h"
+#include "support/fenstertest.h"
 #include "support/skriptmeldungen.h"
 
 namespace vetlon {
 namespace {
 
-class Extras : public ::testing::Test {
+class Extras : public FensterTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ordner.isValid());
-        uhr.setzen(2024, 3, 15, 10, 0);
-    }
     std::unique_ptr<TC_FORM_Haupt> fenster()
     {
-        auto h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, ordner.path(), ordner.path());
+        auto h = neuesFenster();
         h->extras->urlOeffnen = [this](const QUrl& url) {
             geoeffnet << url.toString();
             return true;
@@ -46,9 +42,6 @@ protected:
         return ini().lesen(QStringLiteral("Extras"), QLatin1String(schluessel));
     }
 
-    QTemporaryDir ordner;
-    SkriptMeldungen meldungen;
-    FesteUhr uhr;
     QStringList geoeffnet;
 };
 
