@@ -17,6 +17,7 @@
 #include <QToolTip>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -61,6 +62,31 @@ QPushButton* rechnerknopf(QWidget* parent, const char* name)
     k->setObjectName(QString::fromLatin1(name));
     k->setFixedWidth(28);
     return k;
+}
+
+// A vertical up-down beside a number field: up counts up. Text and position follow each other.
+QScrollBar* aufAb(QWidget* parent, const char* name, QLineEdit* feld, int minimum, int maximum)
+{
+    auto* a = new QScrollBar(Qt::Vertical, parent);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setRange(minimum, maximum);
+    a->setInvertedControls(true);
+    a->setInvertedAppearance(true);
+    a->setFixedHeight(23);
+    a->setValue(feld->text().toInt());
+    QObject::connect(a, &QScrollBar::valueChanged, feld, [feld](int v) {
+        if (feld->text().trimmed().toInt() != v)
+            feld->setText(QString::number(v));
+    });
+    QObject::connect(feld, &QLineEdit::textChanged, a, [a](const QString& t) {
+        bool ok = false;
+        const int v = t.trimmed().toInt(&ok);
+        if (ok && v >= a->minimum() && v <= a->maximum()) {
+            const QSignalBlocker sperre(a);
+            a->setValue(v);
+        }
+    });
+    return a;
 }
 
 QCheckBox* pruefkasten(QWidget* parent, const char* name, const QString& text)
@@ -178,6 +204,8 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     C_RDBT_Tag->setParent(einheit);
     C_RDBT_Woche->setParent(einheit);
     lEinheit->addWidget(C_EDTX_Tage);
+    C_UpDown_Tage = aufAb(einheit, "C_UpDown_Tage", C_EDTX_Tage, 1, 999);
+    lEinheit->addWidget(C_UpDown_Tage);
     lEinheit->addWidget(C_RDBT_Tag);
     lEinheit->addWidget(C_RDBT_Woche);
     auto* abstand = new QGroupBox(gDatum);
@@ -189,6 +217,8 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     C_CMBX_xterWoTag->setParent(abstand);
     lAbstand->addWidget(C_CMBX_xterWoTag);
     lAbstand->addWidget(C_EDTX_Tage2);
+    C_UpDown_Tage2 = aufAb(abstand, "C_UpDown_Tage2", C_EDTX_Tage2, 0, 28);
+    lAbstand->addWidget(C_UpDown_Tage2);
     lAbstand->addWidget(C_RDBT_vor);
     lAbstand->addWidget(C_RDBT_nach);
     C_PSBT_DatumBerechnen = rechnerknopf(gDatum, "C_PSBT_DatumBerechnen");
@@ -350,8 +380,8 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     C_DTP_Datum->setDate(m_uhr.jetzt().date());
 
     m_datumssteuerung = {C_DTP_Datum, C_PSBT_DatumBerechnen, C_CHBX_Februar, C_CHBX_GebJahr, C_DTP_Ferienende,
-                         C_PSBT_FerienendeBerechnen, C_EDTX_Tage, C_RDBT_Tag,
-                         C_RDBT_Woche, C_EDTX_Tage2, C_RDBT_vor, C_RDBT_nach, C_CMBX_xterWoTag, C_CMBX_WoTag,
+                         C_PSBT_FerienendeBerechnen, C_EDTX_Tage, C_UpDown_Tage, C_RDBT_Tag,
+                         C_RDBT_Woche, C_EDTX_Tage2, C_UpDown_Tage2, C_RDBT_vor, C_RDBT_nach, C_CMBX_xterWoTag, C_CMBX_WoTag,
                          C_CMBX_Monat, C_CMBX_xterTag, C_CHBX_Vorzeichen, C_LB_Text2, C_EDTX_Text2, C_LB_Text3};
 
     connect(C_CMBX_VetlonBlock, QOverload<int>::of(&QComboBox::activated), this, [this] { C_CMBX_VetlonBlockChange(); });
@@ -489,7 +519,7 @@ void TC_FORM_VEingabe::C_CMBX_VetlonBlockChange(bool vonCode)
         an({C_CMBX_WoTag});
         fokus = C_CMBX_WoTag;
     } else if (b == 9) {
-        an({C_CMBX_WoTag, C_EDTX_Tage2, C_RDBT_vor, C_RDBT_nach, C_CMBX_xterWoTag, C_CMBX_Monat});
+        an({C_CMBX_WoTag, C_EDTX_Tage2, C_UpDown_Tage2, C_RDBT_vor, C_RDBT_nach, C_CMBX_xterWoTag, C_CMBX_Monat});
         fokus = C_EDTX_Tage2;
     } else if (b == 6) {
         an({C_CMBX_xterTag, C_CHBX_Vorzeichen});
@@ -535,7 +565,7 @@ void TC_FORM_VEingabe::C_CMBX_VetlonBlockChange(bool vonCode)
             break;
         case 10:
         case 14: {
-            an({C_EDTX_Tage, C_RDBT_Tag, C_RDBT_Woche});
+            an({C_EDTX_Tage, C_UpDown_Tage, C_RDBT_Tag, C_RDBT_Woche});
             const bool tage = b == 10;
             C_STTX_Tag->setText(tage ? QStringLiteral("&Tag(e)") : QStringLiteral("&Monat(e)"));
             C_STTX_Woche->setText(tage ? QStringLiteral("&Wochen(n)") : QStringLiteral("&Jahre(n)"));
@@ -683,11 +713,18 @@ int TC_FORM_VEingabe::intervall() const
 
 void TC_FORM_VEingabe::C_RDBT_TagClick()
 {
-    // The unit limits follow the radio buttons; the field itself keeps at most three digits.
+    const QSignalBlocker sperre(C_UpDown_Tage);
+    C_UpDown_Tage->setMaximum(999);
+    C_UpDown_Tage->setValue(intervall());
 }
 
 void TC_FORM_VEingabe::C_RDBT_WocheClick()
 {
+    {
+        // A lower limit must not rewrite the typed number: the advice below leaves it to the user.
+        const QSignalBlocker sperre(C_UpDown_Tage);
+        C_UpDown_Tage->setMaximum(V_IN_Blockart == 10 ? 142 : 83);
+    }
     if (const std::optional<QString> h = einheitHinweis(intervall(), V_IN_Blockart))
         m_meldungen.melden(Ton::Warnung, Box{Boxart::Warnung, *h});
 }
@@ -706,6 +743,7 @@ void TC_FORM_VEingabe::C_RDBT_WocheDblClick()
 {
     C_EDTX_Tage->setText(QString::number(inGrosseEinheit(intervall(), V_IN_Blockart)));
     C_RDBT_Woche->setChecked(true);
+    C_RDBT_WocheClick();
 }
 
 bool TC_FORM_VEingabe::eventFilter(QObject* obj, QEvent* e)

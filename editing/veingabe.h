@@ -15,6 +15,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QScrollBar;
 class QSpinBox;
 class QTimeEdit;
 
@@ -110,6 +111,8 @@ public:
     QRadioButton* C_RDBT_vor = nullptr;
     QRadioButton* C_RDBT_nach = nullptr;
     QLineEdit* C_EDTX_Tage = nullptr;
+    QScrollBar* C_UpDown_Tage = nullptr;     // up-down of the interval, limit by unit
+    QScrollBar* C_UpDown_Tage2 = nullptr;    // up-down of the day offset, 0..28
     QRadioButton* C_RDBT_Tag = nullptr;
     QRadioButton* C_RDBT_Woche = nullptr;
     QDateEdit* C_DTP_Ferienende = nullptr;

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimeEdit>
 
 #include "editing/ausnahmen.h"
@@ -229,6 +230,26 @@ TEST_F(VEingabe, DoppelklickRechnetEinheitenUm)
     QApplication::sendEvent(d->C_RDBT_Woche, &doppel);
     EXPECT_EQ(d->C_EDTX_Tage->text(), "2");
     EXPECT_TRUE(d->C_RDBT_Woche->isChecked());
+    EXPECT_EQ(d->C_UpDown_Tage->maximum(), 83);
+}
+
+TEST_F(VEingabe, AufAbFolgtDerEinheit)
+{
+    neu(10);
+    d->C_EDTX_Tage->setText("150");
+    EXPECT_EQ(d->C_UpDown_Tage->value(), 150);
+    // Choosing weeks lowers the limit and advises, but leaves the typed number for OK to refuse.
+    d->C_RDBT_Woche->click();
+    EXPECT_EQ(d->C_UpDown_Tage->maximum(), 142);
+    EXPECT_EQ(d->C_EDTX_Tage->text(), "150");
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_TRUE(meldungen.boxen[0].text.endsWith("oder wählen Sie die Option Tage aus!"));
+    d->C_RDBT_Tag->click();
+    EXPECT_EQ(d->C_UpDown_Tage->maximum(), 999);
+    d->C_UpDown_Tage->setValue(151);
+    EXPECT_EQ(d->C_EDTX_Tage->text(), "151");
+    d->C_UpDown_Tage2->setValue(28);
+    EXPECT_EQ(d->C_EDTX_Tage2->text(), "28");
 }
 
 TEST_F(VEingabe, AlarmzeitAusDemText)
