@@ -148,6 +148,7 @@ public:
     // ---- check list, find and replace (editing/pruefliste.cpp, editing/editorsuche.cpp) ----
     Auswertung& engine() { return m_engine; }
     Meldungen& meldungen() { return m_meldungen; }
+    Einstellungsspeicher* einstellungen() { return m_einstellungen; }
     class Pruefliste* pruefliste = nullptr;
     class Editorsuche* suche = nullptr;
     void prueflisteVerbinden();

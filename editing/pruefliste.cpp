@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QDialog>
 #include <QListWidget>
 #include <QMenu>
@@ -18,6 +20,7 @@
 #include "editing/editor.h"
 #include "editing/editorsuche.h"
 #include "evaluation/auswertung.h"
+#include "mainwindow/einstellungen.h"
 
 namespace vetlon {
 
@@ -96,7 +99,6 @@ Pruefliste::Pruefliste(TC_FORM_Editor& editor) : QObject(&editor), m_editor(edit
     setObjectName(QStringLiteral("Pruefliste"));
     QListWidget* liste = m_editor.C_LSBX_Fehler;
     liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    liste->setStyleSheet(QStringLiteral("QListWidget { background-color: #DBDBDB; }"));
 
     C_MItem_AufFehlerUeberpruefen = new QAction(QStringLiteral("&Auf Fehler überprüfen (Prüfliste)"), &editor);
     C_MItem_AufFehlerUeberpruefen->setObjectName(QStringLiteral("C_MItem_AufFehlerUeberpruefen"));
@@ -134,6 +136,119 @@ Pruefliste::Pruefliste(TC_FORM_Editor& editor) : QObject(&editor), m_editor(edit
         C_PopupMenu_Pruefliste->popup(m_editor.C_LSBX_Fehler->viewport()->mapToGlobal(p));
     });
     m_editor.prueflisteBefehl = [this] { C_MItem_AufFehlerUeberpruefenClick(); };
+
+    C_MItem_SchriftPruefliste = new QAction(QStringLiteral("Schrift &Prüfliste..."), &editor);
+    C_MItem_SchriftPruefliste->setObjectName(QStringLiteral("C_MItem_SchriftPruefliste"));
+    C_MItem_Hintergrund_persoenlichPruefliste = new QAction(QStringLiteral("&Persönliche Farbe..."), &editor);
+    C_MItem_Hintergrund_persoenlichPruefliste->setObjectName(QStringLiteral("C_MItem_Hintergrund_persoenlichPruefliste"));
+    C_MItem_Hintergrund_WindowsPruefliste = new QAction(QStringLiteral("&Windows Standardfarbe"), &editor);
+    C_MItem_Hintergrund_WindowsPruefliste->setObjectName(QStringLiteral("C_MItem_Hintergrund_WindowsPruefliste"));
+    for (QAction* a : {C_MItem_Hintergrund_persoenlichPruefliste, C_MItem_Hintergrund_WindowsPruefliste})
+        a->setCheckable(true);
+    C_MItem_Hintergrund_persoenlichPruefliste->setChecked(true);
+    connect(C_MItem_SchriftPruefliste, &QAction::triggered, this, [this] { C_MItem_SchriftPrueflisteClick(); });
+    // The items' marks follow the commands, not the click that toggled them.
+    connect(C_MItem_Hintergrund_persoenlichPruefliste, &QAction::triggered, this, [this](bool an) {
+        C_MItem_Hintergrund_persoenlichPruefliste->setChecked(!an);
+        C_MItem_Hintergrund_persoenlichPrueflisteClick();
+    });
+    connect(C_MItem_Hintergrund_WindowsPruefliste, &QAction::triggered, this, [this](bool an) {
+        C_MItem_Hintergrund_WindowsPruefliste->setChecked(!an);
+        C_MItem_Hintergrund_WindowsPrueflisteClick();
+    });
+    // The editor's format menu takes them when it has one; the list's popup always does.
+    QMenu* format = editor.findChild<QMenu*>(QStringLiteral("C_MItem_Format"));
+    for (QMenu* m : {format, C_PopupMenu_Pruefliste})
+        if (m) {
+            m->addSeparator();
+            m->addActions({C_MItem_SchriftPruefliste, C_MItem_Hintergrund_persoenlichPruefliste,
+                           C_MItem_Hintergrund_WindowsPruefliste});
+        }
+    hintergrundSetzen(farbePruefliste());
+
+    schriftDialog = [this](const QFont& start) -> std::optional<QFont> {
+        bool ok = false;
+        const QFont f = QFontDialog::getFont(&ok, start, &m_editor, QStringLiteral("Schriftart Prüfliste"));
+        return ok ? std::optional<QFont>(f) : std::nullopt;
+    };
+    farbDialog = [this](int start) -> std::optional<int> {
+        const QColor c = QColorDialog::getColor(farbeAufloesen(start), &m_editor, QStringLiteral("Hintergrundfarbe Prüfliste"));
+        return c.isValid() ? std::optional<int>(farbwertAus(c)) : std::nullopt;
+    };
+}
+
+int Pruefliste::farbePruefliste() const
+{
+    const Einstellungsspeicher* s = m_editor.einstellungen();
+    return s ? s->werte.V_IN_FarbePruefliste : m_farbe;
+}
+
+void Pruefliste::hintergrundSetzen(int farbe)
+{
+    QPalette p = m_editor.C_LSBX_Fehler->palette();
+    p.setColor(QPalette::Base, farbeAufloesen(farbe));
+    m_editor.C_LSBX_Fehler->setPalette(p);
+}
+
+// A shown list is hidden and shown again so it takes the change at once; a hidden one stays
+// hidden, the text stays in front.
+void Pruefliste::neuZeigen()
+{
+    if (!zeigt())
+        return;
+    m_editor.C_LSBX_Fehler->hide();
+    m_editor.C_LSBX_Fehler->show();
+}
+
+void Pruefliste::speichern(const QString& abschnitt)
+{
+    if (Einstellungsspeicher* s = m_editor.einstellungen())
+        s->P_WriteIni(nullptr, abschnitt == QStringLiteral("Prüfliste") ? m_editor.C_LSBX_Fehler : nullptr, abschnitt);
+}
+
+void Pruefliste::C_MItem_SchriftPrueflisteClick()
+{
+    if (!schriftDialog)
+        return;
+    const std::optional<QFont> f = schriftDialog(m_editor.C_LSBX_Fehler->font());
+    if (!f)
+        return;
+    m_editor.C_LSBX_Fehler->setFont(*f);
+    neuZeigen();
+    speichern(QStringLiteral("Prüfliste"));
+}
+
+void Pruefliste::C_MItem_Hintergrund_persoenlichPrueflisteClick()
+{
+    if (!farbDialog)
+        return;
+    const std::optional<int> farbe = farbDialog(farbePruefliste());
+    if (!farbe)
+        return;
+    if (Einstellungsspeicher* s = m_editor.einstellungen()) {
+        s->werte.V_IN_FarbePruefliste = *farbe;
+        if (s->werte.benutzerfarben.isEmpty())
+            s->werte.benutzerfarben << QStringLiteral("ColorA=B0FFFF");
+        else
+            s->werte.benutzerfarben[0] = QStringLiteral("ColorA=B0FFFF");
+    }
+    m_farbe = *farbe;
+    hintergrundSetzen(*farbe);
+    neuZeigen();
+    C_MItem_Hintergrund_persoenlichPruefliste->setChecked(true);
+    C_MItem_Hintergrund_WindowsPruefliste->setChecked(false);
+    speichern(QStringLiteral("Farbdialog"));
+    speichern(QStringLiteral("Prüfliste"));
+}
+
+void Pruefliste::C_MItem_Hintergrund_WindowsPrueflisteClick()
+{
+    const bool vorher = C_MItem_Hintergrund_WindowsPruefliste->isChecked();
+    C_MItem_Hintergrund_persoenlichPruefliste->setChecked(vorher);
+    C_MItem_Hintergrund_WindowsPruefliste->setChecked(!vorher);
+    hintergrundSetzen(!vorher ? kSystemfarbeFenster : farbePruefliste());
+    neuZeigen();
+    speichern(QStringLiteral("Prüfliste"));
 }
 
 bool Pruefliste::zeigt() const { return m_editor.C_LSBX_Fehler->isVisibleTo(&m_editor); }

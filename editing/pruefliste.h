@@ -1,6 +1,9 @@
 #pragma once
 #include <QObject>
+#include <QFont>
 #include <QString>
+#include <functional>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -27,7 +30,18 @@ public:
     void C_LSBX_FehlerDblClick(QObject* Sender);
     bool zeigt() const;
 
+    // Font and background of the list.
+    void C_MItem_SchriftPrueflisteClick();
+    void C_MItem_Hintergrund_persoenlichPrueflisteClick();
+    void C_MItem_Hintergrund_WindowsPrueflisteClick();
+    // The font and colour dialogs; tests answer them. std::nullopt stands for Cancel.
+    std::function<std::optional<QFont>(const QFont&)> schriftDialog;
+    std::function<std::optional<int>(int farbe)> farbDialog;
+    int farbePruefliste() const;
+
     QAction* C_MItem_AufFehlerUeberpruefen = nullptr;
+    QAction *C_MItem_SchriftPruefliste = nullptr, *C_MItem_Hintergrund_persoenlichPruefliste = nullptr,
+            *C_MItem_Hintergrund_WindowsPruefliste = nullptr;
     QMenu* C_PopupMenu_Pruefliste = nullptr;
     QAction *C_MItem_FehlerAnzeigen = nullptr, *C_MItem_FehlerAendern = nullptr, *C_MItem_PrueflisteVerlassen = nullptr;
 
@@ -37,6 +51,10 @@ protected:
 private:
     void befehleFuerListe();
     void textAngleichen(const QStringList& zeilen);
+    void hintergrundSetzen(int farbe);
+    void neuZeigen();
+    void speichern(const QString& abschnitt);
+    int m_farbe = 0xDBDBDB;  // without a settings store
     TC_FORM_Editor& m_editor;
 };
 

@@ -165,5 +165,37 @@ TEST_F(PrueflisteTest, StrgKlickOeffnetDenAenderndialogNurAufEinerEintragszeile)
     }
 }
 
+TEST_F(PrueflisteTest, HintergrundfarbeDerListeLaesstDenTextImVordergrund)
+{
+    auto e = geladen(mitEintraegen({}));
+    e->show();
+    Pruefliste& p = *e->pruefliste;
+    p.farbDialog = [](int start) -> std::optional<int> {
+        EXPECT_EQ(start, 0xDBDBDB);
+        return 0x00FF00;  // $BBGGRR: green
+    };
+    p.C_MItem_Hintergrund_persoenlichPrueflisteClick();
+    EXPECT_TRUE(e->C_RE_Vetlon->isVisible());
+    EXPECT_FALSE(p.zeigt());
+    EXPECT_EQ(e->C_LSBX_Fehler->palette().color(QPalette::Base), QColor(0, 255, 0));
+    EXPECT_TRUE(p.C_MItem_Hintergrund_persoenlichPruefliste->isChecked());
+    EXPECT_FALSE(p.C_MItem_Hintergrund_WindowsPruefliste->isChecked());
+
+    // The system colour and back: the personal colour returns.
+    p.C_MItem_Hintergrund_WindowsPruefliste->trigger();
+    EXPECT_TRUE(p.C_MItem_Hintergrund_WindowsPruefliste->isChecked());
+    EXPECT_FALSE(p.C_MItem_Hintergrund_persoenlichPruefliste->isChecked());
+    EXPECT_NE(e->C_LSBX_Fehler->palette().color(QPalette::Base), QColor(0, 255, 0));
+    p.C_MItem_Hintergrund_WindowsPruefliste->trigger();
+    EXPECT_EQ(e->C_LSBX_Fehler->palette().color(QPalette::Base), QColor(0, 255, 0));
+    EXPECT_TRUE(p.C_MItem_Hintergrund_persoenlichPruefliste->isChecked());
+
+    // Cancel changes nothing.
+    p.farbDialog = [](int) -> std::optional<int> { return std::nullopt; };
+    p.C_MItem_Hintergrund_persoenlichPruefliste->trigger();
+    EXPECT_TRUE(p.C_MItem_Hintergrund_persoenlichPruefliste->isChecked());
+    EXPECT_EQ(e->C_LSBX_Fehler->palette().color(QPalette::Base), QColor(0, 255, 0));
+}
+
 } // namespace
 } // namespace vetlon
