@@ -9,6 +9,7 @@
 #include <QTextBlock>
 
 #include "editing/editor.h"
+#include "editing/editorsuche.h"
 #include "editing/pruefliste.h"
 #include "evaluation/auswertung.h"
 #include "evaluation/standarddatei.h"
@@ -162,6 +163,35 @@ TEST_F(PrueflisteTest, StrgKlickOeffnetDenAenderndialogNurAufEinerEintragszeile)
         e->pruefliste->C_LSBX_FehlerDblClick(nullptr);
         EXPECT_EQ(e->caretZeile(), f.zielzeile) << f.eintrag.toStdString();
         EXPECT_EQ(geaendert, f.aenderungen) << f.eintrag.toStdString();
+    }
+}
+
+TEST_F(PrueflisteTest, ReparaturenLandenImTextUndDerSprungTrifftDieReparierteZeile)
+{
+    const QString ende = QStringLiteral("@ E N D E");
+    for (const bool fehlt : {false, true}) {
+        QStringList z = mitEintraegen({QStringLiteral("15.03.2024 Zahnarzt")});
+        const int kopf = z.indexOf(V_ST_Blocksyntax[12]);
+        const int endeZeile = z.indexOf(ende, kopf);
+        ASSERT_GT(endeZeile, kopf);
+        if (fehlt)
+            z.removeAt(endeZeile);
+        else
+            z[endeZeile] = QStringLiteral("@ende");
+        auto e = geladen(z);
+        e->pruefliste->C_MItem_AufFehlerUeberpruefenClick();
+
+        const QStringList liste = listeninhalt(*e);
+        ASSERT_EQ(liste.size(), 1) << liste.join(u'|').toStdString();
+        EXPECT_EQ(e->zeilen().size(), z.size() + (fehlt ? 1 : 0));
+        EXPECT_EQ(e->zeilen().value(endeZeile), ende);
+        EXPECT_EQ(e->zeilen().mid(0, endeZeile), z.mid(0, endeZeile));
+        EXPECT_TRUE(e->geaendert());
+
+        e->C_LSBX_Fehler->setCurrentRow(0);
+        e->pruefliste->C_LSBX_FehlerDblClick(e->C_LSBX_Fehler);
+        EXPECT_EQ(e->caretZeile(), endeZeile) << liste[0].toStdString();
+        EXPECT_TRUE(e->suche->C_MItem_SuchenNach->isEnabled());
     }
 }
 
