@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -230,6 +231,33 @@ TEST_F(EditorsucheTest, ErsetzenDialogOeffnenUndSchliessenMeldetVorzeitigesEnde)
     EXPECT_TRUE(s.C_FindDialog_Editor->isVisible());
     EXPECT_EQ(s.C_FindDialog_Editor->suchtext->text(), QStringLiteral("Bonn"));
     s.C_FindDialog_Editor->close();
+}
+
+TEST_F(EditorsucheTest, WeitersuchenFolgtDemOffenenDialog)
+{
+    auto e = geladen(kDreiZahnaerzte, true);
+    Editorsuche& s = *e->suche;
+    EXPECT_FALSE(s.C_MItem_NaechstesSuchen->isEnabled());
+    s.C_MItem_SuchenNachClick();
+    s.C_FindDialog_Editor->suchtext->setText(QStringLiteral("Bonn"));
+    s.C_FindDialog_Editor->weitersuchen->click();
+    EXPECT_EQ(markiert(*e), QStringLiteral("Bonn"));
+    EXPECT_TRUE(s.C_MItem_NaechstesSuchen->isEnabled());
+    EXPECT_EQ(s.C_ReplaceDialog_Editor->suchtext->text(), QStringLiteral("Bonn"));  // both dialogs share it
+
+    s.C_MItem_NaechstesSuchen->trigger();  // the only occurrence again: the run is over
+    EXPECT_EQ(texte(), QStringList{kGanz});
+
+    // With the replace dialog open F3 searches through it.
+    s.C_MItem_ErsetzenClick();
+    EXPECT_FALSE(s.C_FindDialog_Editor->isVisible());
+    s.C_ReplaceDialog_Editor->suchtext->setText(QStringLiteral("Kiel"));
+    s.C_MItem_NaechstesSuchen->trigger();
+    EXPECT_EQ(markiert(*e), QStringLiteral("Kiel"));
+    EXPECT_EQ(s.C_FindDialog_Editor->suchtext->text(), QStringLiteral("Kiel"));
+    EXPECT_EQ(s.ersetzenTag, 1);
+    s.C_ReplaceDialog_Editor->close();
+    EXPECT_EQ(texte().last(), QStringLiteral("Der Ersetzen-Dialog wurde vorzeitig beendet.\r\rEs wurde keine Ersetzung vorgenommen."));
 }
 
 TEST_F(EditorsucheTest, UnbekannterTagMeldetDenInternenFehlerUndSetztZurueck)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -164,6 +166,19 @@ TEST_F(PrueflisteTest, StrgKlickOeffnetDenAenderndialogNurAufEinerEintragszeile)
         EXPECT_EQ(e->caretZeile(), f.zielzeile) << f.eintrag.toStdString();
         EXPECT_EQ(geaendert, f.aenderungen) << f.eintrag.toStdString();
     }
+
+    // The mouse: Ctrl+click on the item does the same.
+    geaendert = 0;
+    e->show();
+    e->pruefliste->C_MItem_AufFehlerUeberpruefenClick();
+    e->C_LSBX_Fehler->clear();
+    e->C_LSBX_Fehler->addItem(faelle[0].eintrag);
+    const QPoint mitte = e->C_LSBX_Fehler->visualItemRect(e->C_LSBX_Fehler->item(0)).center();
+    QMouseEvent klick(QEvent::MouseButtonRelease, mitte, e->C_LSBX_Fehler->viewport()->mapToGlobal(mitte), Qt::LeftButton,
+                      Qt::NoButton, Qt::ControlModifier);
+    QApplication::sendEvent(e->C_LSBX_Fehler->viewport(), &klick);
+    EXPECT_EQ(e->caretZeile(), eintrag);
+    EXPECT_EQ(geaendert, 1);
 }
 
 TEST_F(PrueflisteTest, ReparaturenLandenImTextUndDerSprungTrifftDieReparierteZeile)
