@@ -306,11 +306,12 @@ void Pruefliste::textAngleichen(const QStringList& zeilen)
 void Pruefliste::C_MItem_AufFehlerUeberpruefenClick()
 {
     TC_FORM_Editor& e = m_editor;
-    if (zeigt())
+    if (zeigt() || !e.V_BL_EditorDateiGeladen)
         return;
-    for (QDialog* d : e.findChildren<QDialog*>())
-        if (d->isVisible())
-            d->close();
+    if (e.suche)
+        for (QDialog* d : {static_cast<QDialog*>(e.suche->C_FindDialog_Editor), static_cast<QDialog*>(e.suche->C_ReplaceDialog_Editor)})
+            if (d->isVisible())
+                d->close();
     befehleFuerListe();
     e.C_SBAR_Editor->showMessage(QStringLiteral(
         "Doppeklick zeigt Fehler im Editor an, Strg+Klick öffnet zusätzlich den fehlerhaften Vetlon direkt zum Ändern."));
