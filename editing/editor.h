@@ -145,6 +145,10 @@ public:
 
     static const QStringList kReiter;
 
+    // ---- bulk maintenance: sort, delete elapsed, reactivate (editing/wartung.cpp) ----
+    class Wartung* wartung = nullptr;
+    void wartungVerbinden();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
