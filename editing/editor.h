@@ -145,8 +145,9 @@ public:
 
     static const QStringList kReiter;
 
-    // ---- bulk maintenance: sort, delete elapsed, reactivate (editing/wartung.cpp) ----
+    // ---- bulk maintenance and deleting (editing/wartung.cpp, editing/loeschen.cpp) ----
     class Wartung* wartung = nullptr;
+    class Loeschen* loeschen = nullptr;
     void wartungVerbinden();
 
 protected:

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "editing/editor.h"
+#include "editing/loeschen.h"
 #include "evaluation/auswertung.h"
 #include "evaluation/tagnummer.h"
 #include "mainwindow/haupt.h"
@@ -512,7 +513,11 @@ void Wartung::C_MItem_AktivierenClick()
 
 // ---- wiring -------------------------------------------------------------------------------------------
 
-void TC_FORM_Editor::wartungVerbinden() { wartung = new Wartung(*this, m_engine, m_meldungen); }
+void TC_FORM_Editor::wartungVerbinden()
+{
+    wartung = new Wartung(*this, m_engine, m_meldungen);
+    loeschen = new Loeschen(*this, m_engine, m_meldungen);
+}
 
 namespace {
 
