@@ -145,6 +145,11 @@ public:
 
     static const QStringList kReiter;
 
+    // ---- bulk maintenance and deleting (editing/wartung.cpp, editing/loeschen.cpp) ----
+    class Wartung* wartung = nullptr;
+    class Loeschen* loeschen = nullptr;
+    void wartungVerbinden();
+
     // ---- check list, find and replace (editing/pruefliste.cpp, editing/editorsuche.cpp) ----
     Auswertung& engine() { return m_engine; }
     Meldungen& meldungen() { return m_meldungen; }

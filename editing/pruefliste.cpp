@@ -71,6 +71,18 @@ private:
     QPlainTextEdit& m_text;
 };
 
+// Commands of other parts of the editor that act on the text: off while the list shows.
+const char* const kTextbefehle[] = {"C_MItem_SuchenNach", "C_TBu_suchen",     "C_MItem_Ersetzen",    "C_TBu_ersetzen",
+                                    "C_MItem_Sortieren",  "C_TBu_sortieren",  "C_MItem_Verstrichene", "C_TBu_verstrichene",
+                                    "C_MItem_Aktivieren"};
+
+void textbefehle(QWidget& editor, bool an)
+{
+    for (const char* name : kTextbefehle)
+        if (auto* a = editor.findChild<QAction*>(QLatin1String(name)))
+            a->setEnabled(an);
+}
+
 } // namespace
 
 const QString Pruefliste::kKeineFehler = QStringLiteral("Die Vetlonliste enthält keine formalen Fehler.");
@@ -251,6 +263,14 @@ void Pruefliste::C_MItem_Hintergrund_WindowsPrueflisteClick()
     speichern(QStringLiteral("Prüfliste"));
 }
 
+void Pruefliste::textbefehleZurueck()
+{
+    textbefehle(m_editor, true);
+    C_MItem_AufFehlerUeberpruefen->setEnabled(true);
+    if (m_editor.suche)
+        m_editor.suche->C_MItem_NaechstesSuchen->setEnabled(m_editor.suche->V_BL_Suchbegriff);
+}
+
 bool Pruefliste::zeigt() const { return m_editor.C_LSBX_Fehler->isVisibleTo(&m_editor); }
 
 bool Pruefliste::eventFilter(QObject* obj, QEvent* e)
@@ -279,10 +299,9 @@ void Pruefliste::befehleFuerListe()
                        e.C_MItem_VetlonKopieren, e.C_TBu_kopierenVetlon, e.C_MItem_VetlonVerschieben,
                        e.C_TBu_verschieben, C_MItem_AufFehlerUeberpruefen})
         a->setEnabled(false);
-    for (const char* name : {"C_MItem_SuchenNach", "C_TBu_suchen", "C_MItem_Ersetzen", "C_TBu_ersetzen",
-                             "C_MItem_NaechstesSuchen"})
-        if (auto* a = e.findChild<QAction*>(QLatin1String(name)))
-            a->setEnabled(false);
+    textbefehle(e, false);
+    if (auto* a = e.findChild<QAction*>(QStringLiteral("C_MItem_NaechstesSuchen")))
+        a->setEnabled(false);
     for (QPushButton* b : {e.C_PSBT_neu, e.C_PSBT_loeschen, e.C_PSBT_leerzeile, e.C_PSBT_aendern})
         b->setEnabled(false);
     e.C_TBu_kopieren->setEnabled(true);
@@ -369,10 +388,7 @@ void Pruefliste::C_LSBX_FehlerDblClick(QObject* Sender)
     e.C_TBu_kopieren->setToolTip(QStringLiteral("Den markierten Text kopieren."));
     e.C_RE_Vetlon->setUpdatesEnabled(false);
     e.P_EditorZeigen(false);
-    for (const char* name : {"C_MItem_SuchenNach", "C_TBu_suchen", "C_MItem_Ersetzen", "C_TBu_ersetzen"})
-        if (auto* a = e.findChild<QAction*>(QLatin1String(name)))
-            a->setEnabled(true);
-    C_MItem_AufFehlerUeberpruefen->setEnabled(true);
+    textbefehleZurueck();
 
     const QString anfang = block.left(3);
     int reiter = 0;
@@ -422,10 +438,8 @@ void TC_FORM_Editor::prueflisteVerbinden()
     connect(C_TC_Vetlonblock, &QTabBar::currentChanged, pruefliste, [this](int t) {
         if (t == C_TC_Vetlonblock->count() - 1)
             return;
-        for (const char* name : {"C_MItem_SuchenNach", "C_TBu_suchen", "C_MItem_Ersetzen", "C_TBu_ersetzen"})
-            if (auto* a = findChild<QAction*>(QLatin1String(name)))
-                a->setEnabled(true);
-        pruefliste->C_MItem_AufFehlerUeberpruefen->setEnabled(true);
+        if (!pruefliste->C_MItem_AufFehlerUeberpruefen->isEnabled())
+            pruefliste->textbefehleZurueck();
     });
 }
 

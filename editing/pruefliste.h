@@ -29,6 +29,8 @@ public:
     // Sender nullptr (Ctrl+click) also opens the change dialog on the target line.
     void C_LSBX_FehlerDblClick(QObject* Sender);
     bool zeigt() const;
+    // Leaving the list: the text's commands come back.
+    void textbefehleZurueck();
 
     // Font and background of the list.
     void C_MItem_SchriftPrueflisteClick();
