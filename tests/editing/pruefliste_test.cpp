@@ -104,6 +104,8 @@ TEST_F(PrueflisteTest, FehlerfreierTextZeigtDieLeermeldungUndDoppelklickTutNicht
     EXPECT_TRUE(e->pruefliste->zeigt());
     EXPECT_FALSE(e->C_RE_Vetlon->isVisibleTo(e.get()));
     EXPECT_FALSE(e->C_PSBT_neu->isEnabled());
+    EXPECT_FALSE(e->suche->C_MItem_Ersetzen->isEnabled());
+    EXPECT_TRUE(e->C_TBu_kopieren->isEnabled());
     EXPECT_EQ(e->zeilen(), vorher);
     EXPECT_TRUE(host.pruefliste.isEmpty());  // the main host never sees the list
 
