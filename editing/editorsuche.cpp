@@ -206,8 +206,9 @@ void Editorsuche::dialogOeffnen(Editorsuchdialog* d)
         if (d == C_ReplaceDialog_Editor)
             V_IN_Ersetzungen = 0;
         const QTextCursor c = m_editor.C_RE_Vetlon->textCursor();
+        // A search never spans lines: a selection over several lines gives its first line.
         if (c.hasSelection())
-            d->suchtext->setText(c.selectedText());
+            d->suchtext->setText(c.selectedText().section(QChar::ParagraphSeparator, 0, 0));
         d->show();
         const QScreen* s = m_editor.screen();
         const QRect flaeche = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
