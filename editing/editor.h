@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
@@ -144,6 +145,18 @@ public:
     int caretZeile() const;
 
     static const QStringList kReiter;
+
+    // ---- appointment commands: new and change through the entry dialog (editing/vetlonbefehle.cpp)
+    void vetlonbefehleVerbinden();
+    void C_PSBT_neuClick(QObject* Sender);
+    void C_PSBT_aendernClick(QObject* Sender);
+    // Inserts `zeile` as the first entry of the first block `block` in file order, appending the
+    // block's skeleton when the file has none; one undo step.
+    void vetlonEinfuegen(int block, const QString& zeile);
+    // What a hidden editor proposes: the main window's calendar day (invalid: today) and the
+    // main window's "Vetloneingabe beginnen mit" choice.
+    QDate V_DT_Vorschlag;
+    bool V_BL_BlockZuerst = false, V_BL_TextZuerst = false, V_BL_DatumZuerst = false;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

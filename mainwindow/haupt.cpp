@@ -109,6 +109,7 @@ TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, const QString
     extrasVerbinden();
     sicherungenVerbinden();
     editorVerbinden();
+    vetlonbefehleVerbinden();
 }
 
 TC_FORM_Haupt::~TC_FORM_Haupt()
