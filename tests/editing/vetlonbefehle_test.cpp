@@ -115,11 +115,10 @@ TEST_F(Vetlonbefehle, FehlenderBlockWirdAngehaengtUndAllesIstEinRueckgaengigSchr
         d.C_EDTX_Text1->setText("Sport");
     });
     e->C_PSBT_neuClick(nullptr);
-    const QStringList z = e->zeilen();
-    ASSERT_EQ(z.size(), datei.size() + 3);
-    EXPECT_EQ(z.mid(0, datei.size()), datei);
-    EXPECT_EQ(z[datei.size()], V_ST_Blocksyntax[2]);
-    EXPECT_EQ(z[datei.size() + 1], "Mi Sport");
+    // The block's skeleton at the end of the file, the new line right below its header.
+    QStringList erwartet = datei + blockskelett(2);
+    erwartet.insert(erwartet.lastIndexOf(V_ST_Blocksyntax[2]) + 1, QStringLiteral("Mi Sport"));
+    EXPECT_EQ(e->zeilen(), erwartet);
 
     e->C_RE_Vetlon->undo();
     EXPECT_EQ(e->zeilen(), datei);

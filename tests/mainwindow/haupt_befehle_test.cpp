@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -25,12 +27,12 @@ protected:
         uhr.setzen(2024, 3, 15, 10, 0);
         ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/anzeige/vetlon.dat"), pfad("vetlon.dat")));
         QFile::setPermissions(pfad("vetlon.dat"), QFile::ReadOwner | QFile::WriteOwner);
-        original = lesen("vetlon.dat");
         h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, ordner.path(), ordner.path());
         h->resize(900, 600);
         h->show();
         QCoreApplication::processEvents();
         ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
+        original = lesen("vetlon.dat");   // after the start, which may bring the header up to date
     }
     void TearDown() override { TC_FORM_VEingabe::setzeAnzeigehaken({}); }
 
@@ -113,20 +115,23 @@ TEST_F(HauptBefehle, AbgebrochenerNeuerVetlonSpeichertNichtsUndLaedtNichtNeu)
 
 TEST_F(HauptBefehle, AendernErsetztDieZeileDerAnzeigezeile)
 {
-    ASSERT_TRUE(caretAuf("Sommerfest"));
+    ASSERT_TRUE(caretAuf("Zahnarzt"));
     dialog([](TC_FORM_VEingabe& d) {
         EXPECT_EQ(d.windowTitle(), "Vetlon ändern");
-        EXPECT_EQ(d.C_EDTX_Text1->text(), "Sommerfest");
-        EXPECT_EQ(d.C_DTP_Datum->date(), QDate(2024, 6, 5));
-        d.C_EDTX_Text1->setText("Sommerfest im Garten");
+        EXPECT_TRUE(d.C_EDTX_Text1->text().startsWith("Zahnarzt mit einem sehr langen Text"));
+        EXPECT_EQ(d.C_DTP_Datum->date(), QDate(2024, 3, 18));
+        d.C_EDTX_Text1->setText("Zahnarzt kurz");
     });
     h->C_MItem_VetlonAendern->trigger();
     EXPECT_EQ(gezeigt, 1);
-    QByteArray erwartet = original;
-    erwartet.replace("05.06.2024 Sommerfest\r\n", "05.06.2024 Sommerfest im Garten\r\n");
-    EXPECT_EQ(lesen("vetlon.dat"), erwartet);
+    QList<QByteArray> erwartet = original.split('\n');
+    const auto alt = std::find_if(erwartet.begin(), erwartet.end(),
+                                  [](const QByteArray& z) { return z.startsWith("18.03.2024 Zahnarzt mit"); });
+    ASSERT_NE(alt, erwartet.end());
+    *alt = "18.03.2024 Zahnarzt kurz\r";
+    EXPECT_EQ(lesen("vetlon.dat"), erwartet.join('\n'));
     EXPECT_EQ(lesen("vetlon.bak"), original);
-    EXPECT_TRUE(angezeigt("Sommerfest im Garten"));
+    EXPECT_TRUE(angezeigt("Zahnarzt kurz"));
 }
 
 // Lines that stand for no file line: refused with their message, or asked about for action 5.
@@ -183,18 +188,17 @@ TEST_F(HauptBefehle, NichtAenderbareAnzeigezeilen)
     EXPECT_EQ(h->V_IN_Auswahltag, tagAusDatum(QDate(2024, 3, 15)));
 }
 
-TEST_F(HauptBefehle, UntersteLeerzeileWirdAbgelehntOhneEditor)
+TEST_F(HauptBefehle, AbgelehnteZeileOeffnetKeinenEditor)
 {
-    QTextCursor c = h->C_RE_VetlonAnzeige->textCursor();
-    c.movePosition(QTextCursor::End);
-    h->C_RE_VetlonAnzeige->setTextCursor(c);
-    if (h->caretDatensatz() >= 0)
-        GTEST_SKIP() << "the display ends without an empty line";
+    ASSERT_TRUE(caretAuf("Zahnarzt"));
+    h->engine().V_RD_Vetlonliste[h->caretDatensatz()].zeile = -9;
     dialog([](TC_FORM_VEingabe&) {});
     h->C_PSBT_aendernClick(nullptr);
     EXPECT_EQ(gezeigt, 0);
-    EXPECT_EQ(meldungen.texte(), QStringList{"Die unterste Leerzeile kann nicht geändert werden."});
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_TRUE(meldungen.boxen[0].text.startsWith("Die Leerzeile zwischen den Vetlontagen kann nicht geändert"));
     EXPECT_EQ(lesen("vetlon.dat"), original);
+    EXPECT_FALSE(QFile::exists(pfad("vetlon.bak")));
 }
 
 } // namespace
