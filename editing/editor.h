@@ -157,6 +157,10 @@ public:
     // main window's "Vetloneingabe beginnen mit" choice.
     QDate V_DT_Vorschlag;
     bool V_BL_BlockZuerst = false, V_BL_TextZuerst = false, V_BL_DatumZuerst = false;
+    // ---- bulk maintenance and deleting (editing/wartung.cpp, editing/loeschen.cpp) ----
+    class Wartung* wartung = nullptr;
+    class Loeschen* loeschen = nullptr;
+    void wartungVerbinden();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

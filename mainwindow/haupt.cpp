@@ -110,6 +110,7 @@ TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, const QString
     sicherungenVerbinden();
     editorVerbinden();
     vetlonbefehleVerbinden();
+    wartungVerbinden();
 }
 
 TC_FORM_Haupt::~TC_FORM_Haupt()

@@ -388,6 +388,8 @@ public:
     int F_VetlonAenderbar(int V_WD_aktion, int& V_IN_anzeigezeile);
     void C_MItem_neuladenClick(QObject* Sender);
     int V_IN_Auswahltag = 0;  // day number of the last checked display line
+    // ---- elapsed and deactivated lines through a hidden editor (editing/wartung.cpp) ----
+    void wartungVerbinden();
 
 protected:
     void showEvent(QShowEvent* e) override;
