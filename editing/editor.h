@@ -157,6 +157,12 @@ public:
     // main window's "Vetloneingabe beginnen mit" choice.
     QDate V_DT_Vorschlag;
     bool V_BL_BlockZuerst = false, V_BL_TextZuerst = false, V_BL_DatumZuerst = false;
+    void C_MItem_VetlonKopierenClick();
+    void C_MItem_VetlonVerschiebenClick();
+    // For a copy or move from the main window: the day of the chosen display line (0: today)
+    // and its text without the display's decoration (empty: the file line's text).
+    int V_IN_Auswahltag = 0;
+    QString V_ST_Anzeigetext;
     // ---- bulk maintenance and deleting (editing/wartung.cpp, editing/loeschen.cpp) ----
     class Wartung* wartung = nullptr;
     class Loeschen* loeschen = nullptr;

@@ -13,8 +13,10 @@
 
 #include "editing/editor.h"
 #include "editing/veingabe.h"
+#include "editing/loeschen.h"
 #include "editing/zeilenleser.h"
 #include "evaluation/auswertung.h"
+#include "evaluation/tagnummer.h"
 #include "mainwindow/vetlonblockfarbe.h"
 #include "platform/meldungen.h"
 
@@ -75,6 +77,29 @@ void TC_FORM_Editor::vetlonbefehleVerbinden()
 {
     connect(C_PSBT_neu, &QPushButton::clicked, this, [this] { C_PSBT_neuClick(C_PSBT_neu); });
     aendernBefehl = [this] { C_PSBT_aendernClick(nullptr); };
+    verschiebenBefehl = [this] { C_MItem_VetlonVerschiebenClick(); };
+    for (QAction* a : {C_MItem_VetlonKopieren, C_TBu_kopierenVetlon})
+        connect(a, &QAction::triggered, this, &TC_FORM_Editor::C_MItem_VetlonKopierenClick);
+    for (QAction* a : {C_MItem_VetlonVerschieben, C_TBu_verschieben})
+        connect(a, &QAction::triggered, this, &TC_FORM_Editor::C_MItem_VetlonVerschiebenClick);
+}
+
+void TC_FORM_Editor::C_MItem_VetlonKopierenClick()
+{
+    if (C_RE_Vetlon->textCursor().block().text().isEmpty()) {
+        meldung(int(Boxart::Information), QStringLiteral("Eine leere Zeile kann nicht kopiert werden."));
+        return;
+    }
+    C_PSBT_aendernClick(C_MItem_VetlonKopieren);
+}
+
+void TC_FORM_Editor::C_MItem_VetlonVerschiebenClick()
+{
+    if (C_RE_Vetlon->textCursor().block().text().isEmpty()) {
+        meldung(int(Boxart::Information), QStringLiteral("Eine leere Zeile kann nicht verschoben werden."));
+        return;
+    }
+    C_PSBT_aendernClick(C_MItem_VetlonVerschieben);
 }
 
 void TC_FORM_Editor::vetlonEinfuegen(int block, const QString& zeile)
@@ -128,8 +153,8 @@ void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender)
 {
     if (!V_BL_EditorDateiGeladen)
         return;
-    const bool kopie = istBefehl(Sender, "C_MItem_VetlonKopieren");
-    const bool verschieben = istBefehl(Sender, "C_MItem_VetlonVerschieben");
+    bool kopie = istBefehl(Sender, "C_MItem_VetlonKopieren");
+    bool verschieben = istBefehl(Sender, "C_MItem_VetlonVerschieben");
     const int nummer = caretZeile();
     const QTextBlock zeilenblock = C_RE_Vetlon->document()->findBlockByNumber(nummer);
     const QString L = zeilenblock.text();
@@ -143,8 +168,38 @@ void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender)
         C_RE_Vetlon->ensureCursorVisible();
     };
     markieren();
-
+    const bool speicherstand = geaendert();
     const QDateTime jetzt = m_engine.uhr().jetzt();
+    const int heute = m_engine.heute();
+    if (sichtbar() || V_IN_Auswahltag <= 0)
+        V_IN_Auswahltag = heute;
+
+    // Moving a recurring appointment keeps the moved day as an exception day of its line.
+    bool ausnahmeGesetzt = false;
+    if (verschieben && B != 12 && B >= 0 && B <= 14 && !L.trimmed().isEmpty()) {
+        const Ausnahmeergebnis r =
+            ausnahmetagErgaenzen(m_engine, L, datumAusTag(V_IN_Auswahltag).toString(QStringLiteral("dd.MM.yyyy")), B, heute);
+        if (r.ok) {
+            if (!r.vorhanden) {
+                P_PasteFromClipboard(r.zeile, QString());
+                ausnahmeGesetzt = true;
+            }
+            markieren();
+        } else if (frage(QStringLiteral("Der Vetlon kann nicht verschoben werden.\r\rUm den wiederholenden Vetlon zu "
+                                        "verschieben, wird der ursprüngliche Vetlon gelöscht. Je wiederholenden Vetlon "
+                                        "können max. 6 zukünftige Einzelvetlone gelöscht werden.\r\rSoll der Vetlon "
+                                        "stattdessen kopiert werden?"))
+                   == IDYES) {
+            kopie = true;
+            verschieben = false;
+        } else {
+            QTextCursor c = C_RE_Vetlon->textCursor();
+            c.clearSelection();
+            C_RE_Vetlon->setTextCursor(c);
+            return;
+        }
+    }
+
     TC_FORM_VEingabe d(nullptr, m_meldungen, m_engine.uhr());
     d.C_DTP_Datum->setDate(!sichtbar() && V_DT_Vorschlag.isValid() ? V_DT_Vorschlag : jetzt.date());
     d.C_CMBX_VetlonBlock->setCurrentIndex(B);
@@ -175,13 +230,15 @@ void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender)
             d.C_EDTX_Text1->setText(d.C_EDTX_Text1->text() + u' ' + d.C_EDTX_Text2->text());
             d.C_EDTX_Text2->clear();
         }
-        d.C_DTP_Datum->setDate(jetzt.date().addDays(1));
+        if (!V_ST_Anzeigetext.isEmpty() && !sichtbar())
+            d.C_EDTX_Text1->setText(V_ST_Anzeigetext);
+        V_IN_Auswahltag += 1;
+        d.C_DTP_Datum->setDate(datumAusTag(V_IN_Auswahltag));
         d.C_CMBX_VetlonBlock->setCurrentIndex(12);
     } else {
         d.setzeModus(2);
     }
 
-    const bool gespeichertVorher = geaendert();
     if (TC_FORM_VEingabe::modalZeigen(d) == QDialog::Accepted && !d.zeile().isEmpty()) {
         if (d.einfuegen()) {
             vetlonEinfuegen(d.V_IN_Blockart, d.zeile());
@@ -206,7 +263,16 @@ void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender)
             speicherbefehle(V_BL_Speicherstatus);
             C_RE_Vetlon->document()->setModified(V_BL_Speicherstatus);
         }
-        (void)gespeichertVorher;
+        if (ausnahmeGesetzt) {
+            // The moved day goes again: the line as it was, and the save state from before.
+            markieren();
+            P_PasteFromClipboard(L, QString());
+            c = C_RE_Vetlon->textCursor();
+            c.clearSelection();
+            C_RE_Vetlon->setTextCursor(c);
+            speicherbefehle(speicherstand);
+            C_RE_Vetlon->document()->setModified(speicherstand);
+        }
     }
     if (sichtbar())
         C_RE_Vetlon->setFocus();

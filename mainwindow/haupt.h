@@ -388,6 +388,10 @@ public:
     int F_VetlonAenderbar(int V_WD_aktion, int& V_IN_anzeigezeile);
     void C_MItem_neuladenClick(QObject* Sender);
     int V_IN_Auswahltag = 0;  // day number of the last checked display line
+    void C_MItem_VetlonKopierenClick(QObject* Sender);
+    void C_MItem_VetlonVerschiebenClick(QObject* Sender);
+    // The text of result record `datensatz` without the decoration the display adds.
+    QString anzeigetextOhneZusatz(int datensatz) const;
     // ---- elapsed and deactivated lines through a hidden editor (editing/wartung.cpp) ----
     void wartungVerbinden();
 

@@ -4,6 +4,7 @@
 #include <QCalendarWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTextBlock>
 
 #include "editing/editor.h"
@@ -39,6 +40,44 @@ void TC_FORM_Haupt::vetlonbefehleVerbinden()
     connect(C_PSBT_aendern, &QPushButton::clicked, this, [this] { C_PSBT_aendernClick(C_PSBT_aendern); });
     for (QAction* a : {C_TBu_aendern, C_MItem_VetlonAendern, C_KMItem_VetlonAendern})
         connect(a, &QAction::triggered, this, [this, a] { C_PSBT_aendernClick(a); });
+    for (QAction* a : {C_TBu_kopieren, C_MItem_VetlonKopieren, C_KMItem_VetlonKopieren})
+        connect(a, &QAction::triggered, this, [this, a] { C_MItem_VetlonKopierenClick(a); });
+    for (QAction* a : {C_TBu_verschieben, C_MItem_VetlonVerschieben, C_KMItem_VetlonVerschieben})
+        connect(a, &QAction::triggered, this, [this, a] { C_MItem_VetlonVerschiebenClick(a); });
+}
+
+QString TC_FORM_Haupt::anzeigetextOhneZusatz(int datensatz) const
+{
+    if (datensatz < 0 || datensatz >= m_engine.V_RD_Vetlonliste.size())
+        return {};
+    QString s = m_engine.V_RD_Vetlonliste[datensatz].text;
+    if (C_MItem_KWEnde->isChecked())
+        s.chop(8);   // " - KW nn"
+    else if (C_MItem_KWBeginn->isChecked())
+        s.remove(0, 8);   // "KW nn - "
+    const int heute = m_engine.heute();
+    const bool nah = std::abs(V_IN_Auswahltag - heute) <= 7;
+    auto nachDatum = [&](bool mitWochentag) {
+        const int p = s.indexOf(u'.');
+        return p < 0 ? s : s.mid(p + (mitWochentag ? 10 : 9));
+    };
+    if (C_TC_Vetlonansicht->currentIndex() != 0)
+        return nachDatum(C_MItem_WTagRest->isChecked());
+    if (!nah)
+        return nachDatum(C_MItem_WTagHeute->isChecked());
+    if (C_MItem_WTagHeute->isChecked()) {
+        const int p = s.indexOf(QStringLiteral(") "));
+        return p < 0 ? s : s.mid(p + 2);
+    }
+    const struct {
+        const char* wort;
+        int ab;
+    } woerter[] = {{"Heute", 6}, {"In einer Woche", 15}, {"Vor einer Woche", 16}, {"Gestern", 8}, {"Vorgestern", 11}};
+    for (const auto& w : woerter)
+        if (s.startsWith(QString::fromUtf8(w.wort)))
+            return s.mid(w.ab);
+    const int p = s.indexOf(QStringLiteral("gen"));
+    return p < 0 ? s : s.mid(p + 4);
 }
 
 int TC_FORM_Haupt::F_VetlonAenderbar(int V_WD_aktion, int& V_IN_anzeigezeile)
@@ -196,6 +235,61 @@ static void imVerstecktenEditor(TC_FORM_Haupt& h, int dateizeile, const std::fun
         h.C_RE_VetlonAnzeige->setFocus();
         h.P_Caret();
     }
+}
+
+// Copy and move share the road; the record's index and the line's day go to the editor.
+static void kopierenOderVerschieben(TC_FORM_Haupt& h, bool verschieben)
+{
+    const int s = h.caretDatensatz();
+    const int dateizeile = s >= 0 ? h.engine().V_RD_Vetlonliste[s].zeile : -1;
+    const QString text = h.anzeigetextOhneZusatz(s);
+    const int tag = h.V_IN_Auswahltag;
+    imVerstecktenEditor(h, dateizeile, [&](TC_FORM_Editor& e) {
+        e.V_IN_Auswahltag = tag;
+        e.V_ST_Anzeigetext = text;
+        e.C_PSBT_aendernClick(verschieben ? e.C_MItem_VetlonVerschieben : e.C_MItem_VetlonKopieren);
+    }, false);
+}
+
+void TC_FORM_Haupt::C_MItem_VetlonKopierenClick(QObject* Sender)
+{
+    (void)Sender;
+    P_Timer();
+    int anzeigezeile = 0;
+    if (F_VetlonAenderbar(3, anzeigezeile) != 99)
+        return;
+    kopierenOderVerschieben(*this, false);
+}
+
+void TC_FORM_Haupt::C_MItem_VetlonVerschiebenClick(QObject* Sender)
+{
+    (void)Sender;
+    P_Timer();
+    int anzeigezeile = 0;
+    if (F_VetlonAenderbar(4, anzeigezeile) == 99) {
+        kopierenOderVerschieben(*this, true);
+        return;
+    }
+    // Computed days and tips cannot move, but they can be copied.
+    const int s = caretDatensatz();
+    if (s < 0)
+        return;
+    const V_RD_VetlonM& r = m_engine.V_RD_Vetlonliste[s];
+    QString frage;
+    if (r.zeile == -8)
+        frage = QStringLiteral("Interne Vetlone (Ostern, Advent, Feiertage, Mondphasen, Jahreszeiten und Biorhythmus) "
+                               "können nicht verschoben werden.\r\rSoll der Vetlon stattdessen kopiert werden?");
+    else if (r.zeile == -7 && !r.text.isEmpty())
+        frage = QStringLiteral("Tipps von Vetlon können nicht verschoben werden.\r\rSoll der Tipp stattdessen kopiert "
+                               "werden?");
+    if (frage.isEmpty())
+        return;
+    Box b;
+    b.art = Boxart::Warnung;
+    b.knoepfe = Knoepfe::JaNein;
+    b.text = frage;
+    if (m_meldungen.zeigen(b) == IDYES)
+        kopierenOderVerschieben(*this, false);
 }
 
 void TC_FORM_Haupt::C_PSBT_neuClick(QObject* Sender)
