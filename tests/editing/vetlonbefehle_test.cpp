@@ -14,6 +14,7 @@
 #include "evaluation/auswertung.h"
 #include "evaluation/standarddatei.h"
 #include "evaluation/tabellen.h"
+#include "evaluation/tagnummer.h"
 #include "platform/textdatei.h"
 #include "platform/uhr.h"
 #include "support/skriptmeldungen.h"
@@ -178,6 +179,107 @@ TEST_F(Vetlonbefehle, KopierenLegtEinenEinmaligenVetlonAmFolgetagAn)
     QStringList erwartet = datei;
     erwartet.insert(datei.indexOf(V_ST_Blocksyntax[12]) + 1, QStringLiteral("16.03.2024 Miete"));
     EXPECT_EQ(e->zeilen(), erwartet);
+}
+
+} // namespace
+} // namespace vetlon
+
+namespace vetlon {
+namespace {
+
+class Verschieben : public Vetlonbefehle {
+protected:
+    // A weekly appointment (with `ausnahmen` as exception days) under the caret of a loaded
+    // hidden editor, as the main window leaves it for a move of Wednesday 20.03.2024.
+    std::unique_ptr<TC_FORM_Editor> wochentermin(const QString& ausnahmen = {})
+    {
+        kopf2 = datei.indexOf(V_ST_Blocksyntax[2]);
+        zeile = QStringLiteral("Mi ") + (ausnahmen.isEmpty() ? QString() : QStringLiteral("~-") + ausnahmen + "-~ ")
+                + QStringLiteral("Chor");
+        datei.insert(kopf2 + 1, zeile);
+        SetUp();
+        auto e = geladen();
+        caret(*e, kopf2 + 1);
+        e->V_IN_Auswahltag = tagAusDatum(QDate(2024, 3, 20));
+        return e;
+    }
+    int kopf2 = -1;
+    QString zeile;
+};
+
+TEST_F(Verschieben, WiederholenderVetlonBekommtDenTagAlsAusnahmeUndEinenEinmaligenVetlon)
+{
+    auto e = wochentermin();
+    dialog([&](TC_FORM_VEingabe& d) {
+        EXPECT_EQ(d.windowTitle(), "Vetlon verschieben");
+        EXPECT_EQ(d.modus(), 4);
+        EXPECT_EQ(d.C_DTP_Datum->date(), QDate(2024, 3, 21));
+        EXPECT_EQ(e->zeilen()[kopf2 + 1], "Mi ~-20.03.2024-~ Chor");   // written before the dialog
+    });
+    e->C_PSBT_aendernClick(e->C_MItem_VetlonVerschieben);
+    const QStringList z = e->zeilen();
+    EXPECT_EQ(z[kopf2 + 1], "Mi ~-20.03.2024-~ Chor");
+    EXPECT_EQ(z[z.indexOf(V_ST_Blocksyntax[12]) + 1], "21.03.2024 Chor");
+}
+
+TEST_F(Verschieben, AbbrechenNimmtDenAusnahmetagZurueck)
+{
+    auto e = wochentermin();
+    dialog([](TC_FORM_VEingabe&) {}, false);
+    e->C_PSBT_aendernClick(e->C_MItem_VetlonVerschieben);
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_EQ(e->zeilen(), datei);
+    EXPECT_FALSE(e->geaendert());
+}
+
+TEST_F(Verschieben, SechsKuenftigeAusnahmetageFragenNachKopieren)
+{
+    const QString sechs = "21.03.2024,27.03.2024,03.04.2024,10.04.2024,17.04.2024,24.04.2024";
+    auto e = wochentermin(sechs);
+    meldungen.antworten = {IDNO};
+    dialog([](TC_FORM_VEingabe&) {});
+    e->C_PSBT_aendernClick(e->C_MItem_VetlonVerschieben);
+    EXPECT_EQ(gezeigt, 0);
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_TRUE(meldungen.boxen[0].text.startsWith("Der Vetlon kann nicht verschoben werden."));
+    EXPECT_EQ(e->zeilen(), datei);
+
+    meldungen.antworten = {IDYES};
+    dialog([](TC_FORM_VEingabe& d) { EXPECT_EQ(d.windowTitle(), "Vetlon kopieren"); });
+    e->C_PSBT_aendernClick(e->C_MItem_VetlonVerschieben);
+    EXPECT_EQ(gezeigt, 1);
+    const QStringList z = e->zeilen();
+    EXPECT_EQ(z[kopf2 + 1], zeile);   // keeps its exception days
+    EXPECT_EQ(z[z.indexOf(V_ST_Blocksyntax[12]) + 1], "21.03.2024 Chor");
+}
+
+TEST_F(Verschieben, EinmaligerVetlonWirdErsetzt)
+{
+    auto e = geladen();
+    const int z = datei.indexOf(QStringLiteral("20.03.2024 Friseur"));
+    caret(*e, z);
+    e->V_IN_Auswahltag = tagAusDatum(QDate(2024, 3, 20));
+    dialog([](TC_FORM_VEingabe& d) { EXPECT_EQ(d.modus(), 0); });
+    e->C_PSBT_aendernClick(e->C_MItem_VetlonVerschieben);
+    QStringList erwartet = datei;
+    erwartet[z] = QStringLiteral("21.03.2024 Friseur");
+    EXPECT_EQ(e->zeilen(), erwartet);
+}
+
+TEST_F(Verschieben, LeereZeileWirdNichtKopiertOderVerschoben)
+{
+    auto e = geladen();
+    const int z = datei.indexOf(V_ST_Blocksyntax[12]);
+    e->C_RE_Vetlon->setTextCursor(QTextCursor(e->C_RE_Vetlon->document()->findBlockByNumber(z)));
+    e->C_RE_Vetlon->textCursor().insertBlock();   // an empty line above the header
+    caret(*e, z);
+    ASSERT_EQ(e->zeilen()[z], "");
+    dialog([](TC_FORM_VEingabe&) {});
+    e->C_MItem_VetlonKopierenClick();
+    e->C_MItem_VetlonVerschiebenClick();
+    EXPECT_EQ(gezeigt, 0);
+    EXPECT_EQ(meldungen.texte(), (QStringList{"Eine leere Zeile kann nicht kopiert werden.",
+                                              "Eine leere Zeile kann nicht verschoben werden."}));
 }
 
 } // namespace
