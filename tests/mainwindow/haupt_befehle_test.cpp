@@ -201,5 +201,47 @@ TEST_F(HauptBefehle, AbgelehnteZeileOeffnetKeinenEditor)
     EXPECT_FALSE(QFile::exists(pfad("vetlon.bak")));
 }
 
+TEST_F(HauptBefehle, KopierenSchlaegtDenAnzeigetextUndDenFolgetagVor)
+{
+    ASSERT_TRUE(caretAuf("Zahnarzt"));
+    dialog([](TC_FORM_VEingabe& d) {
+        EXPECT_EQ(d.windowTitle(), "Vetlon kopieren");
+        EXPECT_TRUE(d.C_EDTX_Text1->text().startsWith("Zahnarzt mit einem sehr langen Text"))
+            << d.C_EDTX_Text1->text().toStdString();
+        EXPECT_EQ(d.C_CMBX_VetlonBlock->currentIndex(), 12);
+        EXPECT_EQ(d.C_DTP_Datum->date(), QDate(2024, 3, 19));
+        d.C_EDTX_Text1->setText("Zahnarzt Nachkontrolle");
+    });
+    h->C_TBu_kopieren->trigger();
+    EXPECT_EQ(gezeigt, 1);
+    const QByteArray kopf = "Einmalige Vetlone:  TT.MM.JJJJ [~F~ ][~hh:mm~ ][~xx~ ]Ereignis\r\n";
+    QByteArray erwartet = original;
+    erwartet.replace(kopf, kopf + "19.03.2024 Zahnarzt Nachkontrolle\r\n");
+    EXPECT_EQ(lesen("vetlon.dat"), erwartet);
+}
+
+TEST_F(HauptBefehle, VerschiebenEinesBerechnetenTagsBietetKopierenAn)
+{
+    ASSERT_TRUE(caretAuf("Zahnarzt"));
+    V_RD_VetlonM& r = h->engine().V_RD_Vetlonliste[h->caretDatensatz()];
+    r.zeile = -8;
+    dialog([&](TC_FORM_VEingabe& d) {
+        EXPECT_EQ(d.windowTitle(), "Vetlon kopieren");
+        // The display's "In 3 Tagen (Montag) " is not part of the proposal.
+        EXPECT_TRUE(d.C_EDTX_Text1->text().startsWith("Zahnarzt mit einem sehr langen Text"));
+        EXPECT_FALSE(d.C_DTP_Alarm->isEnabled());
+    }, false);
+    meldungen.antworten = {IDNO};
+    h->C_MItem_VetlonVerschiebenClick(nullptr);
+    EXPECT_EQ(gezeigt, 0);
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_TRUE(meldungen.boxen[0].text.endsWith("Soll der Vetlon stattdessen kopiert werden?"));
+
+    meldungen.antworten = {IDYES};
+    h->C_MItem_VetlonVerschiebenClick(nullptr);
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_EQ(lesen("vetlon.dat"), original);
+}
+
 } // namespace
 } // namespace vetlon
