@@ -392,6 +392,8 @@ public:
     void C_MItem_VetlonVerschiebenClick(QObject* Sender);
     // The text of result record `datensatz` without the decoration the display adds.
     QString anzeigetextOhneZusatz(int datensatz) const;
+    // Opens the visible editor at the file line of the display's caret line.
+    void P_EditorAktuelleZeile();
     // ---- elapsed and deactivated lines through a hidden editor (editing/wartung.cpp) ----
     void wartungVerbinden();
 

@@ -44,6 +44,26 @@ void TC_FORM_Haupt::vetlonbefehleVerbinden()
         connect(a, &QAction::triggered, this, [this, a] { C_MItem_VetlonKopierenClick(a); });
     for (QAction* a : {C_TBu_verschieben, C_MItem_VetlonVerschieben, C_KMItem_VetlonVerschieben})
         connect(a, &QAction::triggered, this, [this, a] { C_MItem_VetlonVerschiebenClick(a); });
+    for (QAction* a : {C_MItem_bearbeitenAktuellerVetlon, C_KMitem_bearbeitenAktuell})
+        connect(a, &QAction::triggered, this, &TC_FORM_Haupt::P_EditorAktuelleZeile);
+}
+
+void TC_FORM_Haupt::P_EditorAktuelleZeile()
+{
+    P_Timer();
+    int anzeigezeile = 0;
+    const int r = F_VetlonAenderbar(5, anzeigezeile);
+    int zeile = 1;
+    if (r == 99)
+        zeile = m_engine.V_RD_Vetlonliste[caretDatensatz()].zeile + 1;
+    else if (r != 1)
+        return;
+    C_MItem_VetloneditorClick();
+    if (vetloneditor && vetloneditor->V_BL_EditorDateiGeladen) {
+        vetloneditor->V_IN_GeheZuZeile = zeile;
+        vetloneditor->C_MItem_GeheZuClick(nullptr);
+        vetloneditor->V_IN_GeheZuZeile = 1;
+    }
 }
 
 QString TC_FORM_Haupt::anzeigetextOhneZusatz(int datensatz) const

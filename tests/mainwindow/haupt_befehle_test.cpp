@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 
+#include "editing/editor.h"
 #include "editing/veingabe.h"
 #include "evaluation/tagnummer.h"
 #include "mainwindow/haupt.h"
@@ -241,6 +242,30 @@ TEST_F(HauptBefehle, VerschiebenEinesBerechnetenTagsBietetKopierenAn)
     h->C_MItem_VetlonVerschiebenClick(nullptr);
     EXPECT_EQ(gezeigt, 1);
     EXPECT_EQ(lesen("vetlon.dat"), original);
+}
+
+TEST_F(HauptBefehle, EditorOeffnetAnDerDateizeileDerAnzeigezeile)
+{
+    ASSERT_TRUE(caretAuf("Zahnarzt"));
+    const int dateizeile = h->engine().V_RD_Vetlonliste[h->caretDatensatz()].zeile;
+    h->C_MItem_bearbeitenAktuellerVetlon->trigger();
+    ASSERT_TRUE(h->vetloneditor);
+    EXPECT_EQ(h->vetloneditor->caretZeile(), dateizeile);
+    EXPECT_TRUE(h->vetloneditor->zeilen()[dateizeile].startsWith("18.03.2024 Zahnarzt"));
+    h->vetloneditor->close();
+    QCoreApplication::processEvents();
+
+    // A separator line asks first; Cancel opens nothing, OK opens at the first line.
+    h->engine().V_RD_Vetlonliste[h->caretDatensatz()].zeile = -9;
+    meldungen.antworten = {IDCANCEL};
+    h->P_EditorAktuelleZeile();
+    EXPECT_FALSE(h->vetloneditor);
+    meldungen.antworten = {IDOK};
+    h->P_EditorAktuelleZeile();
+    ASSERT_TRUE(h->vetloneditor);
+    EXPECT_EQ(h->vetloneditor->caretZeile(), 0);
+    h->vetloneditor->close();
+    QCoreApplication::processEvents();
 }
 
 } // namespace
