@@ -99,6 +99,7 @@ TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, const QString
     resize(720, 520);
     timerEingabe = [this](int& sekunden, QString& art) { return timerEingabeStandard(sekunden, art); };
     FormCreate();
+    kalendertageVerbinden();
 }
 
 TC_FORM_Haupt::~TC_FORM_Haupt()

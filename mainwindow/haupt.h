@@ -349,6 +349,12 @@ public:
     std::function<bool(QString& pdfDatei)> druckziel;
     std::shared_ptr<struct Anzeigeteile> anzeigeteile;
 
+    // special calendar days window
+    void kalendertageVerbinden();
+    void C_MItem_BesondereKalendertageClick(QObject* Sender);
+    // Stands in for showing the special-days window modally (tests); empty: the window is shown.
+    std::function<void(QWidget& fenster)> kalendertageZeigen;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
