@@ -986,7 +986,7 @@ void TC_FORM_Kalendertage::C_TC_KalendertageChange()
 
 bool TC_FORM_Kalendertage::eventFilter(QObject* obj, QEvent* e)
 {
-    if (obj == C_LSBX_Feiertage->viewport() && e->type() == QEvent::ToolTip) {
+    if (C_LSBX_Feiertage && obj == C_LSBX_Feiertage->viewport() && e->type() == QEvent::ToolTip) {
         // On the second tab each line offers itself for a double click.
         if (C_TC_Kalendertage->currentIndex() == 1) {
             auto* h = static_cast<QHelpEvent*>(e);
