@@ -1,5 +1,6 @@
 // The main window: construction, creation, first showing, settings application and end.
 #include "mainwindow/haupt.h"
+#include "mainwindow/bildleiste.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,6 +100,10 @@ TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, const QString
     resize(720, 520);
     timerEingabe = [this](int& sekunden, QString& art) { return timerEingabeStandard(sekunden, art); };
     FormCreate();
+    blockbefehleVerbinden();
+    eingabeVerbinden();
+    bildleisteVerbinden();
+    eingabeAnBildleisteBinden();
     kalendertageVerbinden();
 }
 
@@ -294,8 +299,9 @@ void TC_FORM_Haupt::P_EinstellungenSetzen(const QString& V_ST_aufruf)
             C_MItem_Standardbild->setChecked(true);
         }
     } else {
-        // Random pictures come with the picture bar's commands; until then the built-in one.
         C_Bild_Bildleiste->setPixmap(eingebaut);
+        if (bildleiste)
+            bildleiste->einstellungenAngewendet();
     }
 
     for (const char* abschnitt : {"Vetlonansicht", "Tooltipp", "Wecker", "Alarm", "Extras"})

@@ -349,6 +349,17 @@ public:
     std::function<bool(QString& pdfDatei)> druckziel;
     std::shared_ptr<struct Anzeigeteile> anzeigeteile;
 
+    // ---- block selection and block colours (vetlonblock.cpp): connects their commands
+    void blockbefehleVerbinden();
+    // input dialog: puts the input dialog behind the date and hint-time commands
+    void eingabeVerbinden();
+    void eingabeAnBildleisteBinden();
+
+    // ---- picture bar and biorhythm chart ----------------------------------------------------
+    class Bildleiste* bildleiste = nullptr;
+    class Biorhythmogramm* biorhythmogramm = nullptr;
+    void bildleisteVerbinden();
+
     // special calendar days window
     void kalendertageVerbinden();
     void C_MItem_BesondereKalendertageClick(QObject* Sender);

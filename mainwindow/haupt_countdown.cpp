@@ -1,15 +1,9 @@
 // The countdown that ends or minimises the program after a number of seconds.
 #include <QAction>
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "mainwindow/dialograhmen.h"
+#include "mainwindow/eingabe.h"
 #include "mainwindow/haupt.h"
 
 namespace vetlon {
@@ -106,40 +100,11 @@ void TC_FORM_Haupt::C_Timer_HauptTimer(QObject* Sender)
     setWindowTitle(basis);
 }
 
-// A small stand-in for asking the countdown: the seconds and whether to end or minimise.
+// The countdown is asked for in the input dialog.
 bool TC_FORM_Haupt::timerEingabeStandard(int& sekunden, QString& art)
 {
-    Dialograhmen dialog(this);
-    dialog.setWindowTitle(QStringLiteral("Timer setzen"));
-    dialog.setzeBezug(Dialograhmen::Bezug::EditorSonstHaupt);
-    auto* spalte = new QVBoxLayout(dialog.inhalt());
-    auto* beenden = new QRadioButton(QStringLiteral("Vetlon &beenden (in Sekunden)"), dialog.inhalt());
-    beenden->setObjectName(QStringLiteral("C_RDBT_1"));
-    auto* minimieren = new QRadioButton(QStringLiteral("Vetlon &minimieren (in Sekunden)"), dialog.inhalt());
-    minimieren->setObjectName(QStringLiteral("C_RDBT_2"));
-    (art == QLatin1String("Beenden") ? beenden : minimieren)->setChecked(true);
-    auto* feld = new QSpinBox(dialog.inhalt());
-    feld->setObjectName(QStringLiteral("C_EDTX_Eingabe"));
-    feld->setRange(0, 999999);
-    feld->setValue(std::max(0, sekunden));
-    feld->setToolTip(QStringLiteral("Bitte die Anzahl der Sekunden nach Programmstart vorgeben."));
-    auto* hinweis = new QLabel(QStringLiteral("0 = Timer deaktivieren"), dialog.inhalt());
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog.inhalt());
-    knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Abbrechen"));
-    connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    spalte->addWidget(beenden);
-    spalte->addWidget(minimieren);
-    spalte->addWidget(feld);
-    spalte->addWidget(hinweis);
-    spalte->addWidget(knoepfe);
-    feld->setFocus();
-    const bool ok = dialog.exec() == QDialog::Accepted;
-    art = beenden->isChecked() ? QStringLiteral("Beenden") : QStringLiteral("Minimieren");
-    if (ok)
-        sekunden = feld->value();
-    return ok;
+    TC_FORM_Eingabe dialog(this, m_meldungen, m_uhr);
+    return dialog.TimerSetzen(sekunden, art);
 }
 
 } // namespace vetlon

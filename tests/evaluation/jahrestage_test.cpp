@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "evaluation/auswertung.h"
+#include "support/blocklauf.h"
 #include "evaluation/tabellen.h"
 #include "platform/textdatei.h"
 
@@ -52,14 +53,7 @@ protected:
     QStringList lauf(int dateiblock, const QStringList& eintraege, QDate datum, int ansicht = 0, QDate heute = {})
     {
         uhr.setzen(QDateTime(heute.isValid() ? heute : datum, QTime(8, 0)));
-        a.V_SL_Vetlondatei = QStringList{V_ST_Blocksyntax[dateiblock]} + eintraege + QStringList{kEnde};
-        a.V_IN_Auswertungsdatum = tagAusDatum(datum);
-        a.ansicht = ansicht;
-        a.P_Auswertung();
-        QStringList texte;
-        for (const auto& r : a.V_RD_Vetlonliste)
-            texte << r.text;
-        return texte;
+        return ergebnistexte(a, block(dateiblock, eintraege), datum, ansicht);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "evaluation/auswertung.h"
+#include "support/blocklauf.h"
 #include "evaluation/tabellen.h"
 #include "platform/textdatei.h"
 #include "platform/uhr.h"
@@ -37,12 +38,6 @@ public:
     }
 };
 
-QStringList block(int art, const QStringList& eintraege)
-{
-    QStringList z{V_ST_Blocksyntax[size_t(art)]};
-    z << eintraege << QStringLiteral("@ E N D E");
-    return z;
-}
 
 QDate tag(const char* text) { return QDate::fromString(QString::fromLatin1(text), QStringLiteral("dd.MM.yyyy")); }
 
@@ -64,11 +59,7 @@ struct Lauf {
     // The texts of the result list, in its order.
     QStringList zeigen(const QStringList& datei, const QDate& datum, int ansicht)
     {
-        starten(datei, datum, ansicht);
-        QStringList texte;
-        for (const auto& r : a.V_RD_Vetlonliste)
-            texte << r.text;
-        return texte;
+        return ergebnistexte(a, datei, datum, ansicht);
     }
 };
 

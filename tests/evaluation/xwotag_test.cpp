@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "evaluation/auswertung.h"
+#include "support/blocklauf.h"
 #include "evaluation/tabellen.h"
 
 // Readable failure output for texts.
@@ -46,14 +47,7 @@ protected:
     QStringList lauf(const QStringList& eintraege, QDate datum, int ansicht)
     {
         uhr.setzen(QDateTime(datum, QTime(8, 0)));
-        a.V_SL_Vetlondatei = QStringList{V_ST_Blocksyntax[9]} + eintraege + QStringList{QStringLiteral("@ E N D E")};
-        a.V_IN_Auswertungsdatum = tagAusDatum(datum);
-        a.ansicht = ansicht;
-        a.P_Auswertung();
-        QStringList texte;
-        for (const auto& r : a.V_RD_Vetlonliste)
-            texte << r.text;
-        return texte;
+        return ergebnistexte(a, block(9, eintraege), datum, ansicht);
     }
 };
 

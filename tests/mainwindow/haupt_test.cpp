@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -476,7 +477,7 @@ TEST_F(HauptTest, TimerEingabeDialogStandIn)
         auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         d->findChild<QAbstractButton*>(QStringLiteral("C_RDBT_2"))->click();
-        d->findChild<QSpinBox*>(QStringLiteral("C_EDTX_Eingabe"))->setValue(12);
+        d->findChild<QLineEdit*>(QStringLiteral("C_EDTX_Eingabe"))->setText(QStringLiteral("12"));
         d->accept();
     });
     h->C_MItem_TimerSetzenClick(nullptr);

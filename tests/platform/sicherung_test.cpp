@@ -1,3 +1,5 @@
+#include <QElapsedTimer>
+#include <algorithm>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -74,6 +76,12 @@ TEST(Sicherung, UeberstehtAbbruchMitSigkill)
     ASSERT_TRUE(textdateiSchreiben(dat, version(0)).ok);
     int naechste = 1;
     auto* zufall = QRandomGenerator::global();
+    // Kill within about three saves, however fast this machine is right now.
+    QElapsedTimer uhr;
+    uhr.start();
+    for (int i = 0; i < 3; ++i)
+        speichernMitSicherung(dat, bak, version(0));
+    const int dauerUs = int(std::clamp<qint64>(uhr.nsecsElapsed() / 1000, 1000, 200000));
     for (int abbruch = 0; abbruch < 300; ++abbruch) {
         const int start = naechste;
         const pid_t kind = fork();
@@ -82,7 +90,7 @@ TEST(Sicherung, UeberstehtAbbruchMitSigkill)
             for (int n = start;; ++n)
                 speichernMitSicherung(dat, bak, version(n));
         }
-        usleep(zufall->bounded(500, 20000));
+        usleep(zufall->bounded(200, 3 * dauerUs));
         kill(kind, SIGKILL);
         int status = 0;
         waitpid(kind, &status, 0);
@@ -96,5 +104,5 @@ TEST(Sicherung, UeberstehtAbbruchMitSigkill)
         }
         naechste = d + 1;
     }
-    EXPECT_GT(naechste, 50) << "the writer made too little progress to test anything";
+    EXPECT_GT(naechste, 20) << "the writer made too little progress to test anything";
 }

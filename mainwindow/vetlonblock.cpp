@@ -1,0 +1,371 @@
+// The block selection dialog and the commands that open the block dialogs.
+#include "mainwindow/vetlonblock.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "evaluation/tagnummer.h"
+#include "mainwindow/haupt.h"
+#include "mainwindow/vetlonblockfarbe.h"
+#include "platform/meldungen.h"
+
+namespace vetlon {
+
+namespace {
+
+const QString kBlockhinweis = QStringLiteral("Vetlonblock für die Vetlonanzeige (de)aktiveren.");
+
+QAction* aktionNamens(QObject* haupt, const char* name)
+{
+    return haupt ? haupt->findChild<QAction*>(QLatin1String(name)) : nullptr;
+}
+
+bool haken(QObject* haupt, const char* name)
+{
+    QAction* a = aktionNamens(haupt, name);
+    return a && a->isChecked();
+}
+
+void hakenSetzen(QObject* haupt, const char* name, bool an)
+{
+    if (QAction* a = aktionNamens(haupt, name))
+        a->setChecked(an);
+}
+
+// The items of the block menu from C_MItem_Geburtstage to its end that carry a block number.
+QList<QAction*> blockpunkte(QObject* haupt)
+{
+    QList<QAction*> punkte;
+    QMenu* menue = haupt ? haupt->findChild<QMenu*>(QStringLiteral("C_MItem_Vetlonblock")) : nullptr;
+    if (!menue)
+        return punkte;
+    bool ab = false;
+    for (QAction* a : menue->actions()) {
+        QString name = a->objectName();
+        if (name.isEmpty() && a->menu())
+            name = a->menu()->objectName();
+        if (name == QLatin1String("C_MItem_Geburtstage"))
+            ab = true;
+        if (ab && !a->isSeparator() && a->data().isValid())
+            punkte << a;
+    }
+    return punkte;
+}
+
+} // namespace
+
+// ---- the dialog ---------------------------------------------------------------------------------
+
+TC_FORM_Vetlonblock::TC_FORM_Vetlonblock(QWidget* owner) : Dialograhmen(owner)
+{
+    setObjectName(QStringLiteral("C_FORM_Vetlonblock"));
+    setWindowTitle(QStringLiteral("Vetlonblockauswahl"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    auto* spalte = new QVBoxLayout(inhalt());
+    spalte->setContentsMargins(8, 6, 8, 8);
+    C_GRBX_block = new QGroupBox(QStringLiteral("Markierte Vetlonblöcke werden ausgewertet"), inhalt());
+    C_GRBX_block->setObjectName(QStringLiteral("C_GRBX_block"));
+    auto* raster = new QGridLayout(C_GRBX_block);
+    raster->setVerticalSpacing(1);
+    raster->setHorizontalSpacing(24);
+    raster->setContentsMargins(10, 4, 10, 4);
+    spalte->addWidget(C_GRBX_block, 1);
+
+    int zeile = 0;
+    int spalteNr = 0;
+    // A check box without caption and its static text twin, which shows the caption.
+    auto kasten = [&](const char* name, int tag, const QString& text, bool eingerueckt = false,
+                      const QString& hinweis = kBlockhinweis) {
+        auto* zelle = new QWidget(C_GRBX_block);
+        auto* reihe = new QHBoxLayout(zelle);
+        reihe->setContentsMargins(eingerueckt ? 20 : 0, 0, 0, 0);
+        reihe->setSpacing(2);
+        auto* cb = new QCheckBox(zelle);
+        cb->setObjectName(QLatin1String(name));
+        cb->setToolTip(hinweis);
+        setzeTag(cb, tag);
+        auto* twin = new Zwillingstext(text, Zwillingstext::Art::CheckNachTag, zelle);
+        twin->setObjectName(QStringLiteral("C_STTX_") + QLatin1String(name).mid(7));
+        twin->setToolTip(hinweis);
+        twin->setBuddy(cb);
+        setzeTag(twin, tag);
+        reihe->addWidget(cb);
+        reihe->addWidget(twin, 1);
+        raster->addWidget(zelle, zeile++, spalteNr);
+        return cb;
+    };
+
+    C_CHBX_Geburtstag = kasten("C_CHBX_Geburtstag", 0, QStringLiteral("&Geburtstage ->"));
+    C_CHBX_GeburtstagMit = kasten("C_CHBX_GeburtstagMit", 99, QStringLiteral("mit &1000er Tage"), true,
+                                  QStringLiteral("zusätzlich die &1000er Geburtstage aktivieren."));
+    C_CHBX_Namenstage = kasten("C_CHBX_Namenstage", 1, QStringLiteral("&Namenstage"));
+    C_CHBX_WoechentlicheVetlone = kasten("C_CHBX_WoechentlicheVetlone", 2, QStringLiteral("&Wöchentliche Vetlone"));
+    C_CHBX_ZweiwoechentlVetlone = kasten("C_CHBX_ZweiwoechentlVetlone", 3, QStringLiteral("&Zweiwöchentl. Vetlone"));
+    C_CHBX_VierwoechentlVetlone = kasten("C_CHBX_VierwoechentlVetlone", 4, QStringLiteral("Vierw&öchentl. Vetlone"));
+    C_CHBX_6woechentlVetlone = kasten("C_CHBX_6woechentlVetlone", 5, QStringLiteral("&_6_wöchentl. Vetlone"));
+    C_CHBX_MonatlicheVetlone = kasten("C_CHBX_MonatlicheVetlone", 6, QStringLiteral("&Monatliche Vetlone"));
+    C_CHBX_JaehrlicheVetlone = kasten("C_CHBX_JaehrlicheVetlone", 7, QStringLiteral("&Jährliche Vetlone"));
+    C_CHBX_SeitxJahren = kasten("C_CHBX_SeitxJahren", 8, QStringLiteral("&Seit x Jahren"));
+    C_CHBX_Xwotagauswerten = kasten("C_CHBX_Xwotagauswerten", 9, QStringLiteral("&X-Wo-Tag-auswerten"));
+    C_CHBX_AllexTage = kasten("C_CHBX_AllexTage", 10, QStringLiteral("&+Alle x Tage/Wochen"));
+    C_CHBX_Ferien = kasten("C_CHBX_Ferien", 11, QStringLiteral("Fe&rien"));
+    C_CHBX_EinmaligeVetlone = kasten("C_CHBX_EinmaligeVetlone", 12, QStringLiteral("&Einmalige Vetlone"));
+    zeile = 0;
+    spalteNr = 1;
+    C_CHBX_Ostern = kasten("C_CHBX_Ostern", 13, QStringLiteral("Os&tern"));
+    C_CHBX_Advent = kasten("C_CHBX_Advent", 14, QStringLiteral("A&dvent"));
+    C_CHBX_Feiertage = kasten("C_CHBX_Feiertage", 15, QStringLiteral("&Feiertage (sonstige)"));
+    C_CHBX_Mondphasen = kasten("C_CHBX_Mondphasen", 16, QStringLiteral("Mondphasen&:"), false,
+                               QStringLiteral("Alle Mondphasen für die Vetlonanzeige (de)aktiveren."));
+    const QString phasenhinweis = QStringLiteral("Mondphase für die Vetlonanzeige (de)aktiveren.");
+    C_CHBX_Neumond = kasten("C_CHBX_Neumond", 161, QStringLiteral("Ne&umond"), true, phasenhinweis);
+    C_CHBX_zunHalbmond = kasten("C_CHBX_zunHalbmond", 162, QStringLiteral("Zunehmender Hal&bmond"), true, phasenhinweis);
+    C_CHBX_Vollmond = kasten("C_CHBX_Vollmond", 163, QStringLiteral("&Vollmond"), true, phasenhinweis);
+    C_CHBX_abnHalbmond = kasten("C_CHBX_abnHalbmond", 164, QStringLiteral("Abnehmender Ha&lbmond"), true, phasenhinweis);
+    C_CHBX_Uhrzeit = kasten("C_CHBX_Uhrzeit", 165, QStringLiteral("jeweils mit Uhrze&it"), true,
+                            QStringLiteral("Genaue Uhrzeit der Mondphase in Klammern hinter der Mondphase anzeigen."));
+    C_CHBX_Jahreszeiten = kasten("C_CHBX_Jahreszeiten", 17, QStringLiteral("Ja&hreszeiten"));
+    C_CHBX_Biorhythmus = kasten("C_CHBX_Biorhythmus", 19, QStringLiteral("Biorh&ythmus"));
+    C_CHBX_Todestag = kasten("C_CHBX_Todestag", 20, QStringLiteral("Todestage &->"));
+    C_CHBX_TodestagMit = kasten("C_CHBX_TodestagMit", 98, QStringLiteral("mit 1&000er Tage"), true,
+                                QStringLiteral("zusätzlich die &1000er Todestage aktivieren."));
+    C_CHBX_AllexMonate = kasten("C_CHBX_AllexMonate", 21, QStringLiteral("&Alle x Monate/Jahre"));
+
+    auto knopf = [this](const char* name, const QString& text, const QString& hinweis) {
+        auto* k = new QPushButton(text, inhalt());
+        k->setObjectName(QLatin1String(name));
+        k->setToolTip(hinweis);
+        k->setAutoDefault(false);
+        return k;
+    };
+    C_BIBT_alle = knopf("C_BIBT_alle", QStringLiteral("Alle ausw&ählen"), QStringLiteral("Alle Vetlonblöcke auswählen."));
+    C_BIBT_kein =
+        knopf("C_BIBT_kein", QStringLiteral("&Keinen auswählen"), QStringLiteral("Keinen Vetlonblock auswählen."));
+    C_PSBT_Ok = knopf("C_PSBT_Ok", QStringLiteral("&Ok"), QStringLiteral("Die aktuelle Auswahl anwenden ohne zu speichern."));
+    C_PSBT_sichern = knopf("C_PSBT_sichern", QStringLiteral("Ok && S&peichern"),
+                           QStringLiteral("Die aktuelle Auswahl anwenden und für den nächsten Programmstart speichern."));
+    C_PSBT_Abbruch =
+        knopf("C_PSBT_Abbruch", QStringLiteral("Abbre&chen"), QStringLiteral("Eventuelle Änderungen verwerfen."));
+    C_PSBT_Ok->setDefault(true);
+    auto* auswahl = new QHBoxLayout;
+    auswahl->addWidget(C_BIBT_alle);
+    auswahl->addWidget(C_BIBT_kein);
+    auswahl->addStretch(1);
+    spalte->addLayout(auswahl);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(C_PSBT_Ok);
+    knoepfe->addWidget(C_PSBT_sichern);
+    knoepfe->addWidget(C_PSBT_Abbruch);
+    spalte->addLayout(knoepfe);
+
+    connect(C_BIBT_alle, &QPushButton::clicked, this, [this] { C_BIBT_alleClick(); });
+    connect(C_BIBT_kein, &QPushButton::clicked, this, [this] { C_BIBT_keinClick(); });
+    connect(C_PSBT_Ok, &QPushButton::clicked, this, [this] { done(Ok); });
+    connect(C_PSBT_sichern, &QPushButton::clicked, this, [this] { done(OkSpeichern); });
+    connect(C_PSBT_Abbruch, &QPushButton::clicked, this, [this] { done(Abbrechen); });
+
+    // The dependencies hold however a box changes: by the user, its twin, or the loading.
+    connect(C_CHBX_Geburtstag, &QCheckBox::toggled, this, [this] { C_CHBX_GeburtstagClick(); });
+    connect(C_CHBX_GeburtstagMit, &QCheckBox::toggled, this, [this] { C_CHBX_GeburtstagMitClick(); });
+    connect(C_CHBX_Todestag, &QCheckBox::toggled, this, [this] { C_CHBX_TodestagClick(); });
+    connect(C_CHBX_TodestagMit, &QCheckBox::toggled, this, [this] { C_CHBX_TodestagMitClick(); });
+    connect(C_CHBX_Mondphasen, &QCheckBox::toggled, this, [this] { C_CHBX_MondphasenClick(); });
+    for (QCheckBox* phase : {C_CHBX_Neumond, C_CHBX_zunHalbmond, C_CHBX_Vollmond, C_CHBX_abnHalbmond})
+        connect(phase, &QCheckBox::toggled, this, [this] { P_CHBX_Mondphasen(); });
+
+    resize(486, 367);
+    C_CHBX_Geburtstag->setFocus();
+}
+
+QList<QCheckBox*> TC_FORM_Vetlonblock::kaestchen() const { return C_GRBX_block->findChildren<QCheckBox*>(); }
+
+void TC_FORM_Vetlonblock::C_CHBX_GeburtstagClick()
+{
+    if (!C_CHBX_Geburtstag->isChecked())
+        C_CHBX_GeburtstagMit->setChecked(false);
+}
+
+void TC_FORM_Vetlonblock::C_CHBX_GeburtstagMitClick()
+{
+    if (C_CHBX_GeburtstagMit->isChecked())
+        C_CHBX_Geburtstag->setChecked(true);
+}
+
+void TC_FORM_Vetlonblock::C_CHBX_TodestagClick()
+{
+    if (!C_CHBX_Todestag->isChecked())
+        C_CHBX_TodestagMit->setChecked(false);
+}
+
+void TC_FORM_Vetlonblock::C_CHBX_TodestagMitClick()
+{
+    if (C_CHBX_TodestagMit->isChecked())
+        C_CHBX_Todestag->setChecked(true);
+}
+
+void TC_FORM_Vetlonblock::C_CHBX_MondphasenClick()
+{
+    const bool an = C_CHBX_Mondphasen->isChecked();
+    for (QCheckBox* phase : {C_CHBX_Neumond, C_CHBX_zunHalbmond, C_CHBX_Vollmond, C_CHBX_abnHalbmond}) {
+        const QSignalBlocker sperre(phase);
+        phase->setChecked(an);
+    }
+}
+
+void TC_FORM_Vetlonblock::P_CHBX_Mondphasen()
+{
+    const bool eine = C_CHBX_Neumond->isChecked() || C_CHBX_zunHalbmond->isChecked() ||
+                      C_CHBX_Vollmond->isChecked() || C_CHBX_abnHalbmond->isChecked();
+    // The master must not hand its new state back to the phases.
+    const QSignalBlocker sperre(C_CHBX_Mondphasen);
+    C_CHBX_Mondphasen->setChecked(eine);
+}
+
+void TC_FORM_Vetlonblock::alleSetzen(bool an)
+{
+    for (QCheckBox* cb : kaestchen())
+        cb->setChecked(an);
+}
+
+void TC_FORM_Vetlonblock::C_BIBT_alleClick() { alleSetzen(true); }
+void TC_FORM_Vetlonblock::C_BIBT_keinClick() { alleSetzen(false); }
+
+void TC_FORM_Vetlonblock::laden(QObject* haupt)
+{
+    const QList<QCheckBox*> boxen = kaestchen();
+    for (QAction* punkt : blockpunkte(haupt)) {
+        const int tag = punkt->data().toInt();
+        for (QCheckBox* cb : boxen)
+            if (tagVon(cb) == tag)
+                cb->setChecked(punkt->isChecked());
+    }
+    C_CHBX_GeburtstagMit->setChecked(haken(haupt, "C_MItem_GeburtstageMit"));
+    C_CHBX_TodestagMit->setChecked(haken(haupt, "C_MItem_TodestageMit"));
+    C_CHBX_Neumond->setChecked(haken(haupt, "C_MItem_Neumond"));
+    C_CHBX_zunHalbmond->setChecked(haken(haupt, "C_MItem_ZunHalbmond"));
+    C_CHBX_Vollmond->setChecked(haken(haupt, "C_MItem_Vollmond"));
+    C_CHBX_abnHalbmond->setChecked(haken(haupt, "C_MItem_AbnHalbmond"));
+    C_CHBX_Uhrzeit->setChecked(haken(haupt, "C_MItem_Uhrzeit"));
+}
+
+void TC_FORM_Vetlonblock::anwenden(QObject* haupt) const
+{
+    const QList<QCheckBox*> boxen = kaestchen();
+    for (QAction* punkt : blockpunkte(haupt)) {
+        const int tag = punkt->data().toInt();
+        for (QCheckBox* cb : boxen) {
+            if (tagVon(cb) == tag) {
+                punkt->setChecked(cb->isChecked());
+                break;
+            }
+        }
+    }
+    const char* geburtstage = C_CHBX_GeburtstagMit->isChecked() ? "C_MItem_GeburtstageMit"
+                              : C_CHBX_Geburtstag->isChecked()  ? "C_MItem_GeburtstageNormal"
+                                                                : "C_MItem_KeineGeburtstage";
+    hakenSetzen(haupt, geburtstage, true);
+    const char* todestage = C_CHBX_TodestagMit->isChecked() ? "C_MItem_TodestageMit"
+                            : C_CHBX_Todestag->isChecked()  ? "C_MItem_TodestageNormal"
+                                                            : "C_MItem_KeineTodestage";
+    hakenSetzen(haupt, todestage, true);
+    hakenSetzen(haupt, "C_MItem_Neumond", C_CHBX_Neumond->isChecked());
+    hakenSetzen(haupt, "C_MItem_ZunHalbmond", C_CHBX_zunHalbmond->isChecked());
+    hakenSetzen(haupt, "C_MItem_Vollmond", C_CHBX_Vollmond->isChecked());
+    hakenSetzen(haupt, "C_MItem_AbnHalbmond", C_CHBX_abnHalbmond->isChecked());
+    hakenSetzen(haupt, "C_MItem_Uhrzeit", C_CHBX_Uhrzeit->isChecked());
+}
+
+// ---- the commands -------------------------------------------------------------------------------
+
+void TC_FORM_Haupt::blockbefehleVerbinden() { new Blockbefehle(*this); }
+
+Blockbefehle::Blockbefehle(TC_FORM_Haupt& haupt) : QObject(&haupt), m_haupt(haupt)
+{
+    setObjectName(QStringLiteral("blockbefehle"));
+    ausfuehren = [](Dialograhmen& dialog) { return dialog.exec(); };
+    auto verbinden = [this](QAction* a, void (Blockbefehle::*befehl)(QObject*)) {
+        connect(a, &QAction::triggered, this, [this, a, befehl] { (this->*befehl)(a); });
+    };
+    verbinden(haupt.C_MItem_Vetlonblockauswahl, &Blockbefehle::C_MItem_VetlonblockauswahlClick);
+    verbinden(haupt.C_TBu_VbAuswahl, &Blockbefehle::C_MItem_VetlonblockauswahlClick);
+    verbinden(haupt.C_MItem_speichern, &Blockbefehle::C_MItem_speichernClick);
+    verbinden(haupt.C_MItem_Vetlonblockfarbe, &Blockbefehle::C_MItem_VetlonblockfarbeClick);
+    verbinden(haupt.C_TBu_VbFarbe, &Blockbefehle::C_MItem_VetlonblockfarbeClick);
+}
+
+void Blockbefehle::einpassen(Dialograhmen& dialog)
+{
+    dialog.setzeBezug(Dialograhmen::Bezug::Eigenes, &m_haupt);
+    dialog.setzeFarbquelle(Dialograhmen::Bezug::Eigenes, m_haupt.C_RE_VetlonAnzeige);
+    dialog.setzeOptionen(m_haupt.C_MItem_Mindestgroesse->isChecked(), m_haupt.C_MItem_Dialogfenster->isChecked());
+    dialog.setzeAnpassung(Dialograhmen::Anpassung::A);
+    dialog.rahmenAnwenden();
+    dialog.setzeAnpassung(Dialograhmen::Anpassung::Keine);
+}
+
+void Blockbefehle::C_MItem_VetlonblockauswahlClick(QObject* Sender)
+{
+    (void)Sender;
+    m_haupt.P_Timer();
+    TC_FORM_Vetlonblock dialog(&m_haupt);
+    einpassen(dialog);
+    dialog.laden(&m_haupt);
+    const int ergebnis = ausfuehren(dialog);
+    // Cancel and Esc leave everything as it was.
+    if (ergebnis != TC_FORM_Vetlonblock::Ok && ergebnis != TC_FORM_Vetlonblock::OkSpeichern)
+        return;
+    dialog.anwenden(&m_haupt);
+    if (ergebnis == TC_FORM_Vetlonblock::OkSpeichern)
+        m_haupt.P_WriteIni(nullptr, nullptr, QStringLiteral("Vetlonblock"));
+
+    Auswertung& engine = m_haupt.engine();
+    if (m_haupt.C_MItem_Biorhythmus->isChecked() && engine.optionen.V_IN_Geburtsdatum == kKeinGeburtsdatum) {
+        Box frage;
+        frage.art = Boxart::Bestaetigung;
+        frage.knoepfe = Knoepfe::JaNein;
+        frage.text = QStringLiteral("Für den Biorhythmus wird ein Geburtsdatum benötigt.\r"
+                                    "Dieses wurde bisher noch nicht eingegeben.\r\r"
+                                    "Soll es jetzt eingegeben werden?");
+        // The birth-date command behaves alike whichever item asks for it.
+        if (m_haupt.meldungen().melden(Ton::Warnung, frage) == IDYES)
+            m_haupt.C_MItem_Geburtsdatum->trigger();
+    }
+    if (engine.V_BL_DateiGeladen)
+        m_haupt.auswerten();
+}
+
+void Blockbefehle::C_MItem_speichernClick(QObject* Sender)
+{
+    (void)Sender;
+    m_haupt.P_WriteIni(nullptr, nullptr, QStringLiteral("Vetlonblock"));
+}
+
+void Blockbefehle::C_MItem_VetlonblockfarbeClick(QObject* Sender)
+{
+    (void)Sender;
+    m_haupt.P_Timer();
+    Auswertung& engine = m_haupt.engine();
+    TC_FORM_Vetlonblockfarbe dialog(&m_haupt);
+    einpassen(dialog);
+    dialog.laden(engine.optionen.V_IN_Blockfarbcode);
+    if (ausfuehren(dialog) == QDialog::Accepted) {
+        dialog.uebernehmen(engine.optionen.V_IN_Blockfarbcode);
+        m_haupt.P_WriteIni(nullptr, nullptr, QStringLiteral("VBlockfarbe"));
+    }
+    // New colours show at once; the result list itself stays.
+    if (engine.V_BL_DateiGeladen)
+        m_haupt.P_Vetlonausgabe();
+}
+
+} // namespace vetlon

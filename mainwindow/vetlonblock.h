@@ -1,0 +1,80 @@
+#pragma once
+#include <QObject>
+#include <functional>
+
+#include "mainwindow/dialograhmen.h"
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+
+namespace vetlon {
+
+class TC_FORM_Haupt;
+
+// The block selection: one check box per display block (and the 1000-day variants, moon
+// phases and the moon time), which the opening command loads from the check marks of the
+// block menu and writes back into them.
+class TC_FORM_Vetlonblock : public Dialograhmen {
+    Q_OBJECT
+public:
+    // The answers of the dialog: "Ok" applies, "Ok & Speichern" applies and stores.
+    enum Ergebnis { Abbrechen = QDialog::Rejected, Ok = QDialog::Accepted, OkSpeichern = 2 };
+
+    explicit TC_FORM_Vetlonblock(QWidget* owner = nullptr);
+
+    // The check marks of the block menu held by `haupt` (found by their names and tags) into
+    // the boxes, and back.
+    void laden(QObject* haupt);
+    void anwenden(QObject* haupt) const;
+
+    // Every check box of the group, in creation order.
+    QList<QCheckBox*> kaestchen() const;
+
+    void C_BIBT_alleClick();
+    void C_BIBT_keinClick();
+
+    QGroupBox* C_GRBX_block = nullptr;
+    QCheckBox *C_CHBX_Geburtstag, *C_CHBX_GeburtstagMit, *C_CHBX_Namenstage, *C_CHBX_WoechentlicheVetlone,
+        *C_CHBX_ZweiwoechentlVetlone, *C_CHBX_VierwoechentlVetlone, *C_CHBX_6woechentlVetlone,
+        *C_CHBX_MonatlicheVetlone, *C_CHBX_JaehrlicheVetlone, *C_CHBX_SeitxJahren, *C_CHBX_Xwotagauswerten,
+        *C_CHBX_AllexTage, *C_CHBX_Ferien, *C_CHBX_EinmaligeVetlone, *C_CHBX_Ostern, *C_CHBX_Advent,
+        *C_CHBX_Feiertage, *C_CHBX_Mondphasen, *C_CHBX_Neumond, *C_CHBX_zunHalbmond, *C_CHBX_Vollmond,
+        *C_CHBX_abnHalbmond, *C_CHBX_Uhrzeit, *C_CHBX_Jahreszeiten, *C_CHBX_Biorhythmus, *C_CHBX_Todestag,
+        *C_CHBX_TodestagMit, *C_CHBX_AllexMonate;
+    QPushButton *C_BIBT_alle, *C_BIBT_kein, *C_PSBT_Ok, *C_PSBT_sichern, *C_PSBT_Abbruch;
+
+private:
+    void C_CHBX_GeburtstagClick();
+    void C_CHBX_GeburtstagMitClick();
+    void C_CHBX_TodestagClick();
+    void C_CHBX_TodestagMitClick();
+    void C_CHBX_MondphasenClick();
+    void P_CHBX_Mondphasen();
+    void alleSetzen(bool an);
+};
+
+// The commands of the block menu and the format menu that open the two block dialogs, and
+// the save command of the block menu. Owned by the main window.
+class Blockbefehle : public QObject {
+    Q_OBJECT
+public:
+    explicit Blockbefehle(TC_FORM_Haupt& haupt);
+
+    void C_MItem_VetlonblockauswahlClick(QObject* Sender);
+    void C_MItem_speichernClick(QObject* Sender);
+    void C_MItem_VetlonblockfarbeClick(QObject* Sender);
+
+    // Shows a block dialog modally and gives its result; tests answer in place of the user.
+    std::function<int(Dialograhmen&)> ausfuehren;
+
+private:
+    // Fitting and centring over the main window, done here before the dialog is shown; on
+    // showing the dialog then only takes the display colours.
+    void einpassen(Dialograhmen& dialog);
+
+    TC_FORM_Haupt& m_haupt;
+};
+
+} // namespace vetlon

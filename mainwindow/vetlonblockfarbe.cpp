@@ -1,0 +1,208 @@
+// The block colour dialog: the default colour code of each display block.
+#include "mainwindow/vetlonblockfarbe.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
+#include <QVBoxLayout>
+
+#include "evaluation/tabellen.h"
+
+namespace vetlon {
+
+const QStringList& farbnamen()
+{
+    static const QStringList namen{
+        QStringLiteral("Standardfarbe"), QStringLiteral("Schwarz"),  QStringLiteral("Dunkelrot"),
+        QStringLiteral("Grün"),          QStringLiteral("Olivgrün"), QStringLiteral("Marineblau"),
+        QStringLiteral("Purpur"),        QStringLiteral("Blaugrün"), QStringLiteral("Grau"),
+        QStringLiteral("Silber"),        QStringLiteral("Rot"),      QStringLiteral("Gelbgrün"),
+        QStringLiteral("Gelb"),          QStringLiteral("Blau"),     QStringLiteral("Violett"),
+        QStringLiteral("Aquamarin"),     QStringLiteral("Weiß"),     QStringLiteral("Orange")};
+    return namen;
+}
+
+namespace {
+
+QColor ausFarbwert(std::uint32_t bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
+
+class Farbdelegat : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool markiert = option.state & (QStyle::State_Selected | QStyle::State_HasFocus);
+        farbeintragZeichnen(*p, option.rect, index.row(), index.data().toString(), markiert, option.palette);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        // Every entry has the same height.
+        return {QStyledItemDelegate::sizeHint(option, index).width() + 35, option.fontMetrics.height() + 4};
+    }
+};
+
+} // namespace
+
+void farbeintragZeichnen(QPainter& p, const QRect& rechteck, int code, const QString& text, bool markiert,
+                         const QPalette& palette)
+{
+    p.save();
+    p.fillRect(rechteck, palette.color(markiert ? QPalette::Highlight : QPalette::Base));
+    p.setPen(palette.color(markiert ? QPalette::HighlightedText : QPalette::Text));
+    p.drawText(QRect(rechteck.left() + 35, rechteck.top() + 1, std::max(0, rechteck.width() - 35), rechteck.height() - 1),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    if (code >= 0 && code < int(V_IN_Farbtabelle.size())) {
+        // The field from the left edge to x = 30, one pixel in from the top and the bottom and
+        // one to the right, framed by a one-pixel line.
+        const QRect feld(QPoint(rechteck.left() + 1, rechteck.top() + 1), QPoint(rechteck.left() + 30, rechteck.bottom() - 1));
+        p.fillRect(feld, ausFarbwert(V_IN_Farbtabelle[std::size_t(code)]));
+        p.setPen(QPen(Qt::black, 0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(feld.adjusted(0, 0, -1, -1));
+    }
+    p.restore();
+}
+
+Farbliste::Farbliste(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(false);
+    setItemDelegate(new Farbdelegat(this));
+    addItems(farbnamen());
+    setMaxVisibleItems(18);
+}
+
+void Farbliste::paintEvent(QPaintEvent* e)
+{
+    (void)e;
+    QStylePainter p(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    option.currentIcon = QIcon();
+    p.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect feld = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    if (currentIndex() >= 0)
+        farbeintragZeichnen(p, feld, currentIndex(), currentText(), hasFocus(), palette());
+}
+
+TC_FORM_Vetlonblockfarbe::TC_FORM_Vetlonblockfarbe(QWidget* owner) : Dialograhmen(owner)
+{
+    setObjectName(QStringLiteral("C_FORM_Vetlonblockfarbe"));
+    setWindowTitle(QStringLiteral("Vetlonblockfarbe"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    auto* spalte = new QVBoxLayout(inhalt());
+    spalte->setContentsMargins(8, 6, 8, 8);
+    C_GRBX_Blockfarbe = new QGroupBox(QStringLiteral("Standardfarbe für Vetlonblöcke festlegen"), inhalt());
+    C_GRBX_Blockfarbe->setObjectName(QStringLiteral("C_GRBX_Blockfarbe"));
+    auto* raster = new QGridLayout(C_GRBX_Blockfarbe);
+    raster->setHorizontalSpacing(12);
+    raster->setVerticalSpacing(0);
+    for (int s = 0; s < 3; ++s)
+        raster->setColumnStretch(s, 1);
+    spalte->addWidget(C_GRBX_Blockfarbe, 1);
+
+    static const char* const namen[22] = {
+        "Geburtstage", "Namenstage", "Woechentliche", "Zweiwoechentliche", "Vierwoechentliche", "Sechswoechentliche",
+        "Monatliche",  "Jaehrliche", "Seit_x_Jahren", "X_wo_tag",          "alle_x_Tage",       "Ferien",
+        "Einmalige",   "Ostern",     "Advent",        "Feiertage",         "Mondphasen",        "Jahreszeiten",
+        "Tipps",       "Biorhythmus", "Todestage",    "Alle_x_Monate"};
+    QList<QWidget*> farbziele;
+    for (int tag = 0; tag < 22; ++tag) {
+        auto* liste = new Farbliste(C_GRBX_Blockfarbe);
+        liste->setObjectName(QStringLiteral("C_CMBX_") + QLatin1String(namen[tag]));
+        setzeTag(liste, tag);
+        liste->setToolTip(tag == 18 ? QStringLiteral("Standardfarbe für die Tipps in Vetlon festlegen")
+                                    : QStringLiteral("Standardfarbe für den Vetlonblock ") + V_ST_Blocknamen[tag] +
+                                          QStringLiteral(" festlegen"));
+        auto* beschriftung = new QLabel(V_ST_Blocknamen[tag] + QLatin1Char(':'), C_GRBX_Blockfarbe);
+        beschriftung->setObjectName(QStringLiteral("C_LABL_") + QLatin1String(namen[tag]));
+        beschriftung->setBuddy(liste);
+        beschriftung->setContentsMargins(0, 5, 0, 1);
+        // Three columns of eight, each name above its list.
+        const int zeile = tag % 8 * 2;
+        const int spalteNr = tag / 8;
+        raster->addWidget(beschriftung, zeile, spalteNr);
+        raster->addWidget(liste, zeile + 1, spalteNr);
+        listen[std::size_t(tag)] = liste;
+        farbziele << liste;
+    }
+    setzeFarbziele(farbziele);
+    C_CMBX_Geburtstage = listen[0];
+    C_CMBX_Namenstage = listen[1];
+    C_CMBX_Woechentliche = listen[2];
+    C_CMBX_Zweiwoechentliche = listen[3];
+    C_CMBX_Vierwoechentliche = listen[4];
+    C_CMBX_Sechswoechentliche = listen[5];
+    C_CMBX_Monatliche = listen[6];
+    C_CMBX_Jaehrliche = listen[7];
+    C_CMBX_Seit_x_Jahren = listen[8];
+    C_CMBX_X_wo_tag = listen[9];
+    C_CMBX_alle_x_Tage = listen[10];
+    C_CMBX_Ferien = listen[11];
+    C_CMBX_Einmalige = listen[12];
+    C_CMBX_Ostern = listen[13];
+    C_CMBX_Advent = listen[14];
+    C_CMBX_Feiertage = listen[15];
+    C_CMBX_Mondphasen = listen[16];
+    C_CMBX_Jahreszeiten = listen[17];
+    C_CMBX_Tipps = listen[18];
+    C_CMBX_Biorhythmus = listen[19];
+    C_CMBX_Todestage = listen[20];
+    C_CMBX_Alle_x_Monate = listen[21];
+
+    auto knopf = [this](const char* name, const QString& text) {
+        auto* k = new QPushButton(text, inhalt());
+        k->setObjectName(QLatin1String(name));
+        k->setAutoDefault(false);
+        return k;
+    };
+    C_PSBT_Standard = knopf("C_PSBT_Standard", QStringLiteral("Alle Vetlonblöcke auf die &Standardfarbe von Vetlon setzen"));
+    C_PSBT_Ok = knopf("C_PSBT_Ok", QStringLiteral("&Ok"));
+    C_PSBT_Abbruch = knopf("C_PSBT_Abbruch", QStringLiteral("&Abbrechen"));
+    C_PSBT_Ok->setDefault(true);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(C_PSBT_Standard);
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(C_PSBT_Ok);
+    knoepfe->addWidget(C_PSBT_Abbruch);
+    spalte->addLayout(knoepfe);
+
+    connect(C_PSBT_Standard, &QPushButton::clicked, this, [this] { C_PSBT_StandardClick(); });
+    connect(C_PSBT_Ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(C_PSBT_Abbruch, &QPushButton::clicked, this, &QDialog::reject);
+
+    resize(571, 459);
+    C_CMBX_Geburtstage->setFocus();
+}
+
+void TC_FORM_Vetlonblockfarbe::laden(const std::array<int, 22>& codes)
+{
+    for (std::size_t i = 0; i < listen.size(); ++i) {
+        const int code = codes[i];
+        listen[i]->setCurrentIndex(code >= 0 && code < listen[i]->count() ? code : 0);
+    }
+}
+
+void TC_FORM_Vetlonblockfarbe::uebernehmen(std::array<int, 22>& codes) const
+{
+    for (std::size_t i = 0; i < listen.size(); ++i)
+        codes[i] = std::max(0, listen[i]->currentIndex());
+}
+
+void TC_FORM_Vetlonblockfarbe::C_PSBT_StandardClick()
+{
+    for (Farbliste* liste : listen)
+        liste->setCurrentIndex(0);
+}
+
+} // namespace vetlon

@@ -1,0 +1,57 @@
+#pragma once
+#include <QComboBox>
+#include <QStringList>
+#include <array>
+
+#include "mainwindow/dialograhmen.h"
+
+class QGroupBox;
+class QPainter;
+class QPushButton;
+
+namespace vetlon {
+
+// The names of the colour codes 0..17, in list order.
+const QStringList& farbnamen();
+
+// One entry of a colour list: background, the name at x = 35, and a framed field in the
+// code's colour at the left edge.
+void farbeintragZeichnen(QPainter& p, const QRect& rechteck, int code, const QString& text, bool markiert,
+                         const QPalette& palette);
+
+// A drop-down list of the 18 colour codes, drawn with its colour fields also when closed.
+class Farbliste : public QComboBox {
+    Q_OBJECT
+public:
+    explicit Farbliste(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// The default colour code of each display block, chosen from one list per block.
+class TC_FORM_Vetlonblockfarbe : public Dialograhmen {
+    Q_OBJECT
+public:
+    explicit TC_FORM_Vetlonblockfarbe(QWidget* owner = nullptr);
+
+    // Each list selects the code of its block (an unknown code shows as the standard colour),
+    // and back.
+    void laden(const std::array<int, 22>& codes);
+    void uebernehmen(std::array<int, 22>& codes) const;
+
+    void C_PSBT_StandardClick();
+
+    // The lists by display block number.
+    std::array<Farbliste*, 22> listen{};
+
+    QGroupBox* C_GRBX_Blockfarbe = nullptr;
+    Farbliste *C_CMBX_Geburtstage, *C_CMBX_Namenstage, *C_CMBX_Woechentliche, *C_CMBX_Zweiwoechentliche,
+        *C_CMBX_Vierwoechentliche, *C_CMBX_Sechswoechentliche, *C_CMBX_Monatliche, *C_CMBX_Jaehrliche,
+        *C_CMBX_Seit_x_Jahren, *C_CMBX_X_wo_tag, *C_CMBX_alle_x_Tage, *C_CMBX_Ferien, *C_CMBX_Einmalige,
+        *C_CMBX_Ostern, *C_CMBX_Advent, *C_CMBX_Feiertage, *C_CMBX_Mondphasen, *C_CMBX_Jahreszeiten, *C_CMBX_Tipps,
+        *C_CMBX_Biorhythmus, *C_CMBX_Todestage, *C_CMBX_Alle_x_Monate;
+    QPushButton *C_PSBT_Standard, *C_PSBT_Ok, *C_PSBT_Abbruch;
+};
+
+} // namespace vetlon
