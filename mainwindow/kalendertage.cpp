@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -30,6 +29,7 @@
 #include "evaluation/tagnummer.h"
 #include "mainwindow/druck.h"
 #include "mainwindow/haupt.h"
+#include "mainwindow/vetlonblockfarbe.h"
 #include "platform/meldungen.h"
 #include "platform/sicherung.h"
 #include "platform/textdatei.h"
@@ -302,18 +302,6 @@ const std::array<Tierkreiszeile, 13>& tierkreistabelle()
     return t;
 }
 
-const QStringList& farbnamen()
-{
-    static const QStringList l{
-        QStringLiteral("Vetlon Standardfarbe"), QStringLiteral("Schwarz"), QStringLiteral("Dunkelrot"),
-        QStringLiteral("Grün"), QStringLiteral("Olivgrün"), QStringLiteral("Marineblau"),
-        QStringLiteral("Purpur"), QStringLiteral("Blaugrün"), QStringLiteral("Grau"),
-        QStringLiteral("Silber"), QStringLiteral("Rot"), QStringLiteral("Gelbgrün"),
-        QStringLiteral("Gelb"), QStringLiteral("Blau"), QStringLiteral("Violett"),
-        QStringLiteral("Aquamarin"), QStringLiteral("Weiß"), QStringLiteral("Orange")};
-    return l;
-}
-
 // ---- transfer ----------------------------------------------------------------------------------
 
 namespace {
@@ -564,20 +552,11 @@ TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr,
         g->addWidget(C_GRBX_Bundeslaender, 5, 0, 1, 2);
 
         auto* uz = new QHBoxLayout;
-        C_CMBX_Farbe = new QComboBox(C_GRBX_Freitag13);
+        C_CMBX_Farbe = new Farbliste(C_GRBX_Freitag13);
         benennen(C_CMBX_Farbe, "C_CMBX_Farbe");
         C_CMBX_Farbe->setToolTip(
             QStringLiteral("Die ausgewählten Kalendertage werden mit dieser Farbe in Vetlon eingetragen."));
-        for (int i = 0; i < farbnamen().size(); ++i) {
-            const std::uint32_t bgr = V_IN_Farbtabelle[size_t(i)];
-            QPixmap muster(28, 12);
-            muster.fill(QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)));
-            QPainter p(&muster);
-            p.drawRect(0, 0, muster.width() - 1, muster.height() - 1);
-            p.end();
-            C_CMBX_Farbe->addItem(QIcon(muster), farbnamen()[i]);
-        }
-        C_CMBX_Farbe->setIconSize(QSize(28, 12));
+        C_CMBX_Farbe->setItemText(0, QStringLiteral("Vetlon Standardfarbe"));
         C_CMBX_Farbe->setCurrentIndex(0);
         uz->addWidget(C_CMBX_Farbe);
         C_PSBT_uebernehmen = new QPushButton(QStringLiteral("&Markierte Tage übernehmen"), C_GRBX_Freitag13);

@@ -64,9 +64,6 @@ struct Tierkreiszeile {
 // The headings and the twelve signs, as the grid shows them.
 const std::array<Tierkreiszeile, 13>& tierkreistabelle();
 
-// The 18 names of the colour codes 0..17.
-const QStringList& farbnamen();
-
 // ---- transfer of marked days into the appointment text -------------------------------------
 
 // Where the transfer writes. The editor, once it exists, hands out a target that writes into its
