@@ -15,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
@@ -462,8 +463,9 @@ TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr,
 
     C_TC_Kalendertage = new QTabWidget(w);
     C_TC_Kalendertage->setObjectName(QStringLiteral("C_TC_Kalendertage"));
-    C_TC_Kalendertage->setFixedSize(400, 455);
-    haupt->addWidget(C_TC_Kalendertage, 0, Qt::AlignTop);
+    // At least the designed size; wider where the system's font needs it for the tab captions.
+    C_TC_Kalendertage->setUsesScrollButtons(false);
+    haupt->addWidget(C_TC_Kalendertage, 2);
 
     auto benennen = [](QWidget* x, const char* name) {
         x->setObjectName(QLatin1String(name));
@@ -497,8 +499,9 @@ TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr,
                                 QStringLiteral("Hier können Sie das Jahr für die besonderen Kalendertage ändern."));
         g->addWidget(C_DTP_Jahr, 0, 1);
 
-        g->addWidget(beschriftung(QStringLiteral("Freitag der 13."), C_GRBX_Freitag13, "C_LB_Freitag13"), 1, 0);
         auto* fz = new QHBoxLayout;
+        fz->addWidget(beschriftung(QStringLiteral("Freitag der 13."), C_GRBX_Freitag13, "C_LB_Freitag13"));
+        fz->addStretch(1);
         fz->addWidget(beschriftung(QStringLiteral("- Freitage auswählen"), C_GRBX_Freitag13, "C_LB_Freitagsauswahl"));
         C_CMBX_Freitag13 = new QComboBox(C_GRBX_Freitag13);
         benennen(C_CMBX_Freitag13, "C_CMBX_Freitag13");
@@ -506,7 +509,7 @@ TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr,
         C_CMBX_Freitag13->setCurrentIndex(-1);
         C_CMBX_Freitag13->setToolTip(QStringLiteral("Alle oder keinen Freitag den 13. markieren."));
         fz->addWidget(C_CMBX_Freitag13);
-        g->addLayout(fz, 1, 1);
+        g->addLayout(fz, 1, 0, 1, 2);
         C_CLSBX_Freitag13 = new QListWidget(C_GRBX_Freitag13);
         benennen(C_CLSBX_Freitag13, "C_CLSBX_Freitag13");
         C_CLSBX_Freitag13->setToolTip(
@@ -516,8 +519,9 @@ TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr,
 
         g->addWidget(beschriftung(QStringLiteral("Brückentage (verursachende Feiertage)"), C_GRBX_Freitag13,
                                   "C_LB_Brueckentag"),
-                     3, 0);
+                     3, 0, 1, 2);
         auto* bz = new QHBoxLayout;
+        bz->addStretch(1);
         bz->addWidget(
             beschriftung(QStringLiteral("- Brückentage auswählen"), C_GRBX_Freitag13, "C_LB_Brueckentagauswahl"));
         C_CMBX_Brueckentage = new QComboBox(C_GRBX_Freitag13);
@@ -526,12 +530,12 @@ TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr,
         C_CMBX_Brueckentage->setCurrentIndex(-1);
         C_CMBX_Brueckentage->setToolTip(QStringLiteral("Brückentage z.B. gemäß Bundesland markieren."));
         bz->addWidget(C_CMBX_Brueckentage);
-        g->addLayout(bz, 3, 1);
+        g->addLayout(bz, 4, 0, 1, 2);
         C_CLSBX_Brueckentage = new QListWidget(C_GRBX_Freitag13);
         benennen(C_CLSBX_Brueckentage, "C_CLSBX_Brueckentage");
         C_CLSBX_Brueckentage->setToolTip(
             QStringLiteral("Soll ein Brückentag in Vetlon importiert/gedruckt werden, ist er zuvor zu markieren."));
-        g->addWidget(C_CLSBX_Brueckentage, 4, 0, 1, 2);
+        g->addWidget(C_CLSBX_Brueckentage, 5, 0, 1, 2);
 
         C_GRBX_Bundeslaender = new QGroupBox(C_GRBX_Freitag13);
         benennen(C_GRBX_Bundeslaender, "C_GRBX_Bundeslaender");
@@ -549,7 +553,7 @@ TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr,
             const int n = i - 3;
             lg->addWidget(l, n % 8, n / 8);
         }
-        g->addWidget(C_GRBX_Bundeslaender, 5, 0, 1, 2);
+        g->addWidget(C_GRBX_Bundeslaender, 6, 0, 1, 2);
 
         auto* uz = new QHBoxLayout;
         C_CMBX_Farbe = new Farbliste(C_GRBX_Freitag13);
@@ -564,7 +568,7 @@ TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr,
         C_PSBT_uebernehmen->setToolTip(
             QStringLiteral("Die markierten Kalentertage werden in der ausgewählten Farbe in Vetlon übernommen."));
         uz->addWidget(C_PSBT_uebernehmen);
-        g->addLayout(uz, 6, 0, 1, 2);
+        g->addLayout(uz, 7, 0, 1, 2);
         C_TC_Kalendertage->addTab(seite, QStringLiteral("&Freitag der 13. + Brückentage"));
     }
 
@@ -622,11 +626,12 @@ TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr,
         C_DTP_GebDatum = datumsfeld(C_GRBX_Tierkreiszeichen, "C_DTP_GebDatum", QStringLiteral("dd.MM."),
                                     QStringLiteral("Bitte das Geburtsdatum (Tag und Monat) vorgeben."));
         g->addWidget(C_DTP_GebDatum, 0, 1);
-        g->addWidget(beschriftung(QStringLiteral("Das Geburtsdatum gehört zum Tierkreis"), C_GRBX_Tierkreiszeichen,
-                                  "C_LB_Tierkreis"),
-                     1, 0);
+        auto* tz = new QHBoxLayout;
+        tz->addWidget(beschriftung(QStringLiteral("Das Geburtsdatum gehört zum Tierkreis"), C_GRBX_Tierkreiszeichen,
+                                   "C_LB_Tierkreis"));
         C_LB_Tierkreisname = beschriftung(QString(), C_GRBX_Tierkreiszeichen, "C_LB_Tierkreisname");
-        g->addWidget(C_LB_Tierkreisname, 1, 1);
+        tz->addWidget(C_LB_Tierkreisname, 1);
+        g->addLayout(tz, 1, 0, 1, 2);
         C_StrGr_Tierkreiszeichen = new QTableWidget(13, 3, C_GRBX_Tierkreiszeichen);
         benennen(C_StrGr_Tierkreiszeichen, "C_StrGr_Tierkreiszeichen");
         C_StrGr_Tierkreiszeichen->horizontalHeader()->hide();
@@ -639,7 +644,10 @@ TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr,
         C_StrGr_Tierkreiszeichen->setPalette(pal);
         for (int r = 0; r < 13; ++r)
             C_StrGr_Tierkreiszeichen->setRowHeight(r, r == 6 ? 21 : 24);
-        g->addWidget(C_StrGr_Tierkreiszeichen, 2, 0, 1, 2);
+        C_StrGr_Tierkreiszeichen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        C_StrGr_Tierkreiszeichen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        C_StrGr_Tierkreiszeichen->setFixedHeight(12 * 24 + 21 + 2 * C_StrGr_Tierkreiszeichen->frameWidth());
+        g->addWidget(C_StrGr_Tierkreiszeichen, 2, 0, 1, 2, Qt::AlignLeft);
         C_LB_Hinweis1 = beschriftung(QStringLiteral("Die Datumsangaben sind Mittelwerte, aus Kalendergründen"),
                                      C_GRBX_Tierkreiszeichen, "C_LB_Hinweis1");
         C_LB_Hinweis2 = beschriftung(QStringLiteral("(Schaltjahre) können die Daten um +/- einen Tag abweichen."),
@@ -657,6 +665,9 @@ TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr,
     benennen(C_LSBX_Feiertage, "C_LSBX_Feiertage");
     C_LSBX_Feiertage->setToolTip(QStringLiteral("Feiertage des ausgewählten Jahres."));
     C_LSBX_Feiertage->viewport()->installEventFilter(this);
+    C_LSBX_Feiertage->setMinimumWidth(
+        C_LSBX_Feiertage->fontMetrics().horizontalAdvance(QStringLiteral("14.05. (Do) Christi Himmelfahrt (Vatertag)"))
+        + 2 * style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     rechts->addWidget(C_LSBX_Feiertage, 1);
     C_PSBT_Drucken = new QPushButton(QStringLiteral("&Drucken"), w);
     benennen(C_PSBT_Drucken, "C_PSBT_Drucken");
@@ -675,7 +686,9 @@ TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr,
     C_RE_Druck->hide();
 
     setzeFarbziele({C_CMBX_Freitag13, C_CMBX_Brueckentage});
-    resize(630, 499);
+    // The designed size, or larger where the system's fonts need more room.
+    C_TC_Kalendertage->setMinimumSize(QSize(400, 455).expandedTo(C_TC_Kalendertage->minimumSizeHint()));
+    resize(QSize(630, 499).expandedTo(inhalt()->minimumSizeHint()));
 
     // handlers
     connect(C_DTP_Jahr, &QDateEdit::dateChanged, this, [this] { C_DTP_JahrChange(); });
@@ -955,7 +968,7 @@ void TC_FORM_Kalendertage::C_TC_KalendertageChange()
             g->setColumnWidth(s, w + 1 + 8);
             breite += w + 1 + 8;
         }
-        g->setFixedWidth(breite);
+        g->setFixedWidth(breite + 2 * g->frameWidth());
         break;
     }
     default:
