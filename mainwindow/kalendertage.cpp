@@ -453,6 +453,8 @@ TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr,
 {
     setObjectName(QStringLiteral("C_FORM_Kalendertage"));
     setWindowTitle(QStringLiteral("Besondere Kalendertage"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setzeBezug(Bezug::EditorWennVorhanden);
     QFont schrift(QStringLiteral("Tahoma"));
     schrift.setPixelSize(11);
