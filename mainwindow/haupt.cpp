@@ -1,5 +1,6 @@
 // The main window: construction, creation, first showing, settings application and end.
 #include "mainwindow/haupt.h"
+#include "mainwindow/updatesuche.h"
 #include "mainwindow/bildleiste.h"
 
 #include <QAction>
@@ -104,6 +105,9 @@ TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, const QString
     eingabeVerbinden();
     bildleisteVerbinden();
     eingabeAnBildleisteBinden();
+    erinnerungenVerbinden();
+    extrasVerbinden();
+    sicherungenVerbinden();
     kalendertageVerbinden();
 }
 
@@ -380,9 +384,8 @@ void TC_FORM_Haupt::closeEvent(QCloseEvent* e)
 
 void TC_FORM_Haupt::C_MItem_UpdatesucheClick(QObject* Sender)
 {
-    // The update check comes with the network part of the program; it starts no installer, so
-    // V_BL_UpdateBeenden stays false.
-    (void)Sender;
+    // It starts no installer, so V_BL_UpdateBeenden stays false.
+    updatesucheAusfuehren(*this, Sender);
 }
 
 namespace {

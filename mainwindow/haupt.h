@@ -360,6 +360,17 @@ public:
     class Biorhythmogramm* biorhythmogramm = nullptr;
     void bildleisteVerbinden();
 
+    // ---- reminders: alarm timer, alarm windows, alarm clock, tray ----
+    class Erinnerungen* erinnerungen = nullptr;
+    void erinnerungenVerbinden();
+    // display options, skins, Extras options and about box
+    class Extrasteuerung* extras = nullptr;
+    void extrasVerbinden();
+
+    // ---- backups, school-holiday import, update check ----
+    class Sicherungen* sicherungen = nullptr;
+    void sicherungenVerbinden();
+
     // special calendar days window
     void kalendertageVerbinden();
     void C_MItem_BesondereKalendertageClick(QObject* Sender);

@@ -14,6 +14,7 @@
 #include "mainwindow/dialograhmen.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/vetlonblock.h"
+#include "support/fenstertest.h"
 #include "support/skriptmeldungen.h"
 
 namespace vetlon {
@@ -31,17 +32,12 @@ const char* const kBlockpunkte[] = {
     "C_MItem_Neumond",           "C_MItem_ZunHalbmond",       "C_MItem_Vollmond",
     "C_MItem_AbnHalbmond",       "C_MItem_Uhrzeit"};
 
-class VetlonblockTest : public ::testing::Test {
+class VetlonblockTest : public FensterTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ordner.isValid());
-        uhr.setzen(2024, 3, 15, 10, 0);
-    }
 
     std::unique_ptr<TC_FORM_Haupt> fenster()
     {
-        auto h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, ordner.path(), ordner.path());
+        auto h = neuesFenster();
         befehle = h->findChild<Blockbefehle*>();
         EXPECT_NE(befehle, nullptr);
         return h;
@@ -81,9 +77,6 @@ protected:
         return a && a->isChecked();
     }
 
-    QTemporaryDir ordner;
-    SkriptMeldungen meldungen;
-    FesteUhr uhr;
     Blockbefehle* befehle = nullptr;
     int aufrufe = 0;
 };

@@ -12,22 +12,18 @@
 #include "mainwindow/haupt.h"
 #include "mainwindow/vetlonblock.h"
 #include "mainwindow/vetlonblockfarbe.h"
+#include "support/fenstertest.h"
 #include "support/skriptmeldungen.h"
 
 namespace vetlon {
 namespace {
 
-class VetlonblockfarbeTest : public ::testing::Test {
+class VetlonblockfarbeTest : public FensterTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ordner.isValid());
-        uhr.setzen(2024, 3, 15, 10, 0);
-    }
 
     std::unique_ptr<TC_FORM_Haupt> fenster()
     {
-        auto h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, ordner.path(), ordner.path());
+        auto h = neuesFenster();
         befehle = h->findChild<Blockbefehle*>();
         EXPECT_NE(befehle, nullptr);
         return h;
@@ -60,9 +56,6 @@ protected:
         h.C_RE_VetlonAnzeige->setPlainText(QStringLiteral("veraltet"));
     }
 
-    QTemporaryDir ordner;
-    SkriptMeldungen meldungen;
-    FesteUhr uhr;
     Blockbefehle* befehle = nullptr;
     int aufrufe = 0;
 };

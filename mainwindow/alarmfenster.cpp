@@ -1,0 +1,294 @@
+// The alarm window: text, snooze into a reminder or the alarm clock, web address.
+#include "mainwindow/alarmfenster.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "mainwindow/erinnerungen.h"
+#include "mainwindow/haupt.h"
+#include "platform/meldungen.h"
+
+namespace vetlon {
+
+QRect alarmPlatzierung(const QRect& a, QSize groesse, int zufallLinks, int zufallOben)
+{
+    const int L = a.left(), T = a.top(), W = a.width(), H = a.height();
+    int w = groesse.width(), h = groesse.height();
+    int links = L + (W - w) / 2 + zufallLinks;
+    int oben = (H - h) / 2 + zufallOben;
+    if (oben < T)
+        oben = T;
+    if (links < L)
+        links = L;
+    if (oben + h > H) {
+        oben = H - h;
+        if (oben < T) {
+            oben = T;
+            h = H;
+        }
+    }
+    if (links + w > W) {
+        links = W - w;
+        if (links < L) {
+            links = L;
+            w = W;
+        }
+    }
+    return QRect(links, oben, w, h);
+}
+
+QString ersteInternetadresse(const QString& text)
+{
+    for (const char* anfang : {"http://", "https://", "www.", "ftp://"}) {
+        const qsizetype pos = text.indexOf(QLatin1String(anfang), 0, Qt::CaseInsensitive);
+        if (pos < 0)
+            continue;
+        const QString rest = text.mid(pos, 1000);
+        const qsizetype blank = rest.indexOf(u' ');
+        return blank < 0 ? rest : rest.left(blank);
+    }
+    return {};
+}
+
+TC_FORM_Alarm::TC_FORM_Alarm(Erinnerungen& erinnerungen) : Dialograhmen(nullptr), m_erinnerungen(erinnerungen)
+{
+    setObjectName(QStringLiteral("C_FORM_Alarm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // Open alarm windows must not keep the program alive once the main window has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setModal(false);
+    // Placed by its own showing; the colours are those of the text control alone.
+    setzeAnpassung(Anpassung::Keine);
+    setzeOptionen(false, false);
+
+    QWidget* f = inhalt();
+    C_RE_Alarm = new QPlainTextEdit(f);
+    C_RE_Alarm->setObjectName(QStringLiteral("C_RE_Alarm"));
+    C_RE_Alarm->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    C_LB_erinnern = new QLabel(QStringLiteral("Erinnern in"), f);
+    C_LB_erinnern->setObjectName(QStringLiteral("C_LB_erinnern"));
+    C_CMBX_Erinnern = new QComboBox(f);
+    C_CMBX_Erinnern->setObjectName(QStringLiteral("C_CMBX_Erinnern"));
+    C_CMBX_Erinnern->setEditable(true);
+    C_CMBX_Erinnern->addItems({QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20"),
+                               QStringLiteral("30"), QStringLiteral("45"), QStringLiteral("60")});
+    C_CMBX_Erinnern->lineEdit()->setMaxLength(4);
+    C_CMBX_Erinnern->setCompleter(nullptr);
+    C_CMBX_Erinnern->setInsertPolicy(QComboBox::NoInsert);
+    C_LB_Minuten = new QLabel(QStringLiteral("Minuten"), f);
+    C_LB_Minuten->setObjectName(QStringLiteral("C_LB_Minuten"));
+    C_PSBT_Erinnern = new QPushButton(QStringLiteral("E&rinnern"), f);
+    C_PSBT_Erinnern->setObjectName(QStringLiteral("C_PSBT_Erinnern"));
+    C_PSBT_Erinnern->setAutoDefault(false);
+    C_CHBX_Wecker = new QCheckBox(QStringLiteral("als &Wecker"), f);
+    C_CHBX_Wecker->setObjectName(QStringLiteral("C_CHBX_Wecker"));
+    C_CHBX_Wecker->setToolTip(QStringLiteral("Ein aktivierter Wecker wird hierbei überschrieben."));
+    C_PSBT_ok = new QPushButton(QStringLiteral("&Erledigt"), f);
+    C_PSBT_ok->setObjectName(QStringLiteral("C_PSBT_ok"));
+    C_PSBT_ok->setDefault(true);
+    C_PSBT_URL = new QPushButton(QStringLiteral("&URL ->"), f);
+    C_PSBT_URL->setObjectName(QStringLiteral("C_PSBT_URL"));
+    C_PSBT_URL->setAutoDefault(false);
+
+    auto* spalte = new QVBoxLayout(f);
+    spalte->setContentsMargins(6, 6, 6, 6);
+    spalte->addWidget(C_RE_Alarm, 1);
+    auto* reihe = new QHBoxLayout;
+    reihe->addWidget(C_LB_erinnern);
+    reihe->addWidget(C_CMBX_Erinnern);
+    reihe->addWidget(C_LB_Minuten);
+    reihe->addWidget(C_PSBT_Erinnern);
+    reihe->addWidget(C_CHBX_Wecker);
+    reihe->addStretch(1);
+    reihe->addWidget(C_PSBT_URL);
+    reihe->addWidget(C_PSBT_ok);
+    spalte->addLayout(reihe);
+    resize(312, 144);
+    // The minimum size is the option's alone, not the controls'.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+
+    connect(C_PSBT_ok, &QPushButton::clicked, this, &TC_FORM_Alarm::C_PSBT_okClick);
+    connect(C_PSBT_Erinnern, &QPushButton::clicked, this, &TC_FORM_Alarm::C_PSBT_ErinnernClick);
+    connect(C_PSBT_URL, &QPushButton::clicked, this, &TC_FORM_Alarm::C_PSBT_URLClick);
+}
+
+void TC_FORM_Alarm::setzeText(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    C_RE_Alarm->setPlainText(t);
+}
+
+QString TC_FORM_Alarm::text() const
+{
+    QString t = C_RE_Alarm->toPlainText();
+    t.replace(u'\n', u'\r');
+    return t;
+}
+
+bool TC_FORM_Alarm::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowBlocked) {
+        m_gesperrt = true;
+        // A modal dialog blocks every other window; an alarm must stay answerable while it is
+        // open, so the alarm window joins the modal dialog's family of windows.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != this && modal->windowHandle() && windowHandle())
+            windowHandle()->setTransientParent(modal->windowHandle());
+    } else if (e->type() == QEvent::WindowUnblocked) {
+        m_gesperrt = false;
+    }
+    return Dialograhmen::event(e);
+}
+
+void TC_FORM_Alarm::showEvent(QShowEvent* e)
+{
+    Dialograhmen::showEvent(e);
+    if (m_platziert || e->spontaneous())
+        return;
+    m_platziert = true;
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect bereich = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int dx = m_erinnerungen.zufall();
+    const int dy = m_erinnerungen.zufall();
+    const QRect r = alarmPlatzierung(bereich, frameGeometry().size(), dx, dy);
+    move(r.topLeft());
+    if (r.size() != frameGeometry().size())
+        resize(size() - (frameGeometry().size() - r.size()));
+}
+
+void TC_FORM_Alarm::resizeEvent(QResizeEvent* e)
+{
+    Dialograhmen::resizeEvent(e);
+    C_RE_Alarm->viewport()->update();
+}
+
+void TC_FORM_Alarm::escGedrueckt() { close(); }
+
+void TC_FORM_Alarm::C_PSBT_okClick() { close(); }
+
+void TC_FORM_Alarm::minutenFehler(const QString& text)
+{
+    Meldungen& m = m_erinnerungen.haupt().meldungen();
+    Box box;
+    box.art = Boxart::Warnung;
+    box.text = text;
+    m.melden(Ton::Warnung, box);
+    C_CMBX_Erinnern->setFocus();
+    C_CMBX_Erinnern->lineEdit()->selectAll();
+}
+
+bool TC_FORM_Alarm::C_PSBT_ErinnernClick()
+{
+    TC_FORM_Haupt& haupt = m_erinnerungen.haupt();
+    Meldungen& meldungen = haupt.meldungen();
+    for (;;) {
+        const QString eingabe = C_CMBX_Erinnern->currentText();
+        bool ok = false;
+        const int m = eingabe.trimmed().toInt(&ok);
+        if (!ok) {
+            minutenFehler(QStringLiteral("Die eingegebene Anzahl der Minuten \"") + eingabe
+                          + QStringLiteral("\" ist keine (gültige) ganze Zahl.\r\rBitte korrigieren sie die Zahl !"));
+            return false;
+        }
+        if (m < 1 || m > 1439) {
+            minutenFehler(QStringLiteral("Bitte geben sie mindestens 1 und maximal 1439 Minuten vor !"));
+            return false;
+        }
+        int t = m_erinnerungen.jetztMinute() + m;
+        if (t > 1439)
+            t -= 1440;
+
+        if (C_CHBX_Wecker->isChecked()) {
+            if (haupt.V_BL_Weckerzustand) {
+                Box frage;
+                frage.art = Boxart::Warnung;
+                frage.knoepfe = Knoepfe::JaNeinAbbrechen;
+                frage.beschriftungen = {QStringLiteral("&Ja"), QStringLiteral("&Nein"), QStringLiteral("&Erinnerung")};
+                frage.text = QStringLiteral(
+                    "Achtung!\r\rDer Wecker ist bereits aktiv.\r\r Soll dieser durch die gewählten Einstellungen "
+                    "ersetzt werden\r\r oder soll stattdessen eine Erinnerung angelegt werden?");
+                const int antwort = meldungen.melden(Ton::Warnung, frage);
+                if (antwort == IDCANCEL) {
+                    C_CHBX_Wecker->setChecked(false);
+                    continue;
+                }
+                if (antwort != IDYES) {
+                    C_CHBX_Wecker->setFocus();
+                    return false;
+                }
+            }
+            const QString ganz = text();
+            QString nachricht = ganz;
+            const qsizetype cr = ganz.indexOf(u'\r');
+            if (cr >= 0) {
+                Box frage;
+                frage.art = Boxart::Warnung;
+                frage.knoepfe = Knoepfe::JaNein;
+                frage.text = QStringLiteral("Achtung!\r\rDie Wecknachricht darf nur aus einer Zeile bestehen. Soll die "
+                                            "erste Zeile\r\r")
+                             + ganz.left(cr) + QStringLiteral("\r\rals Wecknachricht übernommen werden?");
+                if (meldungen.melden(Ton::Warnung, frage) != IDYES) {
+                    C_CHBX_Wecker->setFocus();
+                    return false;
+                }
+                nachricht = ganz.left(cr);
+            }
+            haupt.einstellungen.werte.V_ST_Wecknachricht = nachricht;
+            haupt.V_WD_Weckzeit = t;
+            haupt.V_BL_Weckerzustand = true;
+            haupt.P_WriteIni(nullptr, nullptr, QStringLiteral("Wecker"));
+            m_erinnerungen.weckerTitelSetzen();
+        } else {
+            m_erinnerungen.erinnerungAnlegen(t, text(), bgrAus(C_RE_Alarm->palette().color(QPalette::Text)));
+        }
+
+        if (eingabe != haupt.einstellungen.werte.V_ST_ErinnernIn) {
+            haupt.einstellungen.werte.V_ST_ErinnernIn = eingabe;
+            haupt.P_WriteIni(nullptr, nullptr, QStringLiteral("Alarm"));
+        }
+        close();
+        return true;
+    }
+}
+
+void TC_FORM_Alarm::C_PSBT_URLClick()
+{
+    TC_FORM_Haupt& haupt = m_erinnerungen.haupt();
+    Meldungen& meldungen = haupt.meldungen();
+    const QString adresse = ersteInternetadresse(text());
+    if (adresse.isEmpty()) {
+        Box box;
+        box.art = Boxart::Information;
+        box.text = windowTitle().contains(QStringLiteral("Wecker"))
+                       ? QStringLiteral("In der Meldung des Weckers von Vetlon konnte keine Internetadresse gefunden "
+                                        "werden.")
+                       : QStringLiteral("In der ") + windowTitle()
+                             + QStringLiteral(" konnte keine Internetadresse gefunden werden.");
+        meldungen.melden(Ton::Warnung, box);
+        return;
+    }
+    if (m_erinnerungen.option("C_MItem_URLabfrage")) {
+        Box frage;
+        frage.art = Boxart::Bestaetigung;
+        frage.knoepfe = Knoepfe::JaNein;
+        frage.text = QStringLiteral("Soll Vetlon folgende URL im Standardbrowser öffnen?\r\r") + adresse;
+        if (meldungen.melden(Ton::Warnung, frage) != IDYES)
+            return;
+    }
+    m_erinnerungen.urlOeffnen(adresse);
+}
+
+} // namespace vetlon

@@ -1,0 +1,74 @@
+#pragma once
+#include <QUrl>
+#include <functional>
+
+#include "mainwindow/dialograhmen.h"
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace vetlon {
+
+class Meldungen;
+class Uhr;
+
+// What the about box shows and uses.
+struct Infodaten {
+    QString version = QStringLiteral("19.00");
+    QString versionsjahr = QStringLiteral("2022");
+    bool portabel = false;
+    std::function<bool(const QUrl&)> urlOeffnen;
+    Meldungen* meldungen = nullptr;  // sounds of the game; none without
+    const Uhr* uhr = nullptr;        // seeds the game; the system time without
+};
+
+// The about box: version, notice, the maker's contact and home page, and a small guessing game
+// that a left click with Shift and Ctrl on the maker's name starts.
+class TC_FORM_Info : public Dialograhmen {
+    Q_OBJECT
+public:
+    TC_FORM_Info(QWidget* owner, Infodaten daten);
+
+    void FormShow();
+    void C_LB_InternetClick();
+    void C_LB_KontaktMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
+    // False when the key character is dropped.
+    bool C_EDTX_VersuchKeyPress(QChar Key);
+    void C_PSBT_RatenClick();
+    void C_PSBT_NeustartClick();
+
+    // The game's state, kept between showings.
+    static int V_IN_Zufallszahl;
+    static int V_IN_Versuche;
+    // Tests fix the number drawn next; 0 draws at random.
+    static int naechsteZahl;
+
+    QLabel* C_Image_1 = nullptr;
+    QLabel* C_LB_Vetlon = nullptr;
+    QLabel* C_LB_portable = nullptr;
+    QLabel* C_LB_copyright = nullptr;
+    QLabel* C_LB_Kontakt = nullptr;
+    QLabel* C_LB_Internet = nullptr;
+    QPushButton* C_PSBT_Ok = nullptr;
+    QGroupBox* C_GRBX_Easteregg = nullptr;
+    QLabel* C_LB_Versuch = nullptr;
+    QLineEdit* C_EDTX_Versuch = nullptr;
+    QPushButton* C_PSBT_Raten = nullptr;
+    QPushButton* C_PSBT_Neustart = nullptr;
+    QLabel* C_LB_Auswertung = nullptr;
+    QLabel* C_STTX_Easteregg = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    int zufallszahl(bool neuSaeen);
+    void zwillingAusrichten();
+    void beep(int art);
+
+    Infodaten m_daten;
+};
+
+} // namespace vetlon

@@ -1,0 +1,57 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <functional>
+
+namespace vetlon {
+
+class TC_FORM_Haupt;
+
+// What a file dialog of the backup commands is asked for.
+struct Dateiwahl {
+    bool speichern = false;   // save dialog (asks before overwriting) or open dialog (file must exist)
+    QString titel;
+    QString ordner;
+    QString name;
+    QStringList filter;       // Qt name filters, in order
+    int filterindex = 1;      // 1-based
+    QString endung;           // default suffix of the save dialog
+};
+
+// The main window's file commands around the appointment file: a user copy of vetlon.dat,
+// the restore of the automatic backup vetlon.bak and of a user copy, the school-holiday
+// import and the e-mail request for a school-holiday file.
+class Sicherungen : public QObject {
+    Q_OBJECT
+public:
+    explicit Sicherungen(TC_FORM_Haupt& haupt);
+
+    // The file dialogs; return the chosen file or "" for Cancel. Tests replace them.
+    std::function<QString(const Dateiwahl&)> dateidialog;
+    // Opens a mailto address; tests replace it.
+    std::function<void(const QString& adresse)> mailOeffnen;
+
+    void C_MItem_SicherungErstellenClick();
+    void C_MItem_SicherungsdateiladenClick();
+    void C_MItem_SicherungWiederherstellenClick();
+    void C_MItem_FerienImportierenClick();
+    void C_MItem_FerienAnfordernClick();
+
+    // Enables the restore of the automatic backup exactly when vetlon.bak exists.
+    void sicherungsknoepfeAktualisieren();
+    // Reads vetlon.dat anew and evaluates it.
+    void neuLaden();
+
+    QString datendatei() const;
+    QString sicherungsdatei() const;
+    TC_FORM_Haupt& haupt() { return m_haupt; }
+
+private:
+    QString dateidialogStandard(const Dateiwahl& wahl);
+    TC_FORM_Haupt& m_haupt;
+};
+
+// Copies a file over another in one crash-safe step; "" on success, else the reason.
+QString dateiKopieren(const QString& quelle, const QString& ziel);
+
+} // namespace vetlon

@@ -1,0 +1,58 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <functional>
+
+namespace vetlon {
+
+class Meldungen;
+class TC_FORM_Haupt;
+
+// The check for a newer program version on the maker's server and the download of it.
+// Network calls block the caller but keep the event loop running, and each ends after a
+// time limit. Downloaded files are never executed.
+class Updatesuche : public QObject {
+    Q_OBJECT
+public:
+    Updatesuche(Meldungen& meldungen, QObject* parent = nullptr);
+
+    // The server; the paths below are appended to it. A setting (vetlon.ini, section "Update",
+    // key "Adresse").
+    QString basisadresse = standardBasisadresse();
+    static QString standardBasisadresse();
+    static const QString kVersionspfad;   // "/check/vetlon_update.dat"
+    static const QString kArchivpfad;     // "/vetlon.zip"
+    static const QString kInstallerpfad;  // "/vetlon_setup.exe"
+
+    QString V_ST_Version = QStringLiteral("19.00");
+    bool V_BL_portabel = false;
+    QString datenordner;                  // with trailing '/'
+    // Whole time a request may take until its first answer, and the longest silence in a download.
+    int zeitlimitMs = 15000;
+
+    // The body at the address (one character per byte), or a text beginning with "Status: ".
+    QString F_URLInhalt(const QString& adresse);
+    // Downloads into `ziel`; the file appears only when the download is complete.
+    bool herunterladen(const QString& adresse, const QString& ziel);
+
+    // menue: the menu command (reports everything); false: the silent start-up check.
+    void pruefen(bool menue);
+
+    // The first line of the version file (a CR before the LF stays part of it).
+    static QString versionAus(const QString& text);
+    // Ordinal, character by character; a proper prefix is smaller.
+    static bool istNeuer(const QString& neu, const QString& eigen);
+
+    // Save dialog for the portable archive: proposed file, returns the choice or "" for Cancel.
+    std::function<QString(const QString& vorschlag)> archivDialog;
+
+private:
+    QString adresse(const QString& pfad) const;
+    QString archivDialogStandard(const QString& vorschlag);
+    Meldungen& m_meldungen;
+};
+
+// The handler behind the menu command and the start-up check of the main window.
+void updatesucheAusfuehren(TC_FORM_Haupt& haupt, QObject* Sender);
+
+} // namespace vetlon

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QCoreApplication>
+
+#include "mainwindow/anzeigeoptionen.h"
+#include "mainwindow/einstellungen.h"
+#include "mainwindow/haupt.h"
+#include "mainwindow/inidokument.h"
+#include "support/skriptmeldungen.h"
+
+namespace vetlon {
+namespace {
+
+class Anzeigeoptionen : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(ordner.isValid()); }
+    std::unique_ptr<TC_FORM_Haupt> fenster()
+    {
+        auto h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, ordner.path(), ordner.path());
+        h->extras->schriftdialog = [this](const Schriftwahl& start, const QString& titel) {
+            titel_ = titel;
+            startfarbe = start.farbe;
+            return schriftantwort;
+        };
+        h->extras->farbdialog = [this](int start, QStringList& eigene, const QString& titel) {
+            titel_ = titel;
+            startfarbe = start;
+            eigene[0] = QStringLiteral("ColorA=123456");  // the user overwrote the first slot
+            eigene[1] = QStringLiteral("ColorB=654321");
+            return farbantwort;
+        };
+        return h;
+    }
+    IniDokument ini() const
+    {
+        IniDokument d;
+        d.laden(ordner.filePath(QStringLiteral("vetlon.ini")));
+        return d;
+    }
+    bool iniVorhanden() const { return QFile::exists(ordner.filePath(QStringLiteral("vetlon.ini"))); }
+
+    QTemporaryDir ordner;
+    SkriptMeldungen meldungen;
+    FesteUhr uhr;
+    std::optional<Schriftwahl> schriftantwort;
+    std::optional<int> farbantwort;
+    QString titel_;
+    int startfarbe = 0;
+};
+
+TEST_F(Anzeigeoptionen, SchriftWirdUebernommenUndGespeichert)
+{
+    auto h = fenster();
+    QFont f(QStringLiteral("Courier New"));
+    f.setPointSize(14);
+    f.setItalic(true);
+    schriftantwort = Schriftwahl{f, 0x008000};
+    h->C_TBu_Schrift->trigger();
+    EXPECT_EQ(titel_, QStringLiteral("Schriftart Vetlon"));
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->font().pointSize(), 14);
+    EXPECT_EQ(textfarbe(h->C_RE_VetlonAnzeige), 0x008000);
+    EXPECT_EQ(h->engine().optionen.schriftfarbe, 0x008000u);
+    const IniDokument d = ini();
+    EXPECT_EQ(d.lesen(QStringLiteral("Haupt"), QStringLiteral("Font.Name")), QStringLiteral("Courier New"));
+    EXPECT_EQ(d.lesen(QStringLiteral("Haupt"), QStringLiteral("Font.Size")), QStringLiteral("14"));
+    EXPECT_EQ(d.lesen(QStringLiteral("Haupt"), QStringLiteral("Font.Color")), QString::number(0x008000));
+    EXPECT_EQ(d.lesen(QStringLiteral("Haupt"), QStringLiteral("Font.Style.fsItalic")), QStringLiteral("1"));
+}
+
+TEST_F(Anzeigeoptionen, NeueSchriftfarbeFaerbtDieAusgegebenenZeilen)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/extras/vetlon.dat"),
+                            ordner.filePath(QStringLiteral("vetlon.dat"))));
+    uhr.setzen(2024, 3, 15, 10, 0);
+    auto h = fenster();
+    h->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
+    auto farbe = [&] {
+        for (QTextBlock b = h->C_RE_VetlonAnzeige->document()->begin(); b.isValid(); b = b.next())
+            if (b.text().contains(QStringLiteral("Ohne Adresse")))
+                return b.begin().fragment().charFormat().foreground().color();
+        return QColor();
+    };
+    schriftantwort = Schriftwahl{h->C_RE_VetlonAnzeige->font(), 0x0000FF};
+    h->C_MItem_Schrift->trigger();
+    EXPECT_EQ(farbe(), QColor(0xFF, 0, 0));
+    h->C_MItem_GruenGelb->trigger();  // the skin's font colour is green
+    EXPECT_EQ(farbe(), QColor(0, 0x80, 0));
+}
+
+TEST_F(Anzeigeoptionen, AbbrechenAendertUndSchreibtNichts)
+{
+    auto h = fenster();
+    const QFont vorher = h->C_RE_VetlonAnzeige->font();
+    const QColor hinten = h->C_RE_VetlonAnzeige->palette().color(QPalette::Base);
+    const bool persoenlich = h->C_MItem_Hintergrund_persoenlich->isChecked();
+    h->C_MItem_Schrift->trigger();
+    h->C_MItem_Hintergrund_persoenlich->trigger();
+    h->C_TBu_Hintergrundfarbe->trigger();
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->font(), vorher);
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->palette().color(QPalette::Base), hinten);
+    EXPECT_EQ(h->C_MItem_Hintergrund_persoenlich->isChecked(), persoenlich);
+    EXPECT_FALSE(iniVorhanden());
+}
+
+TEST_F(Anzeigeoptionen, PersoenlicheFarbeSetztHakenUndHaeltDieErsteBenutzerfarbe)
+{
+    auto h = fenster();
+    h->C_MItem_Hintergrund_Windows->trigger();  // system colour on
+    ASSERT_TRUE(h->C_MItem_Hintergrund_Windows->isChecked());
+    farbantwort = 0x336699;
+    h->C_TBu_Hintergrundfarbe->trigger();
+    EXPECT_EQ(titel_, QStringLiteral("Hintergrundfarbe Vetlon"));
+    EXPECT_EQ(startfarbe, 0xB0FFFF);
+    EXPECT_TRUE(h->C_MItem_Hintergrund_persoenlich->isChecked());
+    EXPECT_FALSE(h->C_MItem_Hintergrund_Windows->isChecked());
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->palette().color(QPalette::Base), farbeAufloesen(0x336699));
+    const IniDokument d = ini();
+    EXPECT_EQ(d.lesen(QStringLiteral("Farbdialog"), QStringLiteral("0")), QStringLiteral("ColorA=B0FFFF"));
+    EXPECT_EQ(d.lesen(QStringLiteral("Farbdialog"), QStringLiteral("1")), QStringLiteral("ColorB=654321"));
+    EXPECT_EQ(d.lesen(QStringLiteral("Haupt"), QStringLiteral("C_RE_VetlonAnzeige.Color")), QString::number(0x336699));
+    EXPECT_EQ(d.lesen(QStringLiteral("Haupt"), QStringLiteral("C_RE_VetlonAnzeige-WindowsFarbe")), QStringLiteral("0"));
+
+    // Switching to the system colour and back shows the personal colour again.
+    h->C_MItem_Hintergrund_Windows->trigger();
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->palette().color(QPalette::Base), farbeAufloesen(kSystemfarbeFenster));
+    EXPECT_FALSE(h->C_MItem_Hintergrund_persoenlich->isChecked());
+    h->C_MItem_Hintergrund_Windows->trigger();
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->palette().color(QPalette::Base), farbeAufloesen(0x336699));
+}
+
+TEST_F(Anzeigeoptionen, DialogfensterBleibtNachNeustartErhalten)
+{
+    {
+        auto h = fenster();
+        ASSERT_TRUE(h->C_MItem_Dialogfenster->isChecked());
+        h->C_MItem_Dialogfenster->trigger();
+        EXPECT_FALSE(h->C_MItem_Dialogfenster->isChecked());
+    }
+    auto h = fenster();
+    h->P_ReadIni(nullptr, nullptr, QStringLiteral("Haupt"));
+    EXPECT_FALSE(h->C_MItem_Dialogfenster->isChecked());
+}
+
+TEST_F(Anzeigeoptionen, DialogtitelNennenDenBetroffenenText)
+{
+    struct Fall {
+        bool editor, liste;
+        const char* schrift;
+        const char* farbe;
+    } faelle[] = {{false, false, "Schriftart Vetlon", "Hintergrundfarbe Vetlon"},
+                  {true, false, "Schriftart Editor", "Hintergrundfarbe Editor"},
+                  {true, true, "Schriftart Prüfliste", "Hintergrundfarbe Prüfliste"}};
+    for (const Fall& f : faelle) {
+        std::unique_ptr<QWidget> editor;
+        if (f.editor) {
+            editor = std::make_unique<QWidget>();
+            editor->setObjectName(QStringLiteral("C_FORM_Editor"));
+            auto* liste = new QListWidget(editor.get());
+            liste->setObjectName(QStringLiteral("C_LSBX_Fehler"));
+            if (f.liste)
+                editor->show();
+        }
+        EXPECT_EQ(schriftdialogTitel(), QString::fromUtf8(f.schrift));
+        EXPECT_EQ(farbdialogTitel(), QString::fromUtf8(f.farbe));
+    }
+}
+
+TEST_F(Anzeigeoptionen, UebertragungAnDenEditor)
+{
+    auto h = fenster();
+    QFont f(QStringLiteral("Courier New"));
+    f.setPointSize(13);
+    schriftantwort = Schriftwahl{f, 0x0000FF};
+    h->C_MItem_Schrift->trigger();
+    farbantwort = 0x224466;
+    h->C_MItem_Hintergrund_persoenlich->trigger();
+    meldungen.toene.clear();
+    h->C_MItem_EditorWieVetlon->trigger();
+    const IniDokument d = ini();
+    EXPECT_EQ(d.lesen(QStringLiteral("Editor"), QStringLiteral("Font.Name")), QStringLiteral("Courier New"));
+    EXPECT_EQ(d.lesen(QStringLiteral("Editor"), QStringLiteral("Font.Size")), QStringLiteral("13"));
+    EXPECT_EQ(d.lesen(QStringLiteral("Editor"), QStringLiteral("Font.Color")), QString::number(0x0000FF));
+    EXPECT_EQ(d.lesen(QStringLiteral("Editor"), QStringLiteral("C_RE_Vetlon.Color")), QString::number(0x224466));
+    EXPECT_EQ(d.lesen(QStringLiteral("Editor"), QStringLiteral("C_RE_Vetlon-WindowsFarbe")), QStringLiteral("0"));
+    EXPECT_FALSE(d.hatAbschnitt(QStringLiteral("Prüfliste")));
+    ASSERT_FALSE(meldungen.boxen.isEmpty());
+    EXPECT_EQ(meldungen.boxen.last().text,
+              QStringLiteral("Die Einstellungen bezüglich Schrift und Hintergrundfarbe wurden an den Vetloneditor "
+                             "übertragen."));
+    EXPECT_EQ(meldungen.toene, QVector<Ton>{Ton::Warnung});
+    EXPECT_EQ(h->einstellungen.editor, nullptr);
+}
+
+} // namespace
+} // namespace vetlon

@@ -1,0 +1,252 @@
+#include <QCalendarWidget>
+#include <QPlainTextEdit>
+
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+#include "mainwindow/tray.h"
+#include "mainwindow/wecker.h"
+#include "erinnerungen_testumgebung.h"
+
+namespace vetlon {
+namespace {
+
+const QDate kHeute(2024, 3, 15);
+const QDate kMorgen(2024, 3, 16);
+
+// ---- the missed rule ---------------------------------------------------------------------------
+
+TEST(AlarmVerpasst, Regel)
+{
+    struct Fall {
+        int U, jetzt, letzte;
+        bool neuerTag, nachholen, verpasst;
+    } faelle[] = {
+        {420, 480, 0, true, true, true},        // closed overnight, started after the alarm
+        {420, 480, 0, true, false, false},      // catching up off
+        {420, 360, 0, true, true, false},       // still to come
+        {420, 480, 450, false, true, false},    // passed while the program ran
+        {0, 5, 0, true, true, true},            // midnight, first tick after it
+        {0, 0, 0, true, true, false},           // midnight at its own minute: due, not missed
+        {0, 5, 3, false, true, false},          // midnight already seen
+        {kAlarmErledigt, 1439, 0, true, true, false},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(alarmVerpasst(f.U, f.jetzt, f.letzte, f.neuerTag, f.nachholen), f.verpasst)
+            << f.U << " " << f.jetzt << " " << f.letzte;
+}
+
+// ---- the tick ------------------------------------------------------------------------------------
+
+
+TEST_F(ErinnerungenTest, NeuerTagSetztZurueckUndWertetFuerHeuteAus)
+{
+    datei({QStringLiteral("16.03.2024 ~11:00~ Zahnarzt")});
+    h->V_IN_Timertag = tagAusDatum(kHeute);
+    a().V_IN_Auswertungsdatum = tagAusDatum(QDate(2024, 1, 1));
+    gesehen(1430);
+    tick(8, 0, kMorgen);
+    // The display run of the new day collected its alarm; no catch-up ran over it.
+    EXPECT_EQ(h->V_IN_Timertag, tagAusDatum(kMorgen));
+    EXPECT_EQ(a().V_IN_Auswertungsdatum, tagAusDatum(kMorgen));
+    EXPECT_EQ(h->C_MCal_Kalender->selectedDate(), kMorgen);
+    ASSERT_EQ(a().V_RD_Alarme.anzahl(), 1);
+    EXPECT_EQ(a().V_RD_Alarme.zeit[0], 660);
+    EXPECT_EQ(a().V_WD_letzteMinute, 480);
+    EXPECT_FALSE(a().V_BL_neuerTag);
+    EXPECT_TRUE(fenster().isEmpty());
+}
+
+TEST_F(ErinnerungenTest, LueckeHoltVerpassteAlarmeStillNach)
+{
+    datei({QStringLiteral("15.03.2024 ~09:00~ Zahnarzt")});
+    h->C_RE_VetlonAnzeige->setPlainText(QStringLiteral("unberührt"));
+    const int datum = tagAusDatum(QDate(2024, 2, 1));
+    a().V_IN_Auswertungsdatum = datum;
+    gesehen(480);   // the computer slept from 08:00 to 10:00
+    tick(10, 0);
+    const QString text = QString::fromStdString(alarme());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Alarmmeldung von Vetlon | Verpasst: Heute "))) << alarme();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Zahnarzt"))) << alarme();
+    EXPECT_EQ(a().V_RD_Alarme.zeit[0], kAlarmErledigt);
+    EXPECT_EQ(a().V_IN_Auswertungsdatum, datum);
+    EXPECT_FALSE(a().V_BL_Alarmmodus);
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->toPlainText(), QStringLiteral("unberührt"));
+    // The alarm is shown once only.
+    tick(10, 1);
+    EXPECT_EQ(fenster().size(), 1);
+}
+
+TEST_F(ErinnerungenTest, OhneNachholenBleibtDerVerpassteAlarmAus)
+{
+    datei({QStringLiteral("15.03.2024 ~09:00~ Zahnarzt")});
+    nachholen(false);
+    e->erinnerungAnlegen(540, QStringLiteral("Tee"), 0);
+    gesehen(480);
+    tick(10, 0);
+    EXPECT_TRUE(fenster().isEmpty());
+    EXPECT_EQ(a().V_RD_Alarme.anzahl(), 0);
+    // A reminder is tied to no day: it comes when its minute comes again.
+    tick(9, 0, kMorgen);
+    EXPECT_EQ(alarme(), "Erinnerung von Vetlon | Tee");
+}
+
+TEST_F(ErinnerungenTest, WaehrendEinerAuswertungNurAusloesen)
+{
+    h->V_IN_Timertag = tagAusDatum(kHeute) - 1;
+    e->erinnerungAnlegen(600, QStringLiteral("Tee"), 0);
+    gesehen(300, true);
+    a().V_BL_Auswertung = true;
+    tick(10, 0);
+    EXPECT_EQ(h->V_IN_Timertag, tagAusDatum(kHeute) - 1);
+    EXPECT_EQ(a().V_WD_letzteMinute, 300);
+    EXPECT_TRUE(a().V_BL_neuerTag);
+    EXPECT_EQ(alarme(), "Erinnerung von Vetlon | Tee");
+    a().V_BL_Auswertung = false;
+}
+
+TEST_F(ErinnerungenTest, TermineAlarmeMitIhrerFarbe)
+{
+    h->C_MItem_Dialogfenster->setChecked(true);
+    a().V_RD_Alarme.zeit = {600, 601, 600};
+    a().V_RD_Alarme.meldung = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    a().V_RD_Alarme.farbe = {0x0000FF, 0, 0xFF0000};
+    gesehen(599);
+    tick(10, 0);
+    ASSERT_EQ(alarme(), "Alarmmeldung von Vetlon | A\nAlarmmeldung von Vetlon | C");
+    EXPECT_EQ(a().V_RD_Alarme.zeit, (QVector<int>{kAlarmErledigt, 601, kAlarmErledigt}));
+    EXPECT_EQ(fenster()[0]->C_RE_Alarm->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(fenster()[1]->C_RE_Alarm->palette().color(QPalette::Text), QColor(0, 0, 255));
+    EXPECT_EQ(meldungen.toene.count(Ton::Warnung), 2);
+    EXPECT_EQ(e->C_FORM_Alarm, fenster()[1]);
+    // Each alarm window records the time, so a restart does not raise it again.
+    EXPECT_TRUE(ini().contains(QStringLiteral("[Vetlonende]")));
+}
+
+// ---- the alarm clock --------------------------------------------------------------------------------
+
+struct WeckerFall {
+    const char* name;
+    int weckzeit;
+    QDate tag1; int minute1;    // first tick
+    QDate tag2; int minute2;    // second tick (-1: none)
+    int letzte; bool neuerTag;  // state before the first tick
+    const char* text;           // the window's text after the ticks, "" for none
+};
+
+class WeckerTick : public ErinnerungenTest, public ::testing::WithParamInterface<WeckerFall> {};
+
+TEST_P(WeckerTick, FeuertEinmal)
+{
+    const WeckerFall& f = GetParam();
+    h->V_BL_Weckerzustand = true;
+    h->V_WD_Weckzeit = f.weckzeit;
+    h->einstellungen.werte.V_ST_Wecknachricht = QStringLiteral("Aufstehen");
+    gesehen(f.letzte, f.neuerTag);
+    tick(f.minute1 / 60, f.minute1 % 60, f.tag1);
+    if (f.minute2 >= 0)
+        tick(f.minute2 / 60, f.minute2 % 60, f.tag2);
+    if (*f.text == 0) {
+        EXPECT_TRUE(fenster().isEmpty());
+        EXPECT_TRUE(h->V_BL_Weckerzustand);
+        return;
+    }
+    EXPECT_EQ(alarme(), std::string("> > Vetlon - Wecker < < | ") + f.text);
+    EXPECT_FALSE(h->V_BL_Weckerzustand);
+    EXPECT_EQ(h->windowTitle(), QStringLiteral("Vetlon"));
+    EXPECT_TRUE(ini().contains(QStringLiteral("Weckerzustand=0")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, WeckerTick,
+    ::testing::Values(
+        // closed overnight (last tick yesterday), started at 08:00 and at 06:00
+        WeckerFall{"GestartetNachDerWeckzeit", 420, kHeute, 480, {}, -1, 0, true, "Verpasst: Aufstehen"},
+        WeckerFall{"GestartetVorDerWeckzeit", 420, kHeute, 360, kHeute, 420, 0, true, "Aufstehen"},
+        WeckerFall{"NochNichtFaellig", 420, kHeute, 360, {}, -1, 0, true, ""},
+        // midnight: running through it, and asleep over it
+        WeckerFall{"MitternachtImLauf", 0, kHeute, 1439, kMorgen, 0, 1438, false, "Aufstehen"},
+        WeckerFall{"MitternachtVerschlafen", 0, kHeute, 1380, kMorgen, 300, 1379, false, "Verpasst: Aufstehen"}),
+    [](const ::testing::TestParamInfo<WeckerFall>& i) { return std::string(i.param.name); });
+
+TEST_F(ErinnerungenTest, WeckerTitelUndCountdown)
+{
+    h->V_BL_Weckerzustand = true;
+    h->V_WD_Weckzeit = 7 * 60 + 5;
+    gesehen(599);
+    tick(10, 0);
+    EXPECT_EQ(h->windowTitle(), QStringLiteral("Vetlon (Weckzeit 07:05 Uhr)"));
+    const QString countdown = QStringLiteral("Vetlon (Weckzeit 07:05 Uhr ) - Beenden in 00:05:00");
+    h->setWindowTitle(countdown);
+    tick(10, 1);
+    EXPECT_EQ(h->windowTitle(), countdown);
+}
+
+TEST_F(ErinnerungenTest, VerpasstWirdNichtVerdoppelt)
+{
+    h->V_BL_Weckerzustand = true;
+    h->V_WD_Weckzeit = 420;
+    h->einstellungen.werte.V_ST_Wecknachricht = QStringLiteral("Verpasst: Aufstehen");
+    e->erinnerungAnlegen(430, QStringLiteral("Verpasst: Tee"), 0);
+    gesehen(0, true);
+    tick(8, 0);
+    EXPECT_EQ(alarme(), "> > Vetlon - Wecker < < | Verpasst: Aufstehen\nErinnerung von Vetlon | Verpasst: Tee");
+}
+
+// ---- reminders --------------------------------------------------------------------------------------
+
+TEST_F(ErinnerungenTest, ErinnerungFeuertEinmalUndGibtDenPlatzFrei)
+{
+    e->erinnerungAnlegen(601, QStringLiteral("eins"), 0);
+    e->erinnerungAnlegen(602, QStringLiteral("zwei"), 0);
+    e->erinnerungAnlegen(603, QStringLiteral("drei"), 0);
+    gesehen(600);
+    tick(10, 2);   // 10:01 was missed by a minute: caught up, then 10:02 is due
+    EXPECT_EQ(alarme(), "Erinnerung von Vetlon | Verpasst: eins\nErinnerung von Vetlon | zwei");
+    tick(10, 2);
+    EXPECT_EQ(fenster().size(), 2);
+    // The next reminder takes the first free slot; the list never shrinks.
+    EXPECT_EQ(e->erinnerungAnlegen(700, QStringLiteral("vier"), 0), 0);
+    EXPECT_EQ(e->erinnerungAnlegen(701, QStringLiteral("fünf"), 0), 1);
+    EXPECT_EQ(e->erinnerungAnlegen(702, QStringLiteral("sechs"), 0), 3);
+    EXPECT_EQ(e->V_RD_Erinnerungen.anzahl(), 4);
+}
+
+// ---- tray ---------------------------------------------------------------------------------------------
+
+TEST_F(ErinnerungenTest, OhneInfobereichWirdGewoehnlichMinimiert)
+{
+    e->tray->verfuegbar = [] { return false; };
+    h->show();   // reads the settings, so the option is ticked afterwards
+    h->C_MItem_SystemTray->setChecked(true);
+    h->setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(boxen(), "Es gab Probleme beim Minimieren von Vetlon in den System Tray.");
+    EXPECT_TRUE(h->isVisible());
+    EXPECT_FALSE(e->tray->imTray());
+
+    meldungen.boxen.clear();
+    h->C_MItem_SystemTray->setChecked(false);
+    h->showNormal();
+    h->setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(meldungen.boxen.isEmpty());
+}
+
+TEST_F(ErinnerungenTest, InDenInfobereichUndZurueck)
+{
+    e->tray->verfuegbar = [] { return true; };
+    h->show();
+    h->C_MItem_SystemTray->setChecked(true);
+    h->setWindowState(Qt::WindowMinimized);
+    if (!e->tray->imTray())
+        GTEST_SKIP() << "the platform shows no tray icon";
+    EXPECT_FALSE(h->isVisible());
+    EXPECT_EQ(e->tray->symbol()->toolTip(), anwendungstitel());
+    EXPECT_EQ(e->tray->symbol()->contextMenu(), h->C_PopupMenu_TrayIcon);
+    h->C_KMItem_Wiederherstellen->trigger();
+    EXPECT_TRUE(h->isVisible());
+    EXPECT_FALSE(h->isMinimized());
+    EXPECT_FALSE(e->tray->imTray());
+}
+
+} // namespace
+} // namespace vetlon

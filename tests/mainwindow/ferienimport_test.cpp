@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "editing/ferdatei.h"
+#include "evaluation/standarddatei.h"
+#include "mainwindow/eingabe.h"
+#include "mainwindow/haupt.h"
+#include "mainwindow/sicherungen.h"
+#include "platform/textdatei.h"
+#include "support/skriptmeldungen.h"
+
+namespace vetlon {
+namespace {
+
+const QString kBayern1 = QStringLiteral("31.10.2022-04.11.2022 Herbstferien");
+const QString kBayern2 = QStringLiteral("29.03.2022-08.04.2022 Osterferien");
+
+class FerienimportTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        uhr.setzen(2024, 3, 15, 10, 0);
+        ferdatei = ordner.filePath(QStringLiteral("schule.fer"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/ferien/schuljahr.fer"), ferdatei));
+        TC_FORM_Eingabe::setzeAnzeigehaken([this](TC_FORM_Eingabe& d) {
+            titel = d.windowTitle();
+            for (int i = 0; i < d.C_CMBX_Bundesland->count(); ++i)
+                angeboten << d.C_CMBX_Bundesland->itemText(i);
+            d.C_CMBX_Bundesland->setCurrentText(land);
+            (mitLand ? d.C_RDBT_2 : d.C_RDBT_1)->setChecked(true);
+            return ok;
+        });
+    }
+    void TearDown() override
+    {
+        TC_FORM_Eingabe::setzeAnzeigehaken({});
+        setzeSchreibfehlerhaken(nullptr);
+    }
+    void starten(QStringList datei)
+    {
+        ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), datei).ok);
+        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, ordner.path(), ordner.path());
+        h->sicherungen->dateidialog = [this](const Dateiwahl& w) {
+            wahlen << w;
+            return ferdatei;
+        };
+        h->engine().V_BL_DateiGeladen = h->engine().F_DateiLaden();
+        ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
+    }
+    QStringList gespeichert()
+    {
+        return textdateiLesen(ordner.filePath(QStringLiteral("vetlon.dat"))).zeilen;
+    }
+    // The lines right below the first school-holiday header of the saved file.
+    QStringList blockanfang(int n)
+    {
+        const QStringList z = gespeichert();
+        const int k = ferienblockKopf(z);
+        return k < 0 ? QStringList{} : z.mid(k + 1, n);
+    }
+
+    QTemporaryDir ordner;
+    SkriptMeldungen meldungen;
+    FesteUhr uhr;
+    std::unique_ptr<TC_FORM_Haupt> h;
+    QVector<Dateiwahl> wahlen;
+    QString ferdatei;
+    QString titel;
+    QStringList angeboten;
+    QString land = QStringLiteral("Bayern");
+    bool mitLand = false;
+    bool ok = true;
+};
+
+TEST_F(FerienimportTest, EintraegeObenImBlockGespeichertMitSicherung)
+{
+    starten(standarddatei(QStringLiteral("19.00"), QStringLiteral("2022")));
+    const QStringList vorher = gespeichert();
+    meldungen.antworten = {IDNO};
+    mitLand = true;
+    h->C_MItem_FerienImportieren->trigger();
+
+    ASSERT_EQ(wahlen.size(), 1);
+    EXPECT_EQ(wahlen[0].titel, QStringLiteral("Ferienvetlone aus Datei einlesen"));
+    EXPECT_EQ(titel, QStringLiteral("Ferien für das Schuljahr 2022/2023 importieren"));
+    EXPECT_EQ(angeboten, (QStringList{"Bayern", "Berlin", QStringLiteral("Österreich")}));
+    EXPECT_EQ(blockanfang(2), (QStringList{kBayern1 + " in Bayern", kBayern2 + " in Bayern"}));
+    EXPECT_EQ(textdateiLesen(ordner.filePath(QStringLiteral("vetlon.bak"))).zeilen, vorher);
+    EXPECT_TRUE(h->C_TBu_Sicherungsdatei->isEnabled());
+    EXPECT_TRUE(h->C_MItem_Sicherungsdateiladen->isEnabled());
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_EQ(meldungen.boxen[0].text,
+              QStringLiteral("2 Ferienvetlone wurden erfolgreich eingelesen und gespeichert.\r\rSofern Sie nicht die "
+                             "Ferienvetlone anderer Bundesländer einlesen möchten, wird die Datei nicht mehr "
+                             "benötigt.\r\r Soll die Feriendatei \"schule.fer\" jetzt gelöscht werden?"));
+    EXPECT_TRUE(QFile::exists(ferdatei));
+    // The choices are stored and the folder is remembered.
+    h->einstellungen.werte = {};
+    h->P_ReadIni(nullptr, nullptr, QStringLiteral("Ferien"));
+    EXPECT_TRUE(h->einstellungen.werte.V_BL_Bundeslandname);
+    EXPECT_EQ(h->einstellungen.werte.V_ST_Ferienpfad, ordner.path());
+}
+
+TEST_F(FerienimportTest, ZweiterImportFindetDuplikate)
+{
+    for (int antwort : {IDYES, IDNO}) {
+        SCOPED_TRACE(antwort);
+        starten(standarddatei(QStringLiteral("19.00"), QStringLiteral("2022")));
+        meldungen.antworten = {IDNO};
+        h->C_MItem_FerienImportieren->trigger();
+        const QStringList nachErstem = gespeichert();
+
+        meldungen.boxen.clear();
+        meldungen.antworten = {antwort, IDYES, IDOK};
+        h->C_MItem_FerienImportieren->trigger();
+        EXPECT_EQ(gespeichert(), nachErstem);
+        const QStringList t = meldungen.texte();
+        ASSERT_EQ(t.size(), 3);
+        EXPECT_EQ(t[0], QStringLiteral("Der nachfolgende Ferienvetlon ist bereits vorhanden und wird daher "
+                                       "ignoriert!\r\r")
+                            + kBayern1
+                            + QStringLiteral("\r\rSollen die übrigen Ferienvetlone noch eingelesen/importiert "
+                                             "werden?\r\rHinweis:\rBeim weiteren Import werden bereits vorhandene "
+                                             "Ferienvetlone ebenfalls ignoriert."));
+        EXPECT_EQ(t[1], QStringLiteral("Es wurden keine Ferienvetlone eingelesen.\r\rSoll die Feriendatei "
+                                       "\"schule.fer\" gelöscht werden?"));
+        EXPECT_EQ(t[2], QStringLiteral("Die Feriendatei \"schule.fer\" wurde erfolgreich gelöscht."));
+        EXPECT_FALSE(QFile::exists(ferdatei));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/ferien/schuljahr.fer"), ferdatei));
+    }
+}
+
+TEST_F(FerienimportTest, OhneFerienblockWirdErAngehaengt)
+{
+    QStringList datei = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
+    const int k = ferienblockKopf(datei);
+    ASSERT_GE(k, 0);
+    int ende = k;
+    while (!datei.at(ende).startsWith(u'@'))
+        ++ende;
+    datei.remove(k, ende - k + 1);
+    ASSERT_EQ(ferienblockKopf(datei), -1);
+    starten(datei);
+
+    meldungen.antworten = {IDNO};
+    land = QStringLiteral("Berlin");
+    h->C_MItem_FerienImportieren->trigger();
+    const QStringList z = gespeichert();
+    const int kopf = ferienblockKopf(z);
+    ASSERT_GT(kopf, datei.size() - 1);  // appended behind everything that was there
+    EXPECT_EQ(z.value(kopf + 1), QStringLiteral("24.10.2022-05.11.2022 Herbstferien"));
+    EXPECT_TRUE(z.value(kopf + 2).startsWith(u'@'));
+    // The backup holds the file with the empty block, as after any save.
+    EXPECT_EQ(ferienblockKopf(textdateiLesen(ordner.filePath(QStringLiteral("vetlon.bak"))).zeilen), kopf);
+}
+
+TEST_F(FerienimportTest, AbbruchUndLadefehler)
+{
+    starten(standarddatei(QStringLiteral("19.00"), QStringLiteral("2022")));
+    const QStringList vorher = gespeichert();
+
+    ok = false;  // Cancel in the state dialog
+    h->C_MItem_FerienImportieren->trigger();
+    EXPECT_TRUE(meldungen.boxen.isEmpty());
+
+    ok = true;
+    // An empty file, and a file without any state line (nothing to choose).
+    for (const QByteArray& inhalt : {QByteArray(), QByteArray("2022/2023\r\n01.01.2023-02.01.2023 Neujahr\r\n")}) {
+        meldungen.boxen.clear();
+        QFile f(ferdatei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(inhalt);
+        f.close();
+        h->C_MItem_FerienImportieren->trigger();
+        ASSERT_EQ(meldungen.boxen.size(), 1);
+        EXPECT_TRUE(meldungen.boxen[0].text.startsWith(QStringLiteral(
+            "Die Feriendatei \"schule.fer\" konnte nicht geladen werden.\rDie Fehlermeldung lautet: ")));
+    }
+    EXPECT_EQ(gespeichert(), vorher);
+    EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("vetlon.bak"))));
+}
+
+TEST_F(FerienimportTest, SpeicherfehlerLaesstDieDateiUnveraendert)
+{
+    starten(standarddatei(QStringLiteral("19.00"), QStringLiteral("2022")));
+    const QStringList vorher = gespeichert();
+    setzeSchreibfehlerhaken([](const QString& p) {
+        return p.endsWith(QStringLiteral("vetlon.dat")) ? QStringLiteral("Zugriff verweigert") : QString();
+    });
+    h->C_MItem_FerienImportieren->trigger();
+    EXPECT_EQ(meldungen.texte().last(), QStringLiteral("A C H T U N G ! ! !\r\rBeim Speichern der Vetlondatei "
+                                                       "vetlon.dat ist folgender Fehler aufgetreten: Zugriff "
+                                                       "verweigert."));
+    EXPECT_EQ(gespeichert(), vorher);
+    // The inserted lines stay in memory for another try.
+    EXPECT_TRUE(h->engine().V_SL_Vetlondatei.contains(kBayern1));
+}
+
+} // namespace
+} // namespace vetlon

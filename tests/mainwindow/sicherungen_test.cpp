@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "evaluation/standarddatei.h"
+#include "mainwindow/haupt.h"
+#include "mainwindow/sicherungen.h"
+#include "platform/textdatei.h"
+#include "support/skriptmeldungen.h"
+
+namespace vetlon {
+namespace {
+
+class SicherungenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        uhr.setzen(2024, 3, 15, 10, 0);
+        schreiben(QStringLiteral("vetlon.dat"), datei(QStringLiteral("Aktuell")));
+        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, ordner.path(), ordner.path());
+        s = h->sicherungen;
+        s->dateidialog = [this](const Dateiwahl& w) {
+            wahlen << w;
+            return gewaehlt;
+        };
+        h->engine().F_DateiLaden();
+    }
+    void TearDown() override { setzeSchreibfehlerhaken(nullptr); }
+
+    QStringList datei(const QString& text)
+    {
+        QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
+        z.insert(z.indexOf(QRegularExpression(QStringLiteral("^Einmalige Vetlone:.*"))) + 1,
+                 QStringLiteral("15.03.2024 ") + text);
+        return z;
+    }
+    QString pfad(const QString& name) { return ordner.filePath(name); }
+    void schreiben(const QString& name, const QStringList& z) { ASSERT_TRUE(textdateiSchreiben(pfad(name), z).ok); }
+    QByteArray lesen(const QString& name)
+    {
+        QFile f(pfad(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    bool knoepfeAn() const
+    {
+        EXPECT_EQ(h->C_TBu_Sicherungsdatei->isEnabled(), h->C_MItem_Sicherungsdateiladen->isEnabled());
+        return h->C_MItem_Sicherungsdateiladen->isEnabled();
+    }
+
+    QTemporaryDir ordner;
+    SkriptMeldungen meldungen;
+    FesteUhr uhr;
+    std::unique_ptr<TC_FORM_Haupt> h;
+    Sicherungen* s = nullptr;
+    QVector<Dateiwahl> wahlen;
+    QString gewaehlt;
+};
+
+TEST_F(SicherungenTest, KopieUeberschreibtUndMerktDenPfad)
+{
+    gewaehlt = pfad(QStringLiteral("kopie.txt"));
+    schreiben(QStringLiteral("kopie.txt"), {"alt"});
+    h->C_MItem_SicherungErstellen->trigger();
+    ASSERT_EQ(wahlen.size(), 1);
+    EXPECT_TRUE(wahlen[0].speichern);
+    EXPECT_EQ(wahlen[0].titel, QStringLiteral("Sicherung der Vetlondatei erstellen"));
+    EXPECT_EQ(wahlen[0].name, QStringLiteral("vetlon.dat"));
+    EXPECT_EQ(wahlen[0].filterindex, 1);
+    EXPECT_EQ(lesen(QStringLiteral("kopie.txt")), lesen(QStringLiteral("vetlon.dat")));
+    EXPECT_TRUE(meldungen.boxen.isEmpty());
+
+    // The next dialog proposes the last copy, with the "all files" filter for a name not ending in .dat.
+    h->einstellungen.werte.V_ST_Sicherungspfad.clear();
+    h->C_MItem_SicherungErstellen->trigger();
+    EXPECT_EQ(wahlen[1].ordner, ordner.path());
+    EXPECT_EQ(wahlen[1].name, QStringLiteral("kopie.txt"));
+    EXPECT_EQ(wahlen[1].filterindex, 2);
+}
+
+TEST_F(SicherungenTest, KopierfehlerWirdGemeldetUndNichtGemerkt)
+{
+    setzeSchreibfehlerhaken([](const QString&) { return QStringLiteral("Datenträger voll"); });
+    gewaehlt = pfad(QStringLiteral("kopie.dat"));
+    h->C_MItem_SicherungErstellen->trigger();
+    EXPECT_EQ(meldungen.texte(), QStringList{"A C H T U N G ! ! !\r\rBeim Erstellen der Sicherungsdatei ist "
+                                             "folgender Fehler aufgetreten: Datenträger voll."});
+    setzeSchreibfehlerhaken(nullptr);
+    h->P_ReadIni(nullptr, nullptr, QStringLiteral("Sicherungspfad"));
+    EXPECT_EQ(h->einstellungen.werte.V_ST_Sicherungspfad, QStringLiteral("vetlon.dat"));
+}
+
+TEST_F(SicherungenTest, AutomatischeSicherungErsetztDieDateiUndVerschwindet)
+{
+    schreiben(QStringLiteral("vetlon.bak"), datei(QStringLiteral("Gesichert")));
+    const QByteArray bak = lesen(QStringLiteral("vetlon.bak"));
+
+    meldungen.antworten = {IDNO};
+    h->C_TBu_Sicherungsdatei->trigger();
+    EXPECT_TRUE(QFile::exists(pfad(QStringLiteral("vetlon.bak"))));
+
+    meldungen.antworten = {IDYES};
+    h->C_MItem_Sicherungsdateiladen->trigger();
+    EXPECT_EQ(lesen(QStringLiteral("vetlon.dat")), bak);
+    EXPECT_FALSE(QFile::exists(pfad(QStringLiteral("vetlon.bak"))));
+    EXPECT_FALSE(knoepfeAn());
+    EXPECT_TRUE(h->engine().V_SL_Vetlondatei.contains(QStringLiteral("15.03.2024 Gesichert")));
+    EXPECT_EQ(meldungen.boxen.size(), 2);
+
+    // A second restore finds no backup: the file stays as it is.
+    meldungen.antworten = {IDYES};
+    s->C_MItem_SicherungsdateiladenClick();
+    EXPECT_TRUE(meldungen.boxen.last().text.startsWith(
+        QStringLiteral("Die Sicherungsdatei (Vetlon.bak) konnte nicht geladen werden.\rDie Fehlermeldung lautet: ")));
+    EXPECT_EQ(lesen(QStringLiteral("vetlon.dat")), bak);
+}
+
+TEST_F(SicherungenTest, WiederherstellenEinerKopie)
+{
+    schreiben(QStringLiteral("alt.dat"), datei(QStringLiteral("Altstand")));
+    QFile::setPermissions(pfad(QStringLiteral("alt.dat")), QFileDevice::ReadOwner);
+    gewaehlt = pfad(QStringLiteral("alt.dat"));
+    meldungen.antworten = {IDYES};
+    h->C_MItem_SicherungWiederherstellen->trigger();
+    ASSERT_EQ(wahlen.size(), 1);
+    EXPECT_FALSE(wahlen[0].speichern);
+    EXPECT_EQ(lesen(QStringLiteral("vetlon.dat")), lesen(QStringLiteral("alt.dat")));
+    EXPECT_TRUE(QFileInfo(pfad(QStringLiteral("vetlon.dat"))).permissions() & QFileDevice::WriteOwner);
+    EXPECT_TRUE(h->engine().V_SL_Vetlondatei.contains(QStringLiteral("15.03.2024 Altstand")));
+    EXPECT_EQ(meldungen.boxen.last().text,
+              QStringLiteral("Die Sicherungsdatei wurde erfolgreich wiederhergestellt und ausgewertet."));
+    h->einstellungen.werte.V_ST_Sicherungspfad.clear();
+    h->P_ReadIni(nullptr, nullptr, QStringLiteral("Sicherungspfad"));
+    EXPECT_EQ(h->einstellungen.werte.V_ST_Sicherungspfad, gewaehlt);
+}
+
+TEST_F(SicherungenTest, WiederherstellenAusSichSelbstWirdAbgelehnt)
+{
+    const QByteArray vorher = lesen(QStringLiteral("vetlon.dat"));
+    for (const QString& name : {QStringLiteral("vetlon.dat"), QStringLiteral("VETLON.Dat")}) {
+        meldungen.boxen.clear();
+        gewaehlt = pfad(name);
+        meldungen.antworten = {IDYES};
+        s->C_MItem_SicherungWiederherstellenClick();
+        ASSERT_EQ(meldungen.boxen.size(), 2);
+        EXPECT_TRUE(meldungen.boxen[1].text.contains(QStringLiteral("kann nicht durch sich selbst")));
+        EXPECT_EQ(meldungen.boxen[1].art, Boxart::Warnung);
+    }
+    // Answering No asks for no file at all.
+    meldungen.antworten = {IDNO};
+    s->C_MItem_SicherungWiederherstellenClick();
+    EXPECT_EQ(wahlen.size(), 2);
+    EXPECT_EQ(lesen(QStringLiteral("vetlon.dat")), vorher);
+}
+
+TEST_F(SicherungenTest, FerienAnforderungPerMail)
+{
+    QString adresse;
+    s->mailOeffnen = [&](const QString& a) { adresse = a; };
+    h->C_MItem_FerienAnfordern->trigger();
+    EXPECT_EQ(adresse, QStringLiteral("mailto:") + V_ST_EMail
+                           + QStringLiteral("?subject=Vetlon 19.00 - Anforderung der Feriendatei für das Schuljahr  /"));
+}
+
+} // namespace
+} // namespace vetlon

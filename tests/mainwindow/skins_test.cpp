@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include "mainwindow/einstellungen.h"
+#include "mainwindow/extras.h"
+#include "mainwindow/haupt.h"
+#include "mainwindow/inidokument.h"
+#include "mainwindow/iniwerte.h"
+#include "support/skriptmeldungen.h"
+
+namespace vetlon {
+namespace {
+
+class Skins : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(ordner.isValid()); }
+    std::unique_ptr<TC_FORM_Haupt> fenster()
+    {
+        return std::make_unique<TC_FORM_Haupt>(meldungen, uhr, ordner.path(), ordner.path());
+    }
+    IniDokument ini() const
+    {
+        IniDokument d;
+        d.laden(ordner.filePath(QStringLiteral("vetlon.ini")));
+        return d;
+    }
+    QTemporaryDir ordner;
+    SkriptMeldungen meldungen;
+    FesteUhr uhr;
+};
+
+const QString sys = QString::number(kSystemfarbeFenster);
+const QString text = QString::number(kSystemfarbeFenstertext);
+
+struct Bereich {
+    const char* abschnitt;
+    const char* farbschluessel;
+    const char* windowsschluessel;
+    QString farbe, windows, name, groesse, schriftfarbe, fett;
+};
+struct Fall {
+    const char* punkt;
+    const char* dialogfenster;
+    Bereich anzeige, editor, pruefliste;
+};
+
+Bereich a(QString f, QString w, QString n, QString g, QString sf, QString b)
+{
+    return {"Haupt", "C_RE_VetlonAnzeige.Color", "C_RE_VetlonAnzeige-WindowsFarbe", f, w, n, g, sf, b};
+}
+Bereich e(QString f, QString w, QString n, QString g, QString sf, QString b)
+{
+    return {"Editor", "C_RE_Vetlon.Color", "C_RE_Vetlon-WindowsFarbe", f, w, n, g, sf, b};
+}
+Bereich p(QString f, QString w, QString n, QString g, QString sf, QString b)
+{
+    return {"Prüfliste", "C_LSBX_Fehler.Color", "C_LSBX_Fehler-WindowsFarbe", f, w, n, g, sf, b};
+}
+
+TEST_F(Skins, JederSkinSchreibtDieDreiAbschnitteUndLaesstDieVetlondateiInRuhe)
+{
+    const QString ms = QStringLiteral("MS Sans Serif"), tnr = QStringLiteral("Times New Roman");
+    const QString hellgelb = QString::number(0xB0FFFF), navy = QString::number(0x800000),
+                  gelb = QString::number(0x00FFFF), silber = QString::number(0xC0C0C0),
+                  blau = QString::number(0xC08000), gruen = QString::number(0x008000), rot = QString::number(0x0000FF);
+    const Fall faelle[] = {
+        {"C_MItem_Classic", "0", a(sys, "1", ms, "10", text, "1"), e(sys, "1", ms, "10", text, "1"),
+         p(sys, "1", ms, "10", rot, "1")},
+        {"C_MItem_Modern", "1", a(hellgelb, "0", ms, "10", text, "1"), e(hellgelb, "0", ms, "10", text, "1"),
+         p(silber, "0", ms, "10", rot, "1")},
+        {"C_MItem_SilberBlau", "1", a(navy, "0", tnr, "12", silber, "0"), e(navy, "0", tnr, "12", silber, "0"),
+         p(blau, "0", tnr, "12", gelb, "1")},
+        {"C_MItem_GruenGelb", "1", a(gelb, "0", ms, "10", gruen, "1"), e(gelb, "0", ms, "10", gruen, "1"),
+         p(gelb, "0", ms, "10", rot, "1")},
+    };
+    const QByteArray datei = "*\r\n*    Vetlon 19.00\r\n";
+    {
+        QFile f(ordner.filePath(QStringLiteral("vetlon.dat")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(datei);
+    }
+    auto h = fenster();
+    // Italic from before must not survive a skin.
+    QFont kursiv = h->C_RE_VetlonAnzeige->font();
+    kursiv.setItalic(true);
+    h->C_RE_VetlonAnzeige->setFont(kursiv);
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.punkt);
+        h->findChild<QAction*>(QLatin1String(fall.punkt))->trigger();
+        const IniDokument d = ini();
+        EXPECT_EQ(d.lesen(QStringLiteral("Haupt"), QStringLiteral("C_MItem_Dialogfenster")), fall.dialogfenster);
+        for (const Bereich& b : {fall.anzeige, fall.editor, fall.pruefliste}) {
+            SCOPED_TRACE(b.abschnitt);
+            const QString s = QString::fromUtf8(b.abschnitt);
+            EXPECT_EQ(d.lesen(s, QLatin1String(b.farbschluessel)), b.farbe);
+            EXPECT_EQ(d.lesen(s, QLatin1String(b.windowsschluessel)), b.windows);
+            EXPECT_EQ(d.lesen(s, QStringLiteral("Font.Name")), b.name);
+            EXPECT_EQ(d.lesen(s, QStringLiteral("Font.Size")), b.groesse);
+            EXPECT_EQ(d.lesen(s, QStringLiteral("Font.Color")), b.schriftfarbe);
+            EXPECT_EQ(d.lesen(s, QStringLiteral("Font.Style.fsBold")), b.fett);
+            EXPECT_EQ(d.lesen(s, QStringLiteral("Font.Style.fsItalic")), QStringLiteral("0"));
+        }
+        EXPECT_EQ(h->C_MItem_Dialogfenster->isChecked(), fall.dialogfenster == QLatin1String("1"));
+        EXPECT_EQ(h->C_MItem_Hintergrund_Windows->isChecked(), fall.anzeige.windows == QLatin1String("1"));
+        EXPECT_NE(h->C_MItem_Hintergrund_persoenlich->isChecked(), h->C_MItem_Hintergrund_Windows->isChecked());
+        EXPECT_EQ(h->C_RE_VetlonAnzeige->palette().color(QPalette::Base),
+                  farbeAufloesen(fall.anzeige.farbe.toInt()));
+        EXPECT_EQ(h->einstellungen.editor, nullptr);
+    }
+    QFile f(ordner.filePath(QStringLiteral("vetlon.dat")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), datei);
+}
+
+TEST_F(Skins, NachClassicBleibtDieSystemfarbeBisEinePersoenlicheGewaehltWird)
+{
+    auto h = fenster();
+    h->C_MItem_Classic->trigger();
+    ASSERT_TRUE(h->C_MItem_Hintergrund_Windows->isChecked());
+    h->C_MItem_Hintergrund_Windows->trigger();
+    EXPECT_FALSE(h->C_MItem_Hintergrund_Windows->isChecked());
+    EXPECT_TRUE(h->C_MItem_Hintergrund_persoenlich->isChecked());
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->palette().color(QPalette::Base), farbeAufloesen(kSystemfarbeFenster));
+    EXPECT_EQ(ini().lesen(QStringLiteral("Haupt"), QStringLiteral("C_RE_VetlonAnzeige-WindowsFarbe")),
+              QStringLiteral("0"));
+}
+
+TEST_F(Skins, DieUebrigenEinstellungenDesEditorsBleiben)
+{
+    {
+        QFile f(ordner.filePath(QStringLiteral("vetlon.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Editor]\r\nTop=77\r\nC_MItem_Kalender=0\r\n[Pr\xfc" "fliste]\r\nLeft=5\r\n");
+    }
+    auto h = fenster();
+    h->C_MItem_Modern->trigger();
+    const IniDokument d = ini();
+    EXPECT_EQ(d.lesen(QStringLiteral("Editor"), QStringLiteral("Top")), QStringLiteral("77"));
+    EXPECT_EQ(d.lesen(QStringLiteral("Editor"), QStringLiteral("C_MItem_Kalender")), QStringLiteral("0"));
+    EXPECT_EQ(d.lesen(QStringLiteral("Prüfliste"), QStringLiteral("Left")), QStringLiteral("5"));
+}
+
+} // namespace
+} // namespace vetlon

@@ -1,0 +1,32 @@
+#pragma once
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "mainwindow/haupt.h"
+#include "platform/uhr.h"
+#include "support/skriptmeldungen.h"
+
+namespace vetlon {
+
+// A main window on a temporary data folder, scripted message boxes and a clock that stands at
+// 15.03.2024 10:00.
+class FensterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        uhr.setzen(2024, 3, 15, 10, 0);
+    }
+
+    std::unique_ptr<TC_FORM_Haupt> neuesFenster()
+    {
+        return std::make_unique<TC_FORM_Haupt>(meldungen, uhr, ordner.path(), ordner.path());
+    }
+
+    QTemporaryDir ordner;
+    SkriptMeldungen meldungen;
+    FesteUhr uhr;
+};
+
+} // namespace vetlon
