@@ -108,6 +108,7 @@ TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, const QString
     erinnerungenVerbinden();
     extrasVerbinden();
     sicherungenVerbinden();
+    editorVerbinden();
     kalendertageVerbinden();
 }
 

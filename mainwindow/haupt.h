@@ -83,6 +83,7 @@ public:
     void befehleFreigeben(bool an) override;
     void anzeigeFehlerzeilen(const QStringList& zeilen) override;
     QString uhrzeitText(const QTime& zeit) override;
+    bool standarddateiSchreiben(const QString& pfad) override;
 
 private:
     TC_FORM_Haupt& m_haupt;
@@ -370,6 +371,13 @@ public:
     // ---- backups, school-holiday import, update check ----
     class Sicherungen* sicherungen = nullptr;
     void sicherungenVerbinden();
+
+    // ---- the editor window (editing/editor_haupt.cpp) ----
+    QPointer<class TC_FORM_Editor> vetloneditor;  // the visible editor while it is open
+    void editorVerbinden();
+    void C_MItem_VetloneditorClick();
+    // A new editor window with the main window's dialogs and countdown stop.
+    class TC_FORM_Editor* editorErzeugen();
 
     // special calendar days window
     void kalendertageVerbinden();

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 
+#include "editing/editor.h"
 #include "mainwindow/haupt.h"
 #include "platform/meldungen.h"
 
@@ -66,6 +67,16 @@ void HauptHost::befehleFreigeben(bool an) { m_haupt.befehleFreigeben(an); }
 void HauptHost::anzeigeFehlerzeilen(const QStringList& zeilen)
 {
     m_haupt.anzeigeFehlerzeilenZeigen(zeilen);
+}
+
+// A hidden editor appends the standard file and closes, which saves it without a question.
+bool HauptHost::standarddateiSchreiben(const QString& pfad)
+{
+    (void)pfad;  // the editor writes vetlon.dat of the engine's data folder
+    std::unique_ptr<TC_FORM_Editor> e(m_haupt.editorErzeugen());
+    e->P_Vetlonblock_erzeugen(99);
+    e->C_MItem_EndeClick();
+    return true;
 }
 
 // Hours and minutes, 24-hour with two digits each, joined by the user's time separator.

@@ -1,0 +1,605 @@
+// The editor's text surface: the caret's block, block tabs, protection of the header and the
+// block frame lines, go to, empty line, cut/copy/paste/undo and the undo-preserving change.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTextBlock>
+#include <QToolTip>
+
+#include "editing/editor.h"
+#include "evaluation/standarddatei.h"
+#include "evaluation/tabellen.h"
+#include "mainwindow/einstellungen.h"
+#include "platform/meldungen.h"
+
+namespace vetlon {
+
+namespace {
+
+const QString kMeldungKopf = QStringLiteral("Die ersten 8 Zeilen (der Infobereich) können nicht geändert werden!");
+const QString kMeldungRahmen =
+    QStringLiteral("Die Einleitungs- und Endezeile eines Vetlonblocks sind vor versehentlichem Überschreiben geschützt!");
+
+Zeilenblock zeilenblockSuchen(const std::function<QString(int)>& zeile, int n, int L, bool schutz)
+{
+    Zeilenblock r;
+    if (L < 8) {
+        r.geschuetzt = true;
+        return r;
+    }
+    bool bearbeitbar = true;
+    int i = L;
+    while (i < n && zeile(i).startsWith(u'*')) {
+        bearbeitbar = false;
+        ++i;
+    }
+    while (i >= 0) {
+        if (i < n) {
+            const int k = kopfzeilenblock(zeile(i));
+            if (k >= 0) {
+                if (i == L) {
+                    bearbeitbar = false;
+                    r.leerzeileErlaubt = true;
+                    r.geschuetzt = schutz;
+                }
+                r.block = k;
+                break;
+            }
+            if (i == L && istEndezeile(zeile(i))) {
+                bearbeitbar = false;
+                r.geschuetzt = schutz;
+            }
+        }
+        --i;
+        if (i >= 0 && istEndezeile(zeile(i))) {
+            bearbeitbar = false;  // below an end line: outside every block
+            break;
+        }
+    }
+    r.bearbeitbar = r.block >= 0 && bearbeitbar;
+    r.leerzeileErlaubt = r.leerzeileErlaubt || r.bearbeitbar;
+    return r;
+}
+
+} // namespace
+
+int kopfzeilenblock(const QString& zeile)
+{
+    const int c = zeile.indexOf(u':');
+    if (c < 0)
+        return -1;
+    const QString kopf = zeile.left(c + 1);
+    for (int k = 0; k < 15; ++k)
+        if (V_ST_Blocksyntax[k].left(c + 1) == kopf)
+            return k;
+    return -1;
+}
+
+bool istEndezeile(const QString& zeile) { return zeile.startsWith(kEndeZeile.left(9)); }
+
+bool istKopfvorlage(const QString& zeile)
+{
+    for (const QString& v : V_ST_Blocksyntax)
+        if (zeile == v)
+            return true;
+    return false;
+}
+
+Zeilenblock zeilenblock(const QStringList& zeilen, int zeile, bool rahmenschutz)
+{
+    return zeilenblockSuchen([&](int i) { return zeilen[i]; }, zeilen.size(), zeile, rahmenschutz);
+}
+
+int TC_FORM_Editor::caretZeile() const { return C_RE_Vetlon->textCursor().blockNumber(); }
+
+void TC_FORM_Editor::caretAnZeile(int zeile)
+{
+    QTextDocument* d = C_RE_Vetlon->document();
+    QTextCursor c(d);
+    if (zeile >= d->blockCount())
+        c.movePosition(QTextCursor::End);
+    else
+        c.setPosition(d->findBlockByNumber(std::max(0, zeile)).position());
+    C_RE_Vetlon->setTextCursor(c);
+}
+
+void TC_FORM_Editor::reiterSetzen(int index)
+{
+    m_reiterIntern = true;
+    C_TC_Vetlonblock->setCurrentIndex(index);
+    m_reiterIntern = false;
+}
+
+void TC_FORM_Editor::setzeSchreibschutz(bool an)
+{
+    m_schreibschutz = an;
+    // Keyboard navigation stays possible on a protected line; only typing goes nowhere.
+    C_RE_Vetlon->setTextInteractionFlags(an ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                            : Qt::TextEditorInteraction);
+}
+
+QString TC_FORM_Editor::zwischenablageText() const
+{
+    const QClipboard* cb = QGuiApplication::clipboard();
+    return cb ? cb->text() : QString();
+}
+
+// ---- the caret's block -----------------------------------------------------------------------------
+
+int TC_FORM_Editor::F_AktuellerBlock(bool& geschuetzt)
+{
+    const QTextDocument* d = C_RE_Vetlon->document();
+    const int L = caretZeile();
+    const Zeilenblock r = zeilenblockSuchen([d](int i) { return d->findBlockByNumber(i).text(); }, d->blockCount(), L,
+                                            C_MItem_Vetlonblockzeilenschutz->isChecked());
+    const bool kopf = L < 8;
+    C_PSBT_loeschen->setEnabled(!kopf);
+    C_TBu_loeschen->setEnabled(!kopf);
+    C_MItem_Zeileloeschen->setEnabled(!kopf);
+    if (r.block < 0)
+        reiterSetzen(0);
+    C_PSBT_aendern->setEnabled(r.bearbeitbar);
+    for (QAction* a : {C_TBu_aendern, C_MItem_Vetlonaendern, C_TBu_kopierenVetlon, C_MItem_VetlonKopieren,
+                       C_TBu_verschieben, C_MItem_VetlonVerschieben})
+        a->setEnabled(r.bearbeitbar);
+    C_PSBT_leerzeile->setEnabled(r.leerzeileErlaubt);
+    C_TBu_leerzeile->setEnabled(r.leerzeileErlaubt);
+    C_MItem_Leerzeile->setEnabled(r.leerzeileErlaubt);
+    geschuetzt = r.geschuetzt;
+    return r.block;
+}
+
+void TC_FORM_Editor::P_CursorPos(bool V_BL_direkt)
+{
+    const QTextCursor c = C_RE_Vetlon->textCursor();
+    if (!V_BL_EditorDateiGeladen) {
+        C_TBu_kopieren->setEnabled(c.hasSelection());
+        return;
+    }
+    if (C_TC_Vetlonblock->currentIndex() == kReiter.size() - 1)
+        return;
+    const QString ablage = zwischenablageText();
+    const QString zeile = c.block().text();
+    // Whole lines may go in front of an end line.
+    const bool vorEndezeile = zeile.startsWith(u'@') && c.positionInBlock() == 0 && ablage.size() >= 2
+                              && (ablage.endsWith(u'\n') || ablage.endsWith(u'\r'))
+                              && (ablage[ablage.size() - 2] == u'\n' || ablage[ablage.size() - 2] == u'\r');
+    if (V_BL_direkt) {
+        if (!c.hasSelection()) {
+            C_SBAR_Editor->showMessage(
+                QStringLiteral("(Zeile:Spalte) %1:%2").arg(c.blockNumber() + 1).arg(c.positionInBlock() + 1));
+        } else {
+            QTextCursor anfang(C_RE_Vetlon->document());
+            anfang.setPosition(c.selectionStart());
+            C_SBAR_Editor->showMessage(QStringLiteral("(Zeile:Spalte) %1:%2 (Beginn der Markierung)")
+                                           .arg(anfang.blockNumber() + 1)
+                                           .arg(anfang.positionInBlock() + 1));
+        }
+        C_TBu_kopieren->setEnabled(c.hasSelection());
+        C_TBu_ausschneiden->setEnabled(c.hasSelection());
+        bool geschuetzt = false;
+        const int block = F_AktuellerBlock(geschuetzt);
+        reiterSetzen(block + 1);
+        if (geschuetzt) {
+            setzeSchreibschutz(true);
+            C_MItem_Einfuegen->setEnabled(vorEndezeile);
+            C_TBu_einfuegen->setEnabled(vorEndezeile);
+            C_MItem_Ausschneiden->setEnabled(false);
+            C_TBu_ausschneiden->setEnabled(false);
+        } else {
+            setzeSchreibschutz(false);
+            C_MItem_Einfuegen->setEnabled(!ablage.isEmpty());
+            C_TBu_einfuegen->setEnabled(C_MItem_Einfuegen->isEnabled());
+        }
+    } else {
+        const bool an = (!m_schreibschutz && !ablage.isEmpty()) || (m_schreibschutz && vorEndezeile);
+        C_MItem_Einfuegen->setEnabled(an);
+        C_TBu_einfuegen->setEnabled(an);
+    }
+    P_Caret();
+}
+
+// ---- block tabs ----------------------------------------------------------------------------------------
+
+void TC_FORM_Editor::C_TC_VetlonblockChange(QObject* Sender)
+{
+    if (!V_BL_EditorDateiGeladen) {
+        reiterSetzen(0);
+        return;
+    }
+    const int t = C_TC_Vetlonblock->currentIndex();
+    if (t == kReiter.size() - 1) {
+        if (prueflisteBefehl) {
+            prueflisteBefehl();
+        } else {
+            // Without a check list the tab must not stay selected: the caret update waits for it.
+            reiterSetzen(0);
+            P_CursorPos(true);
+        }
+        return;
+    }
+    C_SBAR_Editor->setToolTip(QStringLiteral("Zeigt die aktuelle Cursorposition"));
+    C_TBu_kopieren->setToolTip(QStringLiteral("Den markierten Text kopieren."));
+    C_RE_Vetlon->setUpdatesEnabled(false);
+    P_EditorZeigen(false);
+    if (sichtbar())
+        C_RE_Vetlon->setFocus();
+    QTextDocument* d = C_RE_Vetlon->document();
+    if (t == 0) {
+        caretAnZeile(0);
+        C_RE_Vetlon->ensureCursorVisible();
+        P_CursorPos(true);
+    } else {
+        const int b = t - 1;
+        const QString vorlage = V_ST_Blocksyntax[b].left(V_ST_Blocksyntax[b].indexOf(u':') + 1);
+        int h = -1;
+        for (QTextBlock z = d->begin(); z.isValid(); z = z.next())
+            if (z.text().startsWith(vorlage)) {
+                h = z.blockNumber();
+                break;
+            }
+        if (h >= 0) {
+            caretAnZeile(h);
+            // The block's comment lines above the header belong to it, the e-mail line does not.
+            int oben = h;
+            while (oben - 1 >= 0) {
+                const QString z = d->findBlockByNumber(oben - 1).text();
+                if (!z.startsWith(u'*') || z == emailzeile())
+                    break;
+                --oben;
+            }
+            C_RE_Vetlon->verticalScrollBar()->setValue(oben);
+            C_RE_Vetlon->ensureCursorVisible();
+            P_EndeAnzeigen();
+            P_CursorPos(true);
+        } else {
+            P_Vetlonblock_erzeugen(b);
+            caretAnZeile(d->blockCount() - 2);
+            C_RE_Vetlon->ensureCursorVisible();
+            P_CursorPos(true);
+        }
+        if (!Sender)
+            C_PSBT_leerzeileClick(nullptr);
+    }
+    C_RE_Vetlon->setUpdatesEnabled(true);
+}
+
+void TC_FORM_Editor::P_EditorZeigen(bool ersterReiter)
+{
+    if (!C_RE_Vetlon->isVisibleTo(this) || C_LSBX_Fehler->isVisibleTo(this)) {
+        C_LSBX_Fehler->hide();
+        C_RE_Vetlon->show();
+        C_MItem_AllesMarkieren->setEnabled(true);
+        for (QAction* a : {C_MItem_GeheZu, C_MItem_Zeileloeschen, C_TBu_loeschen})
+            a->setEnabled(V_BL_EditorDateiGeladen);
+        C_PSBT_neu->setEnabled(V_BL_EditorDateiGeladen);
+        C_PSBT_loeschen->setEnabled(V_BL_EditorDateiGeladen);
+    }
+    if (ersterReiter)
+        reiterSetzen(0);
+}
+
+void TC_FORM_Editor::P_EndeAnzeigen()
+{
+    if (!sichtbar())
+        return;
+    QScrollBar* s = C_RE_Vetlon->verticalScrollBar();
+    const int sichtbareZeilen = std::max(1, C_RE_Vetlon->viewport()->height() / C_RE_Vetlon->fontMetrics().lineSpacing());
+    if (C_RE_Vetlon->document()->blockCount() - s->value() < sichtbareZeilen)
+        s->setValue(s->maximum());
+}
+
+// ---- go to, empty line -------------------------------------------------------------------------------------
+
+void TC_FORM_Editor::C_MItem_GeheZuClick(QObject* Sender)
+{
+    int a = V_IN_GeheZuZeile;
+    if (Sender) {
+        a = caretZeile() + 1;
+        bool ok = false;
+        if (geheZuDialog)
+            ok = geheZuDialog(a);
+        else
+            a = QInputDialog::getInt(this, QStringLiteral("Gehe zu"), QStringLiteral("Zeile:"), a, 0, INT_MAX, 1, &ok);
+        if (!ok)
+            return;
+    }
+    const int n = C_RE_Vetlon->document()->blockCount();
+    a = std::clamp(a, 1, n + 1);
+    C_RE_Vetlon->setUpdatesEnabled(false);
+    caretAnZeile(a - 1);
+    C_RE_Vetlon->verticalScrollBar()->setValue(std::max(0, a - 6));
+    C_RE_Vetlon->ensureCursorVisible();
+    P_EndeAnzeigen();
+    P_CursorPos(true);
+    C_RE_Vetlon->setUpdatesEnabled(true);
+}
+
+void TC_FORM_Editor::C_PSBT_leerzeileClick(QObject* Sender)
+{
+    V_BL_Speicherstatus = C_MItem_speichern->isEnabled();
+    if (sichtbar())
+        C_RE_Vetlon->setFocus();
+    QTextCursor c = C_RE_Vetlon->textCursor();
+    c.clearSelection();
+    c.movePosition(QTextCursor::EndOfBlock);
+    C_RE_Vetlon->setTextCursor(c);
+    setzeSchreibschutz(false);
+    P_PasteFromClipboard(QStringLiteral("\r\n"), QStringLiteral("wurde die Leerzeile direkt eingefügt."));
+    P_CursorPos(true);
+    if (!Sender && aendernBefehl) {
+        C_RE_Vetlon->repaint();
+        aendernBefehl();
+    }
+}
+
+// ---- protection: keys and mouse --------------------------------------------------------------------------------
+
+bool TC_FORM_Editor::eventFilter(QObject* obj, QEvent* e)
+{
+    if (obj == C_RE_Vetlon) {
+        if (e->type() == QEvent::KeyPress) {
+            bool schlucken = false;
+            tasteGedrueckt(static_cast<QKeyEvent*>(e), schlucken);
+            return schlucken;
+        }
+        if (e->type() == QEvent::KeyRelease) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (!k->isAutoRepeat())
+                tasteLosgelassen(k);
+            return false;
+        }
+        if (e->type() == QEvent::MouseButtonRelease)
+            P_CursorPos(true);
+        if (e->type() == QEvent::MouseButtonPress) {
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() == Qt::LeftButton && (m->modifiers() & Qt::ControlModifier)) {
+                // Ctrl(+Alt)+click on an entry line: change (move) it.
+                C_RE_Vetlon->setTextCursor(C_RE_Vetlon->cursorForPosition(m->position().toPoint()));
+                P_CursorPos(true);
+                if (C_PSBT_aendern->isEnabled()) {
+                    if ((m->modifiers() & Qt::AltModifier) ? bool(verschiebenBefehl) : bool(aendernBefehl)) {
+                        (m->modifiers() & Qt::AltModifier) ? verschiebenBefehl() : aendernBefehl();
+                        return true;
+                    }
+                }
+            }
+        }
+    } else if (obj == C_TC_Vetlonblock && e->type() == QEvent::MouseMove) {
+        C_TC_VetlonblockMouseMove(C_TC_Vetlonblock->tabAt(static_cast<QMouseEvent*>(e)->position().toPoint()));
+    } else if (obj == C_TC_Vetlonblock && e->type() == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const int t = C_TC_Vetlonblock->tabAt(m->position().toPoint());
+        if (t < 0 || m->button() != Qt::LeftButton)
+            return false;
+        // Also a click on the selected tab jumps to its block; Ctrl adds an empty line with the entry dialog.
+        reiterSetzen(t);
+        C_TC_VetlonblockChange((m->modifiers() & Qt::ControlModifier) ? nullptr : this);
+        return true;
+    }
+    return QMainWindow::eventFilter(obj, e);
+}
+
+void TC_FORM_Editor::tasteGedrueckt(QKeyEvent* e, bool& schlucken)
+{
+    m_zeilenzahl = C_RE_Vetlon->document()->blockCount();
+    if (e->key() == Qt::Key_R && (e->modifiers() & Qt::ControlModifier)) {
+        schlucken = true;
+        return;
+    }
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (V_BL_EditorDateiGeladen && m_schreibschutz && enter && caretZeile() > 7) {
+        const QTextCursor c = C_RE_Vetlon->textCursor();
+        if (!c.block().text().startsWith(u'@')) {
+            // Enter on a header line: a new empty line below it.
+            schlucken = true;
+            C_PSBT_leerzeileClick(C_RE_Vetlon);
+        } else if (c.positionInBlock() == 0) {
+            // Enter in front of an end line moves it down.
+            setzeSchreibschutz(false);
+        }
+    }
+}
+
+void TC_FORM_Editor::schadenRueckgaengig()
+{
+    setzeSchreibschutz(false);
+    C_RE_Vetlon->undo();
+    P_CursorPos(true);
+    Box b;
+    b.text = caretZeile() == 8 ? kMeldungKopf : kMeldungRahmen;
+    m_meldungen.melden(Ton::Information, b);
+}
+
+void TC_FORM_Editor::tasteLosgelassen(QKeyEvent* e)
+{
+    P_CursorPos(true);
+    if (!V_BL_EditorDateiGeladen)
+        return;
+    const int K = e->key();
+    const Qt::KeyboardModifiers mod = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    const bool strgX = K == Qt::Key_X && mod == Qt::ControlModifier;
+    const bool entfernt = C_RE_Vetlon->document()->blockCount() < m_zeilenzahl;
+    const QTextCursor c = C_RE_Vetlon->textCursor();
+    const QString zeile = c.block().text();
+
+    if (m_schreibschutz) {
+        const bool tipptaste = K == Qt::Key_Backspace || K == Qt::Key_Delete || !e->text().isEmpty()
+                               || (K >= Qt::Key_Space && K <= Qt::Key_AsciiTilde) || K > 0xff && K < 0x1000000;
+        if (!tipptaste)
+            return;
+        if (mod == Qt::AltModifier)
+            return;
+        if (mod == Qt::ControlModifier && K != Qt::Key_V && K != Qt::Key_X)
+            return;
+        if (mod == (Qt::ControlModifier | Qt::AltModifier) && K != Qt::Key_E && K != Qt::Key_Q && K != Qt::Key_Less)
+            return;
+        if (K == Qt::Key_Backspace && entfernt) {
+            const QTextDocument* d = C_RE_Vetlon->document();
+            bool schaden = d->blockCount() < 8 || d->findBlockByNumber(7).text() != emailzeile();
+            if (!schaden && c.blockNumber() > 7)
+                schaden = istEndezeile(zeile) ? zeile != kEndeZeile : !istKopfvorlage(zeile);
+            if (schaden)
+                schadenRueckgaengig();
+            else
+                P_EndeAnzeigen();
+            return;
+        }
+        if ((K == Qt::Key_Delete || strgX) && entfernt)
+            return;
+        const QString zeichen = e->text().toUpper();
+        if (!zeichen.isEmpty() && !zeile.isEmpty() && zeichen[0] == zeile[0] && zeichen != QStringLiteral("*")
+            && zeichen != QStringLiteral("+") && zeichen != QStringLiteral("@"))
+            return;
+        if (c.blockNumber() == 0 && (K == Qt::Key_D || K == Qt::Key_E))
+            return;
+        if (mod == Qt::ControlModifier && K == Qt::Key_V && C_MItem_Einfuegen->isEnabled())
+            return;
+        Box b;
+        b.text = c.blockNumber() <= 7 ? kMeldungKopf : kMeldungRahmen;
+        m_meldungen.melden(Ton::Information, b);
+        return;
+    }
+    if ((K == Qt::Key_Backspace || K == Qt::Key_Delete || strgX) && entfernt) {
+        // A frame line joined onto the caret line is taken back.
+        const QString rest = zeile.mid(c.positionInBlock());
+        if (rest == kEndeZeile || istKopfvorlage(rest)) {
+            schadenRueckgaengig();
+            return;
+        }
+    }
+    P_EndeAnzeigen();
+}
+
+void TC_FORM_Editor::C_MItem_VetlonblockzeilenschutzClick()
+{
+    P_CursorPos(true);
+    if (!C_MItem_Vetlonblockzeilenschutz->isChecked()) {
+        Box b;
+        b.art = Boxart::Warnung;
+        b.text = QStringLiteral("Achtung, der Vetlonblockzeilenschutz wurde deaktiviert.\r\rDiese Option ist nur für "
+                                "Notfälle gedacht und wird nur vorübergehend gesetzt.\r\rBitte seien Sie vorsichtig.");
+        m_meldungen.melden(Ton::Warnung, b);
+    }
+}
+
+void TC_FORM_Editor::P_Caret()
+{
+    if (!C_MItem_Cursor->isChecked() || !C_RE_Vetlon->hasFocus() || C_RE_Vetlon->textCursor().hasSelection())
+        return;
+    C_RE_Vetlon->setCursorWidth(std::max(1, std::abs(C_RE_Vetlon->fontMetrics().height() / 3)));
+}
+
+void TC_FORM_Editor::C_MItem_CursorClick()
+{
+    // The section also holds the editor's bars; it is written once the window binds them.
+    if (m_einstellungen && m_einstellungen->editor == this)
+        m_einstellungen->P_WriteIni(nullptr, nullptr, QStringLiteral("AnzeigeEditor"));
+    if (C_MItem_Cursor->isChecked())
+        P_Caret();
+    else
+        C_RE_Vetlon->setCursorWidth(1);
+}
+
+void TC_FORM_Editor::C_TC_VetlonblockMouseMove(int reiter)
+{
+    if (reiter < 0)
+        return;
+    QString hinweis;
+    if (!V_BL_EditorDateiGeladen)
+        hinweis = QStringLiteral("Sie müssen zunächst eine Vetlondatei erstellen, laden oder wiederherstellen!");
+    else if (reiter == kReiter.size() - 1)
+        hinweis = QStringLiteral("Die Vetlondatei auf Fehler überprüfen.");
+    else if (reiter == 0)
+        hinweis = QStringLiteral("Zum Anfang der Vetlondatei wechseln.");
+    else
+        hinweis = QStringLiteral("Zum Vetlonblock \"") + kReiter[reiter].mid(1) + QStringLiteral("\" wechseln.");
+    if (reiter != V_WD_HinweisReiter) {
+        QToolTip::hideText();
+        V_WD_HinweisReiter = reiter;
+    }
+    C_TC_Vetlonblock->setToolTip(hinweis);
+}
+
+// ---- cut, copy, paste, undo ------------------------------------------------------------------------------------
+
+void TC_FORM_Editor::C_MItem_BearbeitenClick()
+{
+    const bool markiert = C_RE_Vetlon->textCursor().hasSelection();
+    const bool pruefliste = C_TC_Vetlonblock->currentIndex() == kReiter.size() - 1;
+    rueckgaengigbefehle(C_RE_Vetlon->document()->isUndoAvailable() && !pruefliste);
+    C_MItem_Ausschneiden->setEnabled(markiert && V_BL_EditorDateiGeladen);
+    C_MItem_Kopieren->setEnabled(markiert || C_LSBX_Fehler->isVisibleTo(this));
+    P_CursorPos(true);
+}
+
+void TC_FORM_Editor::C_MItem_AusschneidenClick()
+{
+    if (!m_schreibschutz)
+        C_RE_Vetlon->cut();
+}
+
+void TC_FORM_Editor::C_MItem_KopierenClick()
+{
+    if (C_LSBX_Fehler->isVisibleTo(this)) {
+        QStringList z;
+        for (int i = 0; i < C_LSBX_Fehler->count(); ++i)
+            z << C_LSBX_Fehler->item(i)->text();
+        QGuiApplication::clipboard()->setText(z.join(QStringLiteral("\r\n")));
+        return;
+    }
+    C_RE_Vetlon->copy();
+    P_CursorPos(true);
+}
+
+void TC_FORM_Editor::C_MItem_EinfuegenClick()
+{
+    P_CursorPos(true);
+    if (C_MItem_Einfuegen->isEnabled())
+        P_PasteFromClipboard(zwischenablageText(), QStringLiteral("wurde der Inhalt der Zwischenablage direkt eingefügt."));
+    else
+        m_meldungen.ton(Ton::Standard);
+}
+
+void TC_FORM_Editor::C_MItem_RueckgaengigClick()
+{
+    setzeSchreibschutz(false);
+    m_rueckgaengig = true;
+    C_RE_Vetlon->setUpdatesEnabled(false);
+    C_RE_Vetlon->undo();
+    C_RE_Vetlon->ensureCursorVisible();
+    P_EndeAnzeigen();
+    P_CursorPos(true);
+    C_RE_Vetlon->setUpdatesEnabled(true);
+    m_rueckgaengig = false;
+}
+
+void TC_FORM_Editor::P_PasteFromClipboard(const QString& V_ST_paste, const QString& V_ST_fehlerML)
+{
+    // The text control takes the change as one undo step; the clipboard is never involved, so
+    // no message about a blocked clipboard is ever due.
+    (void)V_ST_fehlerML;
+    QString text = V_ST_paste;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    setzeSchreibschutz(false);
+    QTextCursor c = C_RE_Vetlon->textCursor();
+    m_aenderungAus = true;
+    c.beginEditBlock();
+    c.insertText(text);
+    c.endEditBlock();
+    C_RE_Vetlon->setTextCursor(c);
+    m_aenderungAus = false;
+    C_RE_VetlonChange();
+}
+
+} // namespace vetlon

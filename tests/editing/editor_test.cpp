@@ -1,0 +1,610 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+
+#include "editing/editor.h"
+#include "evaluation/auswertung.h"
+#include "evaluation/standarddatei.h"
+#include "evaluation/tabellen.h"
+#include "platform/textdatei.h"
+#include "platform/uhr.h"
+#include "support/skriptmeldungen.h"
+#include "support/testhost.h"
+
+namespace vetlon {
+namespace {
+
+const QString kRahmen =
+    QStringLiteral("Die Einleitungs- und Endezeile eines Vetlonblocks sind vor versehentlichem Überschreiben geschützt!");
+const QString kKopf = QStringLiteral("Die ersten 8 Zeilen (der Infobereich) können nicht geändert werden!");
+
+QString s_gesperrt;
+QString sperre(const QString& pfad) { return pfad == s_gesperrt ? QStringLiteral("Zugriff verweigert") : QString(); }
+
+class EditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        uhr.setzen(2024, 3, 15, 10, 0);
+        engine.V_ST_Speicherpfad = ordner.path() + u'/';
+    }
+    void TearDown() override { setzeSchreibfehlerhaken(nullptr); }
+
+    QString pfad(const char* name) const { return ordner.filePath(QLatin1String(name)); }
+    QByteArray lesen(const char* name) const
+    {
+        QFile f(pfad(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void schreiben(const char* name, const QByteArray& daten)
+    {
+        QFile f(pfad(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(daten);
+    }
+    // The standard file with one entry in the one-time block.
+    static QStringList beispiel()
+    {
+        QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
+        const int kopf = z.indexOf(V_ST_Blocksyntax[12]);
+        z.insert(kopf + 1, QStringLiteral("15.03.2024 Zahnarzt in Köln"));
+        return z;
+    }
+    std::unique_ptr<TC_FORM_Editor> geladen(bool zeigen = false)
+    {
+        auto e = std::make_unique<TC_FORM_Editor>(engine, meldungen);
+        if (zeigen)
+            e->show();
+        e->V_BL_EditorDateiGeladen = e->F_DateiLaden();
+        return e;
+    }
+    static void taste(TC_FORM_Editor& e, int key, const QString& text = {}, Qt::KeyboardModifiers mod = Qt::NoModifier)
+    {
+        QKeyEvent druck(QEvent::KeyPress, key, mod, text);
+        QApplication::sendEvent(e.C_RE_Vetlon, &druck);
+        QKeyEvent los(QEvent::KeyRelease, key, mod, text);
+        QApplication::sendEvent(e.C_RE_Vetlon, &los);
+    }
+    static void caret(TC_FORM_Editor& e, int zeile, int spalte = 0)
+    {
+        QTextCursor c(e.C_RE_Vetlon->document()->findBlockByNumber(zeile));
+        c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, spalte);
+        e.C_RE_Vetlon->setTextCursor(c);
+        e.P_CursorPos(true);
+    }
+    static int zeileVon(const TC_FORM_Editor& e, const QString& text) { return e.zeilen().indexOf(text); }
+
+    QTemporaryDir ordner;
+    SkriptMeldungen meldungen;
+    FesteUhr uhr;
+    TestHost host;
+    Auswertung engine{host, uhr};
+};
+
+// ---- load and save ---------------------------------------------------------------------------
+
+TEST_F(EditorTest, LadenUndSpeichernErhaltenDieDateiByteFuerByte)
+{
+    const QByteArray alt = textKodieren(beispiel());
+    schreiben("vetlon.dat", alt);
+    auto e = geladen();
+    EXPECT_TRUE(e->V_BL_EditorDateiGeladen);
+    EXPECT_EQ(e->zeilen(), beispiel());
+    EXPECT_FALSE(e->geaendert());
+
+    ASSERT_TRUE(e->F_DateiSpeichern());
+    EXPECT_EQ(lesen("vetlon.dat"), alt);
+    EXPECT_EQ(lesen("vetlon.bak"), alt);
+    EXPECT_TRUE(engine.V_BL_DateiGespeichert);
+    EXPECT_TRUE(e->C_MItem_Sicherungsdateiladen->isEnabled());
+    EXPECT_TRUE(meldungen.boxen.isEmpty());
+}
+
+TEST_F(EditorTest, ZweimalSpeichernHaeltDieVorgaengerversionInDerSicherung)
+{
+    schreiben("vetlon.dat", textKodieren(beispiel()));
+    auto e = geladen();
+    caret(*e, zeileVon(*e, QStringLiteral("15.03.2024 Zahnarzt in Köln")));
+    e->P_PasteFromClipboard(QStringLiteral("16.03.2024 Eins\r\n"), {});
+    EXPECT_TRUE(e->geaendert());
+    ASSERT_TRUE(e->F_DateiSpeichern());
+    EXPECT_FALSE(e->geaendert());
+    const QByteArray erste = lesen("vetlon.dat");
+    e->P_PasteFromClipboard(QStringLiteral("17.03.2024 Zwei\r\n"), {});
+    ASSERT_TRUE(e->F_DateiSpeichern());
+    EXPECT_EQ(lesen("vetlon.bak"), erste);
+    EXPECT_TRUE(textZeilen(lesen("vetlon.dat")).contains(QStringLiteral("17.03.2024 Zwei")));
+}
+
+TEST_F(EditorTest, FehlgeschlagenesSpeichernMeldetUndVerliertNichts)
+{
+    const QByteArray alt = textKodieren(beispiel());
+    schreiben("vetlon.dat", alt);
+    auto e = geladen();
+    e->P_PasteFromClipboard(QStringLiteral("neu"), {});
+    s_gesperrt = pfad("vetlon.dat");
+    setzeSchreibfehlerhaken(sperre);
+
+    EXPECT_FALSE(e->F_DateiSpeichern());
+    ASSERT_FALSE(meldungen.boxen.isEmpty());
+    EXPECT_EQ(meldungen.boxen.last().text, QStringLiteral("A C H T U N G ! ! !\r\rBeim Speichern der Vetlondatei "
+                                                          "vetlon.dat ist ein Fehler aufgetreten!\rBitte heben Sie "
+                                                          "einen eventuellen Schreibschutz auf."));
+    EXPECT_TRUE(e->geaendert());
+    EXPECT_FALSE(engine.V_BL_DateiGespeichert);
+    EXPECT_EQ(lesen("vetlon.dat"), alt);  // the old file is whole
+    EXPECT_TRUE(e->zeilen().join(u'\n').contains(QStringLiteral("neu")));
+
+    // A visible editor stays open after the failed save, so the text can be saved again.
+    e->show();
+    meldungen.antworten = {IDYES};
+    EXPECT_FALSE(e->close());
+    setzeSchreibfehlerhaken(nullptr);
+    EXPECT_TRUE(e->F_DateiSpeichern());
+}
+
+TEST_F(EditorTest, SchliessfrageMitIhrenDreiAntworten)
+{
+    struct Fall {
+        int antwort;
+        bool geschlossen;
+        bool gespeichert;
+    };
+    for (const Fall f : {Fall{IDYES, true, true}, Fall{IDNO, true, false}, Fall{IDCANCEL, false, false}}) {
+        schreiben("vetlon.dat", textKodieren(beispiel()));
+        QFile::remove(pfad("vetlon.bak"));
+        engine.V_BL_DateiGespeichert = false;
+        meldungen.boxen.clear();
+        auto e = geladen(true);
+        e->P_PasteFromClipboard(QStringLiteral("x"), {});
+        meldungen.antworten = {f.antwort};
+        EXPECT_EQ(e->close(), f.geschlossen) << f.antwort;
+        ASSERT_EQ(meldungen.boxen.size(), 1);
+        EXPECT_EQ(meldungen.boxen[0].text, QStringLiteral("Die Vetlondatei vetlon.dat wurde geändert.\r\rÄnderungen speichern ?"));
+        EXPECT_EQ(meldungen.boxen[0].knoepfe, Knoepfe::JaNeinAbbrechen);
+        EXPECT_EQ(engine.V_BL_DateiGespeichert, f.gespeichert) << f.antwort;
+        EXPECT_EQ(QFile::exists(pfad("vetlon.bak")), f.gespeichert) << f.antwort;
+    }
+}
+
+TEST_F(EditorTest, VerstecktSpeichertGeaendertesOhneFrageUndUnveraendertesGarNicht)
+{
+    schreiben("vetlon.dat", textKodieren(beispiel()));
+    {
+        auto e = geladen();
+        EXPECT_TRUE(e->close());
+        EXPECT_FALSE(engine.V_BL_DateiGespeichert);
+        EXPECT_FALSE(QFile::exists(pfad("vetlon.bak")));
+    }
+    auto e = geladen();
+    caret(*e, zeileVon(*e, V_ST_Blocksyntax[12]));
+    e->C_PSBT_leerzeileClick(e->C_PSBT_leerzeile);
+    EXPECT_TRUE(e->close());
+    EXPECT_TRUE(meldungen.boxen.isEmpty());
+    EXPECT_TRUE(engine.V_BL_DateiGespeichert);
+    const QStringList z = textZeilen(lesen("vetlon.dat"));
+    EXPECT_EQ(z.size(), beispiel().size() + 1);
+    EXPECT_EQ(z[z.indexOf(V_ST_Blocksyntax[12]) + 1], QString());
+}
+
+TEST_F(EditorTest, FehlendeDateiBietetDieStandarddateiAn)
+{
+    meldungen.antworten = {IDNO};
+    {
+        auto e = geladen();
+        EXPECT_FALSE(e->V_BL_EditorDateiGeladen);
+        EXPECT_EQ(e->zeilen().size(), 2);
+        EXPECT_EQ(meldungen.boxen[0].text,
+                  QStringLiteral("Die Vetlondatei vetlon.dat konnte nicht gefunden werden.\rSoll sie erstellt werden?"));
+        e->close();
+        EXPECT_FALSE(QFile::exists(pfad("vetlon.dat")));
+    }
+    meldungen.antworten = {IDYES};
+    auto e = geladen();
+    EXPECT_TRUE(e->V_BL_EditorDateiGeladen);
+    EXPECT_EQ(e->zeilen().size(), 150);
+    EXPECT_TRUE(e->geaendert());
+    EXPECT_FALSE(e->C_MItem_Rueckgaengig->isEnabled());
+    EXPECT_FALSE(QFile::exists(pfad("vetlon.dat")));  // nothing is written before the close
+    e->close();
+    EXPECT_EQ(textZeilen(lesen("vetlon.dat")), standarddatei(engine.V_ST_Version, engine.V_ST_Versionsjahr));
+}
+
+TEST_F(EditorTest, VeralteterKopfWirdBeimLadenSofortOhneSicherungZurueckgeschrieben)
+{
+    QStringList alt = beispiel();
+    alt[1] = QStringLiteral("*    Vetlon 18.50");
+    schreiben("vetlon.dat", textKodieren(alt));
+    auto e = geladen();
+    EXPECT_TRUE(e->V_BL_EditorDateiGeladen);
+    EXPECT_EQ(e->zeilen(), beispiel());
+    EXPECT_EQ(textZeilen(lesen("vetlon.dat")), beispiel());
+    EXPECT_FALSE(QFile::exists(pfad("vetlon.bak")));
+    EXPECT_FALSE(e->geaendert());
+    EXPECT_FALSE(engine.V_BL_Fehlerkorrektur);
+}
+
+TEST_F(EditorTest, LadefehlerSteht3ZeiligImTextUndSperrtDasBearbeiten)
+{
+    QDir(ordner.path()).mkdir(QStringLiteral("vetlon.dat"));  // a folder cannot be read as a file
+    auto e = geladen(true);
+    EXPECT_FALSE(e->V_BL_EditorDateiGeladen);
+    const QStringList z = e->zeilen();
+    ASSERT_EQ(z.size(), 3);
+    EXPECT_EQ(z[0], QStringLiteral("Die Vetlondatei (vetlon.dat) konnte nicht geladen werden."));
+    EXPECT_TRUE(z[1].startsWith(QStringLiteral("Die Fehlermeldung lautet: ")));
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_EQ(meldungen.boxen[0].art, Boxart::Fehler);
+    EXPECT_TRUE(e->schreibgeschuetzt());
+    EXPECT_FALSE(e->C_MItem_SicherungErstellen->isEnabled());
+    EXPECT_FALSE(e->geaendert());
+}
+
+TEST_F(EditorTest, NeuLadenVerwirftAenderungenNurNachJa)
+{
+    schreiben("vetlon.dat", textKodieren(beispiel()));
+    auto e = geladen();
+    e->P_PasteFromClipboard(QStringLiteral("x"), {});
+    meldungen.antworten = {IDNO};
+    e->C_MItem_letzte_Version_ladenClick();
+    EXPECT_NE(e->zeilen(), beispiel());
+    meldungen.antworten = {IDYES};
+    e->C_MItem_letzte_Version_ladenClick();
+    EXPECT_EQ(e->zeilen(), beispiel());
+    EXPECT_FALSE(e->geaendert());
+    EXPECT_EQ(meldungen.boxen.last().text, QStringLiteral("Die Vetlondatei wurde neu geladen."));
+
+    // Unchanged: no question.
+    meldungen.boxen.clear();
+    e->C_MItem_letzte_Version_ladenClick();
+    EXPECT_EQ(meldungen.boxen.size(), 1);
+}
+
+TEST_F(EditorTest, NeuErstellenErsetztDenTextErstNachJaUndSchreibtNichts)
+{
+    const QByteArray alt = textKodieren(beispiel());
+    schreiben("vetlon.dat", alt);
+    auto e = geladen();
+    meldungen.antworten = {IDNO};
+    e->C_MItem_Neu_erstellenClick();
+    EXPECT_EQ(e->zeilen(), beispiel());
+    meldungen.antworten = {IDYES};
+    e->C_MItem_Neu_erstellenClick();
+    EXPECT_EQ(e->zeilen(), standarddatei(engine.V_ST_Version, engine.V_ST_Versionsjahr));
+    EXPECT_TRUE(e->geaendert());
+    EXPECT_FALSE(e->C_MItem_Rueckgaengig->isEnabled());
+    EXPECT_EQ(e->caretZeile(), 0);
+    EXPECT_EQ(lesen("vetlon.dat"), alt);
+}
+
+TEST_F(EditorTest, AenderungImSichtbarenEditorIstRueckgaengigZuMachenUndLaesstDieZwischenablage)
+{
+    schreiben("vetlon.dat", textKodieren(beispiel()));
+    auto e = geladen(true);
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+    caret(*e, zeileVon(*e, QStringLiteral("15.03.2024 Zahnarzt in Köln")));
+    e->P_PasteFromClipboard(QStringLiteral("16.03.2024 Neu\r\n"), QStringLiteral("wurde der Vetlon direkt eingefügt."));
+    EXPECT_EQ(e->zeilen()[zeileVon(*e, QStringLiteral("15.03.2024 Zahnarzt in Köln")) - 1], QStringLiteral("16.03.2024 Neu"));
+    EXPECT_TRUE(e->geaendert());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+    e->C_MItem_RueckgaengigClick();
+    EXPECT_EQ(e->zeilen(), beispiel());
+    EXPECT_FALSE(e->geaendert());
+    EXPECT_TRUE(meldungen.boxen.isEmpty());
+}
+
+TEST_F(EditorTest, BlockskelettAusserhalbDerBloeckeHaengtNichtsAn)
+{
+    auto e = std::make_unique<TC_FORM_Editor>(engine, meldungen);
+    e->P_Vetlonblock_erzeugen(15);
+    EXPECT_TRUE(e->zeilen().isEmpty());
+    EXPECT_FALSE(e->geaendert());
+    e->P_Vetlonblock_erzeugen(11);
+    EXPECT_EQ(e->zeilen(), blockskelett(11));
+    EXPECT_TRUE(e->geaendert());
+}
+
+// ---- backups and restores ---------------------------------------------------------------------------
+
+TEST_F(EditorTest, AutomatischeSicherungWiederherstellen)
+{
+    schreiben("vetlon.dat", textKodieren(beispiel()));
+    QStringList alt = beispiel();
+    alt.removeAt(alt.indexOf(QStringLiteral("15.03.2024 Zahnarzt in Köln")));
+    schreiben("vetlon.bak", textKodieren(alt));
+    auto e = geladen();
+    meldungen.antworten = {IDYES};
+    e->C_MItem_SicherungsdateiladenClick();
+    EXPECT_EQ(e->zeilen(), alt);
+    EXPECT_EQ(textZeilen(lesen("vetlon.dat")), alt);
+    EXPECT_FALSE(QFile::exists(pfad("vetlon.bak")));
+    EXPECT_FALSE(e->C_MItem_Sicherungsdateiladen->isEnabled());
+    EXPECT_TRUE(engine.V_BL_DateiGespeichert);
+    EXPECT_EQ(meldungen.boxen.last().text, QStringLiteral("Die automatisch erstellte Sicherungsdatei wurde erfolgreich "
+                                                          "wiederhergestellt und zum Bearbeiten geöffnet."));
+}
+
+TEST_F(EditorTest, GewaehlteSicherungWiederherstellenUndSichSelbstAblehnen)
+{
+    schreiben("vetlon.dat", textKodieren(beispiel()));
+    schreiben("alt.dat", textKodieren(standarddatei(engine.V_ST_Version, engine.V_ST_Versionsjahr)));
+    auto e = geladen();
+    QString gewaehlt;
+    e->oeffnenDialog = [&](const Dateiauswahl& a, QString& p) {
+        EXPECT_EQ(a.titel, QStringLiteral("Sicherung der Vetlondatei wiederherstellen"));
+        p = gewaehlt;
+        return true;
+    };
+    gewaehlt = pfad("VETLON.DAT");
+    meldungen.antworten = {IDYES};
+    e->C_MItem_SicherungWiederherstellenClick();
+    EXPECT_TRUE(meldungen.boxen.last().text.contains(QStringLiteral("nicht durch sich selbst")));
+    EXPECT_EQ(e->zeilen(), beispiel());
+
+    gewaehlt = pfad("alt.dat");
+    meldungen.antworten = {IDYES};
+    e->C_MItem_SicherungWiederherstellenClick();
+    EXPECT_EQ(textZeilen(lesen("vetlon.dat")), standarddatei(engine.V_ST_Version, engine.V_ST_Versionsjahr));
+    EXPECT_EQ(e->zeilen(), standarddatei(engine.V_ST_Version, engine.V_ST_Versionsjahr));
+    EXPECT_TRUE(QFile::exists(pfad("alt.dat")));
+    EXPECT_FALSE(e->geaendert());
+}
+
+TEST_F(EditorTest, SicherungskopieSchreibtDenTextUndMeldetFehler)
+{
+    schreiben("vetlon.dat", textKodieren(beispiel()));
+    auto e = geladen();
+    Dateiauswahl gefragt;
+    e->speichernDialog = [&](const Dateiauswahl& a, QString& p) {
+        gefragt = a;
+        p = pfad("kopie.dat");
+        return true;
+    };
+    e->C_MItem_SicherungErstellenClick();
+    EXPECT_EQ(gefragt.filterindex, 1);
+    EXPECT_EQ(textZeilen(lesen("kopie.dat")), beispiel());
+
+    s_gesperrt = pfad("kopie.dat");
+    setzeSchreibfehlerhaken(sperre);
+    e->C_MItem_SicherungErstellenClick();
+    ASSERT_EQ(meldungen.boxen.size(), 2);
+    EXPECT_TRUE(meldungen.boxen[1].text.startsWith(QStringLiteral("A C H T U N G ! ! !\r\rBeim Erstellen der Sicherungsdatei")));
+}
+
+TEST(Sicherungsfilter, NamenOhneDatEndungWaehlenAlleDateien)
+{
+    EXPECT_EQ(sicherungsfilterIndex(QStringLiteral("/a/vetlon.dat")), 1);
+    EXPECT_EQ(sicherungsfilterIndex(QStringLiteral("/a/VETLON.DAT")), 1);
+    EXPECT_EQ(sicherungsfilterIndex(QStringLiteral("/a/")), 1);
+    EXPECT_EQ(sicherungsfilterIndex(QStringLiteral("/a/sicherung.txt")), 2);
+}
+
+// ---- the caret's block ---------------------------------------------------------------------------------
+
+TEST(Zeilenblock, KommentareKopfEndeUndZwischenraum)
+{
+    QStringList z = kopfzeilen(QStringLiteral("19.00"), QStringLiteral("2022"));  // 0..7
+    z << QStringLiteral("*") << V_ST_Blocksyntax[0] << QStringLiteral("01.01.1990 Anna") << kEndeZeile;  // 8..11
+    z << QString() << V_ST_Blocksyntax[12] << QString() << kEndeZeile;                                    // 12..15
+    struct Fall {
+        int zeile;
+        bool schutz;
+        int block;
+        bool geschuetzt;
+        bool bearbeitbar;
+        bool leerzeile;
+    };
+    const Fall faelle[] = {
+        {3, false, -1, true, false, false},   // file header, protected even with the switch off
+        {8, true, 0, false, false, false},    // comment above the header belongs to the block
+        {9, true, 0, true, false, true},      // header line
+        {9, false, 0, false, false, true},
+        {10, true, 0, false, true, true},     // entry line
+        {11, true, 0, true, false, false},    // end line
+        {12, true, -1, false, false, false},  // between two blocks
+        {14, true, 12, false, true, true},    // empty line after a header that follows an end line directly
+    };
+    for (const Fall& f : faelle) {
+        const Zeilenblock r = zeilenblock(z, f.zeile, f.schutz);
+        EXPECT_EQ(r.block, f.block) << f.zeile;
+        EXPECT_EQ(r.geschuetzt, f.geschuetzt) << f.zeile;
+        EXPECT_EQ(r.bearbeitbar, f.bearbeitbar) << f.zeile;
+        EXPECT_EQ(r.leerzeileErlaubt, f.leerzeile) << f.zeile;
+    }
+}
+
+// ---- block tabs --------------------------------------------------------------------------------------------
+
+TEST_F(EditorTest, ReiterSpringtZumBlockUndZeigtDenBlockDesCarets)
+{
+    schreiben("vetlon.dat", textKodieren(beispiel()));
+    auto e = geladen();
+    e->C_TC_Vetlonblock->setCurrentIndex(13);  // one-time appointments
+    EXPECT_EQ(e->caretZeile(), zeileVon(*e, V_ST_Blocksyntax[12]));
+    caret(*e, zeileVon(*e, QStringLiteral("15.03.2024 Zahnarzt in Köln")));
+    EXPECT_EQ(e->C_TC_Vetlonblock->currentIndex(), 13);
+    EXPECT_TRUE(e->C_MItem_Vetlonaendern->isEnabled());
+    caret(*e, 2);
+    EXPECT_EQ(e->C_TC_Vetlonblock->currentIndex(), 0);
+    EXPECT_FALSE(e->C_MItem_Zeileloeschen->isEnabled());
+    EXPECT_TRUE(e->schreibgeschuetzt());
+}
+
+TEST_F(EditorTest, FehlenderBlockWirdAngehaengtUndLaesstSichRueckgaengigMachen)
+{
+    QStringList ohne = kopfzeilen(QStringLiteral("19.00"), QStringLiteral("2022"));
+    ohne << blockskelett(0);
+    schreiben("vetlon.dat", textKodieren(ohne));
+    auto e = geladen(true);
+    e->C_TC_Vetlonblock->setCurrentIndex(12);  // school holidays, missing
+    EXPECT_EQ(e->zeilen(), QStringList(ohne) << blockskelett(11));
+    EXPECT_EQ(e->caretZeile(), e->zeilen().size() - 2);
+    EXPECT_TRUE(e->geaendert());
+    EXPECT_TRUE(e->C_MItem_Rueckgaengig->isEnabled());
+
+    e->C_MItem_RueckgaengigClick();
+    EXPECT_EQ(e->zeilen(), ohne);
+    EXPECT_FALSE(e->geaendert());
+}
+
+TEST_F(EditorTest, StrgKlickAufFehlendenReiterFuegtLeerzeileEinUndOeffnetDenDialog)
+{
+    QStringList ohne = kopfzeilen(QStringLiteral("19.00"), QStringLiteral("2022"));
+    schreiben("vetlon.dat", textKodieren(ohne));
+    auto e = geladen(true);
+    int dialoge = 0;
+    e->aendernBefehl = [&] { ++dialoge; };
+    e->C_TC_Vetlonblock->resize(4000, 40);
+    const QPoint p = e->C_TC_Vetlonblock->tabRect(14).center();
+    QMouseEvent klick(QEvent::MouseButtonPress, p, e->C_TC_Vetlonblock->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                      Qt::ControlModifier);
+    QApplication::sendEvent(e->C_TC_Vetlonblock, &klick);
+    const QStringList z = e->zeilen();
+    const int kopf = z.indexOf(V_ST_Blocksyntax[13]);
+    ASSERT_GT(kopf, 0);
+    EXPECT_EQ(z[kopf + 1], QString());
+    EXPECT_EQ(z[kopf + 2], kEndeZeile);
+    EXPECT_EQ(e->caretZeile(), kopf + 1);
+    EXPECT_EQ(dialoge, 1);
+}
+
+// ---- protection of the frame lines ----------------------------------------------------------------------------
+
+TEST_F(EditorTest, GeschuetzteZeilenNehmenKeineEingabeAn)
+{
+    schreiben("vetlon.dat", textKodieren(beispiel()));
+    auto e = geladen(true);
+    const int kopf = zeileVon(*e, V_ST_Blocksyntax[12]);
+
+    caret(*e, kopf, 3);
+    taste(*e, Qt::Key_X, QStringLiteral("x"));
+    EXPECT_EQ(e->zeilen(), beispiel());
+    EXPECT_EQ(meldungen.boxen.last().text, kRahmen);
+
+    caret(*e, 4, 1);
+    taste(*e, Qt::Key_X, QStringLiteral("x"));
+    EXPECT_EQ(e->zeilen(), beispiel());
+    EXPECT_EQ(meldungen.boxen.last().text, kKopf);
+
+    // The letter the line begins with gives no message.
+    meldungen.boxen.clear();
+    caret(*e, kopf + 2, 0);  // the end line
+    taste(*e, Qt::Key_At, QStringLiteral("@"));
+    taste(*e, Qt::Key_Delete);
+    EXPECT_EQ(e->zeilen(), beispiel());
+}
+
+TEST_F(EditorTest, RahmenzeileDieAngehaengtWurdeWirdZurueckgenommen)
+{
+    schreiben("vetlon.dat", textKodieren(beispiel()));
+    auto e = geladen(true);
+    const int kopf = zeileVon(*e, V_ST_Blocksyntax[12]);
+
+    // Backspace at the start of the first entry joins it onto the header.
+    caret(*e, kopf + 1, 0);
+    taste(*e, Qt::Key_Backspace);
+    EXPECT_EQ(e->zeilen(), beispiel());
+    EXPECT_EQ(meldungen.boxen.last().text, kRahmen);
+
+    // Delete at the end of the last entry joins the end line onto it.
+    caret(*e, kopf + 1, e->zeilen()[kopf + 1].size());
+    taste(*e, Qt::Key_Delete);
+    EXPECT_EQ(e->zeilen(), beispiel());
+    EXPECT_EQ(meldungen.boxen.size(), 2);
+
+    // Backspace at the start of line 8 would damage the file header.
+    caret(*e, 8, 0);
+    taste(*e, Qt::Key_Backspace);
+    EXPECT_EQ(e->zeilen(), beispiel());
+    EXPECT_EQ(meldungen.boxen.last().text, kKopf);
+
+    // Ordinary typing on an entry line goes in.
+    caret(*e, kopf + 1, 0);
+    taste(*e, Qt::Key_A, QStringLiteral("a"));
+    EXPECT_EQ(e->zeilen()[kopf + 1], QStringLiteral("a15.03.2024 Zahnarzt in Köln"));
+}
+
+TEST_F(EditorTest, EnterAufKopfUndEndezeile)
+{
+    schreiben("vetlon.dat", textKodieren(beispiel()));
+    auto e = geladen(true);
+    const int kopf = zeileVon(*e, V_ST_Blocksyntax[12]);
+
+    caret(*e, kopf, 5);
+    taste(*e, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(e->zeilen()[kopf], V_ST_Blocksyntax[12]);
+    EXPECT_EQ(e->zeilen()[kopf + 1], QString());
+    EXPECT_EQ(e->caretZeile(), kopf + 1);
+
+    const int ende = kopf + 3;
+    ASSERT_EQ(e->zeilen()[ende], kEndeZeile);
+    caret(*e, ende, 0);
+    taste(*e, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(e->zeilen()[ende], QString());
+    EXPECT_EQ(e->zeilen()[ende + 1], kEndeZeile);
+
+    const int n = e->zeilen().size();
+    caret(*e, ende + 1, 3);
+    taste(*e, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(e->zeilen().size(), n);
+}
+
+TEST_F(EditorTest, EinfuegenAufGeschuetzterZeileNurGanzeZeilenVorDerEndezeile)
+{
+    schreiben("vetlon.dat", textKodieren(beispiel()));
+    auto e = geladen(true);
+    const int ende = zeileVon(*e, V_ST_Blocksyntax[12]) + 2;
+    ASSERT_EQ(e->zeilen()[ende], kEndeZeile);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("ohne Zeilenende"));
+    caret(*e, ende, 0);
+    EXPECT_FALSE(e->C_MItem_Einfuegen->isEnabled());
+    e->C_MItem_EinfuegenClick();
+    EXPECT_EQ(e->zeilen(), beispiel());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("17.03.2024 A\n18.03.2024 B\r\n"));
+    caret(*e, ende, 0);
+    EXPECT_TRUE(e->C_MItem_Einfuegen->isEnabled());
+    e->C_MItem_EinfuegenClick();
+    EXPECT_EQ(e->zeilen().mid(ende, 3), (QStringList{QStringLiteral("17.03.2024 A"), QStringLiteral("18.03.2024 B"), kEndeZeile}));
+
+    caret(*e, ende + 2, 1);
+    EXPECT_FALSE(e->C_MItem_Einfuegen->isEnabled());
+}
+
+// ---- go to ----------------------------------------------------------------------------------------------------------
+
+TEST_F(EditorTest, GeheZuBleibtInDenGrenzen)
+{
+    schreiben("vetlon.dat", textKodieren(beispiel()));
+    auto e = geladen();
+    const int n = e->zeilen().size();
+    for (const auto& [ziel, zeile] : {std::pair{0, 0}, std::pair{20, 19}, std::pair{n + 50, n - 1}}) {
+        e->V_IN_GeheZuZeile = ziel;
+        e->C_MItem_GeheZuClick(nullptr);
+        EXPECT_EQ(e->caretZeile(), zeile) << ziel;
+    }
+    int gefragt = 0;
+    e->geheZuDialog = [&](int&) {
+        ++gefragt;
+        return false;
+    };
+    e->C_MItem_GeheZuClick(e->C_MItem_GeheZu);
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(e->caretZeile(), n - 1);
+}
+
+} // namespace
+} // namespace vetlon
