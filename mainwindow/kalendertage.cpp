@@ -17,12 +17,16 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "editing/editor.h"
 #include "editing/feiertagsliste.h"
 #include "evaluation/ostern.h"
 #include "evaluation/standarddatei.h"
@@ -376,6 +380,60 @@ bool Dateiziel::abschliessen()
     }
     m_gespeichert = true;
     return true;
+}
+
+Editorziel::Editorziel(TC_FORM_Editor* editor, bool eigenes, Auswertung& engine)
+    : m_editor(editor), m_eigenes(eigenes), m_engine(engine)
+{
+    if (m_eigenes)
+        m_engine.V_BL_DateiGespeichert = false;
+}
+
+Editorziel::~Editorziel()
+{
+    if (m_eigenes)
+        delete m_editor;
+}
+
+bool Editorziel::bereit() { return m_editor && m_editor->V_BL_EditorDateiGeladen; }
+
+int Editorziel::einmaligeVetloneKopf()
+{
+    // Tab 13 is the one-time block; the jump appends the block when the file has none.
+    {
+        const QSignalBlocker sperre(m_editor->C_TC_Vetlonblock);
+        m_editor->C_TC_Vetlonblock->setCurrentIndex(13);
+    }
+    m_editor->C_TC_VetlonblockChange(m_editor);
+    return m_editor->caretZeile();
+}
+
+int Editorziel::zeilenzahl() const { return m_editor->C_RE_Vetlon->document()->blockCount(); }
+
+QString Editorziel::zeile(int i) const { return m_editor->C_RE_Vetlon->document()->findBlockByNumber(i).text(); }
+
+void Editorziel::einfuegen(int i, const QString& text, const QString& fehlertext)
+{
+    QTextDocument* d = m_editor->C_RE_Vetlon->document();
+    QTextCursor c(d);
+    const bool amEnde = i >= d->blockCount();
+    if (amEnde)
+        c.movePosition(QTextCursor::End);
+    else
+        c.setPosition(d->findBlockByNumber(i).position());
+    m_editor->C_RE_Vetlon->setTextCursor(c);
+    m_editor->P_PasteFromClipboard(amEnde ? QStringLiteral("\r\n") + text : text + QStringLiteral("\r\n"), fehlertext);
+}
+
+bool Editorziel::abschliessen()
+{
+    if (!m_eigenes)
+        return true;   // a shown editor keeps the new lines unsaved and undoable
+    const bool geaendert = m_editor->geaendert();
+    m_editor->C_MItem_EndeClick();
+    m_gespeichert = m_engine.V_BL_DateiGespeichert;
+    // The editor has reported a failed save itself.
+    return !geaendert || m_gespeichert;
 }
 
 Uebernahmeergebnis tageUebernehmen(Uebernahmeziel& ziel, const QStringList& freitage,
@@ -1143,12 +1201,14 @@ void kalendertageOeffnen(TC_FORM_Haupt& haupt)
 {
     haupt.P_Timer();
     TC_FORM_Kalendertage fenster(haupt.meldungen(), haupt.uhr(), &haupt);
-    Meldungen& meldungen = haupt.meldungen();
-    const QString ordner = haupt.engine().V_ST_Speicherpfad;
-    fenster.uebernahmeziel = [&meldungen, ordner]() -> std::unique_ptr<Uebernahmeziel> {
+    fenster.uebernahmeziel = [&haupt]() -> std::unique_ptr<Uebernahmeziel> {
         if (QWidget* editor = editorfenster(); editor && editorzielquelle())
             return editorzielquelle()(editor);
-        return std::make_unique<Dateiziel>(ordner, meldungen);
+        // No editor open: one of the transfer's own, never shown, which saves when it closes.
+        TC_FORM_Editor* e = haupt.editorErzeugen();
+        auto ziel = std::make_unique<Editorziel>(e, true, haupt.engine());
+        e->V_BL_EditorDateiGeladen = e->F_DateiLaden();
+        return ziel;
     };
     fenster.neuLaden = [&haupt] {
         // The transfer wrote the file: show it anew, as a reload does.

@@ -107,6 +107,32 @@ private:
     bool m_gespeichert = false;
 };
 
+class TC_FORM_Editor;
+class Auswertung;
+
+// The text of an editor window: the one-time block is found through its block tabs and every
+// line goes in as one undoable step. An editor of the transfer's own (hidden) is closed at the
+// end, which saves a changed text with backup, and freed.
+class Editorziel : public Uebernahmeziel {
+public:
+    // eigenes: the editor was made for this transfer; it is closed and freed at the end.
+    Editorziel(TC_FORM_Editor* editor, bool eigenes, Auswertung& engine);
+    ~Editorziel() override;
+    bool bereit() override;
+    int einmaligeVetloneKopf() override;
+    int zeilenzahl() const override;
+    QString zeile(int i) const override;
+    void einfuegen(int i, const QString& text, const QString& fehlertext) override;
+    bool abschliessen() override;
+    bool dateiGespeichert() const override { return m_gespeichert; }
+
+private:
+    TC_FORM_Editor* m_editor;
+    bool m_eigenes;
+    Auswertung& m_engine;
+    bool m_gespeichert = false;
+};
+
 // The editor joins here: while an editor window exists, this source gives the transfer a target
 // writing into the editor's text. Empty: the file itself is the target.
 using Editorzielquelle = std::function<std::unique_ptr<Uebernahmeziel>(QWidget* editor)>;

@@ -448,6 +448,15 @@ TEST_F(KalendertageFenster, HauptfensterOeffnetUndLaedtNachUebernahme)
     h.C_TBu_BesondereKalendertage->trigger();
     EXPECT_EQ(gezeigt, 1);
     EXPECT_TRUE(h.engine().V_SL_Vetlondatei.contains(QStringLiteral("13.02.2026 Freitag der 13.")));
+    // Written by an editor of its own, never shown, which saves with backup and is gone again.
+    const QStringList neu = dateiLesen();
+    const int kopfzeile = int(neu.indexOf(kEinmalig));
+    ASSERT_GE(kopfzeile, 0);
+    EXPECT_EQ(neu.mid(kopfzeile + 1, 3), QStringList({"13.02.2026 Freitag der 13.", "18.03.2026 Zahnarzt", kEnde}));
+    const QStringList sicherung = dateiLesen("vetlon.bak");
+    EXPECT_TRUE(sicherung.contains(QStringLiteral("18.03.2026 Zahnarzt")));
+    EXPECT_FALSE(sicherung.contains(QStringLiteral("13.02.2026 Freitag der 13.")));
+    EXPECT_EQ(editorfenster(), nullptr);
     EXPECT_EQ(meldungen.texte().last(), QStringLiteral("Es wurden 1 Freitag der 13. und kein Brückentag übernommen."));
 
     h.kalendertageZeigen = [&](QWidget&) { ++gezeigt; };
