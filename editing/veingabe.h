@@ -1,0 +1,170 @@
+#pragma once
+#include <QDate>
+#include <QHash>
+#include <QStringList>
+#include <functional>
+
+#include "editing/zeilenbau.h"
+#include "mainwindow/dialograhmen.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QSpinBox;
+class QTimeEdit;
+
+namespace vetlon {
+
+class Farbliste;
+class Meldungen;
+class Uhr;
+
+// The entry dialog: composes one appointment line. The caller sets the mode and the controls,
+// shows it modally and, on OK, inserts `zeile()` as the first entry of block `V_IN_Blockart`
+// (when `einfuegen()`) or replaces the selected line with it.
+class TC_FORM_VEingabe : public Dialograhmen {
+    Q_OBJECT
+public:
+    TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const Uhr& uhr);
+
+    // Fills the dialog for a new appointment as the editor opens it: the block of the caret line
+    // (-1 outside any block proposes the one-time block), the calendar's date, the alarm box
+    // unticked at the current time, and the first focus ("Vetloneingabe beginnen mit").
+    void neuerVetlon(int aktuellerBlock, const QDate& datum, bool blockZuerst, bool textZuerst, bool datumZuerst);
+
+    // Mode: 1 new, 2 change, 3 copy, 4 move of a recurring and 0 of a one-time appointment.
+    void setzeModus(int tag);
+    int modus() const { return m_tag; }
+
+    // What showing the dialog does: records the entry date, replaces unset dates by today,
+    // runs the block set-up. Runs once, from the first showing, or directly in tests.
+    void FormShow();
+    // Block set-up; `vonCode` is true when the dialog itself runs it (first showing).
+    void C_CMBX_VetlonBlockChange(bool vonCode = false);
+    // Checks and composes; on success the dialog ends with OK.
+    void C_PSBT_OKClick();
+    // Leaving the number fields; true when the typed value was replaced.
+    bool C_EDTX_TageExit();
+    bool C_EDTX_Tage2Exit();
+    void C_RDBT_TagClick();
+    void C_RDBT_WocheClick();
+    void C_RDBT_TagDblClick();
+    void C_RDBT_WocheDblClick();
+    void C_EDTX_Text1Change();
+    void C_PSBT_AusnahmenClick();
+    void C_PSBT_VetlonblockClick();
+    void C_PSBT_AlarmeinstellungenClick();
+    // Feast-day list beside the entry.
+    void C_DTP_FeiertagsjahrChange();
+    void C_DTP_DatumChange();
+    void C_LSBX_FeiertageDblClick();
+    void C_LSBX_FeiertageMouseMove(const QPoint& lage);
+
+    // The dialog's values as the composer takes them.
+    Eintragswerte werte() const;
+    const QString& zeile() const { return m_zeile; }
+    // OK inserts a new line (block list enabled, or copy and move) rather than replacing.
+    bool einfuegen() const;
+
+    // ---- shared state of the entry ----------------------------------------------------------
+    int V_IN_Blockart = 12;
+    int V_IN_Startdatum = 0;            // day number
+    QStringList V_ST_Ausnahmetage;      // sorted, at most six
+    int V_WD_Alarmoptionen = 2;         // 1 tick and set, 2 only set, 3 ignore
+    int V_IN_AlarmMinuten = 0;
+    bool mitDatumBeginnen = false;      // "Vetloneingabe beginnen mit" the date
+    // Fills a list with the feast days of a year, one item "TT.MM. (Wd) Name" per day; the
+    // editor provides it. Without it the list stays empty.
+    std::function<void(QListWidget*, int)> feiertageFuellen;
+    // Called after the alarm presets were confirmed, to store them.
+    std::function<void()> alarmeinstellungenSpeichern;
+
+    // Tests answer the sub-dialogs here in place of a modal loop (return the dialog result).
+    static void setzeAnzeigehaken(std::function<int(QDialog&)> haken);
+    // Shows a sub-dialog modally, or hands it to the test hook; the dialog result.
+    static int modalZeigen(QDialog& d);
+    // The date calculator for `feld`, owned by the "..." button `knopf`; takes over its result.
+    void datumBerechnen(QPushButton* knopf, QDateEdit* feld);
+
+    // ---- controls -----------------------------------------------------------------------------
+    QComboBox* C_CMBX_VetlonBlock = nullptr;
+    QPushButton* C_PSBT_Vetlonblock = nullptr;
+    QDateEdit* C_DTP_Datum = nullptr;
+    QPushButton* C_PSBT_DatumBerechnen = nullptr;
+    QPushButton* C_PSBT_FerienendeBerechnen = nullptr;
+    QPushButton* C_PSBT_BeginnBerechnen = nullptr;
+    QPushButton* C_PSBT_EndeBerechnen = nullptr;
+    QCheckBox* C_CHBX_GebJahr = nullptr;
+    QCheckBox* C_CHBX_Februar = nullptr;
+    QComboBox* C_CMBX_WoTag = nullptr;
+    QComboBox* C_CMBX_xterTag = nullptr;
+    QCheckBox* C_CHBX_Vorzeichen = nullptr;
+    QComboBox* C_CMBX_xterWoTag = nullptr;
+    QComboBox* C_CMBX_Monat = nullptr;
+    QLineEdit* C_EDTX_Tage2 = nullptr;
+    QRadioButton* C_RDBT_vor = nullptr;
+    QRadioButton* C_RDBT_nach = nullptr;
+    QLineEdit* C_EDTX_Tage = nullptr;
+    QScrollBar* C_UpDown_Tage = nullptr;     // up-down of the interval, limit by unit
+    QScrollBar* C_UpDown_Tage2 = nullptr;    // up-down of the day offset, 0..28
+    QRadioButton* C_RDBT_Tag = nullptr;
+    QRadioButton* C_RDBT_Woche = nullptr;
+    QDateEdit* C_DTP_Ferienende = nullptr;
+    QLineEdit* C_EDTX_Text1 = nullptr;
+    QLineEdit* C_EDTX_Text2 = nullptr;
+    QLabel* C_LB_Text1 = nullptr;
+    QLabel* C_LB_Text2 = nullptr;
+    QLabel* C_LB_Text3 = nullptr;
+    QCheckBox* C_CHBX_Ferien = nullptr;
+    QCheckBox* C_CHBX_Zeitraum = nullptr;
+    QDateEdit* C_DTP_Beginn = nullptr;
+    QDateEdit* C_DTP_Ende = nullptr;
+    QCheckBox* C_CHBX_Alarm = nullptr;
+    QTimeEdit* C_DTP_Alarm = nullptr;
+    QPushButton* C_PSBT_Alarmeinstellungen = nullptr;
+    Farbliste* C_CMBX_Farbe = nullptr;
+    QPushButton* C_PSBT_Ausnahmen = nullptr;
+    QCheckBox* C_CHBX_Deaktiviert = nullptr;
+    QPushButton* C_PSBT_OK = nullptr;
+    QPushButton* C_PSBT_Abbrechen = nullptr;
+    // Static texts beside the check boxes and radio buttons; a click acts on the box.
+    Zwillingstext* C_STTX_GebJahr = nullptr;
+    Zwillingstext* C_STTX_Februar = nullptr;
+    Zwillingstext* C_STTX_Vorzeichen = nullptr;
+    Zwillingstext* C_STTX_vor = nullptr;
+    Zwillingstext* C_STTX_nach = nullptr;
+    Zwillingstext* C_STTX_Tag = nullptr;
+    Zwillingstext* C_STTX_Woche = nullptr;
+    Zwillingstext* C_STTX_Ferien = nullptr;
+    Zwillingstext* C_STTX_Deaktiviert = nullptr;
+    Zwillingstext* C_STTX_Zeitraum = nullptr;
+    Zwillingstext* C_STTX_Alarm2 = nullptr;
+    QSpinBox* C_DTP_Feiertagsjahr = nullptr;
+    QListWidget* C_LSBX_Feiertage = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    void fokus(const QString& feld);
+    int intervall() const;
+
+    Meldungen& m_meldungen;
+    const Uhr& m_uhr;
+    int m_tag = 1;
+    QString m_zeile;
+    bool m_gezeigt = false;
+    int m_hinweisIndex = 999;
+    QHash<QObject*, QWidget*> m_zwillinge;   // box -> its static text   // feast-day item whose hint is shown; 999 none
+    QList<QWidget*> m_datumssteuerung;   // every control the block set-up switches
+    QWidget* m_zeitraumgruppe = nullptr;
+};
+
+} // namespace vetlon

@@ -1,0 +1,371 @@
+#include "editing/zeilenbau.h"
+
+#include <algorithm>
+
+#include "evaluation/tabellen.h"
+
+namespace vetlon {
+
+namespace {
+
+const QString CR = QStringLiteral("\r");
+
+QString zweistellig(int x)
+{
+    return QStringLiteral("%1").arg(x, 2, 10, QLatin1Char('0'));
+}
+
+QString datum10(const QDate& d)
+{
+    return d.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// "00" in front, the last three characters: the count field of blocks 10 and 14.
+QString dreistellig(int x)
+{
+    return (QStringLiteral("00") + QString::number(x)).right(3);
+}
+
+const char* const kWochentagKuerzel[7] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+
+const QString kZahlAnfang = QStringLiteral("Die eingegebene Zahl \"");
+const QString kZahlEnde = QStringLiteral("\r\rBitte korrigieren Sie gegebenenfalls die Zahl!");
+
+// Whole number as the number fields accept it: an optional sign, digits, blanks around.
+std::optional<int> ganzzahl(const QString& text)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return n;
+}
+
+// A leading "+" is dropped (what follows it, at most nine characters), then blanks.
+QString ohnePlus(QString text)
+{
+    const qsizetype plus = text.indexOf(u'+');
+    if (plus >= 0)
+        text = text.mid(plus + 1, 9);
+    return text.trimmed();
+}
+
+bool istZiffer(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+} // namespace
+
+QStringList blocknamenListe()
+{
+    return {QStringLiteral("Geburtstage"),          QStringLiteral("Namenstage"),
+            QStringLiteral("Wöchentliche Vetlone"), QStringLiteral("Zweiwöchentliche Vetlone"),
+            QStringLiteral("Vierwöchentliche Vetlone"), QStringLiteral("Sechswöchentliche Vetlone"),
+            QStringLiteral("Monatliche Vetlone"),   QStringLiteral("Jährliche Vetlone"),
+            QStringLiteral("Seit x Jahren"),        QStringLiteral("X-Wo-Tag-auswerten"),
+            QStringLiteral("+Alle x Tage/Wochen"),  QStringLiteral("Ferien"),
+            QStringLiteral("Einmalige Vetlone"),    QStringLiteral("Todestage"),
+            QStringLiteral("Alle x Monate/Jahre")};
+}
+
+std::optional<QString> zeileBauen(const Eintragswerte& w, const QDate& heute, const QTime& jetzt,
+                                  const Befundmelder& melden)
+{
+    using Art = Befund::Art;
+    // A refusal: report it and stop. A question: go on only on Yes.
+    auto ablehnen = [&](Art art, const QString& text, const QString& feld) {
+        melden(Befund{art, text, feld});
+        return std::nullopt;
+    };
+    auto fragen = [&](const QString& text, const QString& feld) { return melden(Befund{Art::Frage, text, feld}); };
+
+    const int b = w.block;
+    if (b < 0 || b > 14)
+        return ablehnen(Art::Warnung,
+                        QStringLiteral("Unbekannter Vetlonblock in C_PSBT_OKClick. Bitte den Programmierer informieren."),
+                        QString());
+
+    // Text first: the most common omission.
+    if (w.text1.isEmpty() && b != 8)
+        return ablehnen(Art::Information, QStringLiteral("Bitte geben Sie zunächst eine Vetlonbeschreibung ein."),
+                        QStringLiteral("C_EDTX_Text1"));
+    if (b == 8 && w.text1.isEmpty() && w.text2.isEmpty())
+        return ablehnen(Art::Information,
+                        QStringLiteral("Teil 1 und Teil 3 der Vetlonbeschreibung dürfen nicht beide leer sein.") + CR + CR
+                            + QStringLiteral("Bitte geben Sie zumindest einen Teil der Vetlonbeschreibung ein."),
+                        QStringLiteral("C_EDTX_Text1"));
+
+    const QString datum = datum10(w.datum);
+    QString zeile;
+    switch (b) {
+    case 0:
+    case 13:
+        zeile = w.jahrUnbekannt ? datum.left(6) + QStringLiteral("9999") : datum;
+        break;
+    case 1:
+        zeile = datum.left(5);
+        break;
+    case 7:
+        zeile = w.letzterFebruar ? QStringLiteral("99.02") : datum.left(5);
+        break;
+    case 3:
+    case 4:
+    case 5:
+    case 8:
+        zeile = datum;
+        break;
+    case 12:
+        zeile = datum;
+        if (w.datum < heute) {
+            if (!fragen(QStringLiteral("Achtung!\r\rSie beabsichtigen einen einmaligen Vetlon anzulegen, der in der "
+                                       "Vergangenheit liegt.\r\rSoll dieser Vetlon so angelegt werden?"),
+                        QStringLiteral("C_DTP_Datum")))
+                return std::nullopt;
+        } else if (w.datum == heute && w.alarm
+                   && QTime(w.alarmzeit.hour(), w.alarmzeit.minute(), w.alarmzeit.second())
+                          <= QTime(jetzt.hour(), jetzt.minute(), jetzt.second())) {
+            if (!fragen(QStringLiteral("Achtung!\r\rSie beabsichtigen einen einmaligen Vetlon anzulegen, dessen "
+                                       "Alarmzeit in der Vergangenheit liegt.\r\rSoll dieser Vetlon so angelegt werden?"),
+                        QStringLiteral("C_DTP_Alarm")))
+                return std::nullopt;
+        }
+        break;
+    case 10:
+    case 14: {
+        // The field is checked when it is left; a value that still is no count 1..999 here
+        // would write a broken line, so it is refused instead.
+        const std::optional<int> zahl = ganzzahl(ohnePlus(w.tage));
+        if (!zahl || *zahl < 1 || *zahl > 999)
+            return ablehnen(Art::Warnung,
+                            kZahlAnfang + w.tage + QStringLiteral("\" ist keine gültige Zahl.") + kZahlEnde,
+                            QStringLiteral("C_EDTX_Tage"));
+        int anzahl = *zahl;
+        if (w.zweiteEinheit) {
+            if (b == 10 && anzahl > 142)
+                return ablehnen(Art::Warnung,
+                                QStringLiteral("Vetlon kann maximal 142 Wochen berücksichtigen.\r\rBitte korrigieren Sie "
+                                               "die Anzahl der Wochen!"),
+                                QStringLiteral("C_EDTX_Tage"));
+            if (b == 14 && anzahl > 83)
+                return ablehnen(Art::Warnung,
+                                QStringLiteral("Vetlon kann maximal 83 Jahre berücksichtigen.\r\rBitte korrigieren Sie "
+                                               "die Anzahl der Jahre!"),
+                                QStringLiteral("C_EDTX_Tage"));
+            anzahl *= b == 10 ? 7 : 12;
+        }
+        zeile = datum + u' ' + dreistellig(anzahl);
+        break;
+    }
+    case 11:
+        if (w.ferienende < w.datum)
+            return ablehnen(Art::Warnung,
+                            QStringLiteral("Das Ferienende darf nicht vor dem Ferienbeginn liegen.\r\rBei eintägigen "
+                                           "Ferien ist das Ferienende identisch mit dem Ferienbeginn vorzugeben."),
+                            QStringLiteral("C_DTP_Ferienende"));
+        if (w.ferienende < heute
+            && !fragen(QStringLiteral("Achtung!\r\rSie beabsichtigen einen Ferienvetlon anzulegen, der in der "
+                                      "Vergangenheit liegt.\r\rSoll dieser Vetlon so angelegt werden?"),
+                       QStringLiteral("C_DTP_Ferienende")))
+            return std::nullopt;
+        zeile = datum + u'-' + datum10(w.ferienende);
+        break;
+    case 2:
+        zeile = QString::fromLatin1(kWochentagKuerzel[std::clamp(w.wochentag, 0, 6)]);
+        break;
+    case 6:
+        zeile = (w.vomMonatsende ? QStringLiteral("-") : QStringLiteral("+")) + zweistellig(std::clamp(w.xterTag, 0, 30) + 1);
+        break;
+    case 9: {
+        const int x = std::clamp(w.xterWoTag, 0, 5);
+        const int abstand = ganzzahl(ohnePlus(w.tage2)).value_or(0);
+        if (abstand < 0 || abstand > 28)
+            return ablehnen(Art::Warnung,
+                            kZahlAnfang + w.tage2 + QStringLiteral("\" ist keine gültige Zahl.") + kZahlEnde,
+                            QStringLiteral("C_EDTX_Tage2"));
+        zeile = QString::number(x == 5 ? 9 : x + 1) + u'.'
+                + QString::fromLatin1(kWochentagKuerzel[std::clamp(w.wochentag, 0, 6)]) + u' '
+                + zweistellig(std::clamp(w.monat, 0, 12));
+        if (abstand != 0)
+            zeile += (w.nach ? QStringLiteral(" ~+") : QStringLiteral(" ~-")) + zweistellig(abstand) + u'~';
+        break;
+    }
+    }
+
+    // Option fields in the order the reader expects them.
+    if (w.ferien)
+        zeile += QStringLiteral(" ~F~");
+    if (w.zeitraum && b != 11 && b != 12) {
+        if (w.ende < w.beginn)
+            return ablehnen(Art::Warnung,
+                            QStringLiteral("Das Ende des Vetlonzeitraums darf nicht vor dessen Beginn liegen."),
+                            QStringLiteral("C_DTP_Ende"));
+        if (w.ende < heute
+            && !fragen(QStringLiteral("Achtung!\r\rSie beabsichtigen einen Vetlon anzulegen, dessen Vetlonzeitraum in "
+                                      "der Vergangenheit endet.\r\rSoll dieser Vetlon so angelegt werden?"),
+                       QStringLiteral("C_DTP_Ende")))
+            return std::nullopt;
+        zeile += QStringLiteral(" ~") + datum10(w.beginn) + u'-' + datum10(w.ende) + u'~';
+    }
+    if (w.alarm)
+        zeile += QStringLiteral(" ~") + zweistellig(w.alarmzeit.hour()) + u':' + zweistellig(w.alarmzeit.minute()) + u'~';
+    if (w.farbe > 0 && w.farbe <= 17)
+        zeile += QStringLiteral(" ~") + zweistellig(w.farbe) + u'~';
+    if (!w.ausnahmetage.isEmpty() && b != 12)
+        zeile += QStringLiteral(" ~-") + w.ausnahmetage.join(u',') + QStringLiteral("-~");
+
+    zeile += u' ' + w.text1;
+    if (b == 8)
+        zeile += QStringLiteral(" |") + w.text2;
+    else if (b == 13 && !w.text2.isEmpty())
+        zeile += QStringLiteral(" | ") + w.text2;
+
+    if (w.deaktiviert)
+        zeile.prepend(u'~');
+    return zeile;
+}
+
+// ---- number fields ----------------------------------------------------------------------------
+
+std::optional<QString> einheitHinweis(int zahl, int block)
+{
+    if (block == 10 && zahl > 142)
+        return QStringLiteral("Vetlon kann maximal 142 Wochen berücksichtigen.\r\rBitte korrigieren Sie die Anzahl der "
+                              "Wochen oder wählen Sie die Option Tage aus!");
+    if (block != 10 && zahl > 83)
+        return QStringLiteral("Vetlon kann maximal 83 Jahre berücksichtigen.\r\rBitte korrigieren Sie die Anzahl der "
+                              "Jahre oder wählen Sie die Option Monate aus!");
+    return std::nullopt;
+}
+
+Zahlpruefung intervallPruefen(const QString& text, int block, bool zweiteEinheit)
+{
+    Zahlpruefung e{text, std::nullopt, std::nullopt};
+    const std::optional<int> zahl = ganzzahl(text);
+    if (!zahl) {
+        e.meldung = kZahlAnfang + text + QStringLiteral("\" ist keine gültige Zahl. Sie wird daher durch die Zahl \"1\" ersetzt.") + kZahlEnde;
+        e.text = QStringLiteral("1");
+    } else if (*zahl < 1) {
+        e.meldung = kZahlAnfang + text + QStringLiteral("\" ist kleiner oder gleich Null und somit unzulässig. Sie wird daher durch die Zahl \"1\" ersetzt.") + kZahlEnde;
+        e.text = QStringLiteral("1");
+    }
+    e.text = ohnePlus(e.text);
+    if (zweiteEinheit)
+        e.hinweis = einheitHinweis(ganzzahl(e.text).value_or(1), block);
+    return e;
+}
+
+Zahlpruefung tagesabstandPruefen(const QString& text)
+{
+    Zahlpruefung e{text, std::nullopt, std::nullopt};
+    std::optional<int> zahl = ganzzahl(text);
+    if (!zahl) {
+        e.meldung = kZahlAnfang + text + QStringLiteral("\" ist keine gültige Zahl. Sie wird daher durch die Zahl \"0\" ersetzt.") + kZahlEnde;
+        e.text = QStringLiteral("0");
+    } else if (*zahl < 0) {
+        e.meldung = kZahlAnfang + text + QStringLiteral("\" ist kleiner als Null und somit unzulässig. Sie wird daher durch die Zahl \"0\" ersetzt.") + kZahlEnde;
+        e.text = QStringLiteral("0");
+    } else if (*zahl > 28) {
+        e.meldung = kZahlAnfang + text + QStringLiteral("\" ist größer als 28 und somit unzulässig. Sie wird daher durch die Zahl \"28\" ersetzt.") + kZahlEnde;
+        e.text = QStringLiteral("28");
+    }
+    e.text = ohnePlus(e.text);
+    return e;
+}
+
+Umrechnung inKleineEinheit(int zahl, int block)
+{
+    Umrechnung u;
+    u.zahl = zahl * (block == 10 ? 7 : 12);
+    if (u.zahl > 999) {
+        u.zahl = 999;
+        u.warnung = block == 10
+                        ? QStringLiteral("Vetlon kann maximal 999 Tage berücksichtigen.\r\rDie Anzahl der von Wochen in "
+                                         "Tage umgerechneten Tage wird daher auf 999 begrenzt!")
+                        : QStringLiteral("Vetlon kann maximal 999 Monate berücksichtigen.\r\rDie Anzahl der von Jahren "
+                                         "in Monate umgerechneten Monate wird daher auf 999 begrenzt!");
+    }
+    return u;
+}
+
+int inGrosseEinheit(int zahl, int block)
+{
+    return std::max(1, zahl / (block == 10 ? 7 : 12));
+}
+
+// ---- companions ---------------------------------------------------------------------------
+
+std::optional<int> alarmzeitAusText(const QString& t, int minutenVersatz)
+{
+    const qsizetype n = t.size();
+    auto ziffer = [&](qsizetype i) { return i >= 0 && i < n && istZiffer(t[i]); };
+    auto trenner = [&](qsizetype i) { return t[i] == u'.' || t[i] == u':'; };
+    auto zehnerMinute = [&](qsizetype i) { return t[i] >= u'0' && t[i] <= u'5'; };
+    auto setzen = [&](int stunde, int minute) {
+        return std::clamp(stunde * 60 + minute + minutenVersatz, 0, 1439);
+    };
+
+    std::optional<int> ergebnis;
+    qsizetype einstellig = -1;   // 0-based position of the one-digit match
+    // One-digit hour: "9:30", not inside a longer number.
+    for (qsizetype p = 0; p + 3 < n; ++p) {
+        if (ziffer(p) && trenner(p + 1) && zehnerMinute(p + 2) && ziffer(p + 3) && !ziffer(p - 1) && !ziffer(p + 4)) {
+            ergebnis = setzen(t[p].digitValue(), t.mid(p + 2, 2).toInt());
+            einstellig = p;
+            break;
+        }
+    }
+    // Two-digit hour: wins only when it stands before the one-digit time.
+    for (qsizetype p = 0; p + 4 < n; ++p) {
+        if (t[p] >= u'0' && t[p] <= u'2' && ziffer(p + 1) && trenner(p + 2) && zehnerMinute(p + 3) && ziffer(p + 4)
+            && !ziffer(p - 1) && !ziffer(p + 5)) {
+            if (einstellig >= 0 && p > einstellig)
+                break;
+            const int stunde = t.mid(p, 2).toInt();
+            if (stunde > 23)
+                continue;
+            ergebnis = setzen(stunde, t.mid(p + 3, 2).toInt());
+            break;
+        }
+    }
+    return ergebnis;
+}
+
+QStringList ausnahmetageOrdnen(const QStringList& tage)
+{
+    QList<QDate> daten;
+    for (const QString& t : tage) {
+        const QDate d = QDate::fromString(t, QStringLiteral("dd.MM.yyyy"));
+        if (d.isValid() && !daten.contains(d))
+            daten << d;
+    }
+    std::sort(daten.begin(), daten.end());
+    QStringList ergebnis;
+    for (const QDate& d : daten) {
+        if (ergebnis.size() == V_WD_MaxAusnahmetage)
+            break;
+        ergebnis << datum10(d);
+    }
+    return ergebnis;
+}
+
+QDate schaltjahrDatum(const QDate& start, bool neuerEintrag, const QDate& bild)
+{
+    if (neuerEintrag) {
+        if (start.year() >= 9996)
+            return QDate(9996, start.month(), start.day());
+        QDate d = start;
+        while (!QDate::isLeapYear(d.year()))
+            d = d.addYears(1);
+        return d;
+    }
+    int jahr = bild.year();
+    if (jahr >= 9996)
+        jahr = 9996;
+    else
+        while (!QDate::isLeapYear(jahr))
+            ++jahr;
+    return QDate(jahr, bild.month(), bild.day());
+}
+
+} // namespace vetlon

@@ -1,0 +1,460 @@
+// The entry dialog with its exception-days dialog and block-kind finder, driven offscreen.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimeEdit>
+
+#include "editing/ausnahmen.h"
+#include "editing/vb_ermitteln.h"
+#include "editing/veingabe.h"
+#include "mainwindow/datumsberechnung.h"
+#include "mainwindow/vetlonblockfarbe.h"
+#include "platform/uhr.h"
+#include "support/skriptmeldungen.h"
+
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace vetlon {
+namespace {
+
+class VEingabe : public ::testing::Test {
+protected:
+    SkriptMeldungen meldungen;
+    FesteUhr uhr;
+    std::unique_ptr<TC_FORM_VEingabe> d;
+
+    void SetUp() override
+    {
+        uhr.setzen(QDateTime(QDate(2022, 3, 1), QTime(12, 0)));
+        d = std::make_unique<TC_FORM_VEingabe>(nullptr, meldungen, uhr);
+    }
+    void TearDown() override { TC_FORM_VEingabe::setzeAnzeigehaken({}); }
+
+    // A new entry for `block` on `datum`, as the editor opens it.
+    void neu(int block, QDate datum = QDate(2022, 3, 15))
+    {
+        d->setzeModus(1);
+        d->C_DTP_Datum->setDate(datum);
+        d->C_CMBX_VetlonBlock->setCurrentIndex(block);
+        d->FormShow();
+    }
+    void block(int b)
+    {
+        d->C_CMBX_VetlonBlock->setCurrentIndex(b);
+        d->C_CMBX_VetlonBlockChange();
+    }
+    bool ok()
+    {
+        d->setResult(0);
+        d->C_PSBT_OKClick();
+        return d->result() == QDialog::Accepted;
+    }
+};
+
+TEST_F(VEingabe, ModiMitTitelUndEinfuegen)
+{
+    struct {
+        int tag;
+        const char* titel;
+        bool einfuegen;
+    } faelle[] = {{1, "Vetlon eingeben", true},    {2, "Vetlon ändern", false},    {3, "Vetlon kopieren", true},
+                  {4, "Vetlon verschieben", true}, {0, "Vetlon verschieben", false}};
+    for (const auto& f : faelle) {
+        d->setzeModus(f.tag);
+        // The line-reading modes open with the block list disabled.
+        d->C_CMBX_VetlonBlock->setEnabled(f.tag == 1);
+        EXPECT_EQ(d->windowTitle(), QString::fromUtf8(f.titel));
+        EXPECT_EQ(d->einfuegen(), f.einfuegen) << f.tag;
+    }
+}
+
+TEST_F(VEingabe, NeuerVetlonWirdZusammengesetzt)
+{
+    neu(14);
+    EXPECT_EQ(d->C_CMBX_VetlonBlock->currentText(), "Alle x Monate/Jahre");
+    EXPECT_EQ(d->C_STTX_Woche->text(), "&Jahre(n)");
+    d->C_EDTX_Tage->setText("7");
+    d->C_RDBT_Woche->setChecked(true);
+    d->C_CHBX_Zeitraum->setChecked(true);
+    EXPECT_TRUE(d->C_DTP_Ende->isEnabled());
+    d->C_DTP_Beginn->setDate(QDate(2022, 1, 1));
+    d->C_DTP_Ende->setDate(QDate(2022, 12, 31));
+    d->C_EDTX_Text1->setText("Filter wechseln");
+    ASSERT_TRUE(ok());
+    EXPECT_EQ(d->zeile(), "15.03.2022 084 ~01.01.2022-31.12.2022~ Filter wechseln");
+    EXPECT_EQ(d->V_IN_Blockart, 14);
+    EXPECT_TRUE(meldungen.boxen.isEmpty());
+}
+
+// The list items reach the line in the reader's spelling.
+TEST_F(VEingabe, ListenwahlInDerZeile)
+{
+    neu(9);
+    d->C_CMBX_xterWoTag->setCurrentIndex(5);
+    d->C_CMBX_WoTag->setCurrentIndex(1);
+    d->C_CMBX_Monat->setCurrentIndex(5);
+    d->C_EDTX_Tage2->setText("3");
+    d->C_EDTX_Text1->setText("Stammtisch");
+    ASSERT_TRUE(ok());
+    EXPECT_EQ(d->zeile(), "9.Di 05 ~-03~ Stammtisch");
+
+    neu(6);
+    d->C_CMBX_xterTag->setCurrentIndex(30);
+    d->C_CHBX_Vorzeichen->setChecked(true);
+    d->C_EDTX_Text1->setText("Miete");
+    ASSERT_TRUE(ok());
+    EXPECT_EQ(d->zeile(), "-31 Miete");
+}
+
+TEST_F(VEingabe, UnbesetzteDatenWerdenHeute)
+{
+    neu(11);
+    EXPECT_EQ(d->C_DTP_Ferienende->date(), QDate(2022, 3, 1));
+    EXPECT_EQ(d->C_DTP_Beginn->date(), QDate(2022, 3, 1));
+    EXPECT_TRUE(d->C_DTP_Ferienende->isEnabled());
+    EXPECT_FALSE(d->C_CHBX_Zeitraum->isEnabled());
+}
+
+TEST_F(VEingabe, BlockwechselUeberSchaltjahrUndZurueck)
+{
+    neu(12);
+    block(7);
+    EXPECT_EQ(d->C_DTP_Datum->date(), QDate(2024, 3, 15));
+    EXPECT_EQ(d->C_DTP_Datum->displayFormat(), "dd.MM.");
+    EXPECT_TRUE(d->C_CHBX_Februar->isEnabled());
+    block(12);
+    EXPECT_EQ(d->C_DTP_Datum->date(), QDate(2022, 3, 15));
+    EXPECT_EQ(d->C_DTP_Datum->displayFormat(), "dd.MM.yyyy");
+    EXPECT_FALSE(d->C_CHBX_Februar->isEnabled());
+    EXPECT_FALSE(d->C_PSBT_Ausnahmen->isEnabled());
+}
+
+TEST_F(VEingabe, BlockeinrichtungSchaltetSteuerungen)
+{
+    neu(12);
+    struct {
+        int block;
+        QWidget* an;
+        QWidget* aus;
+    } faelle[] = {{2, d->C_CMBX_WoTag, d->C_DTP_Datum},     {9, d->C_EDTX_Tage2, d->C_DTP_Datum},
+                  {6, d->C_CHBX_Vorzeichen, d->C_CMBX_WoTag}, {8, d->C_EDTX_Text2, d->C_CHBX_GebJahr},
+                  {13, d->C_CHBX_GebJahr, d->C_EDTX_Tage},    {10, d->C_RDBT_Woche, d->C_EDTX_Text2}};
+    for (const auto& f : faelle) {
+        block(f.block);
+        EXPECT_TRUE(f.an->isEnabled()) << f.block;
+        EXPECT_FALSE(f.aus->isEnabled()) << f.block;
+    }
+    block(13);
+    EXPECT_EQ(d->C_LB_Text3->text(), "Alter");
+    EXPECT_EQ(d->C_LB_Text1->text(), "Name");
+}
+
+TEST_F(VEingabe, ZeitraumUndAusnahmetageEntfallenImEinmaligenBlock)
+{
+    neu(2);
+    d->C_CHBX_Zeitraum->setChecked(true);
+    d->V_ST_Ausnahmetage = {"21.03.2022"};
+    d->C_EDTX_Text1->setText("Sport");
+    block(12);
+    EXPECT_FALSE(d->C_CHBX_Zeitraum->isChecked());
+    ASSERT_TRUE(ok());
+    EXPECT_EQ(d->zeile(), "15.03.2022 Sport");
+}
+
+TEST_F(VEingabe, AblehnungHaeltDenDialogOffen)
+{
+    neu(12);
+    EXPECT_FALSE(ok());
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_EQ(meldungen.boxen[0].art, Boxart::Information);
+    EXPECT_EQ(meldungen.boxen[0].text, "Bitte geben Sie zunächst eine Vetlonbeschreibung ein.");
+    EXPECT_EQ(meldungen.toene.value(0), Ton::Warnung);
+}
+
+TEST_F(VEingabe, FrageNachVergangenheitJaUndNein)
+{
+    neu(12, QDate(2022, 2, 1));
+    d->C_EDTX_Text1->setText("Alt");
+    meldungen.antworten = {IDNO};
+    EXPECT_FALSE(ok());
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_EQ(meldungen.boxen[0].knoepfe, Knoepfe::JaNein);
+    meldungen.antworten = {IDYES};
+    EXPECT_TRUE(ok());
+    EXPECT_EQ(d->zeile(), "01.02.2022 Alt");
+}
+
+TEST_F(VEingabe, ZahlfeldWirdVorOkGeprueft)
+{
+    neu(10);
+    d->C_EDTX_Text1->setText("Gießen");
+    d->C_EDTX_Tage->setText("abc");
+    EXPECT_FALSE(ok());
+    EXPECT_EQ(d->C_EDTX_Tage->text(), "1");
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_TRUE(meldungen.boxen[0].text.contains("\"abc\" ist keine gültige Zahl"));
+    // The second OK goes through with the replaced value.
+    EXPECT_TRUE(ok());
+    EXPECT_EQ(d->zeile(), "15.03.2022 001 Gießen");
+
+    neu(9);
+    d->C_EDTX_Tage2->setText("35");
+    EXPECT_FALSE(ok());
+    EXPECT_EQ(d->C_EDTX_Tage2->text(), "28");
+}
+
+TEST_F(VEingabe, DoppelklickRechnetEinheitenUm)
+{
+    neu(10);
+    d->C_EDTX_Tage->setText("150");
+    QMouseEvent doppel(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(d->C_RDBT_Tag, &doppel);
+    EXPECT_EQ(d->C_EDTX_Tage->text(), "999");
+    EXPECT_TRUE(d->C_RDBT_Tag->isChecked());
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_TRUE(meldungen.boxen[0].text.startsWith("Vetlon kann maximal 999 Tage"));
+    block(14);
+    d->C_EDTX_Tage->setText("30");
+    QApplication::sendEvent(d->C_RDBT_Woche, &doppel);
+    EXPECT_EQ(d->C_EDTX_Tage->text(), "2");
+    EXPECT_TRUE(d->C_RDBT_Woche->isChecked());
+    EXPECT_EQ(d->C_UpDown_Tage->maximum(), 83);
+}
+
+TEST_F(VEingabe, AufAbFolgtDerEinheit)
+{
+    neu(10);
+    d->C_EDTX_Tage->setText("150");
+    EXPECT_EQ(d->C_UpDown_Tage->value(), 150);
+    // Choosing weeks lowers the limit and advises, but leaves the typed number for OK to refuse.
+    d->C_RDBT_Woche->click();
+    EXPECT_EQ(d->C_UpDown_Tage->maximum(), 142);
+    EXPECT_EQ(d->C_EDTX_Tage->text(), "150");
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_TRUE(meldungen.boxen[0].text.endsWith("oder wählen Sie die Option Tage aus!"));
+    d->C_RDBT_Tag->click();
+    EXPECT_EQ(d->C_UpDown_Tage->maximum(), 999);
+    d->C_UpDown_Tage->setValue(151);
+    EXPECT_EQ(d->C_EDTX_Tage->text(), "151");
+    d->C_UpDown_Tage2->setValue(28);
+    EXPECT_EQ(d->C_EDTX_Tage2->text(), "28");
+}
+
+TEST_F(VEingabe, AlarmzeitAusDemText)
+{
+    neu(8);
+    d->V_WD_Alarmoptionen = 1;
+    d->V_IN_AlarmMinuten = -15;
+    d->C_EDTX_Text1->setText("Hochzeit");
+    d->C_EDTX_Text2->setText("um 14:00");
+    EXPECT_EQ(d->C_DTP_Alarm->time().toString("HH:mm"), "13:45");
+    EXPECT_TRUE(d->C_CHBX_Alarm->isChecked());
+    EXPECT_TRUE(d->C_DTP_Alarm->isEnabled());
+
+    // Preset 2 only sets the time; preset 3 ignores the text.
+    d->C_CHBX_Alarm->setChecked(false);
+    d->V_WD_Alarmoptionen = 2;
+    d->V_IN_AlarmMinuten = 0;
+    d->C_EDTX_Text1->setText("Zahnarzt um 9:30");
+    EXPECT_EQ(d->C_DTP_Alarm->time().toString("HH:mm"), "09:30");
+    EXPECT_FALSE(d->C_CHBX_Alarm->isChecked());
+    d->V_WD_Alarmoptionen = 3;
+    d->C_EDTX_Text1->setText("um 8:00");
+    EXPECT_EQ(d->C_DTP_Alarm->time().toString("HH:mm"), "09:30");
+}
+
+TEST_F(VEingabe, AlleOptionenUndDeaktivierung)
+{
+    neu(12, QDate(2022, 12, 24));
+    d->C_CHBX_Ferien->setChecked(true);
+    d->C_CHBX_Alarm->setChecked(true);
+    d->C_DTP_Alarm->setTime(QTime(18, 0));
+    d->C_CMBX_Farbe->setCurrentIndex(5);
+    d->C_CHBX_Deaktiviert->setChecked(true);
+    d->C_EDTX_Text1->setText("Bescherung");
+    ASSERT_TRUE(ok());
+    EXPECT_EQ(d->zeile(), "~24.12.2022 ~F~ ~18:00~ ~05~ Bescherung");
+}
+
+TEST_F(VEingabe, AusnahmetageUeberDenDialog)
+{
+    neu(2);
+    d->V_ST_Ausnahmetage = {"21.03.2022", "04.04.2022", "28.03.2022"};
+    TC_FORM_VEingabe::setzeAnzeigehaken([](QDialog& dlg) {
+        auto& a = dynamic_cast<TC_FORM_Ausnahmen&>(dlg);
+        EXPECT_TRUE(a.C_CHBX_Ausnahmetag[2]->isChecked());
+        EXPECT_FALSE(a.C_CHBX_Ausnahmetag[3]->isChecked());
+        EXPECT_EQ(a.C_DTP_Ausnahmetag[3]->date(), QDate(2022, 3, 1));
+        a.C_CHBX_Ausnahmetag[1]->setChecked(false);
+        a.C_CHBX_AusnahmetagClick(1);
+        a.C_PSBT_OkClick();
+        return int(a.result());
+    });
+    d->C_PSBT_AusnahmenClick();
+    EXPECT_EQ(d->V_ST_Ausnahmetage, (QStringList{"21.03.2022", "28.03.2022"}));
+    EXPECT_TRUE(d->C_PSBT_Ausnahmen->font().bold());
+    d->C_EDTX_Text1->setText("Sport");
+    ASSERT_TRUE(ok());
+    EXPECT_EQ(d->zeile(), "Mo ~-21.03.2022,28.03.2022-~ Sport");
+
+    // Cancel keeps the stored days.
+    TC_FORM_VEingabe::setzeAnzeigehaken([](QDialog&) { return int(QDialog::Rejected); });
+    d->C_PSBT_AusnahmenClick();
+    EXPECT_EQ(d->V_ST_Ausnahmetage.size(), 2);
+}
+
+TEST_F(VEingabe, NeuerVetlonSchlaegtBlockUndDatumVor)
+{
+    uhr.setzen(QDateTime(QDate(2022, 3, 1), QTime(9, 41, 7)));
+    // Outside any block (the main window's hidden editor): the one-time block.
+    d->neuerVetlon(-1, QDate(2022, 4, 2), false, false, false);
+    EXPECT_EQ(d->C_CMBX_VetlonBlock->currentText(), "Einmalige Vetlone");
+    EXPECT_EQ(d->windowTitle(), "Vetlon eingeben");
+    EXPECT_FALSE(d->C_DTP_Alarm->isEnabled());
+    EXPECT_EQ(d->C_DTP_Alarm->time(), QTime(9, 41, 7));
+    d->FormShow();
+    EXPECT_EQ(d->C_DTP_Datum->date(), QDate(2022, 4, 2));
+
+    TC_FORM_VEingabe todestag(nullptr, meldungen, uhr);
+    todestag.neuerVetlon(13, QDate(2022, 4, 3), false, false, true);
+    todestag.FormShow();
+    EXPECT_EQ(todestag.C_CMBX_VetlonBlock->currentText(), "Todestage");
+    EXPECT_EQ(todestag.C_DTP_Datum->date(), QDate(2022, 4, 3));
+}
+
+TEST_F(VEingabe, DatumsrechnerUebernimmtSeinErgebnis)
+{
+    neu(3);
+    d->C_CHBX_Zeitraum->setChecked(true);
+    QDate gesehen;
+    TC_FORM_VEingabe::setzeAnzeigehaken([&gesehen](QDialog& dlg) {
+        auto& r = dynamic_cast<TC_FORM_Datumsberechnung&>(dlg);
+        gesehen = r.C_DTP_Beginn->date();
+        EXPECT_EQ(r.aufrufer(), TC_FORM_Datumsberechnung::Aufrufer::EingabeEnde);
+        r.C_LB_Vetlondatum->setText("24.12.2022");
+        return int(QDialog::Accepted);
+    });
+    d->C_DTP_Ende->setDate(QDate(2022, 6, 1));
+    d->C_PSBT_EndeBerechnen->click();
+    EXPECT_EQ(gesehen, QDate(2022, 6, 1));
+    EXPECT_EQ(d->C_DTP_Ende->date(), QDate(2022, 12, 24));
+
+    // Cancel leaves the picker alone.
+    TC_FORM_VEingabe::setzeAnzeigehaken([](QDialog&) { return int(QDialog::Rejected); });
+    d->C_PSBT_DatumBerechnen->click();
+    EXPECT_EQ(d->C_DTP_Datum->date(), QDate(2022, 3, 15));
+}
+
+TEST_F(VEingabe, FeiertagslisteFolgtDemJahrUndUebernimmtDatum)
+{
+    QList<int> jahre;
+    d->feiertageFuellen = [&jahre](QListWidget* liste, int jahr) {
+        jahre << jahr;
+        liste->addItems({"01.01. (Sa) Neujahr", "25.12. (So) 1. Weihnachtstag"});
+    };
+    neu(12);
+    EXPECT_EQ(jahre, QList<int>{2022});
+    EXPECT_EQ(d->C_LSBX_Feiertage->count(), 2);
+    d->C_DTP_Datum->setDate(QDate(2022, 7, 1));   // same year: no refill
+    EXPECT_EQ(jahre.size(), 1);
+    d->C_DTP_Datum->setDate(QDate(2023, 1, 5));
+    EXPECT_EQ(jahre, (QList<int>{2022, 2023}));
+    EXPECT_EQ(d->C_DTP_Feiertagsjahr->value(), 2023);
+
+    d->C_LSBX_Feiertage->setCurrentRow(1);
+    d->C_LSBX_FeiertageDblClick();
+    EXPECT_EQ(d->C_DTP_Datum->date(), QDate(2023, 12, 25));
+    d->C_LSBX_FeiertageMouseMove(d->C_LSBX_Feiertage->visualItemRect(d->C_LSBX_Feiertage->item(1)).center());
+    EXPECT_EQ(d->C_LSBX_Feiertage->toolTip(),
+              "1. Weihnachtstag per Doppelklick als Datum für den aktuellen Vetlon übernehmen.");
+
+    // A weekly entry has no date to take over.
+    block(2);
+    d->C_LSBX_Feiertage->setCurrentRow(0);
+    d->C_LSBX_FeiertageDblClick();
+    EXPECT_EQ(d->C_DTP_Datum->date(), QDate(2023, 12, 25));
+}
+
+TEST_F(VEingabe, StatischeTexteWirkenAufIhreKaestchen)
+{
+    neu(0);
+    EXPECT_TRUE(d->C_STTX_GebJahr->isEnabled());
+    d->C_STTX_GebJahr->klicken();
+    EXPECT_TRUE(d->C_CHBX_GebJahr->isChecked());
+    EXPECT_EQ(d->C_DTP_Datum->displayFormat(), "dd.MM.");
+    d->C_STTX_Alarm2->klicken();
+    EXPECT_TRUE(d->C_DTP_Alarm->isEnabled());
+    // The texts follow their boxes when a block disables them.
+    block(12);
+    EXPECT_FALSE(d->C_STTX_GebJahr->isEnabled());
+    EXPECT_FALSE(d->C_STTX_Zeitraum->isEnabled());
+    block(10);
+    d->C_STTX_Woche->klicken();
+    EXPECT_TRUE(d->C_RDBT_Woche->isChecked());
+    EXPECT_FALSE(d->C_RDBT_Tag->isChecked());
+    EXPECT_TRUE(d->C_RDBT_vor->isChecked());   // the other pair is untouched
+}
+
+TEST(Ausnahmen, DoppelteEinmalUndUngueltigeVerworfen)
+{
+    SkriptMeldungen meldungen;
+    FesteUhr uhr;
+    uhr.setzen(QDateTime(QDate(2022, 3, 1), QTime(12, 0)));
+    TC_FORM_Ausnahmen a(nullptr, meldungen, uhr);
+    a.laden({"05.05.2022", "01.01.1700"});
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_EQ(meldungen.boxen[0].text,
+              "Der Ausnahmetag (01.01.1700) befindet sich außerhalb des zulässigen Bereichs und wird daher verworfen.");
+    EXPECT_FALSE(a.C_CHBX_Ausnahmetag[1]->isChecked());
+    for (int i : {2, 3}) {
+        a.C_CHBX_Ausnahmetag[size_t(i)]->setChecked(true);
+        a.C_CHBX_AusnahmetagClick(i);
+        a.C_DTP_Ausnahmetag[size_t(i)]->setDate(QDate(2022, 4, 1));
+    }
+    a.C_PSBT_OkClick();
+    EXPECT_EQ(a.ergebnis, (QStringList{"01.04.2022", "05.05.2022"}));
+}
+
+TEST_F(VEingabe, BlockartfinderOkUndAbbrechen)
+{
+    neu(12);
+    TC_FORM_VEingabe::setzeAnzeigehaken([](QDialog& dlg) {
+        auto& f = dynamic_cast<TC_FORM_VB_ermitteln&>(dlg);
+        EXPECT_TRUE(f.radio[12]->isChecked());
+        f.radio[7]->setChecked(true);
+        EXPECT_EQ(f.C_LB_Vetlonblock->text(), "Jährliche Vetlone");
+        f.C_PSBT_OKClick();
+        return int(f.result());
+    });
+    d->C_PSBT_VetlonblockClick();
+    EXPECT_EQ(d->C_CMBX_VetlonBlock->currentIndex(), 7);
+    EXPECT_EQ(d->V_IN_Blockart, 7);
+    EXPECT_EQ(d->C_DTP_Datum->displayFormat(), "dd.MM.");
+
+    TC_FORM_VEingabe::setzeAnzeigehaken([](QDialog& dlg) {
+        auto& f = dynamic_cast<TC_FORM_VB_ermitteln&>(dlg);
+        // The note below the x-th weekday chooses that kind.
+        QMouseEvent los(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(f.C_LB_Hinweis_monatl_jaehrl, &los);
+        EXPECT_EQ(f.V_WD_gewaehlterBlock, 9);
+        return int(QDialog::Rejected);
+    });
+    d->C_PSBT_VetlonblockClick();
+    EXPECT_EQ(d->C_CMBX_VetlonBlock->currentIndex(), 7);
+}
+
+} // namespace
+} // namespace vetlon
