@@ -145,6 +145,11 @@ public:
 
     static const QStringList kReiter;
 
+    // ---- bulk maintenance and deleting (editing/wartung.cpp, editing/loeschen.cpp) ----
+    class Wartung* wartung = nullptr;
+    class Loeschen* loeschen = nullptr;
+    void wartungVerbinden();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;

@@ -1,5 +1,6 @@
 // The main window: construction, creation, first showing, settings application and end.
 #include "mainwindow/haupt.h"
+#include "editing/wartung.h"
 #include "mainwindow/updatesuche.h"
 #include "mainwindow/bildleiste.h"
 
@@ -109,6 +110,7 @@ TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, const QString
     extrasVerbinden();
     sicherungenVerbinden();
     editorVerbinden();
+    wartungVerbinden();
     kalendertageVerbinden();
 }
 
@@ -256,7 +258,9 @@ void TC_FORM_Haupt::FormShow()
         P_Reiter();
         return;
     }
-    // Deleting elapsed appointments at start needs the editor; it joins here when the editor exists.
+    // Elapsed appointments go first when the user wants that at start; a save reloads the file.
+    if (C_MItem_LoeschenStart->isChecked())
+        verstricheneImHintergrund(*this, nullptr, einstellungen.werte.V_IN_LoeschenFrist);
     auswerten();
     const bool sicherung = QFileInfo::exists(m_engine.V_ST_Speicherpfad + QStringLiteral("vetlon.bak"));
     C_TBu_Sicherungsdatei->setEnabled(sicherung);

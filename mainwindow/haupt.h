@@ -379,6 +379,9 @@ public:
     // A new editor window with the main window's dialogs and countdown stop.
     class TC_FORM_Editor* editorErzeugen();
 
+    // ---- elapsed and deactivated lines through a hidden editor (editing/wartung.cpp) ----
+    void wartungVerbinden();
+
     // special calendar days window
     void kalendertageVerbinden();
     void C_MItem_BesondereKalendertageClick(QObject* Sender);

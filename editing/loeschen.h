@@ -1,0 +1,104 @@
+#pragma once
+// Deleting what the editor's caret line stands for: a blank line, a comment, a stray line, a
+// whole block, a one-time appointment, or a scope of a recurring appointment's occurrences.
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+#include "mainwindow/dialograhmen.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace vetlon {
+
+class Auswertung;
+class Meldungen;
+class TC_FORM_Editor;
+
+// ---- line arithmetic (no widgets) -----------------------------------------------------------
+
+// Sorts "TT.MM.JJJJ" dates by year, month and day and drops duplicates.
+void ausnahmetageSortieren(QStringList& tage);
+
+// Adds `datum` to the exception days of an entry line of file block `block`.
+struct Ausnahmeergebnis {
+    bool ok = false;             // the date is an exception day of the line afterwards
+    bool vorhanden = false;      // it already was; the line is unchanged
+    QString zeile;               // the new line (ok and not vorhanden)
+};
+Ausnahmeergebnis ausnahmetagErgaenzen(Auswertung& engine, const QString& zeile, const QString& datum, int block,
+                                      int heute);
+
+// Narrows a recurring line to the occurrences after day `tag` (scope 3) or before it (scope 4).
+// false: nothing is left to keep, the line goes; true: `neu` is the rewritten line.
+bool zeitraumKuerzen(Auswertung& engine, const QString& zeile, int block, int bereich, int tag, QString& neu);
+
+// The lines a block deletion takes, for the caret on a header (`ende` false) or an end line.
+struct Blockbereich {
+    QString fehler;              // not empty: nothing may be deleted
+    bool streuend = false;       // a stray end line below another end line
+    int erste = -1, kopf = -1, ende = -1;
+};
+Blockbereich blockbereich(const QStringList& zeilen, int caret, bool ende);
+
+// ---- the delete-scope dialog --------------------------------------------------------------------
+
+struct Loeschdialogdaten {
+    QString praefix;             // "deaktivierte " or empty
+    QString text;                // the appointment as the user saw it
+    QString blockname;
+    bool ferien = false;         // school holidays: scopes 3 and 4 are not offered
+    bool sichtbar = true;        // the visible editor: "today" wording, scope 2 preselected
+};
+
+class TC_FORM_Loeschen : public Dialograhmen {
+    Q_OBJECT
+public:
+    TC_FORM_Loeschen(const Loeschdialogdaten& daten, QWidget* owner = nullptr);
+    // The chosen scope 1..4 (the checked button's Tag).
+    int tag() const { return m_tag; }
+
+    QLabel *C_LB_Einleitung, *C_LB_Vetlonblock, *C_LB_Frage;
+    QLineEdit* C_EDTX_Vetlontext;
+    QRadioButton *C_RDBT_1Ausgewaehlt, *C_RDBT_2Alle, *C_RDBT_3bisHeute, *C_RDBT_4abHeute;
+    Zwillingstext *C_STTX_RDBT1, *C_STTX_RDBT2, *C_STTX_RDBT3, *C_STTX_RDBT4;
+    QPushButton *C_PSBT_OK, *C_PSBT_Abbrechen;
+    void C_UpDown1Click(bool vor);
+
+private:
+    int m_tag = 2;
+};
+
+// ---- the editor command ---------------------------------------------------------------------------
+
+class Loeschen : public QObject {
+    Q_OBJECT
+public:
+    Loeschen(TC_FORM_Editor& editor, Auswertung& engine, Meldungen& meldungen);
+
+    void C_PSBT_loeschenClick();
+    void P_ZeileLoeschen(const QString& frage);
+    void P_BlockLoeschen(bool ende, const QString& name);
+
+    // The selected day; the visible editor sets it to today before each appointment deletion.
+    int V_IN_Auswahltag = 0;
+    // Run by the main window in its hidden editor: the selected day is set by the caller, and
+    // the dialog shows the text the user saw in the display.
+    bool ausHauptfenster = false;
+    QString anzeigetext;
+    // The delete-scope dialog; returns the scope 1..4 or 0 for Cancel. Tests replace it.
+    std::function<int(const Loeschdialogdaten&)> bereichsdialog;
+
+private:
+    int frage(const QString& text, bool ton);
+    void markieren(int von, int bis, bool mitUmbruch);
+
+    TC_FORM_Editor& m_editor;
+    Auswertung& m_engine;
+    Meldungen& m_meldungen;
+};
+
+} // namespace vetlon

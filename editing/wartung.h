@@ -1,0 +1,104 @@
+#pragma once
+// Bulk maintenance of the appointment text: sorting blocks, deleting elapsed appointments and
+// reactivating deactivated ("~") lines. The walks are plain functions on line lists; the editor
+// commands apply them to its text.
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QTextCursor;
+
+namespace vetlon {
+
+class Auswertung;
+class Meldungen;
+class TC_FORM_Editor;
+class TC_FORM_Haupt;
+
+// Answer codes of the maintenance questions.
+enum Wartungsantwort { W_JA = 6, W_NEIN = 7, W_ABBRECHEN = 2, W_ALLE = 12, W_NEIN_ALLE = 13, W_JA_ALLE = 14 };
+
+// ---- sorting ---------------------------------------------------------------------------------
+
+// The key an entry line of file block `block` sorts by; comment and deactivated lines are their
+// own key.
+QString sortierschluessel(const QString& zeile, int block);
+// The entry lines of one block (between header and end line) in sorted order; blank lines drop
+// out. A block index outside 0..14 only drops the blank lines.
+QStringList eintraegeSortieren(const QStringList& eintraege, int block);
+// The whole text with every block sorted (`nurKopfzeile` < 0) or only the block whose header
+// stands at that line; blank lines disappear everywhere.
+QStringList textSortieren(const QStringList& zeilen, int nurKopfzeile = -1);
+
+// ---- elapsed appointments ----------------------------------------------------------------------
+
+// The validity period of an entry line of a repeating block: `spalte` gets the 1-based column
+// where the option part begins, `beginn`/`ende` the day numbers of a readable period. true when
+// a readable period was found whose end is not before its begin.
+bool gueltigkeitszeitraum(Auswertung& engine, const QString& zeile, int block, int& spalte, int& ende, int& beginn);
+// The line is an elapsed appointment of block `block`: its last day lies before `stichtag`.
+// Lines whose date cannot be read are never elapsed.
+bool verstrichen(Auswertung& engine, const QString& zeile, int block, int stichtag);
+
+// One run over the blocks of `zeilen`. `zustand` starts as W_NEIN (ask) or W_ALLE (ask nothing).
+// For every elapsed line the callbacks see its current line number (after the deletions so
+// far): `fragen` is asked unless the state says otherwise and returns the new state;
+// `loeschen` removes the line, `behalten` keeps it. Returns the number of deleted lines.
+struct Loeschschritte {
+    std::function<void(int zeile, int block)> zeigen;
+    std::function<int(int zeile, int block)> fragen;
+    std::function<void(int zeile)> loeschen;
+    std::function<void(int zeile)> behalten;
+};
+int verstricheneDurchgehen(Auswertung& engine, const QStringList& zeilen, int stichtag, int zustand,
+                           const Loeschschritte& schritte, bool& gefunden);
+// The question text for an elapsed line of file block `block`.
+QString loeschfrage(const QString& zeile, int block);
+
+// ---- the editor commands -------------------------------------------------------------------------
+
+// A question with its own buttons: each pair is caption and answer code. The default shows a
+// message box that comes up where the user last moved it during the same run.
+using Wartungsfrage = std::function<int(const QString& text, const std::vector<std::pair<QString, int>>& knoepfe)>;
+
+class Wartung : public QObject {
+    Q_OBJECT
+public:
+    Wartung(TC_FORM_Editor& editor, Auswertung& engine, Meldungen& meldungen);
+
+    QAction *C_MItem_Sortieren = nullptr, *C_MItem_Verstrichene = nullptr, *C_MItem_Aktivieren = nullptr;
+    QAction *C_TBu_sortieren = nullptr, *C_TBu_verstrichene = nullptr;
+    QAction *C_KMItem_Sortieren = nullptr, *C_KMItem_Verstrichene = nullptr, *C_KMItem_Aktivieren = nullptr;
+
+    void C_MItem_SortierenClick();
+    // Sender nullptr: the quiet run at program start with the minimum age `V_IN_LoeschenFrist`.
+    void C_MItem_VerstricheneClick(QObject* Sender, int V_IN_LoeschenFrist = 1);
+    void C_MItem_AktivierenClick();
+    int F_BlockAbfrage(const QString& text);
+
+    // The six-answer question of the deletion and the four-answer one of the reactivation.
+    Wartungsfrage frage;
+    // Remembered position of the deletion's question (-1000: none).
+    int V_IN_BlockAbfrageTop = -1000, V_IN_BlockAbfrageLeft = -1000;
+
+private:
+    void zeileMarkieren(int zeile, bool mitUmbruch);
+    void information(const QString& text);
+    void aendern(const std::function<void(QTextCursor&)>& schritt);
+
+    TC_FORM_Editor& m_editor;
+    Auswertung& m_engine;
+    Meldungen& m_meldungen;
+    bool m_ersteAenderung = true;  // the next change of a run opens its undo step
+    int m_top = -1000, m_left = -1000;  // the position the current question remembers
+};
+
+// The main window's commands on elapsed and deactivated lines, run in a hidden editor that saves
+// with backup when it closes; the view reloads when the file was written.
+void verstricheneImHintergrund(TC_FORM_Haupt& haupt, QObject* Sender, int V_IN_LoeschenFrist = 1);
+void aktivierenImHintergrund(TC_FORM_Haupt& haupt);
+void wartungImHauptfensterVerbinden(TC_FORM_Haupt& haupt);
+
+} // namespace vetlon

@@ -1,0 +1,52 @@
+// Program start with "delete elapsed appointments at start" switched on.
+#include <QCoreApplication>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "evaluation/standarddatei.h"
+#include "platform/textdatei.h"
+#include "support/fenstertest.h"
+
+namespace vetlon {
+namespace {
+
+class HauptStart : public FensterTest {};
+
+TEST_F(HauptStart, VerstricheneVetloneVerschwindenBeimStartMitSicherung)
+{
+    QStringList datei = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
+    const int kopf = int(datei.indexOf(V_ST_Blocksyntax[12]));
+    ASSERT_GE(kopf, 0);
+    datei.insert(kopf + 1, QStringLiteral("20.03.2024 Zahnarzt"));
+    datei.insert(kopf + 1, QStringLiteral("01.03.2024 Friseur"));
+    ASSERT_TRUE(textdateiSchreiben(ordner.filePath("vetlon.dat"), datei).ok);
+    ASSERT_TRUE(textdateiSchreiben(ordner.filePath("vetlon.ini"),
+                                   {"[Extras]", "C_MItem_LoeschenStart=1", "C_MItem_AutoUpdate=0"}).ok);
+
+    auto h = neuesFenster();
+    h->show();
+    QCoreApplication::processEvents();
+
+    const QStringList jetzt = textdateiLesen(ordner.filePath("vetlon.dat")).zeilen;
+    EXPECT_FALSE(jetzt.contains(QStringLiteral("01.03.2024 Friseur")));
+    EXPECT_TRUE(jetzt.contains(QStringLiteral("20.03.2024 Zahnarzt")));
+    EXPECT_TRUE(textdateiLesen(ordner.filePath("vetlon.bak")).zeilen.contains(QStringLiteral("01.03.2024 Friseur")));
+    EXPECT_FALSE(h->engine().V_SL_Vetlondatei.contains(QStringLiteral("01.03.2024 Friseur")));
+}
+
+TEST_F(HauptStart, OhneDieOptionBleibtAllesStehen)
+{
+    QStringList datei = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
+    datei.insert(int(datei.indexOf(V_ST_Blocksyntax[12])) + 1, QStringLiteral("01.03.2024 Friseur"));
+    ASSERT_TRUE(textdateiSchreiben(ordner.filePath("vetlon.dat"), datei).ok);
+
+    auto h = neuesFenster();
+    h->show();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(textdateiLesen(ordner.filePath("vetlon.dat")).zeilen.contains(QStringLiteral("01.03.2024 Friseur")));
+    EXPECT_FALSE(QFile::exists(ordner.filePath("vetlon.bak")));
+}
+
+} // namespace
+} // namespace vetlon
