@@ -73,7 +73,9 @@ TC_FORM_Editor::TC_FORM_Editor(Auswertung& engine, Meldungen& meldungen, Einstel
     if (QWidget* h = hauptfenster())
         if (auto* a = h->findChild<QAction*>(QStringLiteral("C_MItem_Sicherungsdateiladen")))
             C_MItem_Sicherungsdateiladen->setEnabled(a->isEnabled());
+    vetlonbefehleVerbinden();
     wartungVerbinden();
+    prueflisteVerbinden();
 }
 
 TC_FORM_Editor::~TC_FORM_Editor() { V_BL_EditorOffen = --s_anzahl > 0; }

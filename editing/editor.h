@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
@@ -145,10 +146,35 @@ public:
 
     static const QStringList kReiter;
 
+    // ---- appointment commands: new and change through the entry dialog (editing/vetlonbefehle.cpp)
+    void vetlonbefehleVerbinden();
+    void C_PSBT_neuClick(QObject* Sender);
+    void C_PSBT_aendernClick(QObject* Sender);
+    // Inserts `zeile` as the first entry of the first block `block` in file order, appending the
+    // block's skeleton when the file has none; one undo step.
+    void vetlonEinfuegen(int block, const QString& zeile);
+    // What a hidden editor proposes: the main window's calendar day (invalid: today) and the
+    // main window's "Vetloneingabe beginnen mit" choice.
+    QDate V_DT_Vorschlag;
+    bool V_BL_BlockZuerst = false, V_BL_TextZuerst = false, V_BL_DatumZuerst = false;
+    void C_MItem_VetlonKopierenClick();
+    void C_MItem_VetlonVerschiebenClick();
+    // For a copy or move from the main window: the day of the chosen display line (0: today)
+    // and its text without the display's decoration (empty: the file line's text).
+    int V_IN_Auswahltag = 0;
+    QString V_ST_Anzeigetext;
     // ---- bulk maintenance and deleting (editing/wartung.cpp, editing/loeschen.cpp) ----
     class Wartung* wartung = nullptr;
     class Loeschen* loeschen = nullptr;
     void wartungVerbinden();
+
+    // ---- check list, find and replace (editing/pruefliste.cpp, editing/editorsuche.cpp) ----
+    Auswertung& engine() { return m_engine; }
+    Meldungen& meldungen() { return m_meldungen; }
+    Einstellungsspeicher* einstellungen() { return m_einstellungen; }
+    class Pruefliste* pruefliste = nullptr;
+    class Editorsuche* suche = nullptr;
+    void prueflisteVerbinden();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -110,6 +110,7 @@ TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, const QString
     extrasVerbinden();
     sicherungenVerbinden();
     editorVerbinden();
+    vetlonbefehleVerbinden();
     wartungVerbinden();
     kalendertageVerbinden();
 }

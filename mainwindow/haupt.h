@@ -379,6 +379,21 @@ public:
     // A new editor window with the main window's dialogs and countdown stop.
     class TC_FORM_Editor* editorErzeugen();
 
+    // ---- appointment commands through the hidden editor (mainwindow/haupt_befehle.cpp) ----
+    void vetlonbefehleVerbinden();
+    void C_PSBT_neuClick(QObject* Sender);
+    void C_PSBT_aendernClick(QObject* Sender);
+    // 99: the caret's display line stands for a file line; 98: refused (after saying why); for
+    // action 5 on another line the answer to the question (1 OK, 2 Cancel).
+    int F_VetlonAenderbar(int V_WD_aktion, int& V_IN_anzeigezeile);
+    void C_MItem_neuladenClick(QObject* Sender);
+    int V_IN_Auswahltag = 0;  // day number of the last checked display line
+    void C_MItem_VetlonKopierenClick(QObject* Sender);
+    void C_MItem_VetlonVerschiebenClick(QObject* Sender);
+    // The text of result record `datensatz` without the decoration the display adds.
+    QString anzeigetextOhneZusatz(int datensatz) const;
+    // Opens the visible editor at the file line of the display's caret line.
+    void P_EditorAktuelleZeile();
     // ---- elapsed and deactivated lines through a hidden editor (editing/wartung.cpp) ----
     void wartungVerbinden();
 

@@ -1,0 +1,502 @@
+// Find and replace in the editor's text.
+#include "editing/editorsuche.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextDocument>
+#include <QToolBar>
+
+#include "editing/editor.h"
+#include "platform/meldungen.h"
+
+namespace vetlon {
+
+namespace {
+
+const QString CR = QStringLiteral("\r");
+
+QString nichtGefunden(const QString& text)
+{
+    return QStringLiteral("Die Zeichenkette \"") + text + QStringLiteral("\" wurde nicht gefunden.");
+}
+
+} // namespace
+
+// ---- the dialog --------------------------------------------------------------------------------
+
+Editorsuchdialog::Editorsuchdialog(bool mitErsetzen, QWidget* owner) : Dialograhmen(owner)
+{
+    setObjectName(mitErsetzen ? QStringLiteral("C_ReplaceDialog_Editor") : QStringLiteral("C_FindDialog_Editor"));
+    setWindowTitle(mitErsetzen ? QStringLiteral("Ersetzen") : QStringLiteral("Suchen"));
+    setModal(false);
+    auto* g = new QGridLayout(inhalt());
+    suchtext = new QLineEdit(inhalt());
+    suchtext->setObjectName(QStringLiteral("suchtext"));
+    g->addWidget(new QLabel(QStringLiteral("Suchen &nach:"), inhalt()), 0, 0);
+    g->addWidget(suchtext, 0, 1);
+    int zeile = 1;
+    if (mitErsetzen) {
+        ersatz = new QLineEdit(inhalt());
+        ersatz->setObjectName(QStringLiteral("ersatz"));
+        g->addWidget(new QLabel(QStringLiteral("Ersetzen &durch:"), inhalt()), zeile, 0);
+        g->addWidget(ersatz, zeile++, 1);
+    }
+    ganzesWort = new QCheckBox(QStringLiteral("Nur &ganzes Wort suchen"), inhalt());
+    grossKlein = new QCheckBox(QStringLiteral("Groß-/Klein&schreibung"), inhalt());
+    g->addWidget(ganzesWort, zeile++, 0, 1, 2);
+    g->addWidget(grossKlein, zeile++, 0, 1, 2);
+
+    auto* knoepfe = new QVBoxLayout;
+    weitersuchen = new QPushButton(QStringLiteral("&Weitersuchen"), inhalt());
+    weitersuchen->setDefault(true);
+    knoepfe->addWidget(weitersuchen);
+    connect(weitersuchen, &QPushButton::clicked, this, &Editorsuchdialog::suchen);
+    if (mitErsetzen) {
+        ersetzenKnopf = new QPushButton(QStringLiteral("&Ersetzen"), inhalt());
+        alleErsetzen = new QPushButton(QStringLiteral("&Alle ersetzen"), inhalt());
+        knoepfe->addWidget(ersetzenKnopf);
+        knoepfe->addWidget(alleErsetzen);
+        connect(ersetzenKnopf, &QPushButton::clicked, this, &Editorsuchdialog::ersetzen);
+        connect(alleErsetzen, &QPushButton::clicked, this, &Editorsuchdialog::alleErsetzenGedrueckt);
+    }
+    abbrechen = new QPushButton(QStringLiteral("Abbrechen"), inhalt());
+    knoepfe->addWidget(abbrechen);
+    knoepfe->addStretch();
+    connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    g->addLayout(knoepfe, 0, 2, zeile, 1);
+    auto knoepfeAbgleichen = [this] {
+        const bool an = !suchtext->text().isEmpty();
+        for (QPushButton* b : {weitersuchen, ersetzenKnopf, alleErsetzen})
+            if (b)
+                b->setEnabled(an);
+    };
+    connect(suchtext, &QLineEdit::textChanged, this, knoepfeAbgleichen);
+    knoepfeAbgleichen();
+}
+
+Editorsuchoptionen Editorsuchdialog::optionen() const { return {ganzesWort->isChecked(), grossKlein->isChecked()}; }
+
+void Editorsuchdialog::done(int r)
+{
+    const bool offen = isVisible();
+    QDialog::done(r);
+    if (offen)
+        emit geschlossen();
+}
+
+// ---- the search -------------------------------------------------------------------------------
+
+Editorsuche::Editorsuche(TC_FORM_Editor& editor) : QObject(&editor), m_editor(editor)
+{
+    setObjectName(QStringLiteral("Editorsuche"));
+    C_FindDialog_Editor = new Editorsuchdialog(false, &editor);
+    C_ReplaceDialog_Editor = new Editorsuchdialog(true, &editor);
+
+    QMenu* m = editor.C_MItem_Bearbeiten;
+    m->addSeparator();
+    auto aktion = [&](const char* name, const QString& text, const QKeySequence& taste) {
+        auto* a = new QAction(text, &editor);
+        a->setObjectName(QLatin1String(name));
+        a->setShortcut(taste);
+        m->addAction(a);
+        return a;
+    };
+    C_MItem_SuchenNach = aktion("C_MItem_SuchenNach", QStringLiteral("&Suchen..."), QKeySequence(QStringLiteral("Ctrl+F")));
+    C_MItem_Ersetzen = aktion("C_MItem_Ersetzen", QStringLiteral("&Ersetzen..."), QKeySequence(QStringLiteral("Ctrl+H")));
+    C_MItem_NaechstesSuchen = aktion("C_MItem_NaechstesSuchen", QStringLiteral("&Weitersuchen"), QKeySequence(Qt::Key_F3));
+    C_MItem_NaechstesSuchen->setEnabled(false);
+    auto knopf = [&](const char* name, const QString& hinweis) {
+        QAction* a = editor.C_TBa_Editor->addAction(hinweis);
+        a->setObjectName(QLatin1String(name));
+        a->setToolTip(hinweis);
+        return a;
+    };
+    C_TBu_suchen = knopf("C_TBu_suchen", QStringLiteral("Suchen"));
+    C_TBu_ersetzen = knopf("C_TBu_ersetzen", QStringLiteral("Ersetzen"));
+
+    connect(C_MItem_SuchenNach, &QAction::triggered, this, &Editorsuche::C_MItem_SuchenNachClick);
+    connect(C_TBu_suchen, &QAction::triggered, this, &Editorsuche::C_MItem_SuchenNachClick);
+    connect(C_MItem_Ersetzen, &QAction::triggered, this, &Editorsuche::C_MItem_ErsetzenClick);
+    connect(C_TBu_ersetzen, &QAction::triggered, this, &Editorsuche::C_MItem_ErsetzenClick);
+    connect(C_MItem_NaechstesSuchen, &QAction::triggered, this, &Editorsuche::C_MItem_NaechstesSuchenClick);
+
+    Editorsuchdialog* f = C_FindDialog_Editor;
+    connect(f, &Editorsuchdialog::suchen, this,
+            [this, f] { C_FindDialog_EditorFind(f, f->suchtext->text(), f->optionen()); });
+    connect(f, &Editorsuchdialog::geschlossen, this, &Editorsuche::C_FindDialog_EditorClose);
+    Editorsuchdialog* r = C_ReplaceDialog_Editor;
+    auto ersetzen = [this, r](Knopf k) {
+        C_ReplaceDialog_EditorFind(k, r->suchtext->text(), r->ersatz->text(), r->optionen());
+    };
+    connect(r, &Editorsuchdialog::suchen, this, [=] { ersetzen(Knopf::Weitersuchen); });
+    connect(r, &Editorsuchdialog::ersetzen, this, [=] { ersetzen(Knopf::Ersetzen); });
+    connect(r, &Editorsuchdialog::alleErsetzenGedrueckt, this, [=] { ersetzen(Knopf::AlleErsetzen); });
+    connect(r, &Editorsuchdialog::geschlossen, this, &Editorsuche::C_ReplaceDialog_EditorClose);
+}
+
+int Editorsuche::finden(const QString& text, Editorsuchoptionen o, int von) const
+{
+    if (text.isEmpty())
+        return -1;
+    QTextDocument::FindFlags f;
+    if (o.ganzesWort)
+        f |= QTextDocument::FindWholeWords;
+    if (o.grossKlein)
+        f |= QTextDocument::FindCaseSensitively;
+    const QTextCursor c = m_editor.C_RE_Vetlon->document()->find(text, von, f);
+    return c.isNull() ? -1 : c.selectionStart();
+}
+
+bool Editorsuche::trefferAnMarkierung(const QString& text, Editorsuchoptionen o) const
+{
+    const QTextCursor c = m_editor.C_RE_Vetlon->textCursor();
+    if (!c.hasSelection() || c.selectionEnd() - c.selectionStart() != text.size())
+        return false;
+    return finden(text, o, c.selectionStart()) == c.selectionStart();
+}
+
+void Editorsuche::markieren(int p, int laenge)
+{
+    V_BL_Suchtreffer = true;
+    QTextCursor c(m_editor.C_RE_Vetlon->document());
+    c.setPosition(p);
+    c.setPosition(p + laenge, QTextCursor::KeepAnchor);
+    m_editor.C_RE_Vetlon->setTextCursor(c);
+    m_editor.C_RE_Vetlon->ensureCursorVisible();
+    m_editor.P_CursorPos(true);
+    m_editor.C_RE_Vetlon->viewport()->update();
+}
+
+void Editorsuche::information(const QString& text)
+{
+    Box b;
+    b.art = Boxart::Information;
+    b.text = text;
+    m_editor.meldungen().zeigen(b);
+}
+
+void Editorsuche::fokusZurueck()
+{
+    if (!m_editor.isVisible())
+        return;
+    if (m_editor.C_LSBX_Fehler->isVisibleTo(&m_editor))
+        m_editor.C_LSBX_Fehler->setFocus();
+    else
+        m_editor.C_RE_Vetlon->setFocus();
+}
+
+void Editorsuche::dialogZeigen(Editorsuchdialog* d)
+{
+    d->show();
+    d->raise();
+}
+
+void Editorsuche::dialogOeffnen(Editorsuchdialog* d)
+{
+    if (!d->isVisible()) {
+        V_IN_Treffer = -1;
+        if (d == C_ReplaceDialog_Editor)
+            V_IN_Ersetzungen = 0;
+        const QTextCursor c = m_editor.C_RE_Vetlon->textCursor();
+        // A search never spans lines: a selection over several lines gives its first line.
+        if (c.hasSelection())
+            d->suchtext->setText(c.selectedText().section(QChar::ParagraphSeparator, 0, 0));
+        d->show();
+        const QScreen* s = m_editor.screen();
+        const QRect flaeche = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+        const QRect e = m_editor.frameGeometry();
+        const int x = std::max(30, std::min(e.left() + 200, flaeche.width() - 400));
+        const int y = std::min(e.top() + 80, flaeche.height() - 200);
+        d->move(x, y);
+    }
+    if (d == C_ReplaceDialog_Editor)
+        ersetzenTag = 1;
+    dialogZeigen(d);
+}
+
+void Editorsuche::C_MItem_SuchenNachClick()
+{
+    if (C_ReplaceDialog_Editor->isVisible())
+        C_ReplaceDialog_Editor->close();
+    dialogOeffnen(C_FindDialog_Editor);
+}
+
+void Editorsuche::C_MItem_ErsetzenClick()
+{
+    if (C_FindDialog_Editor->isVisible())
+        C_FindDialog_Editor->close();
+    dialogOeffnen(C_ReplaceDialog_Editor);
+}
+
+void Editorsuche::C_MItem_NaechstesSuchenClick()
+{
+    if (C_ReplaceDialog_Editor->isVisible()) {
+        Editorsuchdialog* r = C_ReplaceDialog_Editor;
+        C_ReplaceDialog_EditorFind(Knopf::Weitersuchen, r->suchtext->text(), r->ersatz->text(), r->optionen());
+    } else {
+        Editorsuchdialog* f = C_FindDialog_Editor;
+        C_FindDialog_EditorFind(C_MItem_NaechstesSuchen, f->suchtext->text(), f->optionen());
+    }
+}
+
+void Editorsuche::C_FindDialog_EditorFind(QObject* Sender, const QString& text, Editorsuchoptionen o)
+{
+    if (text.isEmpty())
+        return;
+    // F3 with the dialog closed keeps it closed when a message comes up.
+    const bool wiederZeigen = Sender != C_MItem_NaechstesSuchen || C_FindDialog_Editor->isVisible();
+    C_ReplaceDialog_Editor->suchtext->setText(text);
+    C_MItem_NaechstesSuchen->setEnabled(true);
+    V_BL_Suchbegriff = true;
+
+    const QTextCursor c = m_editor.C_RE_Vetlon->textCursor();
+    const bool anMarkierung = trefferAnMarkierung(text, o);
+    if (V_IN_Laufbeginn == -1 && anMarkierung) {
+        V_ST_SuchtextEditor = text;
+        V_IN_Laufbeginn = c.selectionStart();
+        V_WD_SuchoptionenEditor = o;
+    } else if (c.selectionStart() == V_IN_Treffer && o == V_WD_SuchoptionenEditor
+               && c.selectionEnd() - c.selectionStart() == text.size() && text == V_ST_SuchtextEditor) {
+        // the run goes on
+    } else {
+        V_ST_SuchtextEditor = text;
+        V_WD_SuchoptionenEditor = o;
+        V_IN_Laufbeginn = V_IN_Treffer = anMarkierung ? c.selectionStart() : -1;
+    }
+
+    auto ganzerText = [&] {
+        m_editor.meldungen().ton(Ton::Warnung);
+        information(QStringLiteral("Der gesamte Text wurde durchsucht.") + CR + CR
+                    + QStringLiteral("Beim Klick auf Weitersuchen wird die Suche neu gestartet."));
+        V_IN_Treffer = V_IN_Laufbeginn = -1;
+        if (wiederZeigen)
+            dialogZeigen(C_FindDialog_Editor);
+    };
+    auto treffer = [&](int p) {
+        if (V_IN_Laufbeginn < 0)
+            V_IN_Laufbeginn = p;
+        V_IN_Treffer = p;
+        markieren(p, text.size());
+    };
+
+    const int von = c.hasSelection() ? c.selectionEnd() : c.position();
+    int p = finden(text, o, von);
+    if (p >= 0) {
+        if (p == V_IN_Laufbeginn)
+            ganzerText();
+        else
+            treffer(p);
+        return;
+    }
+    p = finden(text, o, 0);
+    if (p < 0) {
+        m_editor.meldungen().ton(Ton::Warnung);
+        information(nichtGefunden(text));
+        if (wiederZeigen)
+            dialogZeigen(C_FindDialog_Editor);
+    } else if (p == V_IN_Laufbeginn || (V_IN_Laufbeginn > 0 && p > V_IN_Laufbeginn)) {
+        ganzerText();
+    } else {
+        treffer(p);
+    }
+}
+
+void Editorsuche::C_FindDialog_EditorClose()
+{
+    V_IN_Laufbeginn = V_IN_Treffer = -1;
+    fokusZurueck();
+}
+
+void Editorsuche::C_ReplaceDialog_EditorFind(Knopf k, const QString& text, const QString& ersatz, Editorsuchoptionen o)
+{
+    if (text.isEmpty())
+        return;
+    if (ersetzenTag == 0)
+        ersetzenTag = 1;
+    C_FindDialog_Editor->suchtext->setText(text);
+    C_MItem_NaechstesSuchen->setEnabled(true);
+    V_BL_Suchbegriff = true;
+    if (k == Knopf::AlleErsetzen) {
+        V_IN_Laufbeginn = -1;
+        V_BL_Umlauf = false;
+        V_BL_BeginnVorUmlauf = false;
+    }
+    QPlainTextEdit* t = m_editor.C_RE_Vetlon;
+
+    auto treffer = [&](int p) {
+        if (V_IN_Laufbeginn == -1) {
+            V_IN_Laufbeginn = p;
+            V_BL_BeginnVorUmlauf = !V_BL_Umlauf;
+        }
+        V_IN_Treffer = p;
+        markieren(p, text.size());
+    };
+
+    bool gefunden = false;
+    bool komplett = false;
+    // Every round moves forward and the text is wrapped once, so the run ends; the bound only
+    // guards against a replacement that keeps recreating hits ahead of the search.
+    for (qint64 runde = 0; runde < 10'000'000; ++runde) {
+        QTextCursor c = t->textCursor();
+        const bool anMarkierung = trefferAnMarkierung(text, o);
+        const int markLaenge = c.selectionEnd() - c.selectionStart();
+        if (V_IN_Laufbeginn == -1 && anMarkierung) {
+            V_ST_SuchtextEditor = text;
+            V_IN_Laufbeginn = c.selectionStart();
+            V_WD_SuchoptionenEditor = o;
+            V_BL_Umlauf = false;
+            V_BL_BeginnVorUmlauf = true;
+        } else if (c.selectionStart() == V_IN_Treffer && o == V_WD_SuchoptionenEditor && markLaenge == text.size()
+                   && text == V_ST_SuchtextEditor) {
+            // the run goes on
+        } else {
+            if (V_IN_Treffer != -1) {
+                ersetzenTag = 3;
+                P_ErsetzenBeenden();
+                dialogZeigen(C_ReplaceDialog_Editor);
+                ersetzenTag = 1;  // the new run is going on
+            }
+            V_ST_SuchtextEditor = text;
+            V_WD_SuchoptionenEditor = o;
+            V_IN_Ersetzungen = 0;
+            V_BL_Umlauf = false;
+            if (anMarkierung) {
+                V_IN_Laufbeginn = V_IN_Treffer = c.selectionStart();
+                V_BL_BeginnVorUmlauf = true;
+            } else {
+                V_IN_Laufbeginn = V_IN_Treffer = -1;
+                V_BL_BeginnVorUmlauf = false;
+            }
+        }
+
+        int von = c.position();
+        if (c.hasSelection()) {
+            const int anfang = c.selectionStart();
+            von = c.selectionEnd();
+            if (k != Knopf::Weitersuchen && anMarkierung) {
+                m_editor.P_CursorPos(true);
+                if (m_editor.schreibgeschuetzt()) {
+                    m_editor.meldungen().ton(Ton::Warnung);
+                    if (k != Knopf::AlleErsetzen) {
+                        QTextCursor z(t->document());
+                        z.setPosition(anfang);
+                        information(z.blockNumber() > 7
+                                        ? QStringLiteral("Die Einleitungs- und Endezeile eines Vetlonblocks sind vor "
+                                                         "versehentlichen Überschreiben geschützt!")
+                                        : QStringLiteral("Die ersten 8 Zeilen (der Infobereich) können nicht geändert werden!"));
+                        dialogZeigen(C_ReplaceDialog_Editor);
+                    }
+                } else {
+                    if (anfang < V_IN_Laufbeginn)
+                        V_IN_Laufbeginn += ersatz.size() - text.size();
+                    if (V_IN_Laufbeginn == -1)
+                        V_IN_Laufbeginn = anfang;
+                    m_editor.P_PasteFromClipboard(ersatz, QStringLiteral("wurde der Text direkt ersetzt."));
+                    ++V_IN_Ersetzungen;
+                    von = anfang + ersatz.size();
+                }
+            } else if (V_IN_Laufbeginn == -1 && anMarkierung) {
+                V_IN_Laufbeginn = anfang;
+            }
+        }
+
+        int p = finden(text, o, von);
+        gefunden = p >= 0;
+        if (gefunden) {
+            if (V_IN_Laufbeginn != -1 && V_BL_Umlauf && V_BL_BeginnVorUmlauf && p >= V_IN_Laufbeginn)
+                komplett = true;
+            else
+                treffer(p);
+        } else if (V_BL_Umlauf) {
+            komplett = true;
+        } else {
+            V_BL_Umlauf = true;
+            p = finden(text, o, 0);
+            gefunden = p >= 0;
+            if (!gefunden) {
+                if (V_IN_Laufbeginn == -1) {
+                    ersetzenTag = 2;
+                    m_editor.meldungen().ton(Ton::Warnung);
+                    information(nichtGefunden(text) + CR + CR + QStringLiteral("Es wurde keine Ersetzung vorgenommen."));
+                    dialogZeigen(C_ReplaceDialog_Editor);
+                    ersetzenTag = 0;
+                } else {
+                    komplett = true;
+                }
+            } else if (V_IN_Laufbeginn == -1 || p < V_IN_Laufbeginn) {
+                treffer(p);
+            } else {
+                V_IN_Laufbeginn = -1;
+                komplett = true;
+            }
+        }
+        if (komplett) {
+            V_IN_Treffer = -1;
+            ersetzenTag = 2;
+            P_ErsetzenBeenden();
+            dialogZeigen(C_ReplaceDialog_Editor);
+        }
+        if (k != Knopf::AlleErsetzen || !gefunden || komplett)
+            break;
+    }
+}
+
+void Editorsuche::C_ReplaceDialog_EditorClose()
+{
+    if (m_editor.isVisible() && ersetzenTag > 0)
+        P_ErsetzenBeenden();
+    fokusZurueck();
+}
+
+void Editorsuche::P_ErsetzenBeenden()
+{
+    fokusZurueck();
+    QString grund;
+    switch (ersetzenTag) {
+    case 1:
+        grund = QStringLiteral("Der Ersetzen-Dialog wurde vorzeitig beendet.");
+        break;
+    case 2:
+        grund = QStringLiteral("Der gesamte Text wurde durchsucht.");
+        break;
+    case 3:
+        grund = QStringLiteral("Der Suchbegriff oder eine Suchoption wurden geändert oder die Cursorposition im "
+                               "Vetloneditor wurde manuell  verändert, daher beginnt eine neue Suche.")
+                + CR + CR
+                + QStringLiteral("Sofern die Option \"Ersetzen\" gewählt wurde und der aktuell markierte Text den "
+                                 "Editorsuchoptionen entspricht, wird dieser nach dem Schließen dieser Meldung ersetzt.")
+                + CR + CR + QStringLiteral("Für die bisherige Suche gilt:");
+        break;
+    default: {
+        m_editor.meldungen().ton(Ton::Warnung);
+        Box b;
+        b.art = Boxart::Fehler;
+        b.text = QStringLiteral("C_ReplaceDialog_Editor.Tag = ") + QString::number(ersetzenTag)
+                 + QStringLiteral(", dieser Wert sollte nicht auftreten!") + QStringLiteral("Bitte den Programmierer informieren.");
+        m_editor.meldungen().zeigen(b);
+        break;
+    }
+    }
+    ersetzenTag = 0;
+    V_IN_Treffer = V_IN_Laufbeginn = -1;
+    m_editor.meldungen().ton(Ton::Warnung);
+    QString anzahl;
+    if (V_IN_Ersetzungen == 0)
+        anzahl = QStringLiteral("Es wurde keine Ersetzung vorgenommen.");
+    else if (V_IN_Ersetzungen == 1)
+        anzahl = QStringLiteral("Es wurde eine Ersetzung vorgenommen.");
+    else
+        anzahl = QStringLiteral("Es wurden ") + QString::number(V_IN_Ersetzungen) + QStringLiteral(" Ersetzungen vorgenommen.");
+    information(grund + CR + CR + anzahl);
+    V_IN_Ersetzungen = 0;
+}
+
+} // namespace vetlon

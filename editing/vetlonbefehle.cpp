@@ -1,0 +1,282 @@
+// The editor's appointment commands: a new line and a changed line through the entry dialog.
+#include <QAction>
+#include <QComboBox>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QTimeEdit>
+
+#include "editing/editor.h"
+#include "editing/veingabe.h"
+#include "editing/loeschen.h"
+#include "editing/zeilenleser.h"
+#include "evaluation/auswertung.h"
+#include "evaluation/tagnummer.h"
+#include "mainwindow/vetlonblockfarbe.h"
+#include "platform/meldungen.h"
+
+namespace vetlon {
+
+namespace {
+
+// The read values into the dialog's controls (the twin of TC_FORM_VEingabe::werte()).
+void werteSetzen(TC_FORM_VEingabe& d, const Eintragswerte& w)
+{
+    d.C_DTP_Datum->setDate(w.datum);
+    d.C_CHBX_GebJahr->setChecked(w.jahrUnbekannt);
+    d.C_CHBX_Februar->setChecked(w.letzterFebruar);
+    d.C_CMBX_WoTag->setCurrentIndex(w.wochentag);
+    d.C_CMBX_xterTag->setCurrentIndex(w.xterTag);
+    d.C_CHBX_Vorzeichen->setChecked(w.vomMonatsende);
+    d.C_CMBX_xterWoTag->setCurrentIndex(w.xterWoTag);
+    d.C_CMBX_Monat->setCurrentIndex(w.monat);
+    d.C_EDTX_Tage2->setText(w.tage2);
+    (w.nach ? d.C_RDBT_nach : d.C_RDBT_vor)->setChecked(true);
+    d.C_EDTX_Tage->setText(w.tage);
+    (w.zweiteEinheit ? d.C_RDBT_Woche : d.C_RDBT_Tag)->setChecked(true);
+    if (w.ferienende.isValid())
+        d.C_DTP_Ferienende->setDate(w.ferienende);
+    d.C_CHBX_Ferien->setChecked(w.ferien);
+    d.C_CHBX_Zeitraum->setChecked(w.zeitraum);
+    if (w.beginn.isValid())
+        d.C_DTP_Beginn->setDate(w.beginn);
+    if (w.ende.isValid())
+        d.C_DTP_Ende->setDate(w.ende);
+    d.C_CHBX_Alarm->setChecked(w.alarm);
+    d.C_DTP_Alarm->setTime(w.alarmzeit);
+    d.C_DTP_Alarm->setEnabled(w.alarm);
+    d.C_CMBX_Farbe->setCurrentIndex(w.farbe);
+    d.V_ST_Ausnahmetage = w.ausnahmetage;
+    QFont f = d.C_PSBT_Ausnahmen->font();
+    f.setBold(!w.ausnahmetage.isEmpty());
+    d.C_PSBT_Ausnahmen->setFont(f);
+    d.C_CHBX_Deaktiviert->setChecked(w.deaktiviert);
+    // A read alarm time stays: the text must not propose another one.
+    const bool sperren = w.alarm;
+    const bool alt1 = d.C_EDTX_Text1->blockSignals(sperren);
+    d.C_EDTX_Text1->setText(w.text1);
+    d.C_EDTX_Text1->blockSignals(alt1);
+    const bool alt2 = d.C_EDTX_Text2->blockSignals(sperren);
+    d.C_EDTX_Text2->setText(w.text2);
+    d.C_EDTX_Text2->blockSignals(alt2);
+}
+
+bool istBefehl(QObject* Sender, const char* name)
+{
+    return Sender && Sender->objectName() == QLatin1String(name);
+}
+
+} // namespace
+
+void TC_FORM_Editor::vetlonbefehleVerbinden()
+{
+    connect(C_PSBT_neu, &QPushButton::clicked, this, [this] { C_PSBT_neuClick(C_PSBT_neu); });
+    aendernBefehl = [this] { C_PSBT_aendernClick(nullptr); };
+    verschiebenBefehl = [this] { C_MItem_VetlonVerschiebenClick(); };
+    for (QAction* a : {C_MItem_VetlonKopieren, C_TBu_kopierenVetlon})
+        connect(a, &QAction::triggered, this, &TC_FORM_Editor::C_MItem_VetlonKopierenClick);
+    for (QAction* a : {C_MItem_VetlonVerschieben, C_TBu_verschieben})
+        connect(a, &QAction::triggered, this, &TC_FORM_Editor::C_MItem_VetlonVerschiebenClick);
+}
+
+void TC_FORM_Editor::C_MItem_VetlonKopierenClick()
+{
+    if (C_RE_Vetlon->textCursor().block().text().isEmpty()) {
+        meldung(int(Boxart::Information), QStringLiteral("Eine leere Zeile kann nicht kopiert werden."));
+        return;
+    }
+    C_PSBT_aendernClick(C_MItem_VetlonKopieren);
+}
+
+void TC_FORM_Editor::C_MItem_VetlonVerschiebenClick()
+{
+    if (C_RE_Vetlon->textCursor().block().text().isEmpty()) {
+        meldung(int(Boxart::Information), QStringLiteral("Eine leere Zeile kann nicht verschoben werden."));
+        return;
+    }
+    C_PSBT_aendernClick(C_MItem_VetlonVerschieben);
+}
+
+void TC_FORM_Editor::vetlonEinfuegen(int block, const QString& zeile)
+{
+    QTextDocument* d = C_RE_Vetlon->document();
+    auto kopf = [&] {
+        for (QTextBlock z = d->begin(); z.isValid(); z = z.next())
+            if (kopfzeilenblock(z.text()) == block)
+                return z;
+        return QTextBlock();
+    };
+    // Skeleton and line form one undo step.
+    QTextCursor klammer(d);
+    klammer.beginEditBlock();
+    QTextBlock k = kopf();
+    if (!k.isValid()) {
+        P_Vetlonblock_erzeugen(block);
+        k = kopf();
+    }
+    if (k.isValid()) {
+        QTextCursor c(k);
+        c.movePosition(QTextCursor::EndOfBlock);
+        C_RE_Vetlon->setTextCursor(c);
+        P_PasteFromClipboard(QStringLiteral("\r\n") + zeile, QString());
+    }
+    klammer.endEditBlock();
+    if (k.isValid())
+        caretAnZeile(k.blockNumber() + 1);
+}
+
+void TC_FORM_Editor::C_PSBT_neuClick(QObject* Sender)
+{
+    (void)Sender;
+    if (!V_BL_EditorDateiGeladen)
+        return;
+    TC_FORM_VEingabe d(nullptr, m_meldungen, m_engine.uhr());
+    setzeSchreibschutz(false);
+    bool geschuetzt = false;
+    const int block = F_AktuellerBlock(geschuetzt);
+    const QDate heute = m_engine.uhr().jetzt().date();
+    const QDate datum = !sichtbar() && V_DT_Vorschlag.isValid() ? V_DT_Vorschlag : heute;
+    d.neuerVetlon(block, datum, V_BL_BlockZuerst, V_BL_TextZuerst, V_BL_DatumZuerst);
+    if (TC_FORM_VEingabe::modalZeigen(d) == QDialog::Accepted && !d.zeile().isEmpty())
+        vetlonEinfuegen(d.V_IN_Blockart, d.zeile());
+    if (sichtbar())
+        C_RE_Vetlon->setFocus();
+    P_CursorPos(true);
+}
+
+void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender)
+{
+    if (!V_BL_EditorDateiGeladen)
+        return;
+    bool kopie = istBefehl(Sender, "C_MItem_VetlonKopieren");
+    bool verschieben = istBefehl(Sender, "C_MItem_VetlonVerschieben");
+    const int nummer = caretZeile();
+    const QTextBlock zeilenblock = C_RE_Vetlon->document()->findBlockByNumber(nummer);
+    const QString L = zeilenblock.text();
+    bool geschuetzt = false;
+    const int B = F_AktuellerBlock(geschuetzt);
+    setzeSchreibschutz(false);
+    auto markieren = [&] {
+        QTextCursor c(C_RE_Vetlon->document()->findBlockByNumber(nummer));
+        c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        C_RE_Vetlon->setTextCursor(c);
+        C_RE_Vetlon->ensureCursorVisible();
+    };
+    markieren();
+    const bool speicherstand = geaendert();
+    const QDateTime jetzt = m_engine.uhr().jetzt();
+    const int heute = m_engine.heute();
+    if (sichtbar() || V_IN_Auswahltag <= 0)
+        V_IN_Auswahltag = heute;
+
+    // Moving a recurring appointment keeps the moved day as an exception day of its line.
+    bool ausnahmeGesetzt = false;
+    if (verschieben && B != 12 && B >= 0 && B <= 14 && !L.trimmed().isEmpty()) {
+        const Ausnahmeergebnis r =
+            ausnahmetagErgaenzen(m_engine, L, datumAusTag(V_IN_Auswahltag).toString(QStringLiteral("dd.MM.yyyy")), B, heute);
+        if (r.ok) {
+            if (!r.vorhanden) {
+                P_PasteFromClipboard(r.zeile, QString());
+                ausnahmeGesetzt = true;
+            }
+            markieren();
+        } else if (frage(QStringLiteral("Der Vetlon kann nicht verschoben werden.\r\rUm den wiederholenden Vetlon zu "
+                                        "verschieben, wird der ursprüngliche Vetlon gelöscht. Je wiederholenden Vetlon "
+                                        "können max. 6 zukünftige Einzelvetlone gelöscht werden.\r\rSoll der Vetlon "
+                                        "stattdessen kopiert werden?"))
+                   == IDYES) {
+            kopie = true;
+            verschieben = false;
+        } else {
+            QTextCursor c = C_RE_Vetlon->textCursor();
+            c.clearSelection();
+            C_RE_Vetlon->setTextCursor(c);
+            return;
+        }
+    }
+
+    TC_FORM_VEingabe d(nullptr, m_meldungen, m_engine.uhr());
+    d.C_DTP_Datum->setDate(!sichtbar() && V_DT_Vorschlag.isValid() ? V_DT_Vorschlag : jetzt.date());
+    d.C_CMBX_VetlonBlock->setCurrentIndex(B);
+    d.C_CMBX_VetlonBlock->setEnabled(false);
+    for (const char* name : {"C_GRBX_Vetlonblock", "C_LB_oder", "C_PSBT_Vetlonblock"})
+        if (auto* w = d.findChild<QWidget*>(QLatin1String(name)))
+            w->setEnabled(false);
+    d.C_DTP_Alarm->setTime(QTime(jetzt.time().hour(), jetzt.time().minute()));
+    d.V_ST_Ausnahmetage.clear();
+
+    if (L.trimmed().isEmpty() || B < 0 || B > 14) {
+        d.C_CHBX_Alarm->setChecked(false);
+        d.C_DTP_Alarm->setEnabled(false);
+    } else {
+        Eintragswerte start = d.werte();
+        start.alarm = false;
+        start.alarmzeit = d.C_DTP_Alarm->time();
+        const Eintragswerte w = zeileLesen(L, B, start, jetzt.date(), [this](const Befund& b) {
+            meldung(int(b.art == Befund::Art::Information ? Boxart::Information : Boxart::Warnung), b.text);
+        });
+        werteSetzen(d, w);
+    }
+
+    if (kopie || verschieben) {
+        d.V_ST_Ausnahmetage.clear();
+        d.setzeModus(kopie ? 3 : (B != 12 ? 4 : 0));
+        if (!d.C_EDTX_Text2->text().isEmpty()) {
+            d.C_EDTX_Text1->setText(d.C_EDTX_Text1->text() + u' ' + d.C_EDTX_Text2->text());
+            d.C_EDTX_Text2->clear();
+        }
+        if (!V_ST_Anzeigetext.isEmpty() && !sichtbar())
+            d.C_EDTX_Text1->setText(V_ST_Anzeigetext);
+        V_IN_Auswahltag += 1;
+        d.C_DTP_Datum->setDate(datumAusTag(V_IN_Auswahltag));
+        d.C_CMBX_VetlonBlock->setCurrentIndex(12);
+    } else {
+        d.setzeModus(2);
+    }
+
+    if (TC_FORM_VEingabe::modalZeigen(d) == QDialog::Accepted && !d.zeile().isEmpty()) {
+        if (d.einfuegen()) {
+            vetlonEinfuegen(d.V_IN_Blockart, d.zeile());
+        } else {
+            markieren();
+            P_PasteFromClipboard(d.zeile(), QString());
+        }
+    } else {
+        QTextCursor c = C_RE_Vetlon->textCursor();
+        c.clearSelection();
+        C_RE_Vetlon->setTextCursor(c);
+        if (!Sender && L.trimmed().isEmpty() && nummer > 0) {
+            // The blank line the blank-line command inserted for this dialog goes again.
+            QTextCursor weg(C_RE_Vetlon->document()->findBlockByNumber(nummer));
+            weg.movePosition(QTextCursor::PreviousBlock, QTextCursor::MoveAnchor);
+            weg.movePosition(QTextCursor::EndOfBlock);
+            weg.setPosition(zeilenblock.position() + zeilenblock.length() - 1, QTextCursor::KeepAnchor);
+            m_aenderungAus = true;
+            weg.removeSelectedText();
+            m_aenderungAus = false;
+            caretAnZeile(nummer - 1);
+            speicherbefehle(V_BL_Speicherstatus);
+            C_RE_Vetlon->document()->setModified(V_BL_Speicherstatus);
+        }
+        if (ausnahmeGesetzt) {
+            // The moved day goes again: the line as it was, and the save state from before.
+            markieren();
+            P_PasteFromClipboard(L, QString());
+            c = C_RE_Vetlon->textCursor();
+            c.clearSelection();
+            C_RE_Vetlon->setTextCursor(c);
+            speicherbefehle(speicherstand);
+            C_RE_Vetlon->document()->setModified(speicherstand);
+        }
+    }
+    if (sichtbar())
+        C_RE_Vetlon->setFocus();
+    P_CursorPos(true);
+}
+
+} // namespace vetlon

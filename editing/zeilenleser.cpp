@@ -1,0 +1,341 @@
+// Reading an appointment line back into the entry dialog's values.
+#include "editing/zeilenleser.h"
+
+#include <algorithm>
+
+#include "evaluation/tagnummer.h"
+
+namespace vetlon {
+
+namespace {
+
+const QChar QM = u'"';
+
+// Columns are counted from 1 as the file format describes them.
+QString spalten(const QString& s, int von, int bis) { return s.mid(von - 1, bis - von + 1); }
+bool ziffer(const QString& s, int spalte) { return spalte >= 1 && spalte <= s.size() && s[spalte - 1].isDigit(); }
+QChar zeichen(const QString& s, int spalte) { return spalte >= 1 && spalte <= s.size() ? s[spalte - 1] : QChar(); }
+
+std::optional<int> zahl(const QString& t)
+{
+    bool ok = false;
+    const int n = t.trimmed().toInt(&ok);
+    if (!ok || t.trimmed().isEmpty())
+        return std::nullopt;
+    return n;
+}
+
+// "TT.MM.JJJJ" read strictly; nullopt when the text is no valid date.
+std::optional<QDate> datum10(const QString& t)
+{
+    if (t.size() != 10 || t[2] != u'.' || t[5] != u'.')
+        return std::nullopt;
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (!t[i].isDigit())
+            return std::nullopt;
+    const QDate d(t.mid(6, 4).toInt(), t.mid(3, 2).toInt(), t.left(2).toInt());
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+bool imKalender(const QDate& d) { return d >= QDate(1753, 1, 1) && d <= QDate(9998, 12, 31); }
+
+class Leser {
+public:
+    Leser(Eintragswerte& w, const QDate& heute, const std::function<void(const Befund&)>& melden)
+        : w(w), heute(heute), melden(melden)
+    {
+    }
+
+    void warnung(const QString& text) { melden({Befund::Art::Warnung, text, {}}); }
+    void information(const QString& text) { melden({Befund::Art::Information, text, {}}); }
+
+    // The option fields in the writer's order; returns what is left: the text.
+    QString optionen(QString s)
+    {
+        const int b = w.block;
+        if (b != 11 && s.left(4).toUpper() == QStringLiteral("~F~ ")) {
+            w.ferien = true;
+            s.remove(0, 4);
+        }
+        if (s.size() >= 24 && s[0] == u'~' && s[11] == u'-' && s[22] == u'~' && s[23] == u' ') {
+            if (b == 11 || b == 12) {
+                warnung(QStringLiteral("Ein Vetlonzeitraum ist nur bei wiederholenden Vetlonen zulässig. Er wird daher "
+                                       "ignoriert und nach der Vetlonänderung automatisch entfernt."));
+            } else {
+                w.zeitraum = true;
+                const QString beginn = s.mid(1, 10), ende = s.mid(12, 10);
+                const auto db = datum10(beginn), de = datum10(ende);
+                const bool bOk = db && imKalender(*db), eOk = de && imKalender(*de);
+                if (bOk)
+                    w.beginn = *db;
+                else {
+                    warnung(QStringLiteral("Der Beginn des Vetlonzeitraums (") + beginn
+                            + QStringLiteral(") ist fehlerhaft/unzulässig und wird durch das Tagesdatum ersetzt."));
+                    w.beginn = heute;
+                }
+                if (eOk)
+                    w.ende = *de;
+                else {
+                    warnung(QStringLiteral("Das Ende des Vetlonzeitraums (") + ende
+                            + QStringLiteral(") ist fehlerhaft/unzulässig und wird durch das Tagesdatum ersetzt."));
+                    w.ende = heute;
+                }
+                if (bOk && eOk && *de < *db)
+                    warnung(QStringLiteral("Das Ende des Vetlonzeitraums (") + ende
+                            + QStringLiteral(") darf nicht vor dessen Beginn (") + beginn
+                            + QStringLiteral(") liegen.\r\rBitte korrigieren!"));
+            }
+            s.remove(0, 24);
+        }
+        if (s.size() >= 8 && s[0] == u'~' && s[3] == u':' && s[6] == u'~' && s[7] == u' ') {
+            w.alarm = true;
+            const QTime t = QTime::fromString(s.mid(1, 5), QStringLiteral("hh:mm"));
+            if (t.isValid())
+                w.alarmzeit = t;
+            else
+                warnung(QStringLiteral("Die Alarmzeit des Vetlons ist ungültig und wird durch die aktuelle Zeit ersetzt."));
+            s.remove(0, 8);
+        } else {
+            w.alarm = false;
+        }
+        if (s.size() >= 5 && s[0] == u'~' && s[3] == u'~' && s[4] == u' ') {
+            if (s[1].isDigit() && s[2].isDigit()) {
+                w.farbe = s.mid(1, 2).toInt();
+                if (w.farbe > 17) {
+                    warnung(QStringLiteral("Der Farbcode ist ungültig (zu groß), daher  wird die Standardfarbe "
+                                           "berücksichtigt."));
+                    w.farbe = 0;
+                }
+            } else {
+                warnung(QStringLiteral("Der Farbcode ist ungültig (nicht numerisch), daher wird die Standardfarbe "
+                                       "berücksichtigt."));
+                w.farbe = 0;
+            }
+            s.remove(0, 5);
+        }
+        w.ausnahmetage.clear();
+        const int ende = s.indexOf(QStringLiteral("-~"));
+        if (s.startsWith(QStringLiteral("~-")) && ende >= 12) {
+            if (b == 12) {
+                warnung(QStringLiteral("Ausnahmetage sind bei einmaligen Vetlonen nicht zulässig. Sie werden daher "
+                                       "ignoriert und nach der Vetlonänderung automatisch entfernt."));
+            } else {
+                const QStringList tage = s.mid(2, ende - 2).split(u',');
+                for (int i = 0; i < tage.size(); ++i) {
+                    if (i == 6) {
+                        warnung(QStringLiteral("Der Vetlon enthält mehr als die maximale Anzahl von 6 Ausnahmetagen.\r\r"
+                                               "Die weiteren Ausnahmetage werden ignoriert."));
+                        break;
+                    }
+                    if (datum10(tage[i]))
+                        w.ausnahmetage << tage[i];
+                    else
+                        warnung(QStringLiteral("Der Ausnahmetag (") + tage[i]
+                                + QStringLiteral(") ist ungültig und wird daher verworfen."));
+                }
+            }
+            s.remove(0, ende + 2);
+            if (s.startsWith(u' '))
+                s.remove(0, 1);
+        }
+        return s;
+    }
+
+    // Date part of the dated blocks; false when it was refused (the picker keeps its date).
+    bool datum(const QString& d)
+    {
+        const bool jahr9999 = (w.block == 0 || w.block == 13) && d.size() == 10 && d.mid(6) == QStringLiteral("9999");
+        std::optional<QDate> g;
+        if (jahr9999)
+            g = datum10(d.left(6) + QString::number(F_Schaltjahr(heute.year())));
+        else
+            g = datum10(d);
+        if (g && (jahr9999 || imKalender(*g))) {
+            w.datum = *g;
+            w.jahrUnbekannt = jahr9999;
+            return true;
+        }
+        if (w.block == 7 && d == QStringLiteral("99.02.") + QString::number(F_Schaltjahr(heute.year()))) {
+            w.letzterFebruar = true;
+            return false;
+        }
+        warnung(QStringLiteral("Der Vetlon enthält das fehlerhafte/unzulässige Datum ") + QM + d + QM
+                + QStringLiteral(".\r\rDaher wird das Tagesdatum berücksichtigt."));
+        return false;
+    }
+
+    void wochentag(const QString& code)
+    {
+        static const QStringList codes = {"MO", "DI", "MI", "DO", "FR", "SA", "SO"};
+        const int i = codes.indexOf(code.toUpper());
+        if (i >= 0)
+            w.wochentag = i;
+        else
+            warnung(QStringLiteral("Der Wochentag des Vetlons kann nicht ermittelt werden."));
+    }
+
+    Eintragswerte& w;
+    QDate heute;
+    const std::function<void(const Befund&)>& melden;
+};
+
+} // namespace
+
+int F_Schaltjahr(int jahr)
+{
+    if (jahr >= 9996)
+        return 9996;
+    while (!QDate::isLeapYear(jahr))
+        ++jahr;
+    return jahr;
+}
+
+Eintragswerte zeileLesen(const QString& zeile, int block, const Eintragswerte& start, const QDate& heute,
+                         const std::function<void(const Befund&)>& melden)
+{
+    Eintragswerte w = start;
+    w.block = block;
+    Leser l(w, heute, melden);
+    QString L = zeile;
+    if (L.trimmed().isEmpty() || block < 0 || block > 14)
+        return w;
+    if (L.startsWith(u'~')) {
+        L.remove(0, 1);
+        w.deaktiviert = true;
+    }
+    switch (block) {
+    case 0: case 3: case 4: case 5: case 12:
+        l.datum(spalten(L, 1, 10));
+        w.text1 = l.optionen(L.mid(11));
+        break;
+    case 1: case 7:
+        l.datum(spalten(L, 1, 5) + u'.' + QString::number(F_Schaltjahr(heute.year())));
+        w.text1 = l.optionen(L.mid(6));
+        break;
+    case 8: {
+        l.datum(spalten(L, 1, 10));
+        int t = L.indexOf(QStringLiteral(" |"));
+        if (t < 0) {
+            l.warnung(QStringLiteral("Der Trenner \" |\" zwischen dem 1. und 3. Teil der Vetlonbeschreibung fehlt und "
+                                     "ist stets vorzugeben."));
+            w.text1 = l.optionen(L.mid(11));
+            break;
+        }
+        if (t == 10 || (t > 0 && L[t - 1] == u'~')) {
+            l.information(QStringLiteral("Das fehlende Leerzeichen vor dem Trenner \" |\" zwischen dem 1. und 3. Teil "
+                                         "der Vetlonbeschreibung wurde ergänzt."));
+            L.insert(t, u' ');
+            ++t;
+        }
+        w.text1 = l.optionen(L.mid(11, std::max(0, t - 11)));
+        w.text2 = L.mid(t + 2);
+        break;
+    }
+    case 13: {
+        l.datum(spalten(L, 1, 10));
+        if (!L.contains(QStringLiteral(" | "))) {
+            w.text1 = l.optionen(L.mid(11));
+            break;
+        }
+        const int t = L.indexOf(QStringLiteral(" |"));
+        w.text1 = l.optionen(L.mid(11, std::max(0, t - 11)));
+        w.text2 = L.mid(L.indexOf(QStringLiteral(" | ")) + 3);
+        break;
+    }
+    case 10: case 14: {
+        const bool gut = l.datum(spalten(L, 1, 10));
+        int optionenAb = 16;
+        if (gut) {
+            QString anzahl = spalten(L, 12, 14);
+            if (block == 10 && !ziffer(L, 14)) {
+                anzahl = spalten(L, 12, 13);
+                optionenAb = 15;
+            }
+            const auto n = zahl(anzahl);
+            if (!n || *n < 1) {
+                l.warnung(block == 10
+                              ? QStringLiteral("Der Vetlon enthält eine ungültige Anzahl von Tagen.\r\rDaher wird eine "
+                                               "Wiederholung von einem Tag berücksichtigt.")
+                              : QStringLiteral("Der Vetlon enthält eine ungültige Anzahl von Monaten.\r\rDaher wird eine "
+                                               "Wiederholung von einem Tag berücksichtigt."));
+            } else {
+                const int einheit = block == 10 ? 7 : 12;
+                w.zweiteEinheit = *n % einheit == 0;
+                w.tage = QString::number(w.zweiteEinheit ? *n / einheit : *n);
+            }
+        }
+        w.text1 = l.optionen(L.mid(optionenAb - 1));
+        break;
+    }
+    case 11: {
+        const auto beginn = datum10(spalten(L, 1, 10));
+        if (beginn && L.size() >= 10 && imKalender(*beginn))
+            w.datum = *beginn;
+        else
+            l.warnung(QStringLiteral("Der Ferienbeginn enthält das fehlerhafte/unzulässige Datum ") + QM + spalten(L, 1, 10)
+                      + QM + QStringLiteral(".\r\rDaher wird das Tagesdatum berücksichtigt."));
+        const auto ende = datum10(spalten(L, 12, 21));
+        if (ende && L.size() >= 21 && imKalender(*ende))
+            w.ferienende = *ende;
+        else
+            l.warnung(QStringLiteral("Das Ferienende enthält das fehlerhafte/unzulässige Datum ") + QM + spalten(L, 12, 21)
+                      + QM + QStringLiteral(".\r\rDaher wird das Tagesdatum berücksichtigt."));
+        w.text1 = l.optionen(L.mid(22));
+        break;
+    }
+    case 2:
+        l.wochentag((L + QStringLiteral("  ")).left(2));
+        w.text1 = l.optionen(L.mid(3));
+        break;
+    case 9: {
+        const QString p = L + QStringLiteral("      ");
+        l.wochentag(spalten(p, 3, 4));
+        const bool versatz = zeichen(p, 9) == u'~' && (zeichen(p, 10) == u'+' || zeichen(p, 10) == u'-')
+                             && ziffer(p, 11) && ziffer(p, 12) && zeichen(p, 13) == u'~' && zeichen(p, 14) == u' ';
+        int optionenAb = 9;
+        if (versatz) {
+            int n = spalten(p, 11, 12).toInt();
+            if (n > 28) {
+                l.warnung(QStringLiteral("Der Vetlon enthält eine zu große Anzahl an Tagen vor bzw. nach dem xten "
+                                         "Wochentag.\r\rEs sind maximal 28 Tage zulässig, daher werden 28 Tage "
+                                         "berücksichtigt."));
+                n = 28;
+            }
+            w.tage2 = QString::number(n);
+            w.nach = zeichen(p, 10) == u'+' && n > 0;
+            optionenAb = 15;
+        }
+        const QChar x = zeichen(p, 1);
+        if (x >= u'1' && x <= u'5')
+            w.xterWoTag = x.digitValue() - 1;
+        else if (x == u'9')
+            w.xterWoTag = 5;
+        else
+            l.warnung(QStringLiteral("Der wievielte Wochentag des Vetlons kann nicht ermittelt werden."));
+        const QChar m1 = zeichen(p, 6);
+        if ((m1 == u' ' || m1 == u'0' || m1 == u'1') && ziffer(p, 7) && spalten(p, 6, 7).trimmed().toInt() <= 12)
+            w.monat = spalten(p, 6, 7).trimmed().toInt();
+        else
+            l.warnung(QStringLiteral("Der Monat des Vetlons kann nicht ermittelt werden."));
+        w.text1 = l.optionen(L.mid(optionenAb - 1));
+        break;
+    }
+    case 6: {
+        const auto tag = zahl(spalten(L, 1, 3));
+        if (tag && *tag != 0 && std::abs(*tag) <= 31) {
+            w.xterTag = std::abs(*tag) - 1;
+            w.vomMonatsende = L.startsWith(u'-');
+        } else {
+            l.warnung(QStringLiteral("Der Tag kann nicht ermittelt werden.\r\rDaher wird der Monatserste "
+                                     "berücksichtigt."));
+        }
+        w.text1 = l.optionen(L.mid(4));
+        break;
+    }
+    }
+    return w;
+}
+
+} // namespace vetlon
