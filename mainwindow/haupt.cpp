@@ -112,6 +112,7 @@ TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, const QString
     editorVerbinden();
     vetlonbefehleVerbinden();
     wartungVerbinden();
+    kalendertageVerbinden();
 }
 
 TC_FORM_Haupt::~TC_FORM_Haupt()

@@ -397,6 +397,12 @@ public:
     // ---- elapsed and deactivated lines through a hidden editor (editing/wartung.cpp) ----
     void wartungVerbinden();
 
+    // special calendar days window
+    void kalendertageVerbinden();
+    void C_MItem_BesondereKalendertageClick(QObject* Sender);
+    // Stands in for showing the special-days window modally (tests); empty: the window is shown.
+    std::function<void(QWidget& fenster)> kalendertageZeigen;
+
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

@@ -1,0 +1,250 @@
+#pragma once
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "mainwindow/dialograhmen.h"
+
+class QAction;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPrinter;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QToolBar;
+
+namespace vetlon {
+
+class Meldungen;
+class TC_FORM_Haupt;
+class Uhr;
+
+// ---- the special days, without widgets --------------------------------------------------------
+
+// The Fridays the 13th of a year, each as "13.MM.JJJJ".
+QStringList freitage13(int jahr);
+
+// The bridge days of a year in their fixed order, each as "TT.MM.JJJJ (Wo) states (holiday)".
+QStringList brueckentage(int jahr);
+
+// The 19 entries of the bridge-day selection: all, none, all states, then the sixteen states.
+const QStringList& brueckentagauswahl();
+
+// Whether the bridge-day selection entry `eintrag` (from 2 on) marks the line: the line holds
+// the entry's code (exact case) or "alle Bundesländer".
+bool brueckentagGewaehlt(const QString& zeile, int eintrag);
+
+// A date in the user's short date format, always with a four-digit year (a list that spans
+// centuries must not leave the century to guessing).
+QString systemdatum(const QDate& d, const QLocale& sprache);
+
+// The days of the second tab: the start day moved on by whole years, at most 25 and never
+// beyond 9998; a 29 February becomes the 28th in years without it.
+QVector<QDate> tagXTage(const QDate& start);
+// One line of the second tab: "Der " + date + " ist ein " + weekday + "." or the day's name.
+QString tagXZeile(const QDate& d, const QLocale& sprache);
+
+// The sign of the zodiac with its element for a birthday (the year does not count).
+QString tierkreis(const QDate& geburtstag);
+struct Tierkreiszeile {
+    const char* zeichen;
+    const char* zeitraum;
+    const char* element;
+};
+// The headings and the twelve signs, as the grid shows them.
+const std::array<Tierkreiszeile, 13>& tierkreistabelle();
+
+// ---- transfer of marked days into the appointment text -------------------------------------
+
+// Where the transfer writes. The editor, once it exists, hands out a target that writes into its
+// own text (so a shown editor can undo the new lines); without an editor the transfer works on
+// the appointment file itself (Dateiziel).
+class Uebernahmeziel {
+public:
+    virtual ~Uebernahmeziel() = default;
+    // False when the appointment text is not at hand; the reason has been reported.
+    virtual bool bereit() = 0;
+    // The header line of the first one-time block; appends that block at the end when missing.
+    virtual int einmaligeVetloneKopf() = 0;
+    virtual int zeilenzahl() const = 0;
+    virtual QString zeile(int i) const = 0;
+    // Inserts `text` as line i. `fehlertext` names the line should a message have to mention it.
+    virtual void einfuegen(int i, const QString& text, const QString& fehlertext) = 0;
+    // End of the transfer. False when the changes could not be kept (reported already).
+    virtual bool abschliessen() { return true; }
+    // True when abschliessen wrote the appointment file, so the main window reloads it.
+    virtual bool dateiGespeichert() const { return false; }
+};
+
+// The appointment file `vetlon.dat` of a data folder, saved with backup `vetlon.bak` when the
+// transfer changed it.
+class Dateiziel : public Uebernahmeziel {
+public:
+    Dateiziel(const QString& datenordner, Meldungen& meldungen);
+    bool bereit() override;
+    int einmaligeVetloneKopf() override;
+    int zeilenzahl() const override { return int(m_zeilen.size()); }
+    QString zeile(int i) const override { return m_zeilen.value(i); }
+    void einfuegen(int i, const QString& text, const QString& fehlertext) override;
+    bool abschliessen() override;
+    bool dateiGespeichert() const override { return m_gespeichert; }
+
+private:
+    QString m_ordner;
+    Meldungen& m_meldungen;
+    QStringList m_zeilen;
+    bool m_geaendert = false;
+    bool m_gespeichert = false;
+};
+
+class TC_FORM_Editor;
+class Auswertung;
+
+// The text of an editor window: the one-time block is found through its block tabs and every
+// line goes in as one undoable step. An editor of the transfer's own (hidden) is closed at the
+// end, which saves a changed text with backup, and freed.
+class Editorziel : public Uebernahmeziel {
+public:
+    // eigenes: the editor was made for this transfer; it is closed and freed at the end.
+    Editorziel(TC_FORM_Editor* editor, bool eigenes, Auswertung& engine);
+    ~Editorziel() override;
+    bool bereit() override;
+    int einmaligeVetloneKopf() override;
+    int zeilenzahl() const override;
+    QString zeile(int i) const override;
+    void einfuegen(int i, const QString& text, const QString& fehlertext) override;
+    bool abschliessen() override;
+    bool dateiGespeichert() const override { return m_gespeichert; }
+
+private:
+    TC_FORM_Editor* m_editor;
+    bool m_eigenes;
+    Auswertung& m_engine;
+    bool m_gespeichert = false;
+};
+
+// The editor joins here: while an editor window exists, this source gives the transfer a target
+// writing into the editor's text. Empty: the file itself is the target.
+using Editorzielquelle = std::function<std::unique_ptr<Uebernahmeziel>(QWidget* editor)>;
+void setzeEditorzielquelle(Editorzielquelle quelle);
+const Editorzielquelle& editorzielquelle();
+
+struct Uebernahmeergebnis {
+    int freitage = 0;       // inserted Fridays
+    int brueckentage = 0;   // inserted bridge days
+};
+// Inserts the marked lines at the top of the one-time block, Fridays first, each group in list
+// order; a line the block already holds is skipped after asking whether to go on.
+Uebernahmeergebnis tageUebernehmen(Uebernahmeziel& ziel, const QStringList& freitage,
+                                   const QStringList& brueckentage, int farbcode, Meldungen& meldungen);
+// The closing information.
+QString uebernahmemeldung(const Uebernahmeergebnis& e);
+
+// ---- the window ------------------------------------------------------------------------------
+
+class TC_FORM_Kalendertage : public Dialograhmen {
+    Q_OBJECT
+public:
+    TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr, QWidget* owner = nullptr);
+    ~TC_FORM_Kalendertage() override;
+
+    // The transfer's target; unset, nothing can be transferred.
+    std::function<std::unique_ptr<Uebernahmeziel>()> uebernahmeziel;
+    // Runs when the transfer wrote the appointment file.
+    std::function<void()> neuLaden;
+    // Replaces the print dialog: prints into the PDF file it names; false stands for Cancel.
+    std::function<bool(QString& pdfDatei)> druckziel;
+    // The user's date settings for the date texts of the window.
+    QLocale systemsprache = QLocale::system();
+
+    // The year the holiday list shows.
+    int feiertagsjahr() const { return m_feiertagsjahr; }
+    // The hint of the holiday list over line `zeile` while the second tab is shown.
+    QString feiertagHinweis(int zeile) const;
+    // The text printed for the first two tabs, line by line.
+    QStringList druckzeilen() const;
+
+    // ---- handlers ----
+    void FormCreate();
+    void FormShow();
+    void C_DTP_JahrChange();
+    void C_CMBX_Freitag13Change();
+    void C_CMBX_BrueckentageChange();
+    void C_LB_BBClick(QLabel* Sender);
+    void C_PSBT_uebernehmenClick();
+    void C_DTP_DatumChange();
+    void C_TBu_HeuteClick();
+    void C_TBu_vorClick();
+    void C_TBu_zurueckClick();
+    void C_LSBX_TagXClick();
+    void C_LSBX_FeiertageDblClick();
+    void C_DTP_GebDatumChange();
+    void C_PSBT_DruckenClick();
+    // Prints a string grid; margins in points. False when nothing was printed.
+    bool P_GridDruck(QPrinter& drucker, const QTableWidget& grd, int links, int oben, double scal);
+    void C_TC_KalendertageChange();
+
+    // ---- controls ----
+    QTabWidget* C_TC_Kalendertage = nullptr;
+    QLabel* C_LB_Feiertagsjahr = nullptr;
+    QListWidget* C_LSBX_Feiertage = nullptr;
+    QPushButton* C_PSBT_Drucken = nullptr;
+    QPushButton* C_PSBT_Schliessen = nullptr;
+    QPlainTextEdit* C_RE_Druck = nullptr;
+    // first tab
+    QGroupBox* C_GRBX_Freitag13 = nullptr;
+    QDateEdit* C_DTP_Jahr = nullptr;
+    QListWidget* C_CLSBX_Freitag13 = nullptr;
+    QComboBox* C_CMBX_Freitag13 = nullptr;
+    QListWidget* C_CLSBX_Brueckentage = nullptr;
+    QComboBox* C_CMBX_Brueckentage = nullptr;
+    QGroupBox* C_GRBX_Bundeslaender = nullptr;
+    QVector<QLabel*> bundeslaender;   // C_LB_BW .. C_LB_TH
+    QComboBox* C_CMBX_Farbe = nullptr;
+    QPushButton* C_PSBT_uebernehmen = nullptr;
+    // second tab
+    QGroupBox* C_GRBX_TagX = nullptr;
+    QDateEdit* C_DTP_Datum = nullptr;
+    QToolBar* C_TBa_TagX = nullptr;
+    QAction* C_TBu_Heute = nullptr;
+    QAction* C_TBu_zurueck = nullptr;
+    QAction* C_TBu_vor = nullptr;
+    QListWidget* C_LSBX_TagX = nullptr;
+    // third tab
+    QGroupBox* C_GRBX_Tierkreiszeichen = nullptr;
+    QDateEdit* C_DTP_GebDatum = nullptr;
+    QLabel* C_LB_Tierkreisname = nullptr;
+    QTableWidget* C_StrGr_Tierkreiszeichen = nullptr;
+    QLabel* C_LB_Hinweis1 = nullptr;
+    QLabel* C_LB_Hinweis2 = nullptr;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void feiertageZeigen(int jahr);
+    void datumSetzen(QDateEdit* picker, const QDate& d);
+    QStringList markierte(const QListWidget* liste) const;
+    void alleMarkieren(QListWidget* liste, bool an);
+
+    Meldungen& m_meldungen;
+    const Uhr& m_uhr;
+    int m_feiertagsjahr = 0;
+    bool m_gezeigt = false;
+};
+
+// The main window's command: shows the window modally over the main window.
+void kalendertageOeffnen(TC_FORM_Haupt& haupt);
+
+} // namespace vetlon

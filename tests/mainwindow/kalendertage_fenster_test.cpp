@@ -1,0 +1,469 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "evaluation/tabellen.h"
+#include "mainwindow/haupt.h"
+#include "mainwindow/kalendertage.h"
+#include "platform/textdatei.h"
+#include "support/skriptmeldungen.h"
+
+// Readable failures.
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace vetlon {
+namespace {
+
+const QString kEnde = QStringLiteral("@ E N D E");
+
+QStringList kopf()
+{
+    return {"*", "*    Vetlon 19.00", "*", "*", "*", "*", "*", "*"};
+}
+
+class KalendertageFenster : public ::testing::Test {
+protected:
+    const QString kEinmalig = V_ST_Blocksyntax[12];
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        uhr.setzen(2026, 1, 10);
+    }
+    void TearDown() override { setzeSchreibfehlerhaken(nullptr); }
+
+    std::unique_ptr<TC_FORM_Kalendertage> fenster()
+    {
+        auto f = std::make_unique<TC_FORM_Kalendertage>(meldungen, uhr);
+        f->systemsprache = QLocale(QLocale::German, QLocale::Germany);
+        f->uebernahmeziel = [this] { return std::make_unique<Dateiziel>(ordner.path(), meldungen); };
+        f->neuLaden = [this] { ++neuGeladen; };
+        f->FormShow();
+        return f;
+    }
+    QString pfad(const char* name) const { return ordner.filePath(QLatin1String(name)); }
+    void dateiSchreiben(const QStringList& zeilen) { ASSERT_TRUE(textdateiSchreiben(pfad("vetlon.dat"), zeilen).ok); }
+    QStringList dateiLesen(const char* name = "vetlon.dat") const { return textdateiLesen(pfad(name)).zeilen; }
+
+    static QStringList texte(const QListWidget* l)
+    {
+        QStringList t;
+        for (int i = 0; i < l->count(); ++i)
+            t << l->item(i)->text();
+        return t;
+    }
+    static QStringList markiert(const QListWidget* l)
+    {
+        QStringList t;
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->checkState() == Qt::Checked)
+                t << l->item(i)->text().left(10);
+        return t;
+    }
+    static void markieren(QListWidget* l, const QString& anfang)
+    {
+        for (int i = 0; i < l->count(); ++i)
+            if (l->item(i)->text().startsWith(anfang))
+                l->item(i)->setCheckState(Qt::Checked);
+    }
+    static void klicken(QWidget* w)
+    {
+        QMouseEvent e(QEvent::MouseButtonRelease, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+
+    QTemporaryDir ordner;
+    SkriptMeldungen meldungen;
+    FesteUhr uhr;
+    int neuGeladen = 0;
+};
+
+// ---- first tab ----------------------------------------------------------------------------------
+
+TEST_F(KalendertageFenster, StartZeigtDasJahrVonHeute)
+{
+    auto f = fenster();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Besondere Kalendertage"));
+    EXPECT_EQ(texte(f->C_CLSBX_Freitag13), QStringList({"13.02.2026", "13.03.2026", "13.11.2026"}));
+    EXPECT_EQ(f->C_CLSBX_Brueckentage->count(), 4);
+    EXPECT_TRUE(markiert(f->C_CLSBX_Freitag13).isEmpty());
+    EXPECT_EQ(f->C_LB_Feiertagsjahr->text(), QStringLiteral("Feiertage im Jahr 2026"));
+    EXPECT_EQ(f->C_LSBX_Feiertage->count(), 36);
+    EXPECT_EQ(f->C_LSBX_TagX->item(0)->text(), QStringLiteral("Der 10.01.2026 ist ein Samstag."));
+    EXPECT_EQ(f->C_LB_Tierkreisname->text(), QStringLiteral("Steinbock (Element: Erde)"));
+    EXPECT_EQ(f->C_DTP_Jahr->minimumDate(), QDate(1753, 1, 1));
+    EXPECT_EQ(f->C_DTP_GebDatum->maximumDate(), QDate(9998, 12, 31));
+}
+
+TEST_F(KalendertageFenster, MarkierenNachAuswahlUndBundesland)
+{
+    auto f = fenster();
+    f->C_DTP_Jahr->setDate(QDate(2022, 1, 10));
+    EXPECT_EQ(f->C_LB_Feiertagsjahr->text(), QStringLiteral("Feiertage im Jahr 2022"));
+
+    f->C_CMBX_Brueckentage->setCurrentIndex(5);   // BE: Berlin
+    f->C_CMBX_BrueckentageChange();
+    EXPECT_EQ(markiert(f->C_CLSBX_Brueckentage), QStringList({"07.03.2022", "27.05.2022"}));
+
+    // The state label selects its entry and marks as the entry does.
+    QLabel* bayern = f->findChild<QLabel*>(QStringLiteral("C_LB_BY"));
+    ASSERT_NE(bayern, nullptr);
+    klicken(bayern);
+    EXPECT_EQ(f->C_CMBX_Brueckentage->currentText(), QStringLiteral("BY: Bayern"));
+    EXPECT_EQ(markiert(f->C_CLSBX_Brueckentage),
+              QStringList({"07.01.2022", "27.05.2022", "17.06.2022", "31.10.2022"}));
+
+    // A new year keeps the choices and drops marks set by hand.
+    f->C_CMBX_Freitag13->setCurrentIndex(0);
+    f->C_CMBX_Freitag13Change();
+    EXPECT_EQ(markiert(f->C_CLSBX_Freitag13), QStringList({"13.05.2022"}));
+    f->C_CLSBX_Brueckentage->item(1)->setCheckState(Qt::Checked);
+    f->C_DTP_Jahr->setDate(QDate(2017, 1, 10));
+    EXPECT_EQ(markiert(f->C_CLSBX_Freitag13), QStringList({"13.01.2017", "13.10.2017"}));
+    EXPECT_EQ(markiert(f->C_CLSBX_Brueckentage),
+              QStringList({"26.05.2017", "16.06.2017", "14.08.2017", "02.10.2017", "30.10.2017"}));
+
+    f->C_CMBX_Freitag13->setCurrentIndex(1);
+    f->C_CMBX_Freitag13Change();
+    f->C_CMBX_Brueckentage->setCurrentIndex(1);
+    f->C_CMBX_BrueckentageChange();
+    EXPECT_TRUE(markiert(f->C_CLSBX_Freitag13).isEmpty());
+    EXPECT_TRUE(markiert(f->C_CLSBX_Brueckentage).isEmpty());
+}
+
+// ---- transfer -----------------------------------------------------------------------------------
+
+TEST_F(KalendertageFenster, UebernahmeObenImEinmaligenBlock)
+{
+    const QStringList vorher = kopf() + QStringList{kEinmalig, "13.02.2026 Freitag der 13.", "18.03.2026 Zahnarzt", kEnde};
+    dateiSchreiben(vorher);
+    auto f = fenster();
+    markieren(f->C_CLSBX_Freitag13, "13.");
+    markieren(f->C_CLSBX_Brueckentage, "02.01.2026");
+    markieren(f->C_CLSBX_Brueckentage, "15.05.2026");
+    meldungen.antworten = {IDYES};   // go on after the Friday the block already holds
+    f->C_PSBT_uebernehmen->click();
+
+    const QStringList nachher = kopf() + QStringList{kEinmalig, "13.03.2026 Freitag der 13.",
+                                                     "13.11.2026 Freitag der 13.", "02.01.2026 Brückentag (Neujahr)",
+                                                     "15.05.2026 Brückentag (Christi Himmelfahrt)",
+                                                     "13.02.2026 Freitag der 13.", "18.03.2026 Zahnarzt", kEnde};
+    EXPECT_EQ(dateiLesen(), nachher);
+    EXPECT_EQ(dateiLesen("vetlon.bak"), vorher);
+    EXPECT_EQ(neuGeladen, 1);
+    EXPECT_EQ(meldungen.texte(),
+              QStringList({"Freitag der 13.02.2026 ist bereits vorhanden und wird daher ignoriert!\r\r"
+                           "Sollen die übrigen Kalendertage noch importiert werden?",
+                           "Es wurden 2 Freitag der 13. und 2 Brückentage übernommen."}));
+    EXPECT_EQ(meldungen.boxen[0].knoepfe, Knoepfe::JaNein);
+}
+
+TEST_F(KalendertageFenster, UebernahmeMitFarbe)
+{
+    dateiSchreiben(kopf() + QStringList{kEinmalig, "13.02.2026 Freitag der 13.", kEnde});
+    auto f = fenster();
+    markieren(f->C_CLSBX_Freitag13, "13.02.2026");
+    markieren(f->C_CLSBX_Brueckentage, "05.01.2026");
+    f->C_CMBX_Farbe->setCurrentIndex(17);   // Orange: another colour is another line
+    ASSERT_EQ(f->C_CMBX_Farbe->currentText(), QStringLiteral("Orange"));
+    f->C_PSBT_uebernehmenClick();
+    const QStringList nachher = kopf() + QStringList{kEinmalig, "13.02.2026 ~17~ Freitag der 13.",
+                                                     "05.01.2026 ~17~ Brückentag (Heilige Drei Könige)",
+                                                     "13.02.2026 Freitag der 13.", kEnde};
+    EXPECT_EQ(dateiLesen(), nachher);
+    EXPECT_EQ(meldungen.texte(), QStringList({"Es wurden 1 Freitag der 13. und 1 Brückentag übernommen."}));
+}
+
+TEST_F(KalendertageFenster, NeinBeendetDieUebernahme)
+{
+    const QStringList vorher =
+        kopf() + QStringList{kEinmalig, "02.01.2026 ~05~ Brückentag (Neujahr)", kEnde, V_ST_Blocksyntax[13], kEnde};
+    dateiSchreiben(vorher);
+    auto f = fenster();
+    markieren(f->C_CLSBX_Brueckentage, "");
+    f->C_CMBX_Farbe->setCurrentIndex(5);
+    meldungen.antworten = {IDNO};
+    f->C_PSBT_uebernehmenClick();
+    EXPECT_EQ(dateiLesen(), vorher);   // nothing inserted, nothing saved
+    EXPECT_FALSE(QFile::exists(pfad("vetlon.bak")));
+    EXPECT_EQ(neuGeladen, 0);
+    EXPECT_EQ(meldungen.texte(),
+              QStringList({"Der nachfolgende Brückentag ist bereits vorhanden und wird daher ignoriert!\r\r"
+                           "02.01.2026 ~05~ Brückentag (Neujahr)\r\r"
+                           "Sollen die übrigen Brückentage noch importiert werden?",
+                           "Es wurden kein Freitag der 13. und kein Brückentag übernommen."}));
+}
+
+TEST_F(KalendertageFenster, FehlenderBlockWirdAngehaengt)
+{
+    dateiSchreiben(kopf() + QStringList{V_ST_Blocksyntax[0], "16.03.1990 Anna", kEnde});
+    auto f = fenster();
+    markieren(f->C_CLSBX_Freitag13, "13.11.2026");
+    f->C_PSBT_uebernehmenClick();
+    const QStringList z = dateiLesen();
+    ASSERT_GE(z.size(), 3);
+    EXPECT_EQ(z.mid(z.size() - 3), QStringList({kEinmalig, "13.11.2026 Freitag der 13.", kEnde}));
+    EXPECT_EQ(z.mid(0, 11), (kopf() + QStringList{V_ST_Blocksyntax[0], "16.03.1990 Anna", kEnde}));
+}
+
+TEST_F(KalendertageFenster, NichtsMarkiertAendertNichts)
+{
+    const QStringList vorher = kopf() + QStringList{kEinmalig, kEnde};
+    dateiSchreiben(vorher);
+    auto f = fenster();
+    f->C_PSBT_uebernehmenClick();
+    EXPECT_EQ(meldungen.texte(), QStringList({"Derzeit ist keiner der Kalendertage zur Übernahme markiert."}));
+    EXPECT_EQ(dateiLesen(), vorher);
+    EXPECT_EQ(neuGeladen, 0);
+}
+
+TEST_F(KalendertageFenster, SpeicherfehlerMeldetKeinenErfolg)
+{
+    const QStringList vorher = kopf() + QStringList{kEinmalig, kEnde};
+    dateiSchreiben(vorher);
+    auto f = fenster();
+    markieren(f->C_CLSBX_Freitag13, "13.03.2026");
+    setzeSchreibfehlerhaken([](const QString&) { return QStringLiteral("Datenträger voll"); });
+    f->C_PSBT_uebernehmenClick();
+    setzeSchreibfehlerhaken(nullptr);
+    EXPECT_EQ(dateiLesen(), vorher);
+    EXPECT_EQ(neuGeladen, 0);
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_EQ(meldungen.boxen[0].art, Boxart::Fehler);
+    EXPECT_TRUE(meldungen.boxen[0].text.startsWith(QStringLiteral("A C H T U N G ! ! !\r\r")));
+    EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("Datenträger voll")));
+}
+
+TEST_F(KalendertageFenster, FehlendeDateiWirdGemeldet)
+{
+    auto f = fenster();
+    markieren(f->C_CLSBX_Freitag13, "13.03.2026");
+    f->C_PSBT_uebernehmenClick();
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_TRUE(meldungen.boxen[0].text.startsWith(
+        QStringLiteral("Die Vetlondatei (vetlon.dat) konnte nicht geladen werden.\r\rDie Fehlermeldung lautet: ")));
+    EXPECT_FALSE(QFile::exists(pfad("vetlon.dat")));
+}
+
+// ---- second tab -----------------------------------------------------------------------------------
+
+TEST_F(KalendertageFenster, TagXSchritteUndGrenzen)
+{
+    auto f = fenster();
+    f->C_TC_Kalendertage->setCurrentIndex(1);
+    f->C_DTP_Datum->setDate(QDate(9990, 5, 1));
+    EXPECT_EQ(f->C_LSBX_TagX->count(), 9);
+    f->C_TBu_vor->trigger();
+    EXPECT_EQ(f->C_DTP_Datum->date(), QDate(9998, 5, 1));
+    EXPECT_EQ(f->C_LSBX_TagX->count(), 1);
+    EXPECT_EQ(meldungen.texte(), QStringList({"Das Auswertungsjahr darf nicht nach dem Jahr 9998 liegen.\r"
+                                              "Daher wird es auf das Jahr 9998 gesetzt."}));
+
+    f->C_DTP_Datum->setDate(QDate(1760, 2, 29));
+    f->C_TBu_zurueck->trigger();
+    EXPECT_EQ(f->C_DTP_Datum->date(), QDate(1753, 2, 28));   // 1753 has no 29 February
+    EXPECT_EQ(meldungen.texte().last(), QStringLiteral("Das Auswertungsjahr darf nicht vor dem Jahr 1753 liegen.\r"
+                                                       "Daher wird es auf das Jahr 1753 gesetzt."));
+
+    f->C_DTP_Datum->setDate(QDate(2024, 2, 29));
+    f->C_TBu_vor->trigger();
+    EXPECT_EQ(f->C_DTP_Datum->date(), QDate(2049, 2, 28));
+    f->C_TBu_Heute->trigger();
+    EXPECT_EQ(f->C_DTP_Datum->date(), QDate(2026, 2, 28));
+    f->C_TBu_zurueck->trigger();
+    EXPECT_EQ(f->C_DTP_Datum->date(), QDate(2001, 2, 28));
+    EXPECT_EQ(f->C_LSBX_TagX->item(0)->text(), QStringLiteral("Der 28.02.2001 ist ein Mittwoch (Aschermittwoch)."));
+    EXPECT_EQ(meldungen.boxen.size(), 2);
+}
+
+TEST_F(KalendertageFenster, TagXUndFeiertagslisteFolgenEinander)
+{
+    auto f = fenster();
+    f->C_DTP_Datum->setDate(QDate(2025, 12, 24));
+    f->C_TC_Kalendertage->setCurrentIndex(1);
+    // Opening the tab follows the first line.
+    EXPECT_EQ(f->feiertagsjahr(), 2025);
+    EXPECT_EQ(f->C_LSBX_Feiertage->currentItem()->text(), QStringLiteral("24.12. (Mi) Heiligabend"));
+
+    f->C_LSBX_TagX->setCurrentRow(2);
+    f->C_LSBX_TagXClick();
+    EXPECT_EQ(f->C_LB_Feiertagsjahr->text(), QStringLiteral("Feiertage im Jahr 2027"));
+    EXPECT_EQ(f->C_LSBX_Feiertage->currentItem()->text(), QStringLiteral("24.12. (Fr) Heiligabend"));
+    EXPECT_EQ(f->feiertagHinweis(0), QStringLiteral("Den 01.01.2027 (Neujahr) per Doppelklick auswerten."));
+
+    // A double click on a holiday evaluates that day.
+    const QList<QListWidgetItem*> mai = f->C_LSBX_Feiertage->findItems(QStringLiteral("01.05."), Qt::MatchStartsWith);
+    ASSERT_EQ(mai.size(), 1);
+    f->C_LSBX_Feiertage->setCurrentItem(mai[0]);
+    f->C_LSBX_FeiertageDblClick();
+    EXPECT_EQ(f->C_DTP_Datum->date(), QDate(2027, 5, 1));
+    EXPECT_EQ(f->C_LSBX_TagX->item(0)->text(), QStringLiteral("Der 01.05.2027 ist ein Samstag (Maifeiertag)."));
+
+    // Only on the second tab.
+    f->C_TC_Kalendertage->setCurrentIndex(0);
+    f->C_LSBX_Feiertage->setCurrentRow(0);
+    f->C_LSBX_FeiertageDblClick();
+    EXPECT_EQ(f->C_DTP_Datum->date(), QDate(2027, 5, 1));
+    EXPECT_EQ(f->feiertagsjahr(), 2026);
+}
+
+// ---- third tab ------------------------------------------------------------------------------------
+
+TEST_F(KalendertageFenster, TierkreisReiter)
+{
+    auto f = fenster();
+    f->C_DTP_GebDatum->setDate(QDate(2024, 2, 29));
+    EXPECT_EQ(f->C_LB_Tierkreisname->text(), QStringLiteral("Fische (Element: Wasser)"));
+    EXPECT_EQ(f->feiertagsjahr(), 2024);
+    f->C_TC_Kalendertage->setCurrentIndex(2);
+    const QTableWidget* g = f->C_StrGr_Tierkreiszeichen;
+    EXPECT_EQ(g->item(0, 0)->text(), QStringLiteral("Tierkreiszeichen"));
+    EXPECT_EQ(g->item(1, 1)->text(), QStringLiteral("21. März - 20. April"));
+    EXPECT_EQ(g->item(12, 2)->text(), QStringLiteral("Wasser"));
+    EXPECT_EQ(g->rowHeight(6), 21);
+    EXPECT_TRUE(f->C_LB_Tierkreisname->font().bold());
+    EXPECT_EQ(f->feiertagsjahr(), 2024);
+}
+
+// ---- printing -------------------------------------------------------------------------------------
+
+// The PDF writer stores the title as UTF-16 big-endian text.
+QByteArray utf16be(const QString& s)
+{
+    QByteArray b;
+    for (QChar c : s) {
+        b.append(char(c.unicode() >> 8));
+        b.append(char(c.unicode() & 0xFF));
+    }
+    return b;
+}
+
+TEST_F(KalendertageFenster, DruckDerMarkiertenTage)
+{
+    auto f = fenster();
+    markieren(f->C_CLSBX_Freitag13, "13.03.2026");
+    markieren(f->C_CLSBX_Brueckentage, "05.01.2026");
+    const QStringList z = f->druckzeilen();
+    ASSERT_EQ(z.size(), 23);
+    EXPECT_EQ(z.mid(0, 8), QStringList({"Ausgewählte besondere Kalendertage im Jahr 2026", "",
+                                        "Freitag, der 13.03.2026", "",
+                                        "Brückentag 05.01.2026 (Mo) BW, BY, ST (Heilige Drei Könige)", "",
+                                        "Abkürzungen der Bundesländer:", "- BW: Baden-Württemberg"}));
+    EXPECT_EQ(z.last(), QStringLiteral("- TH: Thüringen"));
+
+    const QString pdf = pfad("liste.pdf");
+    f->druckziel = [&](QString& datei) {
+        datei = pdf;
+        return true;
+    };
+    f->C_PSBT_Drucken->click();
+    QFile d(pdf);
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = d.readAll();
+    EXPECT_TRUE(inhalt.startsWith("%PDF"));
+    EXPECT_TRUE(inhalt.contains(utf16be(QStringLiteral("Ausgewählte besondere Kalendertage im Jahr 2026"))));
+    EXPECT_TRUE(meldungen.boxen.isEmpty());
+}
+
+TEST_F(KalendertageFenster, DruckOhneBrueckentageUndZweiterReiter)
+{
+    auto f = fenster();
+    EXPECT_EQ(f->druckzeilen(),
+              QStringList({"Ausgewählte besondere Kalendertage im Jahr 2026", "", "", }));
+    f->C_TC_Kalendertage->setCurrentIndex(1);
+    const QStringList z = f->druckzeilen();
+    ASSERT_EQ(z.size(), 27);
+    EXPECT_EQ(z[0], QStringLiteral("Tag X der nächsten 25 Jahre"));
+    EXPECT_EQ(z[2], QStringLiteral("Der 10.01.2026 ist ein Samstag."));
+}
+
+TEST_F(KalendertageFenster, DruckAbgebrochenDrucktNichts)
+{
+    auto f = fenster();
+    const QString pdf = pfad("nichts.pdf");
+    f->druckziel = [&](QString& datei) {
+        datei = pdf;
+        return false;
+    };
+    f->C_PSBT_Drucken->click();
+    f->C_TC_Kalendertage->setCurrentIndex(2);
+    f->C_PSBT_Drucken->click();
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(KalendertageFenster, TierkreistabelleDrucken)
+{
+    auto f = fenster();
+    f->C_TC_Kalendertage->setCurrentIndex(2);
+    const QString pdf = pfad("tierkreis.pdf");
+    f->druckziel = [&](QString& datei) {
+        datei = pdf;
+        return true;
+    };
+    f->C_PSBT_Drucken->click();
+    QFile d(pdf);
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = d.readAll();
+    EXPECT_TRUE(inhalt.startsWith("%PDF"));
+    EXPECT_TRUE(inhalt.contains(utf16be(QStringLiteral("Grid-Druck"))));
+
+    QPrinter drucker;
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(pfad("skala.pdf"));
+    EXPECT_FALSE(f->P_GridDruck(drucker, *f->C_StrGr_Tierkreiszeichen, 50, 80, 0.0));
+    EXPECT_FALSE(QFile::exists(pfad("skala.pdf")));
+}
+
+// ---- from the main window -------------------------------------------------------------------------
+
+TEST_F(KalendertageFenster, HauptfensterOeffnetUndLaedtNachUebernahme)
+{
+    dateiSchreiben(kopf() + QStringList{kEinmalig, "18.03.2026 Zahnarzt", kEnde});
+    TC_FORM_Haupt h(meldungen, uhr, ordner.path(), ordner.path());
+    h.show();
+    ASSERT_TRUE(h.engine().V_BL_DateiGeladen);
+
+    int gezeigt = 0;
+    h.kalendertageZeigen = [&](QWidget& w) {
+        auto* k = qobject_cast<TC_FORM_Kalendertage*>(&w);
+        ASSERT_NE(k, nullptr);
+        ++gezeigt;
+        EXPECT_EQ(k->C_CLSBX_Freitag13->count(), 3);
+        k->C_CLSBX_Freitag13->item(0)->setCheckState(Qt::Checked);
+        k->C_PSBT_uebernehmenClick();
+    };
+    h.C_TBu_BesondereKalendertage->trigger();
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_TRUE(h.engine().V_SL_Vetlondatei.contains(QStringLiteral("13.02.2026 Freitag der 13.")));
+    // Written by an editor of its own, never shown, which saves with backup and is gone again.
+    const QStringList neu = dateiLesen();
+    const int kopfzeile = int(neu.indexOf(kEinmalig));
+    ASSERT_GE(kopfzeile, 0);
+    EXPECT_EQ(neu.mid(kopfzeile + 1, 3), QStringList({"13.02.2026 Freitag der 13.", "18.03.2026 Zahnarzt", kEnde}));
+    const QStringList sicherung = dateiLesen("vetlon.bak");
+    EXPECT_TRUE(sicherung.contains(QStringLiteral("18.03.2026 Zahnarzt")));
+    EXPECT_FALSE(sicherung.contains(QStringLiteral("13.02.2026 Freitag der 13.")));
+    EXPECT_EQ(editorfenster(), nullptr);
+    EXPECT_EQ(meldungen.texte().last(), QStringLiteral("Es wurden 1 Freitag der 13. und kein Brückentag übernommen."));
+
+    h.kalendertageZeigen = [&](QWidget&) { ++gezeigt; };
+    h.C_MItem_BesondereKalendertage->trigger();
+    EXPECT_EQ(gezeigt, 2);
+    EXPECT_EQ(h.C_MItem_BesondereKalendertage->shortcut(), QKeySequence(QStringLiteral("F9")));
+}
+
+} // namespace
+} // namespace vetlon
