@@ -533,8 +533,7 @@ void imHintergrund(TC_FORM_Haupt& haupt, const std::function<void(Wartung&)>& be
     delete e;
     if (engine.V_BL_DateiGespeichert) {
         engine.V_BL_DateiGespeichert = false;
-        if (engine.F_DateiLaden())
-            haupt.auswerten();
+        haupt.C_MItem_neuladenClick(nullptr);
     }
 }
 

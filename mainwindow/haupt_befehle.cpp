@@ -205,8 +205,9 @@ void TC_FORM_Haupt::C_MItem_neuladenClick(QObject* Sender)
     if (!m_engine.F_DateiLaden())
         return;
     const int heute = m_engine.heute();
-    if (!Sender && (heute < m_engine.V_IN_Zeitraumbeginn
-                    || heute > m_engine.V_IN_Zeitraumbeginn + m_engine.V_IN_Zeitraumlaenge)) {
+    // The display's window, which a silent run never moves.
+    const Auswertung::Fenster& f = m_engine.anzeigefenster;
+    if (!Sender && (heute < f.beginn || heute > f.beginn + f.laenge)) {
         // Today's alarms come from the changed file even while the view shows another period.
         m_engine.V_BL_Alarmmodus = true;
         const int datum = m_engine.V_IN_Auswertungsdatum;

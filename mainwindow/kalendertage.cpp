@@ -1210,16 +1210,8 @@ void kalendertageOeffnen(TC_FORM_Haupt& haupt)
         e->V_BL_EditorDateiGeladen = e->F_DateiLaden();
         return ziel;
     };
-    fenster.neuLaden = [&haupt] {
-        // The transfer wrote the file: show it anew, as a reload does.
-        Auswertung& a = haupt.engine();
-        haupt.C_RE_VetlonAnzeige->clear();
-        a.V_IN_Fehlerdialog = 1;
-        if (a.F_DateiLaden())
-            haupt.auswerten();
-        else
-            haupt.P_Reiter();
-    };
+    // The transfer wrote the file: show it anew.
+    fenster.neuLaden = [&haupt] { haupt.C_MItem_neuladenClick(nullptr); };
     fenster.druckziel = haupt.druckziel;
     if (haupt.kalendertageZeigen) {
         fenster.show();
