@@ -181,6 +181,7 @@ protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
+    void standardtextBeginnen();
     void oberflaecheAnlegen();
     void fensterSchliessen();
     void befehleVerbinden();

@@ -152,15 +152,7 @@ bool TC_FORM_Editor::F_DateiLaden()
     if (!QFileInfo::exists(pfad)) {
         textSetzen({});
         if (frage(kNichtGefunden + QStringLiteral("\rSoll sie erstellt werden?")) == IDYES) {
-            P_BearbeitungFreigeben(true);
-            speicherbefehle(true);
-            P_Vetlonblock_erzeugen(99);
-            reiterSetzen(0);
-            C_TC_VetlonblockChange(this);
-            C_RE_Vetlon->document()->clearUndoRedoStacks();
-            C_RE_Vetlon->document()->setModified(true);
-            speicherbefehle(true);
-            rueckgaengigbefehle(false);
+            standardtextBeginnen();
             return true;
         }
         textSetzen({kNichtGefunden,
@@ -285,15 +277,7 @@ void TC_FORM_Editor::C_MItem_Neu_erstellenClick()
         return;
     P_EditorZeigen(true);
     textSetzen({});
-    P_BearbeitungFreigeben(true);
-    speicherbefehle(true);
-    P_Vetlonblock_erzeugen(99);
-    reiterSetzen(0);
-    C_TC_VetlonblockChange(this);
-    C_RE_Vetlon->document()->clearUndoRedoStacks();
-    C_RE_Vetlon->document()->setModified(true);
-    speicherbefehle(true);
-    rueckgaengigbefehle(false);
+    standardtextBeginnen();
 }
 
 void TC_FORM_Editor::P_Vetlonblock_erzeugen(int V_WD_block)
@@ -454,6 +438,20 @@ void TC_FORM_Editor::P_BearbeitungFreigeben(bool an)
     for (QPushButton* b : {C_PSBT_neu, C_PSBT_loeschen, C_PSBT_leerzeile, C_PSBT_aendern})
         b->setEnabled(an);
     P_CursorPos(true);
+}
+
+// An empty text becomes the standard file, unsaved and not undoable, with the save commands on.
+void TC_FORM_Editor::standardtextBeginnen()
+{
+    P_BearbeitungFreigeben(true);
+    speicherbefehle(true);
+    P_Vetlonblock_erzeugen(99);
+    reiterSetzen(0);
+    C_TC_VetlonblockChange(this);
+    C_RE_Vetlon->document()->clearUndoRedoStacks();
+    C_RE_Vetlon->document()->setModified(true);
+    speicherbefehle(true);
+    rueckgaengigbefehle(false);
 }
 
 } // namespace vetlon

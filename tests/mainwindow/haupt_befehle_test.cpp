@@ -16,6 +16,7 @@
 #include "evaluation/tagnummer.h"
 #include "mainwindow/haupt.h"
 #include "support/skriptmeldungen.h"
+#include "support/eingabedialog.h"
 
 namespace vetlon {
 namespace {
@@ -59,18 +60,7 @@ protected:
     }
     void dialog(std::function<void(TC_FORM_VEingabe&)> fuellen, bool ok = true)
     {
-        TC_FORM_VEingabe::setzeAnzeigehaken([this, fuellen, ok](QDialog& dlg) {
-            auto* d = dynamic_cast<TC_FORM_VEingabe*>(&dlg);
-            if (!d)
-                return int(QDialog::Rejected);
-            ++gezeigt;
-            d->FormShow();
-            fuellen(*d);
-            if (!ok)
-                return int(QDialog::Rejected);
-            d->C_PSBT_OKClick();
-            return d->result();
-        });
+        eingabedialogBeantworten(gezeigt, std::move(fuellen), ok);
     }
 
     QTemporaryDir ordner;
