@@ -2,6 +2,7 @@
 
 #include "evaluation/auswertung.h"
 #include "support/testhost.h"
+#include "support/blocklauf.h"
 
 using namespace vetlon;
 
@@ -12,15 +13,7 @@ class Anzeige : public ::testing::Test {
 protected:
     void SetUp() override { fenster(QDate(2022, 6, 15), 7, 0); }
 
-    void fenster(const QDate& beginn, int laenge, int ansicht)
-    {
-        a.V_IN_Zeitraumbeginn = tagAusDatum(beginn);
-        a.V_IN_Zeitraumlaenge = laenge;
-        a.V_WD_Ansicht = ansicht;
-        a.V_WD_Wochentag = beginn.dayOfWeek();
-        a.V_BL_Ferientag.assign(size_t(laenge) + 1, false);
-        a.V_BL_Ausgabetag.assign(size_t(laenge) + 1, false);
-    }
+    void fenster(const QDate& beginn, int laenge, int ansicht) { fensterEinrichten(a, beginn, laenge, ansicht); }
     // One occurrence of file line 1 (`zeile`, text from `spalte`) on day S + differenz.
     void vorkommen(const QString& zeile, int spalte, int differenz, int block, const QString& verb = QString(),
                    bool gezeigt = true)

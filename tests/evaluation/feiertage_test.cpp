@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "evaluation/auswertung.h"
+#include "support/blocklauf.h"
 
 using namespace vetlon;
 
@@ -69,19 +70,7 @@ protected:
     FesteUhr uhr{QDateTime(QDate(2024, 3, 1), QTime(12, 0))};
     Auswertung a{host, uhr};
 
-    void fenster(const QDate& beginn, int laenge)
-    {
-        a.V_WD_Ansicht = 4;
-        a.V_IN_Zeitraumbeginn = tagAusDatum(beginn);
-        a.V_IN_Zeitraumlaenge = laenge;
-        a.V_WD_Jahr = beginn.year();
-        a.V_WD_Monat = beginn.month();
-        a.V_WD_Tag = beginn.day();
-        a.V_WD_Wochentag = beginn.dayOfWeek();
-        a.V_BL_Ausgabetag.assign(laenge + 1, false);
-        a.V_BL_Ferientag.assign(laenge + 1, false);
-        a.V_RD_Vetlonliste.clear();
-    }
+    void fenster(const QDate& beginn, int laenge) { fensterEinrichten(a, beginn, laenge, 4); }
     void jahr(int j) { fenster(QDate(j, 1, 1), QDate(j, 1, 1).daysInYear() - 1); }
 
     // The lines of one display block as "text", after checking what every computed record shares.

@@ -4,6 +4,7 @@
 
 #include "evaluation/auswertung.h"
 #include "support/testhost.h"
+#include "support/blocklauf.h"
 
 using namespace vetlon;
 
@@ -36,19 +37,7 @@ protected:
 
     void SetUp() override { a.optionen.C_MItem_Uhrzeit = true; }
 
-    void fenster(const QDate& beginn, int laenge)
-    {
-        a.V_WD_Ansicht = 4;
-        a.V_IN_Zeitraumbeginn = tagAusDatum(beginn);
-        a.V_IN_Zeitraumlaenge = laenge;
-        a.V_WD_Jahr = beginn.year();
-        a.V_WD_Monat = beginn.month();
-        a.V_WD_Tag = beginn.day();
-        a.V_WD_Wochentag = beginn.dayOfWeek();
-        a.V_BL_Ausgabetag.assign(laenge + 1, false);
-        a.V_BL_Ferientag.assign(laenge + 1, false);
-        a.V_RD_Vetlonliste.clear();
-    }
+    void fenster(const QDate& beginn, int laenge) { fensterEinrichten(a, beginn, laenge, 4); }
 
     QStringList zeilen(int block) const
     {

@@ -65,11 +65,6 @@ protected:
             return ergebnis;
         };
     }
-    QByteArray ini() const
-    {
-        QFile f(ordner.filePath(QStringLiteral("vetlon.ini")));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     static bool haken(TC_FORM_Haupt& h, const char* name)
     {
         QAction* a = h.findChild<QAction*>(QLatin1String(name));

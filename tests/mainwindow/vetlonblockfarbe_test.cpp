@@ -40,11 +40,6 @@ protected:
             return ergebnis;
         };
     }
-    QByteArray ini() const
-    {
-        QFile f(ordner.filePath(QStringLiteral("vetlon.ini")));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     // Pretends a loaded file whose display shows something else than the result list.
     static void geladeneAnzeige(TC_FORM_Haupt& h)
     {

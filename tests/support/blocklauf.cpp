@@ -19,4 +19,18 @@ QStringList ergebnistexte(Auswertung& a, const QStringList& datei, const QDate& 
     return texte;
 }
 
+void fensterEinrichten(Auswertung& a, const QDate& beginn, int laenge, int ansicht)
+{
+    a.V_WD_Ansicht = ansicht;
+    a.V_IN_Zeitraumbeginn = tagAusDatum(beginn);
+    a.V_IN_Zeitraumlaenge = laenge;
+    a.V_WD_Jahr = beginn.year();
+    a.V_WD_Monat = beginn.month();
+    a.V_WD_Tag = beginn.day();
+    a.V_WD_Wochentag = beginn.dayOfWeek();
+    a.V_BL_Ausgabetag.assign(size_t(laenge) + 1, false);
+    a.V_BL_Ferientag.assign(size_t(laenge) + 1, false);
+    a.V_RD_Vetlonliste.clear();
+}
+
 } // namespace vetlon

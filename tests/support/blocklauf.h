@@ -13,4 +13,8 @@ QStringList block(int dateiblock, const QStringList& eintraege);
 // The clock stays as the caller set it.
 QStringList ergebnistexte(Auswertung& a, const QStringList& datei, const QDate& datum, int ansicht);
 
+// The state a run leaves for its evaluators and its output: window S = `beginn`, L = `laenge`,
+// the view, the date of S and empty day flags and result list. For tests that call parts of a run.
+void fensterEinrichten(Auswertung& a, const QDate& beginn, int laenge, int ansicht);
+
 } // namespace vetlon

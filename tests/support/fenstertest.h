@@ -1,4 +1,5 @@
 #pragma once
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -22,6 +23,13 @@ protected:
     std::unique_ptr<TC_FORM_Haupt> neuesFenster()
     {
         return std::make_unique<TC_FORM_Haupt>(meldungen, uhr, ordner.path(), ordner.path());
+    }
+
+    // The bytes of the settings file, empty when there is none.
+    QByteArray ini() const
+    {
+        QFile f(ordner.filePath(QStringLiteral("vetlon.ini")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     QTemporaryDir ordner;
