@@ -176,6 +176,9 @@ public:
     class Editorsuche* suche = nullptr;
     void prueflisteVerbinden();
 
+    // A command of this window with its component name, in `menue` when one is given.
+    QAction* aktion(QMenu* menue, const char* name, const QString& text, const QKeySequence& taste = {});
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
@@ -185,7 +188,6 @@ private:
     void oberflaecheAnlegen();
     void fensterSchliessen();
     void befehleVerbinden();
-    QAction* aktion(QMenu* menue, const char* name, const QString& text, const QKeySequence& taste = {});
     QAction* knopf(const char* name, const QString& hinweis);
     bool sichtbar() const;
     QString datei() const;

@@ -103,11 +103,7 @@ Editorsuche::Editorsuche(TC_FORM_Editor& editor) : QObject(&editor), m_editor(ed
     QMenu* m = editor.C_MItem_Bearbeiten;
     m->addSeparator();
     auto aktion = [&](const char* name, const QString& text, const QKeySequence& taste) {
-        auto* a = new QAction(text, &editor);
-        a->setObjectName(QLatin1String(name));
-        a->setShortcut(taste);
-        m->addAction(a);
-        return a;
+        return editor.aktion(m, name, text, taste);
     };
     C_MItem_SuchenNach = aktion("C_MItem_SuchenNach", QStringLiteral("&Suchen..."), QKeySequence(QStringLiteral("Ctrl+F")));
     C_MItem_Ersetzen = aktion("C_MItem_Ersetzen", QStringLiteral("&Ersetzen..."), QKeySequence(QStringLiteral("Ctrl+H")));

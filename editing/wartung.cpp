@@ -245,13 +245,7 @@ Wartung::Wartung(TC_FORM_Editor& editor, Auswertung& engine, Meldungen& meldunge
 {
     setObjectName(QStringLiteral("Wartung"));
     auto aktion = [this](QMenu* menue, const char* name, const QString& text, const QKeySequence& taste) {
-        auto* a = new QAction(text, &m_editor);
-        a->setObjectName(QLatin1String(name));
-        if (!taste.isEmpty())
-            a->setShortcut(taste);
-        if (menue)
-            menue->addAction(a);
-        return a;
+        return m_editor.aktion(menue, name, text, taste);
     };
     QMenu* extras = m_editor.C_MItem_Extras;
     if (extras)
