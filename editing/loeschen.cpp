@@ -170,6 +170,7 @@ TC_FORM_Loeschen::TC_FORM_Loeschen(const Loeschdialogdaten& d, QWidget* owner) :
         gitter->addWidget(knoepfe[i], i, 0);
         gitter->addWidget(zwillinge[i], i, 1);
     }
+    gitter->setColumnStretch(1, 1);
     senkrecht->addLayout(gitter);
     C_RDBT_1Ausgewaehlt = knoepfe[0];
     C_RDBT_2Alle = knoepfe[1];

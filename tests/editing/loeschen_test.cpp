@@ -326,5 +326,21 @@ TEST(LoeschenDialog, VorauswahlUndFerien)
     EXPECT_EQ(ferien.C_EDTX_Vetlontext->text(), "Ostern");
 }
 
+// Sizeable: on a screen it fits it keeps its size, never grows taller, and shrinks only without
+// the minimum-size option.
+TEST(LoeschenDialog, BehaeltSeineGroesse)
+{
+    for (const bool mindestgroesse : {false, true}) {
+        TC_FORM_Loeschen d({"", "Mo Sport", "Wöchentliche Vetlone", false, true});
+        d.setzeOptionen(mindestgroesse, false);
+        const QSize vorher = d.size();
+        d.show();
+        EXPECT_EQ(d.size(), vorher);
+        EXPECT_EQ(d.maximumHeight(), vorher.height());
+        EXPECT_EQ(d.minimumSize(), mindestgroesse ? vorher : QSize(0, 0));
+        EXPECT_GE(d.height(), 268);
+    }
+}
+
 } // namespace
 } // namespace vetlon
