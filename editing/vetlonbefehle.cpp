@@ -11,9 +11,9 @@
 #include <QTextBlock>
 #include <QTimeEdit>
 
+#include "editing/ausnahmetage.h"
 #include "editing/editor.h"
 #include "editing/veingabe.h"
-#include "editing/loeschen.h"
 #include "editing/zeilenleser.h"
 #include "evaluation/auswertung.h"
 #include "evaluation/tagnummer.h"
