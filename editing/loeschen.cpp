@@ -297,7 +297,7 @@ Loeschen::Loeschen(TC_FORM_Editor& editor, Auswertung& engine, Meldungen& meldun
         TC_FORM_Loeschen dlg(d, &m_editor);
         return dlg.exec() == QDialog::Accepted ? dlg.tag() : 0;
     };
-    for (QAction* a : {m_editor.C_TBu_loeschen, m_editor.C_MItem_Zeileloeschen})
+    for (QAction* a : {m_editor.C_TBu_loeschen, m_editor.C_MItem_VetlonLoeschen})
         connect(a, &QAction::triggered, this, &Loeschen::C_PSBT_loeschenClick);
     connect(m_editor.C_PSBT_loeschen, &QPushButton::clicked, this, &Loeschen::C_PSBT_loeschenClick);
 }
