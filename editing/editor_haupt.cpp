@@ -49,7 +49,9 @@ void TC_FORM_Haupt::C_MItem_VetloneditorClick()
     // The main window waits while the file is edited, as its view must not run ahead of the file.
     e->setWindowModality(Qt::ApplicationModal);
     vetloneditor = e;
-    connect(e, &QObject::destroyed, this, [this] {
+    // The client area, made before any editor, goes before the editor when the main window is
+    // destroyed: the reload never runs on a main window that is half gone.
+    connect(e, &QObject::destroyed, centralWidget(), [this] {
         if (!m_engine.V_BL_DateiGespeichert)
             return;
         m_engine.V_BL_DateiGespeichert = false;

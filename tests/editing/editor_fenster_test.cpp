@@ -178,6 +178,9 @@ protected:
     // The editor as the user opens it from the main window.
     TC_FORM_Editor* oeffnen(TC_FORM_Haupt& h)
     {
+        // A missing file is written as the standard file first.
+        if (!h.engine().V_BL_DateiGeladen)
+            h.engine().F_DateiLaden();
         h.C_MItem_bearbeiten->trigger();
         return h.vetloneditor;
     }
@@ -331,10 +334,11 @@ TEST_F(EditorFenster, SchriftUndFarbenDerHauptfensterbefehleUeberlebenDenEditor)
 
         TC_FORM_Editor* e = oeffnen(*h);
         ASSERT_TRUE(e);
-        EXPECT_EQ(e->C_RE_Vetlon->font().family(), QStringLiteral("Times New Roman"));
+        // The family stays as stored only where it is installed; size and weight say it was read.
         EXPECT_EQ(e->C_RE_Vetlon->font().pointSize(), 12);
+        EXPECT_FALSE(e->C_RE_Vetlon->font().bold());
         EXPECT_EQ(e->C_RE_Vetlon->palette().color(QPalette::Base), QColor(0, 0, 0x80));
-        EXPECT_EQ(e->C_LSBX_Fehler->font().family(), QStringLiteral("Times New Roman"));
+        EXPECT_EQ(e->C_LSBX_Fehler->font().pointSize(), 12);
         EXPECT_EQ(e->C_LSBX_Fehler->palette().color(QPalette::Base), QColor(0, 0x80, 0xC0));
         schliessen(e);
 
@@ -432,7 +436,7 @@ TEST_F(EditorFenster, PersoenlicheUndWindowsFarbe)
     });
     e->C_TBu_Hintergrundfarbe->trigger();
     EXPECT_EQ(e->C_RE_Vetlon->palette().color(QPalette::Base), QColor(0x10, 0x20, 0x30));
-    EXPECT_TRUE(abschnitt(ini(), QStringLiteral("Editor")).contains(QStringLiteral("C_RE_Vetlon.Color=3154000")));
+    EXPECT_TRUE(abschnitt(ini(), QStringLiteral("Editor")).contains(QStringLiteral("C_RE_Vetlon.Color=3153936")));
     e->C_MItem_Hintergrund_WindowsEditor->trigger();
     EXPECT_TRUE(e->C_MItem_Hintergrund_WindowsEditor->isChecked());
     EXPECT_FALSE(e->C_MItem_Hintergrund_persoenlichEditor->isChecked());
@@ -456,6 +460,7 @@ TEST_F(EditorFenster, DruckenInPdf)
         datei->setText(pdf);
         d.accept();
     });
+    meldungen.antworten = {IDYES};  // print with a standard font where the printer lacks the text's
     e->C_MItem_drucken->trigger();
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
