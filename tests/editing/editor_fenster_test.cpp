@@ -26,6 +26,7 @@
 #include "mainwindow/dialograhmen.h"
 #include "mainwindow/extras.h"
 #include "mainwindow/kalendertage.h"
+#include "support/eingabedialog.h"
 #include "support/fenstertest.h"
 #include "support/modal.h"
 
@@ -395,6 +396,29 @@ TEST_F(EditorFenster, EingabebeginnAuchFuerVetlon)
     schliessen(e);
 }
 
+// The shown editor begins the entry where its own menu says (the main window begins with the text).
+TEST_F(EditorFenster, EingabedialogBeginntWieDasEditormenue)
+{
+    auto h = neuesFenster();
+    TC_FORM_Editor* e = oeffnen(*h);
+    ASSERT_TRUE(e);
+    caretAuf(e, V_ST_Blocksyntax[12]);
+    int gezeigt = 0;
+    bool datumZuerst = false;
+    eingabedialogBeantworten(gezeigt, [&](TC_FORM_VEingabe& d) { datumZuerst = d.mitDatumBeginnen; }, false);
+    e->C_MItem_NeuerVetlon->trigger();
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_TRUE(datumZuerst);
+
+    meldungen.antworten = {IDNO};
+    e->C_MItem_Vetlonbeschreibung->trigger();
+    e->C_PSBT_neu->click();
+    EXPECT_EQ(gezeigt, 2);
+    EXPECT_FALSE(datumZuerst);
+    TC_FORM_VEingabe::setzeAnzeigehaken(nullptr);
+    schliessen(e);
+}
+
 TEST_F(EditorFenster, SchriftAenderungIstKeineAenderungDerDatei)
 {
     auto h = neuesFenster();
@@ -467,6 +491,19 @@ TEST_F(EditorFenster, DruckenInPdf)
     const QByteArray inhalt = f.readAll();
     EXPECT_TRUE(inhalt.startsWith("%PDF"));
     EXPECT_GT(inhalt.size(), 1000);
+
+    // While the check list shows, the list is printed.
+    e->findChild<QAction*>(QStringLiteral("C_MItem_AufFehlerUeberpruefen"))->trigger();
+    const QString liste = ordner.filePath(QStringLiteral("pruefliste.pdf"));
+    modalBeantworten<QPrintDialog>([&](QPrintDialog& d) {
+        auto* drucker = d.findChild<QComboBox*>(QStringLiteral("printers"));
+        drucker->setCurrentIndex(drucker->count() - 1);
+        d.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(liste);
+        d.accept();
+    });
+    meldungen.antworten = {IDYES};
+    e->C_TBu_drucken->trigger();
+    EXPECT_TRUE(QFile::exists(liste));
     schliessen(e);
 }
 
