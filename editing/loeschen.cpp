@@ -222,7 +222,7 @@ Loeschen::Loeschen(TC_FORM_Editor& editor, Auswertung& engine, Meldungen& meldun
     : QObject(&editor), m_editor(editor), m_engine(engine), m_meldungen(meldungen)
 {
     setObjectName(QStringLiteral("Loeschen"));
-    for (QAction* a : {m_editor.C_TBu_loeschen, m_editor.C_MItem_Zeileloeschen})
+    for (QAction* a : {m_editor.C_TBu_loeschen, m_editor.C_MItem_VetlonLoeschen})
         connect(a, &QAction::triggered, this, &Loeschen::C_PSBT_loeschenClick);
     connect(m_editor.C_PSBT_loeschen, &QPushButton::clicked, this, &Loeschen::C_PSBT_loeschenClick);
 }
