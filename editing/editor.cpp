@@ -76,6 +76,7 @@ TC_FORM_Editor::TC_FORM_Editor(Auswertung& engine, Meldungen& meldungen, Einstel
     vetlonbefehleVerbinden();
     wartungVerbinden();
     prueflisteVerbinden();
+    kalenderVerbinden();
 }
 
 TC_FORM_Editor::~TC_FORM_Editor() { V_BL_EditorOffen = --s_anzahl > 0; }
@@ -167,17 +168,24 @@ void TC_FORM_Editor::oberflaecheAnlegen()
     C_TC_Vetlonblock->setUsesScrollButtons(true);
     for (const QString& r : kReiter)
         C_TC_Vetlonblock->addTab(r);
-    senkrecht->addWidget(C_TC_Vetlonblock);
+    // The tabs with the text on the left, the calendar and its feast days on the right.
+    auto* mitte = new QHBoxLayout;
+    auto* links = new QVBoxLayout;
+    links->setSpacing(0);
+    links->addWidget(C_TC_Vetlonblock);
 
     C_RE_Vetlon = new QPlainTextEdit(flaeche);
     C_RE_Vetlon->setObjectName(QStringLiteral("C_RE_Vetlon"));
     C_RE_Vetlon->setLineWrapMode(QPlainTextEdit::NoWrap);
     C_RE_Vetlon->setWordWrapMode(QTextOption::NoWrap);
-    senkrecht->addWidget(C_RE_Vetlon, 1);
+    links->addWidget(C_RE_Vetlon, 1);
     C_LSBX_Fehler = new QListWidget(flaeche);
     C_LSBX_Fehler->setObjectName(QStringLiteral("C_LSBX_Fehler"));
     C_LSBX_Fehler->hide();
-    senkrecht->addWidget(C_LSBX_Fehler, 1);
+    links->addWidget(C_LSBX_Fehler, 1);
+    mitte->addLayout(links, 1);
+    kalenderAnlegen(flaeche, mitte);
+    senkrecht->addLayout(mitte, 1);
 
     auto* leiste = new QWidget(flaeche);
     leiste->setObjectName(QStringLiteral("C_GRBX_PSBT"));
