@@ -280,6 +280,8 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     C_CMBX_Farbe->setObjectName(QStringLiteral("C_CMBX_Farbe"));
     C_CMBX_Farbe->setItemText(0, QStringLiteral("Vetlon Standardfarbe"));
     C_CMBX_Farbe->setCurrentIndex(0);
+    // The names stand right of the colour swatch: room for the longest beside it.
+    C_CMBX_Farbe->setMinimumWidth(C_CMBX_Farbe->sizeHint().width() + 35);
     lFarbe->addWidget(C_CMBX_Farbe);
     auto* gAlarm = new QGroupBox(QStringLiteral("Alarmzeit"), f);
     gAlarm->setObjectName(QStringLiteral("C_GRBX_Alarm"));
