@@ -30,6 +30,7 @@
 #include "evaluation/tabellen.h"
 #include "mainwindow/datumsberechnung.h"
 #include "mainwindow/eingabe.h"
+#include "mainwindow/vetlonblockfarbe.h"
 #include "platform/textdatei.h"
 #include "support/fenstertest.h"
 #include "support/testhost.h"
