@@ -79,6 +79,7 @@ TC_FORM_Editor::TC_FORM_Editor(Auswertung& engine, Meldungen& meldungen, Einstel
     vetlonbefehleVerbinden();
     wartungVerbinden();
     prueflisteVerbinden();
+    kalenderVerbinden();
     fensterVerbinden();
     menuesOrdnen();
 }
@@ -148,6 +149,7 @@ void TC_FORM_Editor::oberflaecheAnlegen()
     C_LSBX_Fehler->setObjectName(QStringLiteral("C_LSBX_Fehler"));
     C_LSBX_Fehler->hide();
     senkrecht->addWidget(C_LSBX_Fehler, 1);
+    kalenderAnlegen(m_flaeche);
 
     C_SBAR_Editor = new QStatusBar(m_flaeche);
     C_SBAR_Editor->setObjectName(QStringLiteral("C_SBAR_Editor"));

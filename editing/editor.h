@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAction;
+class QCalendarWidget;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -236,8 +237,9 @@ public:
     void vetlonbefehleVerbinden();
     void C_PSBT_neuClick(QObject* Sender);
     void C_PSBT_aendernClick(QObject* Sender);
-    // Inserts `zeile` as the first entry of the first block `block` in file order, appending the
-    // block's skeleton when the file has none; one undo step.
+    // Inserts `zeile` as the first entry of the first block `block` in file order (of the last
+    // school-holiday block, the one the evaluation reads), appending the block's skeleton when
+    // the file has none; one undo step.
     void vetlonEinfuegen(int block, const QString& zeile);
     // What a hidden editor proposes: the main window's calendar day (invalid: today) and the
     // main window's "Vetloneingabe beginnen mit" choice.
@@ -262,6 +264,28 @@ public:
     class Editorsuche* suche = nullptr;
     void prueflisteVerbinden();
 
+    // ---- calendar, feast days, date transfer and school-holiday import (editing/editor_kalender.cpp)
+    QCalendarWidget* C_MCal_Kalender = nullptr;   // its "Tag": the date the calculator handed over
+    QLabel* C_LB_Feiertagsjahr = nullptr;
+    QListWidget* C_LSBX_Feiertage = nullptr;
+    QMenu *C_PopupMenu_Kalender = nullptr, *C_PopupMenu_Feiertage = nullptr;
+    QAction *C_MItem_Kalender = nullptr, *C_KMItem_Kalender = nullptr, *C_KMItem_Kalender_PL = nullptr,
+            *C_KMItem_AusblendenKalender = nullptr, *MenuItem2 = nullptr, *C_KMItem_GeheZuHeute = nullptr,
+            *MenuItem1 = nullptr, *C_MItem_VetlondatumBerchnen = nullptr, *C_MItem_FerienAnfordern = nullptr,
+            *C_MItem_FerienImportieren = nullptr;
+    // Fills `liste` with the feast days of `V_WD_fjahr` (the entry dialog's list, the editor's own).
+    static void P_Feiertage(QListWidget* liste, int V_WD_fjahr);
+    void C_MItem_KalenderClick();
+    void C_MCal_KalenderClick();
+    void C_KMItem_GeheZuHeuteClick();
+    void C_LSBX_FeiertageMouseMove(const QPoint& lage);
+    void C_LSBX_FeiertageDblClick();
+    void C_MCal_KalenderDblClick(QObject* Sender);
+    void C_MItem_VetlondatumBerechnenClick();
+    void C_MItem_FerienAnfordernClick();
+    void C_MItem_FerienImportierenClick();
+    int V_WD_HinweisFeiertag = 999;
+
     // A command of this window with its component name, in `menue` when one is given.
     QAction* aktion(QMenu* menue, const char* name, const QString& text, const QKeySequence& taste = {});
 
@@ -276,6 +300,12 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    void kalenderAnlegen(QWidget* flaeche);
+    void kalenderVerbinden();
+    void kalenderEinstellung(bool schreiben);
+    void kalenderAbgleichen();
+    void feiertageZeigen();
+    void ferienzeileEinfuegen(int zeile, const QString& eintrag);
     void standardtextBeginnen();
     void oberflaecheAnlegen();
     void menuesAnlegen();
