@@ -12,9 +12,9 @@
 #include <QTimeEdit>
 #include <utility>
 
+#include "editing/ausnahmetage.h"
 #include "editing/editor.h"
 #include "editing/veingabe.h"
-#include "editing/loeschen.h"
 #include "editing/zeilenleser.h"
 #include "evaluation/auswertung.h"
 #include "evaluation/tagnummer.h"
@@ -79,11 +79,11 @@ void TC_FORM_Editor::vetlonbefehleVerbinden()
     connect(C_PSBT_neu, &QPushButton::clicked, this, [this] { C_PSBT_neuClick(C_PSBT_neu); });
     // The change commands name themselves, so the dialog's Cancel knows they inserted no line.
     connect(C_PSBT_aendern, &QPushButton::clicked, this, [this] { C_PSBT_aendernClick(C_PSBT_aendern); });
-    for (QAction* a : {C_MItem_Vetlonaendern, C_TBu_aendern})
+    for (QAction* a : {C_MItem_VetlonAendern, C_TBu_aendern})
         connect(a, &QAction::triggered, this, [this, a] { C_PSBT_aendernClick(a); });
     aendernBefehl = [this] { C_PSBT_aendernClick(nullptr); };
     verschiebenBefehl = [this] { C_MItem_VetlonVerschiebenClick(); };
-    for (QAction* a : {C_MItem_VetlonKopieren, C_TBu_kopierenVetlon})
+    for (QAction* a : {C_MItem_VetlonKopieren, C_TBu_VetlonKopieren})
         connect(a, &QAction::triggered, this, &TC_FORM_Editor::C_MItem_VetlonKopierenClick);
     for (QAction* a : {C_MItem_VetlonVerschieben, C_TBu_verschieben})
         connect(a, &QAction::triggered, this, &TC_FORM_Editor::C_MItem_VetlonVerschiebenClick);
@@ -146,7 +146,11 @@ void TC_FORM_Editor::C_PSBT_neuClick(QObject* Sender)
     const int block = F_AktuellerBlock(geschuetzt);
     const QDate heute = m_engine.uhr().jetzt().date();
     const QDate datum = !sichtbar() && V_DT_Vorschlag.isValid() ? V_DT_Vorschlag : heute;
-    d.neuerVetlon(block, datum, V_BL_BlockZuerst, V_BL_TextZuerst, V_BL_DatumZuerst);
+    // The shown editor starts the entry where its own menu says; a hidden one as the main window's.
+    const bool blockZuerst = sichtbar() ? C_MItem_VetlonblockauswahlStart->isChecked() : V_BL_BlockZuerst;
+    const bool textZuerst = sichtbar() ? C_MItem_Vetlonbeschreibung->isChecked() : V_BL_TextZuerst;
+    const bool datumZuerst = sichtbar() ? C_MItem_Vetlondatum->isChecked() : V_BL_DatumZuerst;
+    d.neuerVetlon(block, datum, blockZuerst, textZuerst, datumZuerst);
     if (TC_FORM_VEingabe::modalZeigen(d) == QDialog::Accepted && !d.zeile().isEmpty())
         vetlonEinfuegen(d.V_IN_Blockart, d.zeile());
     if (sichtbar())
