@@ -198,7 +198,7 @@ bool Ferienimport::importieren()
                   Knoepfe::JaNein})
         == IDYES)
         feriendateiLoeschen();
-    m_s.neuLaden();
+    m_s.haupt().anzeigeNeuLaden();
     return true;
 }
 
