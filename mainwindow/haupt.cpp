@@ -403,7 +403,7 @@ void TC_FORM_Haupt::closeEvent(QCloseEvent* e)
     // Closing the main window ends the program, also while it lies hidden in the tray, where
     // closing a hidden window would leave the program and its alarms running.
     C_Timer_Alarm->stop();
-    QCoreApplication::exit(0);
+    emit programmende();
 }
 
 void TC_FORM_Haupt::C_MItem_UpdatesucheClick(QObject* Sender)

@@ -412,6 +412,10 @@ public:
     // Stands in for showing the special-days window modally (tests); empty: the window is shown.
     std::function<void(QWidget& fenster)> kalendertageZeigen;
 
+signals:
+    // The main window has closed: the program ends, whatever state it was in.
+    void programmende();
+
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

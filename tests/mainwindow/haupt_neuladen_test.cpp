@@ -201,6 +201,8 @@ TEST_F(HauptNeuladen, BeendenEndetDasProgrammAuchAusDemTray)
 {
     datei({});
     auto h = gezeigt();
+    int beendet = 0;
+    QObject::connect(h.get(), &TC_FORM_Haupt::programmende, [&] { ++beendet; });
     const std::function<void()> starter[] = {
         [&] { h->C_KMItem_Beenden->trigger(); },  // the tray menu
         [&] { h->C_MItem_Ende->trigger(); },
@@ -215,14 +217,11 @@ TEST_F(HauptNeuladen, BeendenEndetDasProgrammAuchAusDemTray)
         h->show();
         h->C_Timer_Alarm->start();
         h->hide();  // in the tray the window is hidden while the program runs on
-        QTimer::singleShot(0, h.get(), starter[i]);
-        QTimer notbremse;
-        notbremse.setSingleShot(true);
-        QObject::connect(&notbremse, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        notbremse.start(5000);
-        EXPECT_EQ(QApplication::exec(), 0);
+        starter[i]();
+        EXPECT_EQ(beendet, int(i) + 1);
         EXPECT_FALSE(h->C_Timer_Alarm->isActive());
     }
+    EXPECT_TRUE(ini().contains("[Vetlonende]"));
 }
 
 TEST_F(HauptNeuladen, F12StopptDenCountdownUeberallImFenster)
