@@ -8,6 +8,7 @@
 #include "editing/editor.h"
 #include "mainwindow/eingabe.h"
 #include "mainwindow/haupt.h"
+#include "mainwindow/kalendertage.h"
 #include "mainwindow/navigation.h"
 #include "mainwindow/suche.h"
 
@@ -30,6 +31,13 @@ void TC_FORM_Haupt::editorVerbinden()
         connect(a, &QAction::triggered, this, &TC_FORM_Haupt::C_MItem_VetloneditorClick);
     connect(C_TBu_Vetloneditor, &QAction::triggered, this, &TC_FORM_Haupt::C_MItem_VetloneditorClick);
     connect(C_PSBT_Vetloneditor, &QPushButton::clicked, this, &TC_FORM_Haupt::C_MItem_VetloneditorClick);
+    // While an editor is open the special-days window writes into its text, unsaved and undoable.
+    setzeEditorzielquelle([](QWidget* fenster) -> std::unique_ptr<Uebernahmeziel> {
+        auto* e = qobject_cast<TC_FORM_Editor*>(fenster);
+        if (!e)
+            return nullptr;
+        return std::make_unique<Editorziel>(e, false, e->engine());
+    });
 }
 
 namespace {
@@ -85,6 +93,7 @@ void TC_FORM_Haupt::C_MItem_VetloneditorClick()
     // The main window waits while the file is edited, as its view must not run ahead of the file.
     e->setWindowModality(Qt::ApplicationModal);
     vetloneditor = e;
+    // Parented to the main window, which removes an open editor first when it is destroyed.
     new Editorende(*this, *e, fehlerdialog);
     e->show();
     e->V_BL_EditorDateiGeladen = e->F_DateiLaden();
