@@ -424,6 +424,8 @@ void TC_FORM_Editor::P_BearbeitungFreigeben(bool an)
     speicherbefehle(false);
     C_RE_Vetlon->document()->setModified(false);
     C_MItem_SicherungErstellen->setEnabled(an);
+    if (C_MItem_FerienImportieren)
+        C_MItem_FerienImportieren->setEnabled(an);
     rueckgaengigbefehle(C_RE_Vetlon->document()->isUndoAvailable());
     C_MItem_Einfuegen->setEnabled(an && !zwischenablageText().isEmpty()
                                   && C_TC_Vetlonblock->currentIndex() != kReiter.size() - 1 && V_BL_EditorDateiGeladen);

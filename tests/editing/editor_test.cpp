@@ -273,6 +273,7 @@ TEST_F(EditorTest, LadefehlerSteht3ZeiligImTextUndSperrtDasBearbeiten)
     EXPECT_EQ(meldungen.boxen[0].art, Boxart::Fehler);
     EXPECT_TRUE(e->schreibgeschuetzt());
     EXPECT_FALSE(e->C_MItem_SicherungErstellen->isEnabled());
+    EXPECT_FALSE(e->C_MItem_FerienImportieren->isEnabled());
     EXPECT_FALSE(e->geaendert());
 }
 
