@@ -1,4 +1,5 @@
 // The multi-purpose input dialog.
+#include "mainwindow/datumsfeld.h"
 #include "mainwindow/eingabe.h"
 #include "mainwindow/bildleiste.h"
 #include "mainwindow/biorhythmogramm.h"
@@ -107,7 +108,7 @@ TC_FORM_Eingabe::TC_FORM_Eingabe(QWidget* owner, Meldungen& meldungen, const Uhr
     benennen(C_EDTX_Eingabe, "C_EDTX_Eingabe");
     C_EDTX_Eingabe->setMaxLength(9);
 
-    C_DTP_Datum = new QDateEdit(f);
+    C_DTP_Datum = new Datumsfeld(meldungen, f);
     benennen(C_DTP_Datum, "C_DTP_Datum");
     C_DTP_Datum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     C_DTP_Datum->setCalendarPopup(true);

@@ -271,6 +271,9 @@ void TC_FORM_Haupt::FormShow()
 void TC_FORM_Haupt::P_EinstellungenSetzen(const QString& V_ST_aufruf)
 {
     P_ReadIni(this, C_RE_VetlonAnzeige, QStringLiteral("Haupt"));
+    // The stored size is the smallest the window takes: the fonts here may need more room.
+    if (!isMaximized())
+        resize(size().expandedTo(noetigeGroesse()));
     for (const char* abschnitt : {"Vetlonblock", "VBlockfarbe", "Farbdialog", "Anzeige"})
         P_ReadIni(nullptr, nullptr, QLatin1String(abschnitt));
 
