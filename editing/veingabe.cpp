@@ -286,8 +286,9 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     lAlarm->addWidget(C_CHBX_Alarm);
     lAlarm->addWidget(C_DTP_Alarm);
     lAlarm->addWidget(C_PSBT_Alarmeinstellungen);
-    reihe->addWidget(gFarbe);
-    reihe->addWidget(gAlarm);
+    // The colour list shows a swatch before its name and needs the room.
+    reihe->addWidget(gFarbe, 1);
+    reihe->addWidget(gAlarm, 1);
     haupt->addLayout(reihe);
 
     // Options.

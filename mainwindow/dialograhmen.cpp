@@ -278,7 +278,14 @@ QSize Dialograhmen::noetigeGroesse() const
 {
     // Controls placed by position count with their bounding box; a layout knows its own minimum.
     if (!m_inhalt->layout()) {
-        const QRect kinder = m_inhalt->childrenRect();
+        QRect kinder;
+        for (const QWidget* k : m_inhalt->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            // An empty label shows nothing, wherever it stands.
+            const auto* l = qobject_cast<const QLabel*>(k);
+            if (k->isHidden() || (l && l->text().isEmpty() && l->pixmap().isNull()))
+                continue;
+            kinder |= k->geometry();
+        }
         if (kinder.isValid())
             m_inhalt->setMinimumSize(m_inhalt->minimumSize().expandedTo(QSize(kinder.right() + 1, kinder.bottom() + 1)));
     }

@@ -233,6 +233,8 @@ void TC_FORM_Eingabe::P_initialisieren()
             continue;  // parts of a combo box, a date picker or a group
         if (auto* l = qobject_cast<QLabel*>(w); l && !qobject_cast<Zwillingstext*>(w)) {
             l->clear();
+            // Without a place of its own the empty label would take the width of its text.
+            l->setGeometry(0, 0, 0, 0);
             continue;
         }
         if (qobject_cast<QGroupBox*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QDateEdit*>(w)) {

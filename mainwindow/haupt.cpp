@@ -257,12 +257,14 @@ void TC_FORM_Haupt::FormShow()
     P_ReadIni(nullptr, nullptr, QStringLiteral("Vetlonende"));
     if (!m_engine.F_DateiLaden()) {
         P_Reiter();
+        allesZeigen();
         return;
     }
     // Elapsed appointments go first when the user wants that at start; a save reloads the file.
     if (C_MItem_LoeschenStart->isChecked())
         verstricheneImHintergrund(*this, nullptr, einstellungen.werte.V_IN_LoeschenFrist);
     auswerten();
+    allesZeigen();
     const bool sicherung = QFileInfo::exists(m_engine.V_ST_Speicherpfad + QStringLiteral("vetlon.bak"));
     C_TBu_Sicherungsdatei->setEnabled(sicherung);
     C_MItem_Sicherungsdateiladen->setEnabled(sicherung);
@@ -271,9 +273,6 @@ void TC_FORM_Haupt::FormShow()
 void TC_FORM_Haupt::P_EinstellungenSetzen(const QString& V_ST_aufruf)
 {
     P_ReadIni(this, C_RE_VetlonAnzeige, QStringLiteral("Haupt"));
-    // The stored size is the smallest the window takes: the fonts here may need more room.
-    if (!isMaximized())
-        resize(size().expandedTo(noetigeGroesse()));
     for (const char* abschnitt : {"Vetlonblock", "VBlockfarbe", "Farbdialog", "Anzeige"})
         P_ReadIni(nullptr, nullptr, QLatin1String(abschnitt));
 

@@ -91,6 +91,14 @@ QSize TC_FORM_Haupt::noetigeGroesse()
     return QSize(breite, hoehe) + rand.expandedTo(QSize(0, 0));
 }
 
+void TC_FORM_Haupt::allesZeigen()
+{
+    // The stored size is the smallest the window takes at start: the faces here and the tab
+    // captions of the first evaluation may need more room.
+    if (!isMaximized())
+        resize(size().expandedTo(noetigeGroesse()));
+}
+
 void TC_FORM_Haupt::FormResize()
 {
     if (V_BL_UpdateBeenden || !m_flaeche)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -38,6 +39,16 @@ void schriftenRegistrieren()
             QFont::insertSubstitution(QLatin1String(e.name), QLatin1String(e.liberation));
 }
 
+// The windows are designed for this face at this size; without it Qt's wider default face
+// would cut texts off.
+void fensterschriftSetzen()
+{
+    QFont schrift(QStringLiteral("MS Sans Serif"));
+    schrift.setPointSize(8);
+    if (QFontInfo(schrift).family() == schrift.family())
+        QApplication::setFont(schrift);
+}
+
 void uebersetzungLaden(QApplication& app)
 {
     // Owned by the application, so it lives as long as the texts are needed.
@@ -53,6 +64,7 @@ void uebersetzungLaden(QApplication& app)
 void anwendungEinrichten(QApplication& app)
 {
     schriftenRegistrieren();
+    fensterschriftSetzen();
     uebersetzungLaden(app);
 }
 

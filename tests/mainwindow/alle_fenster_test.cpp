@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -92,6 +93,11 @@ TEST_F(AlleFenster, EingabedialogUndSeineBegleiter)
         knopf(d, "C_PSBT_DatumBerechnen");
         knopf(d, "C_PSBT_Vetlonblock");
         knopf(d, "C_PSBT_Alarmeinstellungen");
+        // A weekly appointment, which may have exception days.
+        auto& eingabe = dynamic_cast<TC_FORM_VEingabe&>(d);
+        eingabe.C_CMBX_VetlonBlock->setCurrentIndex(2);
+        eingabe.C_CMBX_VetlonBlockChange();
+        EXPECT_EQ(fenstermaengel(d).join(u'\n').toStdString(), "");
         knopf(d, "C_PSBT_Ausnahmen", [&](QDialog& a) {
             a.findChild<QAbstractButton*>(QStringLiteral("C_CHBX_Ausnahmetag1"))->click();
             knopf(a, "C_PSBT_Ausnahmetag1Berechnen");
@@ -135,6 +141,7 @@ TEST_F(AlleFenster, Bildschirmfotos)
     if (ziel.isEmpty())
         GTEST_SKIP() << "VETLON_SCREENSHOTS not set";
     h.reset();
+    QFile::remove(ordner.filePath(QStringLiteral("vetlon.dat")));
     ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/anzeige/beispiel.dat"),
                             ordner.filePath(QStringLiteral("vetlon.dat"))));
     uhr.setzen(2024, 3, 13, 9, 30);

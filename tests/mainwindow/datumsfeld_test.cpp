@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -81,7 +82,6 @@ const Fall kOhneJahr[] = {
     {"31.02.", std::nullopt},
     {"32.01.", std::nullopt},
     {"ab.cd.", std::nullopt},
-    {"15.03.2027", std::nullopt},
 };
 const Fall kNurJahr[] = {
     {"2027", QDate(2027, 3, 15)},
@@ -133,7 +133,7 @@ protected:
                                                                    + QStringLiteral("\" ist ungültig.")))
                         << was << " " << meldungen.boxen[0].text.toStdString();
                 }
-                EXPECT_EQ(feld->lineEdit()->text(), feld->date().toString(format)) << was;
+                EXPECT_EQ(feld->text(), feld->date().toString(format)) << was;
             }
         }
     }

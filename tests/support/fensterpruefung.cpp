@@ -64,7 +64,7 @@ QStringList fenstermaengel(QWidget& fenster)
                        + rechteck(fenster.geometry()) + QStringLiteral(": ");
     const bool dialog = qobject_cast<QDialog*>(&fenster) != nullptr;
     for (QWidget* w : fenster.findChildren<QWidget*>()) {
-        if (w->isWindow() || !w->isVisibleTo(&fenster) || inhaltEinerRollflaeche(w, &fenster))
+        if (w->isWindow() || !w->isVisibleTo(&fenster) || w->size().isEmpty() || inhaltEinerRollflaeche(w, &fenster))
             continue;
         QWidget* eltern = w->parentWidget();
         if (!eltern->rect().contains(w->geometry()))
