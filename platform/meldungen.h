@@ -45,6 +45,16 @@ public:
         ton(t);
         return zeigen(box);
     }
+
+    // The most common box: the warning sound, then one text of the given kind.
+    int melden(Boxart art, const QString& text, Knoepfe knoepfe = Knoepfe::Ok)
+    {
+        Box box;
+        box.art = art;
+        box.text = text;
+        box.knoepfe = knoepfe;
+        return melden(Ton::Warnung, box);
+    }
 };
 
 } // namespace vetlon
