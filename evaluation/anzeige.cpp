@@ -59,9 +59,36 @@ QChar zeichenAn(const QString& s, int spalte)
 
 } // namespace
 
+Auswertung::Tagestexte Auswertung::tagestexteBauen(int tag) const
+{
+    Tagestexte t;
+    t.gebaut = true;
+    const QDate datum = datumAusTag(tag);
+    t.tag = QString::number(datum.year() * 10000 + datum.month() * 100 + datum.day()) + u' ';
+    t.datum = F_WoDatum(tag);
+    if (optionen.C_MItem_KWBeginn)
+        t.kw = QStringLiteral("KW ") + zweiziffern(datum.weekNumber()) + QStringLiteral(" - ");
+    else if (optionen.C_MItem_KWEnde)
+        t.kw = QStringLiteral(" - KW ") + zweiziffern(datum.weekNumber());
+    return t;
+}
+
+const Auswertung::Tagestexte& Auswertung::tagestexte(int tag, Tagestexte& ersatz)
+{
+    const qint64 i = qint64(tag) - V_IN_Zeitraumbeginn;
+    if (i >= 0 && i < qint64(m_tagestexte.size())) {
+        Tagestexte& t = m_tagestexte[size_t(i)];
+        if (!t.gebaut)
+            t = tagestexteBauen(tag);
+        return t;
+    }
+    ersatz = tagestexteBauen(tag);
+    return ersatz;
+}
+
 void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_vetlonblock)
 {
-    const QTime uhrzeit = uhr().jetzt().time();
+    const QTime uhrzeit = jetzt().time();
     const int jetzt = uhrzeit.hour() * 60 + uhrzeit.minute();
     const int block = qBound(0, V_WD_vetlonblock, 21);
     const QString& blockname = V_ST_Blocknamen[size_t(block)];
@@ -72,7 +99,9 @@ void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_v
     bool veto = F_NichtinFerien(V_ST_Vetlontext);
     if (!F_imZeitraum(V_ST_Vetlontext, blockname))
         veto = true;
-    const QString alarmtext = V_ST_Vetlontext.mid(1, 5);
+    // Both fields begin with "~"; their text is only needed for a finding.
+    const bool feld = V_ST_Vetlontext.startsWith(u'~');
+    const QString alarmtext = feld ? V_ST_Vetlontext.mid(1, 5) : QString();
     int stunde = 0, minute = 0;
     bool alarmOk = true;
     const bool alarm = F_Alarmzeit(V_ST_Vetlontext, stunde, minute, alarmOk);
@@ -80,7 +109,7 @@ void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_v
         P_FehlerML(QStringLiteral(" ") + QM + zeile + QM + QStringLiteral(" enthält die ungültige Alarmzeit ") + QM + alarmtext
                        + QM + QStringLiteral("."),
                    V_IN_aktZeile, blockname, false);
-    const QString farbtext = V_ST_Vetlontext.mid(1, 2);
+    const QString farbtext = V_ST_Vetlontext.startsWith(u'~') ? V_ST_Vetlontext.mid(1, 2) : QString();
     int farbcode = 0;
     if (!F_Farbcode_ok(farbcode))
         P_FehlerML(QStringLiteral(" ") + QM + zeile + QM + QStringLiteral(" enthält den ungültigen Farbcode ") + QM + farbtext
@@ -139,41 +168,53 @@ void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_v
     if (V_BL_Alarmmodus)
         return;
 
-    const QDate datum = datumAusTag(tag);
     const bool imFenster = V_IN_Differenz >= 0 && V_IN_Differenz <= V_IN_Zeitraumlaenge;
+    Tagestexte ersatz;
+    const Tagestexte& t = tagestexte(tag, ersatz);
     V_RD_VetlonM r;
-    r.tag = QString::number(datum.year() * 10000 + datum.month() * 100 + datum.day()) + u' ';
+    r.tag = t.tag;
     r.zeile = dateizeile ? V_IN_aktZeile : -8;
     r.farbe = farbcode;
     r.block = block;
     if (imFenster && size_t(V_IN_Differenz) < V_BL_Ausgabetag.size())
         V_BL_Ausgabetag[size_t(V_IN_Differenz)] = true;
 
+    // The calendar week stands in front or at the end; t.kw is empty without it.
+    const bool kwVorn = optionen.C_MItem_KWBeginn;
     if (!imFenster) {
-        r.text = QStringLiteral("*** Fehler: V_IN_Differenz = ") + QString::number(V_IN_Differenz)
-            + QStringLiteral(". Es handelt sich um den Vetlon in Zeile ") + QString::number(r.zeile)
-            + QStringLiteral(" im Vetloneditor: ") + V_ST_Vetlontext;
-    } else if (V_WD_Ansicht != 0) {
-        r.text = F_WoDatum(tag) + u' ' + V_ST_verb + V_ST_Vetlontext;
+        r.text = (kwVorn ? t.kw : QString()) + QStringLiteral("*** Fehler: V_IN_Differenz = ")
+            + QString::number(V_IN_Differenz) + QStringLiteral(". Es handelt sich um den Vetlon in Zeile ")
+            + QString::number(r.zeile) + QStringLiteral(" im Vetloneditor: ") + V_ST_Vetlontext
+            + (kwVorn ? QString() : t.kw);
     } else {
+        // The day words of the view "Heute" for the days around today, else the date text.
+        QString tagwortteil;
         const int x = tag - heute();
-        if (x >= -7 && x <= 7) {
-            const QString einschub = optionen.C_MItem_WTagHeute
-                ? QStringLiteral(" (") + V_ST_Wochentag[size_t(((V_WD_Wochentag + V_IN_Differenz) % 7 + 7) % 7)]
-                    + QStringLiteral(") ")
-                : QStringLiteral(" ");
-            r.text = tagwort(x) + einschub + V_ST_verb + V_ST_Vetlontext;
-        } else {
-            r.text = F_WoDatum(tag) + u' ' + V_ST_verb + V_ST_Vetlontext;
+        if (V_WD_Ansicht == 0 && x >= -7 && x <= 7) {
+            tagwortteil = tagwort(x)
+                + (optionen.C_MItem_WTagHeute
+                       ? QStringLiteral(" (") + V_ST_Wochentag[size_t(((V_WD_Wochentag + V_IN_Differenz) % 7 + 7) % 7)]
+                           + QStringLiteral(") ")
+                       : QStringLiteral(" "));
         }
+        const qsizetype kopf = tagwortteil.isNull() ? t.datum.size() + 1 : tagwortteil.size();
+        QString& text = r.text;
+        text.reserve(t.kw.size() + kopf + V_ST_verb.size() + V_ST_Vetlontext.size());
+        if (kwVorn)
+            text += t.kw;
+        if (tagwortteil.isNull()) {
+            text += t.datum;
+            text += u' ';
+        } else {
+            text += tagwortteil;
+        }
+        text += V_ST_verb;
+        text += V_ST_Vetlontext;
+        if (!kwVorn)
+            text += t.kw;
     }
 
-    if (optionen.C_MItem_KWBeginn)
-        r.text = QStringLiteral("KW ") + zweiziffern(datum.weekNumber()) + QStringLiteral(" - ") + r.text;
-    else if (optionen.C_MItem_KWEnde)
-        r.text += QStringLiteral(" - KW ") + zweiziffern(datum.weekNumber());
-
-    V_RD_Vetlonliste.append(r);
+    V_RD_Vetlonliste.append(std::move(r));
 }
 
 void Auswertung::P_AnzeigeF(const QString& V_ST_text, int V_WD_vetlonblock)

@@ -49,14 +49,32 @@ int schluesselVergleich(const V_RD_VetlonM& a, const V_RD_VetlonM& b)
     return c < 0 ? -vorzeichen : (c > 0 ? vorzeichen : 0);
 }
 
-// Clears the running flag on every way out of a run.
-struct Laufflagge {
-    bool& flagge;
-    explicit Laufflagge(bool& f) : flagge(f) { flagge = true; }
-    ~Laufflagge() { flagge = false; }
+} // namespace
+
+// Sets the running flag and reads the clock for a run; undoes both on every way out.
+struct Laufrahmen {
+    Auswertung& a;
+    explicit Laufrahmen(Auswertung& auswertung) : a(auswertung)
+    {
+        a.V_BL_Auswertung = true;
+        a.laufzeitLesen();
+    }
+    ~Laufrahmen()
+    {
+        a.V_BL_Auswertung = false;
+        a.m_lauf.gueltig = false;
+        a.m_tagestexte.clear();
+    }
+    // The window is known: one slot of shared day texts per day.
+    void fenster(int laenge) { a.m_tagestexte.assign(size_t(laenge) + 1, Auswertung::Tagestexte{}); }
 };
 
-} // namespace
+void Auswertung::laufzeitLesen()
+{
+    m_lauf.jetzt = m_uhr.jetzt();
+    m_lauf.heute = tagAusDatum(m_lauf.jetzt.date());
+    m_lauf.gueltig = true;
+}
 
 void Auswertung::P_ErgebnisseSortieren(QVector<V_RD_VetlonM>& liste, int hi)
 {
@@ -158,7 +176,7 @@ void Auswertung::P_Quicksort(QVector<V_RD_VetlonM>& liste, int lo, int hi)
 
 void Auswertung::P_Auswertung()
 {
-    Laufflagge lauf(V_BL_Auswertung);
+    Laufrahmen lauf(*this);
     const bool anzeigelauf = !V_BL_Pruefmodus && !V_BL_Alarmmodus;
     const int D = V_IN_Auswertungsdatum;
 
@@ -213,6 +231,7 @@ void Auswertung::P_Auswertung()
     L = std::max(L, 0);
     V_IN_Zeitraumbeginn = S;
     V_IN_Zeitraumlaenge = L;
+    lauf.fenster(L);
     // The main window's navigation reads this copy; check and silent runs must not move it.
     if (anzeigelauf)
         anzeigefenster = Fenster{V_WD_Ansicht, S, L};
