@@ -1,6 +1,9 @@
 // Occurrence output and alarm collection.
 #include "evaluation/auswertung.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace vetlon {
 
 namespace {
@@ -52,6 +55,19 @@ QString zweiziffern(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
+// One string of the pieces, allocated once at its final size.
+QString verbinden(std::initializer_list<QStringView> teile)
+{
+    qsizetype n = 0;
+    for (const QStringView t : teile)
+        n += t.size();
+    QString s(n, Qt::Uninitialized);
+    QChar* ziel = s.data();
+    for (const QStringView t : teile)
+        ziel = std::copy(t.begin(), t.end(), ziel);
+    return s;
+}
+
 QChar zeichenAn(const QString& s, int spalte)
 {
     return spalte >= 1 && spalte <= s.size() ? s.at(spalte - 1) : QChar();
@@ -88,8 +104,7 @@ const Auswertung::Tagestexte& Auswertung::tagestexte(int tag, Tagestexte& ersatz
 
 void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_vetlonblock)
 {
-    const QTime uhrzeit = jetzt().time();
-    const int jetzt = uhrzeit.hour() * 60 + uhrzeit.minute();
+    const int jetzt = jetztMinute();
     const int block = qBound(0, V_WD_vetlonblock, 21);
     const QString& blockname = V_ST_Blocknamen[size_t(block)];
     const bool dateizeile = V_IN_aktZeile >= 0 && V_IN_aktZeile < V_SL_Vetlondatei.size();
@@ -99,22 +114,26 @@ void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_v
     bool veto = F_NichtinFerien(V_ST_Vetlontext);
     if (!F_imZeitraum(V_ST_Vetlontext, blockname))
         veto = true;
-    // Both fields begin with "~"; their text is only needed for a finding.
-    const bool feld = V_ST_Vetlontext.startsWith(u'~');
-    const QString alarmtext = feld ? V_ST_Vetlontext.mid(1, 5) : QString();
+    // A finding quotes the field as it stood; the copy shares the text until a field is cut off.
     int stunde = 0, minute = 0;
     bool alarmOk = true;
-    const bool alarm = F_Alarmzeit(V_ST_Vetlontext, stunde, minute, alarmOk);
-    if (alarm && !alarmOk)
-        P_FehlerML(QStringLiteral(" ") + QM + zeile + QM + QStringLiteral(" enthält die ungültige Alarmzeit ") + QM + alarmtext
-                       + QM + QStringLiteral("."),
-                   V_IN_aktZeile, blockname, false);
-    const QString farbtext = V_ST_Vetlontext.startsWith(u'~') ? V_ST_Vetlontext.mid(1, 2) : QString();
+    bool alarm = false;
+    {
+        const QString vorher = V_ST_Vetlontext;
+        alarm = F_Alarmzeit(V_ST_Vetlontext, stunde, minute, alarmOk);
+        if (alarm && !alarmOk)
+            P_FehlerML(QStringLiteral(" ") + QM + zeile + QM + QStringLiteral(" enthält die ungültige Alarmzeit ") + QM
+                           + vorher.mid(1, 5) + QM + QStringLiteral("."),
+                       V_IN_aktZeile, blockname, false);
+    }
     int farbcode = 0;
-    if (!F_Farbcode_ok(farbcode))
-        P_FehlerML(QStringLiteral(" ") + QM + zeile + QM + QStringLiteral(" enthält den ungültigen Farbcode ") + QM + farbtext
-                       + QM + QStringLiteral(".\r\rEs wird daher der Standardfarbcode berücksichtigt."),
-                   V_IN_aktZeile, blockname, false);
+    {
+        const QString vorher = V_ST_Vetlontext;
+        if (!F_Farbcode_ok(farbcode))
+            P_FehlerML(QStringLiteral(" ") + QM + zeile + QM + QStringLiteral(" enthält den ungültigen Farbcode ") + QM
+                           + vorher.mid(1, 2) + QM + QStringLiteral(".\r\rEs wird daher der Standardfarbcode berücksichtigt."),
+                       V_IN_aktZeile, blockname, false);
+    }
     if (F_Ausnahmetag(V_ST_Vetlontext, blockname))
         veto = true;
 
@@ -197,21 +216,10 @@ void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_v
                            + QStringLiteral(") ")
                        : QStringLiteral(" "));
         }
-        const qsizetype kopf = tagwortteil.isNull() ? t.datum.size() + 1 : tagwortteil.size();
-        QString& text = r.text;
-        text.reserve(t.kw.size() + kopf + V_ST_verb.size() + V_ST_Vetlontext.size());
-        if (kwVorn)
-            text += t.kw;
-        if (tagwortteil.isNull()) {
-            text += t.datum;
-            text += u' ';
-        } else {
-            text += tagwortteil;
-        }
-        text += V_ST_verb;
-        text += V_ST_Vetlontext;
-        if (!kwVorn)
-            text += t.kw;
+        const QStringView kw(t.kw);
+        const QStringView kopf = tagwortteil.isNull() ? QStringView(t.datum) : QStringView(tagwortteil);
+        const QStringView blank = tagwortteil.isNull() ? QStringView(u" ") : QStringView();
+        r.text = verbinden({kwVorn ? kw : QStringView(), kopf, blank, V_ST_verb, V_ST_Vetlontext, kwVorn ? QStringView() : kw});
     }
 
     V_RD_Vetlonliste.append(std::move(r));

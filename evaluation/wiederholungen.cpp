@@ -41,12 +41,6 @@ bool ganzzahl(const QString& feld, int& wert)
     return true;
 }
 
-// Day number of a date field that has already passed the date check.
-int tagAusFeld(const QString& feld)
-{
-    return tagAusJMT(feld.mid(6, 4).toInt(), feld.mid(3, 2).toInt(), feld.left(2).toInt());
-}
-
 // The date `monate` calendar months after (jahr, monat, tag); a day the target month lacks
 // becomes its last day, so a series never drifts.
 int monateSpaeter(int jahr, int monat, int tag, qint64 monate)
@@ -101,7 +95,7 @@ void Auswertung::P_AlleXTage(int V_WD_anzahl, int V_WD_vetlonblock, bool V_BL_bl
                 return;
             }
         }
-        const qint64 b = qint64(V_IN_Zeitraumbeginn) - tagAusFeld(zeile);
+        const qint64 b = qint64(V_IN_Zeitraumbeginn) - tagAusDatumsfeld(zeile);
         qint64 erster;
         if (b >= 0)
             erster = (n - b % n) % n;
@@ -200,7 +194,7 @@ void Auswertung::P_AlleXMonateJahre()
                        V_IN_aktZeile, name, false);
             return;
         }
-        const int start = tagAusFeld(zeile);
+        const int start = tagAusDatumsfeld(zeile);
         const int jahr = zeile.mid(6, 4).toInt();
         const int monat = zeile.mid(3, 2).toInt();
         const int tag = zeile.left(2).toInt();
@@ -240,8 +234,8 @@ void Auswertung::P_Ferien()
         const QString endeFeld = zeile.mid(11, 10);
         if (!F_DatumOkML(beginnFeld, name, false) || !F_DatumOkML(endeFeld, name, false))
             return;
-        const int beginn = tagAusFeld(beginnFeld);
-        const int ende = tagAusFeld(endeFeld);
+        const int beginn = tagAusDatumsfeld(beginnFeld);
+        const int ende = tagAusDatumsfeld(endeFeld);
         if (ende < beginn) {
             P_FehlerML(QM + zeile + QM + QStringLiteral(" enthält widersinnige")
                            + QStringLiteral(" Angaben. Der Ferienbeginn liegt nach dem Ferienende."),
