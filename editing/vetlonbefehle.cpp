@@ -11,9 +11,9 @@
 #include <QTextBlock>
 #include <QTimeEdit>
 
+#include "editing/ausnahmetage.h"
 #include "editing/editor.h"
 #include "editing/veingabe.h"
-#include "editing/loeschen.h"
 #include "editing/zeilenleser.h"
 #include "evaluation/auswertung.h"
 #include "evaluation/tagnummer.h"
@@ -78,7 +78,7 @@ void TC_FORM_Editor::vetlonbefehleVerbinden()
     connect(C_PSBT_neu, &QPushButton::clicked, this, [this] { C_PSBT_neuClick(C_PSBT_neu); });
     aendernBefehl = [this] { C_PSBT_aendernClick(nullptr); };
     verschiebenBefehl = [this] { C_MItem_VetlonVerschiebenClick(); };
-    for (QAction* a : {C_MItem_VetlonKopieren, C_TBu_kopierenVetlon})
+    for (QAction* a : {C_MItem_VetlonKopieren, C_TBu_VetlonKopieren})
         connect(a, &QAction::triggered, this, &TC_FORM_Editor::C_MItem_VetlonKopierenClick);
     for (QAction* a : {C_MItem_VetlonVerschieben, C_TBu_verschieben})
         connect(a, &QAction::triggered, this, &TC_FORM_Editor::C_MItem_VetlonVerschiebenClick);
@@ -141,7 +141,11 @@ void TC_FORM_Editor::C_PSBT_neuClick(QObject* Sender)
     const int block = F_AktuellerBlock(geschuetzt);
     const QDate heute = m_engine.uhr().jetzt().date();
     const QDate datum = !sichtbar() && V_DT_Vorschlag.isValid() ? V_DT_Vorschlag : heute;
-    d.neuerVetlon(block, datum, V_BL_BlockZuerst, V_BL_TextZuerst, V_BL_DatumZuerst);
+    // The shown editor starts the entry where its own menu says; a hidden one as the main window's.
+    const bool blockZuerst = sichtbar() ? C_MItem_VetlonblockauswahlStart->isChecked() : V_BL_BlockZuerst;
+    const bool textZuerst = sichtbar() ? C_MItem_Vetlonbeschreibung->isChecked() : V_BL_TextZuerst;
+    const bool datumZuerst = sichtbar() ? C_MItem_Vetlondatum->isChecked() : V_BL_DatumZuerst;
+    d.neuerVetlon(block, datum, blockZuerst, textZuerst, datumZuerst);
     if (TC_FORM_VEingabe::modalZeigen(d) == QDialog::Accepted && !d.zeile().isEmpty())
         vetlonEinfuegen(d.V_IN_Blockart, d.zeile());
     if (sichtbar())
