@@ -37,10 +37,11 @@ const FesteUhr& uhr()
     return u;
 }
 
-// Resident memory of the process in MB, after returning freed heap to the system.
-double residentMB()
+// Resident memory of the process in MB; with `trimmen` after returning freed heap to the system.
+double residentMB(bool trimmen)
 {
-    malloc_trim(0);
+    if (trimmen)
+        malloc_trim(0);
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
@@ -169,7 +170,8 @@ void programmJahresansicht(benchmark::State& state)
     reiter->setCurrentIndex(4);
     QApplication::processEvents();
     state.counters["Ergebnisse"] = double(haupt->engine().V_RD_Vetlonliste.size());
-    state.counters["MB"] = residentMB();
+    state.counters["MB"] = residentMB(false);
+    state.counters["MB_getrimmt"] = residentMB(true);
     state.counters["Meldungen"] = meldungen.anzahl;
 }
 BENCHMARK(programmJahresansicht)->Arg(10000)->Unit(benchmark::kMillisecond);

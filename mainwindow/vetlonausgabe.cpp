@@ -8,6 +8,8 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 #include "evaluation/tabellen.h"
 
@@ -79,14 +81,23 @@ Zeilenindex vetlonausgabe(QTextDocument& dokument, const QVector<V_RD_VetlonM>& 
     QTextCursor c(&dokument);
     c.beginEditBlock();
     QString lauf;
+    // One format object per colour, so that the document finds it again by its kept hash.
+    std::vector<std::pair<std::uint32_t, QTextCharFormat>> formate;
+    const auto formatFuer = [&formate](std::uint32_t farbe) -> const QTextCharFormat& {
+        for (const auto& [f, format] : formate)
+            if (f == farbe)
+                return format;
+        QTextCharFormat format;
+        format.setForeground(farbeAusBGR(farbe));
+        return formate.emplace_back(farbe, format).second;
+    };
     const int n = int(liste.size());
     for (int i = 0; i < n;) {
         const std::uint32_t farbe = zeilenfarbe(liste[i], blockfarbcode, schriftfarbe);
         int j = i + 1;
         while (j < n && zeilenfarbe(liste[j], blockfarbcode, schriftfarbe) == farbe)
             ++j;
-        QTextCharFormat format;
-        format.setForeground(farbeAusBGR(farbe));
+        const QTextCharFormat& format = formatFuer(farbe);
         // Every paragraph carries the colour also as its block format, so that the caret on an
         // empty line shows it.
         if (i > 0)
