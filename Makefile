@@ -47,6 +47,19 @@ fuzz: fuzz-build
 	ASAN_OPTIONS=detect_leaks=0 $(FUZZ_BUILD)/tests/fuzz/vetlon_fuzz -max_total_time=$(FUZZ_SECONDS) \
 	  -max_len=65536 -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
 	  $(FUZZ_BUILD)/corpus tests/fuzz/regression tests/data
+	$(MAKE) --no-print-directory editor-fuzz
+
+# The editor's random key sequences (tests/editing/editor_zufall_test.cpp) with many more seeds
+# than the test run gives them; the count follows the fuzzing time.
+EDITOR_FUZZ_RUNDEN ?= $(FUZZ_SECONDS)
+.PHONY: editor-fuzz
+editor-fuzz: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVETLON_SANITIZE=ON -DVETLON_TESTS=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target test_editing
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen VETLON_EDITOR_RUNDEN=$(EDITOR_FUZZ_RUNDEN) \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
+	  ./tests/test_editing --gtest_filter='EditorZufall.*'
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

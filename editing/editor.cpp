@@ -79,6 +79,7 @@ TC_FORM_Editor::TC_FORM_Editor(Auswertung& engine, Meldungen& meldungen, Einstel
     vetlonbefehleVerbinden();
     wartungVerbinden();
     prueflisteVerbinden();
+    kalenderVerbinden();
     fensterVerbinden();
     menuesOrdnen();
 }
@@ -148,6 +149,7 @@ void TC_FORM_Editor::oberflaecheAnlegen()
     C_LSBX_Fehler->setObjectName(QStringLiteral("C_LSBX_Fehler"));
     C_LSBX_Fehler->hide();
     senkrecht->addWidget(C_LSBX_Fehler, 1);
+    kalenderAnlegen(m_flaeche);
 
     C_SBAR_Editor = new QStatusBar(m_flaeche);
     C_SBAR_Editor->setObjectName(QStringLiteral("C_SBAR_Editor"));
@@ -180,6 +182,7 @@ void TC_FORM_Editor::oberflaecheAnlegen()
 void TC_FORM_Editor::befehleVerbinden()
 {
     connect(C_RE_Vetlon, &QPlainTextEdit::textChanged, this, [this] {
+        m_rahmenVeraltet = true;
         if (!m_aenderungAus)
             C_RE_VetlonChange();
     });
@@ -191,6 +194,7 @@ void TC_FORM_Editor::befehleVerbinden()
     });
     connect(C_MItem_Bearbeiten, &QMenu::aboutToShow, this, [this] { C_MItem_BearbeitenClick(); });
     C_RE_Vetlon->installEventFilter(this);
+    C_RE_Vetlon->viewport()->installEventFilter(this);  // the mouse acts on the viewport
     C_TC_Vetlonblock->installEventFilter(this);
     connect(C_TC_Vetlonblock, &QTabBar::currentChanged, this, [this] {
         if (!m_reiterIntern)
@@ -228,13 +232,6 @@ void TC_FORM_Editor::befehleVerbinden()
     connect(C_MItem_Leerzeile, &QAction::triggered, this, [=] { leer(C_MItem_Leerzeile); });
     connect(C_TBu_leerzeile, &QAction::triggered, this, [=] { leer(C_TBu_leerzeile); });
     connect(C_PSBT_leerzeile, &QPushButton::clicked, this, [=] { leer(C_PSBT_leerzeile); });
-    auto aendern = [this] {
-        if (aendernBefehl)
-            aendernBefehl();
-    };
-    connect(C_PSBT_aendern, &QPushButton::clicked, this, aendern);
-    connect(C_MItem_VetlonAendern, &QAction::triggered, this, aendern);
-    connect(C_TBu_aendern, &QAction::triggered, this, aendern);
     for (QAction* a : {C_MItem_NeuerVetlon, C_TBu_neu})
         connect(a, &QAction::triggered, this, [this, a] { C_PSBT_neuClick(a); });
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAction;
+class QCalendarWidget;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -188,6 +189,8 @@ public:
     void C_MItem_SicherungsdateiladenClick();
     void C_MItem_SicherungWiederherstellenClick();
     void P_BearbeitungFreigeben(bool bearbeitbar);
+    // Find, replace, sort, delete elapsed and reactivate: the commands that work on the text.
+    void textbefehle(bool an);
     // The save commands' state: the document's changed mark.
     bool geaendert() const;
     QStringList zeilen() const;
@@ -236,8 +239,9 @@ public:
     void vetlonbefehleVerbinden();
     void C_PSBT_neuClick(QObject* Sender);
     void C_PSBT_aendernClick(QObject* Sender);
-    // Inserts `zeile` as the first entry of the first block `block` in file order, appending the
-    // block's skeleton when the file has none; one undo step.
+    // Inserts `zeile` as the first entry of the first block `block` in file order (of the last
+    // school-holiday block, the one the evaluation reads), appending the block's skeleton when
+    // the file has none; one undo step.
     void vetlonEinfuegen(int block, const QString& zeile);
     // What a hidden editor proposes: the main window's calendar day (invalid: today) and the
     // main window's "Vetloneingabe beginnen mit" choice.
@@ -262,6 +266,28 @@ public:
     class Editorsuche* suche = nullptr;
     void prueflisteVerbinden();
 
+    // ---- calendar, feast days, date transfer and school-holiday import (editing/editor_kalender.cpp)
+    QCalendarWidget* C_MCal_Kalender = nullptr;   // its "Tag": the date the calculator handed over
+    QLabel* C_LB_Feiertagsjahr = nullptr;
+    QListWidget* C_LSBX_Feiertage = nullptr;
+    QMenu *C_PopupMenu_Kalender = nullptr, *C_PopupMenu_Feiertage = nullptr;
+    QAction *C_MItem_Kalender = nullptr, *C_KMItem_Kalender = nullptr, *C_KMItem_Kalender_PL = nullptr,
+            *C_KMItem_AusblendenKalender = nullptr, *MenuItem2 = nullptr, *C_KMItem_GeheZuHeute = nullptr,
+            *MenuItem1 = nullptr, *C_MItem_VetlondatumBerchnen = nullptr, *C_MItem_FerienAnfordern = nullptr,
+            *C_MItem_FerienImportieren = nullptr;
+    // Fills `liste` with the feast days of `V_WD_fjahr` (the entry dialog's list, the editor's own).
+    static void P_Feiertage(QListWidget* liste, int V_WD_fjahr);
+    void C_MItem_KalenderClick();
+    void C_MCal_KalenderClick();
+    void C_KMItem_GeheZuHeuteClick();
+    void C_LSBX_FeiertageMouseMove(const QPoint& lage);
+    void C_LSBX_FeiertageDblClick();
+    void C_MCal_KalenderDblClick(QObject* Sender);
+    void C_MItem_VetlondatumBerechnenClick();
+    void C_MItem_FerienAnfordernClick();
+    void C_MItem_FerienImportierenClick();
+    int V_WD_HinweisFeiertag = 999;
+
     // A command of this window with its component name, in `menue` when one is given.
     QAction* aktion(QMenu* menue, const char* name, const QString& text, const QKeySequence& taste = {});
 
@@ -276,6 +302,12 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    void kalenderAnlegen(QWidget* flaeche);
+    void kalenderVerbinden();
+    void kalenderEinstellung(bool schreiben);
+    void kalenderAbgleichen();
+    void feiertageZeigen();
+    void ferienzeileEinfuegen(int zeile, const QString& eintrag);
     void standardtextBeginnen();
     void oberflaecheAnlegen();
     void menuesAnlegen();
@@ -305,9 +337,12 @@ private:
     void setzeSchreibschutz(bool an);
     void caretAnZeile(int zeile);
     void reiterSetzen(int index);
-    void tasteGedrueckt(class QKeyEvent* e, bool& schlucken);
+    bool tasteVerarbeiten(class QKeyEvent* e);
+    bool eingabeVerarbeiten(class QInputMethodEvent* e);
     void tasteLosgelassen(class QKeyEvent* e);
-    void schadenRueckgaengig();
+    void geschuetzteTasteMelden(const class QKeyEvent* e);
+    bool rahmenGeschuetzt(const std::function<void()>& aenderung);
+    void rahmenMelden(bool kopf);
     QString zwischenablageText() const;
     QString sicherungspfadLesen();
     void sicherungspfadSchreiben(const QString& pfad, bool speichern);
@@ -320,7 +355,16 @@ private:
     bool m_reiterIntern = false;   // the tab index is set by the caret, not by the user
     bool m_schreibschutz = false;
     bool m_geaendert = false;
-    int m_zeilenzahl = 0;          // line count when the last key went down
+    // The protected lines as of the last check, renewed when the text changed since.
+    struct Rahmenstand {
+        QStringList kopf;          // lines 0..7
+        QStringList rahmen;        // header and end lines while their protection is on
+    };
+    Rahmenstand rahmenstand() const;
+    Rahmenstand m_rahmen;
+    bool m_rahmenVeraltet = true;
+    bool m_tasteGemeldet = false;  // a held key reports once
+    bool m_leerzeileFuerDialog = false;  // the blank-line command opens the entry dialog on its own line
     bool m_rueckgaengig = false;
     QString m_sicherungspfad = QStringLiteral("vetlon.dat");  // without a settings store
     QWidget* m_flaeche = nullptr;       // the client area below the tool bar

@@ -1,6 +1,10 @@
 #include "editing/ferdatei.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include "evaluation/tabellen.h"
+#include "platform/meldungen.h"
 
 namespace vetlon {
 
@@ -55,7 +59,7 @@ int ferienblockKopf(const QStringList& zeilen, int ab)
     const QString& vorlage = V_ST_Blocksyntax[kFerienblock];
     // The header is recognised by the template up to and including its first ":".
     const QString anfang = vorlage.left(vorlage.indexOf(u':') + 1);
-    for (int i = qMax(0, ab); i < zeilen.size(); ++i)
+    for (int i = int(zeilen.size()) - 1; i >= qMax(0, ab); --i)
         if (zeilen.at(i).startsWith(anfang))
             return i;
     return -1;
@@ -86,6 +90,48 @@ int ferienEinfuegen(QStringList& zeilen, int kopf, const QStringList& eintraege,
         ++eingefuegt;
     }
     return eingefuegt;
+}
+
+QString feriendateiZitiert(const QString& pfad)
+{
+    return QStringLiteral("\"") + QFileInfo(pfad).fileName() + QStringLiteral("\"");
+}
+
+void feriendateiLadefehler(Meldungen& meldungen, const QString& pfad, const QString& grund)
+{
+    meldungen.melden(Ton::Warnung, {Boxart::Fehler, QStringLiteral("Die Feriendatei ") + feriendateiZitiert(pfad)
+                                                        + QStringLiteral(" konnte nicht geladen werden.\rDie "
+                                                                         "Fehlermeldung lautet: ")
+                                                        + grund + QStringLiteral(".")});
+}
+
+bool ferienDuplikatFragen(Meldungen& meldungen, const QString& eintrag)
+{
+    return meldungen.melden(Ton::Warnung,
+                            {Boxart::Bestaetigung,
+                             QStringLiteral("Der nachfolgende Ferienvetlon ist bereits vorhanden und wird daher "
+                                            "ignoriert!\r\r")
+                                 + eintrag
+                                 + QStringLiteral("\r\rSollen die übrigen Ferienvetlone noch eingelesen/importiert "
+                                                  "werden?\r\rHinweis:\rBeim weiteren Import werden bereits "
+                                                  "vorhandene Ferienvetlone ebenfalls ignoriert."),
+                             Knoepfe::JaNein})
+        == IDYES;
+}
+
+void feriendateiLoeschen(Meldungen& meldungen, const QString& pfad)
+{
+    QFile datei(pfad);
+    if (datei.remove()) {
+        meldungen.melden(Ton::Warnung, {Boxart::Information, QStringLiteral("Die Feriendatei ")
+                                                                 + feriendateiZitiert(pfad)
+                                                                 + QStringLiteral(" wurde erfolgreich gelöscht.")});
+        return;
+    }
+    meldungen.melden(Ton::Warnung, {Boxart::Fehler, QStringLiteral("Die Feriendatei ") + feriendateiZitiert(pfad)
+                                                        + QStringLiteral(" konnte nicht gelöscht werden.")
+                                                        + QStringLiteral("\rDie Fehlermeldung lautet: ")
+                                                        + datei.errorString() + QStringLiteral(".")});
 }
 
 } // namespace vetlon

@@ -1,5 +1,6 @@
 // The editor's appointment commands: a new line and a changed line through the entry dialog.
 #include <QAction>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QTextBlock>
 #include <QTimeEdit>
+#include <utility>
 
 #include "editing/ausnahmetage.h"
 #include "editing/editor.h"
@@ -23,6 +25,8 @@
 namespace vetlon {
 
 namespace {
+
+constexpr int kFerienblock = 11;
 
 // The read values into the dialog's controls (the twin of TC_FORM_VEingabe::werte()).
 void werteSetzen(TC_FORM_VEingabe& d, const Eintragswerte& w)
@@ -76,6 +80,10 @@ bool istBefehl(QObject* Sender, const char* name)
 void TC_FORM_Editor::vetlonbefehleVerbinden()
 {
     connect(C_PSBT_neu, &QPushButton::clicked, this, [this] { C_PSBT_neuClick(C_PSBT_neu); });
+    // The change commands name themselves, so the dialog's Cancel knows they inserted no line.
+    connect(C_PSBT_aendern, &QPushButton::clicked, this, [this] { C_PSBT_aendernClick(C_PSBT_aendern); });
+    for (QAction* a : {C_MItem_VetlonAendern, C_TBu_aendern})
+        connect(a, &QAction::triggered, this, [this, a] { C_PSBT_aendernClick(a); });
     aendernBefehl = [this] { C_PSBT_aendernClick(nullptr); };
     verschiebenBefehl = [this] { C_MItem_VetlonVerschiebenClick(); };
     for (QAction* a : {C_MItem_VetlonKopieren, C_TBu_VetlonKopieren})
@@ -106,10 +114,15 @@ void TC_FORM_Editor::vetlonEinfuegen(int block, const QString& zeile)
 {
     QTextDocument* d = C_RE_Vetlon->document();
     auto kopf = [&] {
+        // The evaluation reads only the last school-holiday block; of every other kind the first.
+        QTextBlock gefunden;
         for (QTextBlock z = d->begin(); z.isValid(); z = z.next())
-            if (kopfzeilenblock(z.text()) == block)
-                return z;
-        return QTextBlock();
+            if (kopfzeilenblock(z.text()) == block) {
+                gefunden = z;
+                if (block != kFerienblock)
+                    break;
+            }
+        return gefunden;
     };
     // Skeleton and line form one undo step.
     QTextCursor klammer(d);
@@ -135,12 +148,12 @@ void TC_FORM_Editor::C_PSBT_neuClick(QObject* Sender)
     (void)Sender;
     if (!V_BL_EditorDateiGeladen)
         return;
-    TC_FORM_VEingabe d(nullptr, m_meldungen, m_engine.uhr());
+    TC_FORM_VEingabe d(nullptr, m_meldungen, m_engine.uhr(), m_einstellungen);
     setzeSchreibschutz(false);
     bool geschuetzt = false;
     const int block = F_AktuellerBlock(geschuetzt);
-    const QDate heute = m_engine.uhr().jetzt().date();
-    const QDate datum = !sichtbar() && V_DT_Vorschlag.isValid() ? V_DT_Vorschlag : heute;
+        const QDate datum = !sichtbar() && V_DT_Vorschlag.isValid() ? V_DT_Vorschlag : C_MCal_Kalender->selectedDate();
+    // The visible editor proposes its calendar's day, a hidden one the main window's.
     // The shown editor starts the entry where its own menu says; a hidden one as the main window's.
     const bool blockZuerst = sichtbar() ? C_MItem_VetlonblockauswahlStart->isChecked() : V_BL_BlockZuerst;
     const bool textZuerst = sichtbar() ? C_MItem_Vetlonbeschreibung->isChecked() : V_BL_TextZuerst;
@@ -155,6 +168,9 @@ void TC_FORM_Editor::C_PSBT_neuClick(QObject* Sender)
 
 void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender)
 {
+    // Only the blank-line command's own line is taken back on Cancel; a blank line that was
+    // there before, and the changed mark of other edits, stay.
+    const bool eigeneLeerzeile = std::exchange(m_leerzeileFuerDialog, false);
     if (!V_BL_EditorDateiGeladen)
         return;
     bool kopie = istBefehl(Sender, "C_MItem_VetlonKopieren");
@@ -204,8 +220,8 @@ void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender)
         }
     }
 
-    TC_FORM_VEingabe d(nullptr, m_meldungen, m_engine.uhr());
-    d.C_DTP_Datum->setDate(!sichtbar() && V_DT_Vorschlag.isValid() ? V_DT_Vorschlag : jetzt.date());
+    TC_FORM_VEingabe d(nullptr, m_meldungen, m_engine.uhr(), m_einstellungen);
+    d.C_DTP_Datum->setDate(!sichtbar() && V_DT_Vorschlag.isValid() ? V_DT_Vorschlag : C_MCal_Kalender->selectedDate());
     d.C_CMBX_VetlonBlock->setCurrentIndex(B);
     d.C_CMBX_VetlonBlock->setEnabled(false);
     for (const char* name : {"C_GRBX_Vetlonblock", "C_LB_oder", "C_PSBT_Vetlonblock"})
@@ -254,7 +270,7 @@ void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender)
         QTextCursor c = C_RE_Vetlon->textCursor();
         c.clearSelection();
         C_RE_Vetlon->setTextCursor(c);
-        if (!Sender && L.trimmed().isEmpty() && nummer > 0) {
+        if (eigeneLeerzeile && L.trimmed().isEmpty() && nummer > 0) {
             // The blank line the blank-line command inserted for this dialog goes again.
             QTextCursor weg(C_RE_Vetlon->document()->findBlockByNumber(nummer));
             weg.movePosition(QTextCursor::PreviousBlock, QTextCursor::MoveAnchor);

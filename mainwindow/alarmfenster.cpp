@@ -215,13 +215,14 @@ bool TC_FORM_Alarm::C_PSBT_ErinnernClick()
             if (haupt.V_BL_Weckerzustand) {
                 Box frage;
                 frage.art = Boxart::Warnung;
-                frage.knoepfe = Knoepfe::JaNeinAbbrechen;
+                frage.knoepfe = Knoepfe::JaNeinOk;
                 frage.beschriftungen = {QStringLiteral("&Ja"), QStringLiteral("&Nein"), QStringLiteral("&Erinnerung")};
                 frage.text = QStringLiteral(
                     "Achtung!\r\rDer Wecker ist bereits aktiv.\r\r Soll dieser durch die gewählten Einstellungen "
                     "ersetzt werden\r\r oder soll stattdessen eine Erinnerung angelegt werden?");
+                // Esc or the close box answer none of the three: nothing changes.
                 const int antwort = meldungen.melden(Ton::Warnung, frage);
-                if (antwort == IDCANCEL) {
+                if (antwort == IDOK) {
                     C_CHBX_Wecker->setChecked(false);
                     continue;
                 }

@@ -44,30 +44,20 @@ private:
 };
 } // namespace
 
-QString Ferienimport::zitiert() const
+bool bundeslandWaehlen(QWidget* owner, Meldungen& meldungen, const Uhr& uhr, const QStringList& fer,
+                       Einstellungswerte& werte, QString& land, bool& mitLand)
 {
-    return QStringLiteral("\"") + QFileInfo(m_pfad).fileName() + QStringLiteral("\"");
+    TC_FORM_Eingabe dialog(owner, meldungen, uhr);
+    new Titelhalter(&dialog, ferienTitel(fer));
+    dialog.C_CMBX_Bundesland->clear();
+    dialog.C_CMBX_Bundesland->addItems(ferienLaender(fer));
+    return dialog.FerienImportieren(land, mitLand, werte.V_WD_Bundesland, werte.V_BL_Bundeslandname);
 }
 
 void Ferienimport::ausfuehren()
 {
     if (importieren())
         m_s.sicherungsknoepfeAktualisieren();
-}
-
-void Ferienimport::feriendateiLoeschen()
-{
-    Meldungen& m = m_s.haupt().meldungen();
-    QFile datei(m_pfad);
-    if (datei.remove()) {
-        m.melden(Ton::Warnung, {Boxart::Information, QStringLiteral("Die Feriendatei ") + zitiert()
-                                                         + QStringLiteral(" wurde erfolgreich gelöscht.")});
-        return;
-    }
-    m.melden(Ton::Warnung, {Boxart::Fehler, QStringLiteral("Die Feriendatei ") + zitiert()
-                                                + QStringLiteral(" konnte nicht gelöscht werden.")
-                                                + QStringLiteral("\rDie Fehlermeldung lautet: ")
-                                                + datei.errorString() + QStringLiteral(".")});
 }
 
 bool Ferienimport::importieren()
@@ -87,12 +77,7 @@ bool Ferienimport::importieren()
     if (m_pfad.isEmpty())
         return true;
 
-    auto ladefehler = [&](const QString& grund) {
-        m.melden(Ton::Warnung, {Boxart::Fehler, QStringLiteral("Die Feriendatei ") + zitiert()
-                                                    + QStringLiteral(" konnte nicht geladen werden.\rDie "
-                                                                     "Fehlermeldung lautet: ")
-                                                    + grund + QStringLiteral(".")});
-    };
+    auto ladefehler = [&](const QString& grund) { feriendateiLadefehler(m, m_pfad, grund); };
     const Leseergebnis gelesen = textdateiLesen(m_pfad);
     w.V_ST_Ferienpfad = QFileInfo(m_pfad).absolutePath();
     if (!gelesen.ok) {
@@ -105,13 +90,9 @@ bool Ferienimport::importieren()
     }
     const QStringList& fer = gelesen.zeilen;
 
-    TC_FORM_Eingabe dialog(&h, m, h.uhr());
-    new Titelhalter(&dialog, ferienTitel(fer));
-    dialog.C_CMBX_Bundesland->clear();
-    dialog.C_CMBX_Bundesland->addItems(ferienLaender(fer));
     QString land;
     bool mitLand = false;
-    if (!dialog.FerienImportieren(land, mitLand, w.V_WD_Bundesland, w.V_BL_Bundeslandname))
+    if (!bundeslandWaehlen(&h, m, h.uhr(), fer, w, land, mitLand))
         return true;
     h.P_WriteIni(nullptr, nullptr, QStringLiteral("Ferien"));
 
@@ -151,26 +132,16 @@ bool Ferienimport::importieren()
         }
     }
 
-    const int anzahl = ferienEinfuegen(liste, kopf, eintraege, mitLand, land, [&](const QString& eintrag) {
-        return m.melden(Ton::Warnung,
-                        {Boxart::Bestaetigung,
-                         QStringLiteral("Der nachfolgende Ferienvetlon ist bereits vorhanden und wird daher "
-                                        "ignoriert!\r\r")
-                             + eintrag
-                             + QStringLiteral("\r\rSollen die übrigen Ferienvetlone noch eingelesen/importiert "
-                                              "werden?\r\rHinweis:\rBeim weiteren Import werden bereits vorhandene "
-                                              "Ferienvetlone ebenfalls ignoriert."),
-                         Knoepfe::JaNein})
-            == IDYES;
-    });
+    const int anzahl = ferienEinfuegen(liste, kopf, eintraege, mitLand, land,
+                                       [&](const QString& eintrag) { return ferienDuplikatFragen(m, eintrag); });
 
     if (anzahl == 0) {
         if (m.melden(Ton::Warnung, {Boxart::Bestaetigung,
                                     QStringLiteral("Es wurden keine Ferienvetlone eingelesen.\r\rSoll die Feriendatei ")
-                                        + zitiert() + QStringLiteral(" gelöscht werden?"),
+                                        + feriendateiZitiert(m_pfad) + QStringLiteral(" gelöscht werden?"),
                                     Knoepfe::JaNein})
             == IDYES)
-            feriendateiLoeschen();
+            feriendateiLoeschen(m, m_pfad);
         return true;
     }
 
@@ -194,11 +165,11 @@ bool Ferienimport::importieren()
                       + QStringLiteral(" Ferienvetlone wurden erfolgreich eingelesen und gespeichert.\r\rSofern Sie "
                                        "nicht die Ferienvetlone anderer Bundesländer einlesen möchten, wird die Datei "
                                        "nicht mehr benötigt.\r\r Soll die Feriendatei ")
-                      + zitiert() + QStringLiteral(" jetzt gelöscht werden?"),
+                      + feriendateiZitiert(m_pfad) + QStringLiteral(" jetzt gelöscht werden?"),
                   Knoepfe::JaNein})
         == IDYES)
-        feriendateiLoeschen();
-    m_s.neuLaden();
+        feriendateiLoeschen(m, m_pfad);
+    m_s.haupt().anzeigeNeuLaden();
     return true;
 }
 

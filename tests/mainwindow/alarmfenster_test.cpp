@@ -168,14 +168,21 @@ TEST_F(AlarmfensterTest, WeckerBereitsAktiv)
     TC_FORM_Alarm* f = termin();
     f->C_CHBX_Wecker->setChecked(true);
 
-    meldungen.antworten = {IDNO};
-    EXPECT_FALSE(f->C_PSBT_ErinnernClick());
-    EXPECT_TRUE(f->isVisible());
-    ASSERT_EQ(meldungen.boxen.size(), 1);
+    // No, and Esc or the close box, which answer none of the buttons: nothing changes.
+    for (const int antwort : {IDNO, IDCANCEL}) {
+        meldungen.antworten = {antwort};
+        EXPECT_FALSE(f->C_PSBT_ErinnernClick());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(f->C_CHBX_Wecker->isChecked());
+        EXPECT_EQ(e->V_RD_Erinnerungen.anzahl(), 0);
+        EXPECT_EQ(h->V_WD_Weckzeit, 420);
+    }
+    ASSERT_EQ(meldungen.boxen.size(), 2);
+    EXPECT_EQ(meldungen.boxen[0].knoepfe, Knoepfe::JaNeinOk);
     EXPECT_EQ(meldungen.boxen[0].beschriftungen.value(2), QStringLiteral("&Erinnerung"));
 
     // "&Erinnerung": a reminder instead, the alarm clock stays as it was.
-    meldungen.antworten = {IDCANCEL};
+    meldungen.antworten = {IDOK};
     EXPECT_TRUE(f->C_PSBT_ErinnernClick());
     EXPECT_EQ(h->V_WD_Weckzeit, 420);
     EXPECT_EQ(h->einstellungen.werte.V_ST_Wecknachricht, QStringLiteral("Aufstehen"));

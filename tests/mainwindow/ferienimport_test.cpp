@@ -8,6 +8,7 @@
 
 #include "editing/ferdatei.h"
 #include "evaluation/standarddatei.h"
+#include "evaluation/tabellen.h"
 #include "mainwindow/eingabe.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/sicherungen.h"
@@ -107,6 +108,19 @@ TEST_F(FerienimportTest, EintraegeObenImBlockGespeichertMitSicherung)
     EXPECT_EQ(h->einstellungen.werte.V_ST_Ferienpfad, ordner.path());
 }
 
+TEST_F(FerienimportTest, ImportLaedtMitDenAlarmenVonHeuteUndZeigtWarnungenWieder)
+{
+    QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
+    z.insert(z.indexOf(V_ST_Blocksyntax[12]) + 1, QStringLiteral("15.03.2024 ~11:00~ Zahnarzt"));
+    starten(z);
+    h->engine().V_IN_Fehlerdialog = 2;  // warnings silenced earlier
+    meldungen.antworten = {IDNO};
+    h->C_MItem_FerienImportieren->trigger();
+    ASSERT_EQ(h->engine().V_RD_Alarme.anzahl(), 1);
+    EXPECT_EQ(h->engine().V_RD_Alarme.zeit[0], 660);
+    EXPECT_EQ(h->engine().V_IN_Fehlerdialog, 1);
+}
+
 TEST_F(FerienimportTest, ZweiterImportFindetDuplikate)
 {
     for (int antwort : {IDYES, IDNO}) {
@@ -134,6 +148,30 @@ TEST_F(FerienimportTest, ZweiterImportFindetDuplikate)
         EXPECT_FALSE(QFile::exists(ferdatei));
         ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/ferien/schuljahr.fer"), ferdatei));
     }
+}
+
+TEST_F(FerienimportTest, ZweiFerienbloeckeDerLetzteBekommtDieEintraege)
+{
+    // An older school-holiday block in front of the standard one; the evaluation reads the last.
+    QStringList datei = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
+    const int k = ferienblockKopf(datei);
+    ASSERT_GE(k, 0);
+    int ende = k;
+    while (!datei.at(ende).startsWith(u'@'))
+        ++ende;
+    QStringList alt = datei.mid(k, ende - k + 1);
+    alt.insert(1, QStringLiteral("01.01.2020-02.01.2020 Alte Ferien"));
+    for (int i = 0; i < alt.size(); ++i)
+        datei.insert(k + i, alt.at(i));
+    starten(datei);
+
+    meldungen.antworten = {IDNO};
+    h->C_MItem_FerienImportieren->trigger();
+    const QStringList z = gespeichert();
+    const int letzter = ferienblockKopf(z);
+    ASSERT_EQ(letzter, k + alt.size());
+    EXPECT_EQ(z.mid(letzter + 1, 2), (QStringList{kBayern1, kBayern2}));
+    EXPECT_EQ(z.mid(k, alt.size()), alt);
 }
 
 TEST_F(FerienimportTest, OhneFerienblockWirdErAngehaengt)
