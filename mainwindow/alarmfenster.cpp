@@ -105,19 +105,21 @@ TC_FORM_Alarm::TC_FORM_Alarm(Erinnerungen& erinnerungen) : Dialograhmen(nullptr)
     auto* spalte = new QVBoxLayout(f);
     spalte->setContentsMargins(6, 6, 6, 6);
     spalte->addWidget(C_RE_Alarm, 1);
-    auto* reihe = new QHBoxLayout;
-    reihe->addWidget(C_LB_erinnern);
-    reihe->addWidget(C_CMBX_Erinnern);
-    reihe->addWidget(C_LB_Minuten);
-    reihe->addWidget(C_PSBT_Erinnern);
-    reihe->addWidget(C_CHBX_Wecker);
-    reihe->addStretch(1);
-    reihe->addWidget(C_PSBT_URL);
-    reihe->addWidget(C_PSBT_ok);
-    spalte->addLayout(reihe);
+    // Two rows below the text, so that the window's designed width holds every control.
+    auto* erinnern = new QHBoxLayout;
+    erinnern->addWidget(C_LB_erinnern);
+    erinnern->addWidget(C_CMBX_Erinnern);
+    erinnern->addWidget(C_LB_Minuten);
+    erinnern->addWidget(C_PSBT_Erinnern);
+    erinnern->addStretch(1);
+    spalte->addLayout(erinnern);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(C_CHBX_Wecker);
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(C_PSBT_URL);
+    knoepfe->addWidget(C_PSBT_ok);
+    spalte->addLayout(knoepfe);
     resize(312, 144);
-    // The minimum size is the option's alone, not the controls'.
-    layout()->setSizeConstraint(QLayout::SetNoConstraint);
 
     connect(C_PSBT_ok, &QPushButton::clicked, this, &TC_FORM_Alarm::C_PSBT_okClick);
     connect(C_PSBT_Erinnern, &QPushButton::clicked, this, &TC_FORM_Alarm::C_PSBT_ErinnernClick);

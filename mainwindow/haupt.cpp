@@ -267,6 +267,7 @@ void TC_FORM_Haupt::FormShow()
     P_ReadIni(nullptr, nullptr, QStringLiteral("Vetlonende"));
     if (!m_engine.F_DateiLaden()) {
         P_Reiter();
+        allesZeigen();
         return;
     }
     // Elapsed appointments go first when the user wants that at start; the one evaluation below
@@ -275,6 +276,7 @@ void TC_FORM_Haupt::FormShow()
         && verstricheneBeimStart(*this, einstellungen.werte.V_IN_LoeschenFrist))
         m_engine.F_DateiLaden();
     auswerten();
+    allesZeigen();
     const bool sicherung = QFileInfo::exists(m_engine.V_ST_Speicherpfad + QStringLiteral("vetlon.bak"));
     C_TBu_Sicherungsdatei->setEnabled(sicherung);
     C_MItem_Sicherungsdateiladen->setEnabled(sicherung);

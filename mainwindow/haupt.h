@@ -140,6 +140,9 @@ public:
     void FormCreate();
     void FormShow();
     void FormResize();
+    // The smallest size that shows the whole tool bar, every view tab and the calendar column.
+    QSize noetigeGroesse();
+    void allesZeigen();
     void P_EinstellungenSetzen(const QString& V_ST_aufruf);
     void P_Reiter();
     void P_Timer();

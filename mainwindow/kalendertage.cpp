@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "mainwindow/datumsfeld.h"
 #include "editing/editor.h"
 #include "editing/feiertagsliste.h"
 #include "evaluation/ostern.h"
@@ -538,7 +539,7 @@ TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr,
         return l;
     };
     auto datumsfeld = [&](QWidget* eltern, const char* name, const QString& format, const QString& hinweis) {
-        auto* d = new QDateEdit(eltern);
+        auto* d = new Datumsfeld(m_meldungen, eltern);
         benennen(d, name);
         d->setDisplayFormat(format);
         d->setToolTip(hinweis);

@@ -3,11 +3,13 @@
 #include <QLockFile>
 
 #include "mainwindow/haupt.h"
+#include "platform/gui/anwendung.h"
 #include "platform/gui/qtmeldungen.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    vetlon::anwendungEinrichten(app);
     QApplication::setApplicationName(QStringLiteral("Vetlon"));
     app.setProperty("anwendungstitel", vetlon::anwendungstitel());
 

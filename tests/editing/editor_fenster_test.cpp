@@ -436,7 +436,8 @@ TEST_F(EditorFenster, SchriftAenderungIstKeineAenderungDerDatei)
     ASSERT_TRUE(e);
     QFont gewaehlt;
     modalBeantworten<QFontDialog>([&](QFontDialog& d) {
-        QFont f = d.currentFont();
+        // A scalable face: the MS Sans Serif face offers only its designed sizes.
+        QFont f(QStringLiteral("DejaVu Sans"));
         f.setPointSize(17);
         d.setCurrentFont(f);
         gewaehlt = d.currentFont();
