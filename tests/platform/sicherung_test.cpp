@@ -81,7 +81,7 @@ TEST(Sicherung, UeberstehtAbbruchMitSigkill)
     uhr.start();
     for (int i = 0; i < 3; ++i)
         speichernMitSicherung(dat, bak, version(0));
-    const int dauerUs = int(std::clamp<qint64>(uhr.nsecsElapsed() / 1000, 1000, 200000));
+    int dauerUs = int(std::clamp<qint64>(uhr.nsecsElapsed() / 1000, 1000, 200000));
     for (int abbruch = 0; abbruch < 300; ++abbruch) {
         const int start = naechste;
         const pid_t kind = fork();
@@ -102,6 +102,9 @@ TEST(Sicherung, UeberstehtAbbruchMitSigkill)
             ASSERT_GE(b, 0) << "vetlon.bak torn after kill " << abbruch;
             ASSERT_LE(b, d) << "backup is newer than the file after kill " << abbruch;
         }
+        // A loaded machine may let the writer finish nothing in the time given: give it more.
+        if (d < start)
+            dauerUs = std::min(dauerUs * 2, 500000);
         naechste = d + 1;
     }
     EXPECT_GT(naechste, 20) << "the writer made too little progress to test anything";
