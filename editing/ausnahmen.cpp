@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "mainwindow/datumsfeld.h"
+#include "dialogs/datumsfeld.h"
 #include "editing/veingabe.h"
 #include "editing/zeilenbau.h"
-#include "mainwindow/datumsberechnung.h"
+#include "dialogs/datumsberechnung.h"
 #include "platform/uhr.h"
 #include "platform/meldungen.h"
 

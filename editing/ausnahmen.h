@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "mainwindow/dialograhmen.h"
+#include "dialogs/dialograhmen.h"
 
 class QCheckBox;
 class QDateEdit;

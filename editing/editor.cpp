@@ -18,8 +18,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "mainwindow/dialograhmen.h"
-#include "mainwindow/einstellungen.h"
+#include "dialogs/dialograhmen.h"
+#include "settings/einstellungen.h"
 
 namespace vetlon {
 

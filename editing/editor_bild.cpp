@@ -6,7 +6,7 @@
 
 #include "editing/editor.h"
 #include "mainwindow/bildleiste.h"
-#include "mainwindow/einstellungen.h"
+#include "settings/einstellungen.h"
 #include "mainwindow/haupt.h"
 #include "platform/meldungen.h"
 

@@ -7,7 +7,7 @@
 #include <QTextDocument>
 
 #include "editing/editor.h"
-#include "mainwindow/druck.h"
+#include "dialogs/druck.h"
 #include "mainwindow/extras.h"
 #include "mainwindow/haupt.h"
 #include "platform/meldungen.h"

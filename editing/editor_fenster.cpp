@@ -16,8 +16,8 @@
 
 #include "editing/editor.h"
 #include "editing/editorsuche.h"
-#include "mainwindow/dialograhmen.h"
-#include "mainwindow/einstellungen.h"
+#include "dialogs/dialograhmen.h"
+#include "settings/einstellungen.h"
 #include "mainwindow/haupt.h"
 
 namespace vetlon {

@@ -7,7 +7,7 @@
 #include "editing/editor.h"
 #include "editing/pruefliste.h"
 #include "mainwindow/anzeigeoptionen.h"
-#include "mainwindow/einstellungen.h"
+#include "settings/einstellungen.h"
 #include "mainwindow/haupt.h"
 #include "platform/meldungen.h"
 

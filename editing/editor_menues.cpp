@@ -15,7 +15,7 @@
 
 #include "editing/editor.h"
 #include "editing/pruefliste.h"
-#include "mainwindow/symbole.h"
+#include "dialogs/symbole.h"
 
 namespace vetlon {
 

@@ -18,7 +18,7 @@
 #include "editing/editor.h"
 #include "evaluation/standarddatei.h"
 #include "evaluation/tabellen.h"
-#include "mainwindow/einstellungen.h"
+#include "settings/einstellungen.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {

@@ -2,7 +2,7 @@
 #include <QObject>
 #include <QString>
 
-#include "mainwindow/dialograhmen.h"
+#include "dialogs/dialograhmen.h"
 
 class QAction;
 class QCheckBox;

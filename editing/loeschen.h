@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QStringList>
 
-#include "mainwindow/dialograhmen.h"
+#include "dialogs/dialograhmen.h"
 
 class QLabel;
 class QLineEdit;

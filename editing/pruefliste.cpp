@@ -20,7 +20,7 @@
 #include "editing/editor.h"
 #include "editing/editorsuche.h"
 #include "evaluation/auswertung.h"
-#include "mainwindow/einstellungen.h"
+#include "settings/einstellungen.h"
 
 namespace vetlon {
 

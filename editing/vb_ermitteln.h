@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "mainwindow/dialograhmen.h"
+#include "dialogs/dialograhmen.h"
 
 class QLabel;
 class QPushButton;

@@ -21,15 +21,15 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-#include "mainwindow/datumsfeld.h"
+#include "dialogs/datumsfeld.h"
 #include "editing/ausnahmen.h"
 #include "editing/editor.h"
 #include "editing/vb_ermitteln.h"
 #include "evaluation/tagnummer.h"
-#include "mainwindow/datumsberechnung.h"
+#include "dialogs/datumsberechnung.h"
 #include "mainwindow/eingabe.h"
-#include "mainwindow/einstellungen.h"
-#include "mainwindow/vetlonblockfarbe.h"
+#include "settings/einstellungen.h"
+#include "dialogs/vetlonblockfarbe.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
 

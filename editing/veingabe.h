@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "editing/zeilenbau.h"
-#include "mainwindow/dialograhmen.h"
+#include "dialogs/dialograhmen.h"
 
 class QCheckBox;
 class QComboBox;

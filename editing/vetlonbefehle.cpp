@@ -19,7 +19,7 @@
 #include "editing/zeilenleser.h"
 #include "evaluation/auswertung.h"
 #include "evaluation/tagnummer.h"
-#include "mainwindow/vetlonblockfarbe.h"
+#include "dialogs/vetlonblockfarbe.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {

@@ -1,7 +1,7 @@
 #pragma once
 #include <QRect>
 
-#include "mainwindow/dialograhmen.h"
+#include "dialogs/dialograhmen.h"
 
 class QCheckBox;
 class QComboBox;

@@ -7,10 +7,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-#include "mainwindow/dialograhmen.h"
-#include "mainwindow/einstellungen.h"
+#include "dialogs/dialograhmen.h"
+#include "settings/einstellungen.h"
 #include "mainwindow/haupt.h"
-#include "mainwindow/iniwerte.h"
+#include "settings/iniwerte.h"
 #include "mainwindow/skins.h"
 #include "platform/meldungen.h"
 

@@ -18,7 +18,7 @@
 
 #include "evaluation/astronomie.h"
 #include "evaluation/tagnummer.h"
-#include "mainwindow/dialograhmen.h"
+#include "dialogs/dialograhmen.h"
 #include "mainwindow/haupt.h"
 #include "platform/meldungen.h"
 

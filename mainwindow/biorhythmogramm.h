@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "evaluation/biorhythmus.h"
-#include "mainwindow/formatierung.h"
+#include "dialogs/formatierung.h"
 
 class QPrinter;
 

@@ -1,5 +1,5 @@
 // The multi-purpose input dialog.
-#include "mainwindow/datumsfeld.h"
+#include "dialogs/datumsfeld.h"
 #include "mainwindow/eingabe.h"
 #include "mainwindow/bildleiste.h"
 #include "mainwindow/biorhythmogramm.h"
@@ -17,7 +17,7 @@
 #include <QScreen>
 
 #include "evaluation/tagnummer.h"
-#include "mainwindow/datumsberechnung.h"
+#include "dialogs/datumsberechnung.h"
 #include "mainwindow/haupt.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"

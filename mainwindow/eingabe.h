@@ -2,7 +2,7 @@
 #include <QString>
 #include <functional>
 
-#include "mainwindow/dialograhmen.h"
+#include "dialogs/dialograhmen.h"
 
 class QCheckBox;
 class QComboBox;

@@ -17,7 +17,7 @@
 #include "editing/editor.h"
 #include "evaluation/tagnummer.h"
 #include "mainwindow/alarmfenster.h"
-#include "mainwindow/dialograhmen.h"
+#include "dialogs/dialograhmen.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/tray.h"
 #include "mainwindow/wecker.h"

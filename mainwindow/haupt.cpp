@@ -29,7 +29,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "mainwindow/dialograhmen.h"
+#include "dialogs/dialograhmen.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {

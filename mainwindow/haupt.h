@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "evaluation/auswertung.h"
-#include "mainwindow/einstellungen.h"
-#include "mainwindow/formatierung.h"
+#include "settings/einstellungen.h"
+#include "dialogs/formatierung.h"
 
 class QAction;
 class QActionGroup;

@@ -11,7 +11,7 @@
 #include <QTableView>
 #include <QTimer>
 
-#include "mainwindow/druck.h"
+#include "dialogs/druck.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/navigation.h"
 #include "platform/meldungen.h"

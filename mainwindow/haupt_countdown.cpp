@@ -3,7 +3,7 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "mainwindow/dialograhmen.h"
+#include "dialogs/dialograhmen.h"
 #include "mainwindow/eingabe.h"
 #include "mainwindow/haupt.h"
 

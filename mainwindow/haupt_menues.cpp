@@ -11,7 +11,7 @@
 #include <QToolBar>
 
 #include "mainwindow/haupt.h"
-#include "mainwindow/symbole.h"
+#include "dialogs/symbole.h"
 #include "evaluation/optionsnamen.h"
 
 namespace vetlon {

@@ -2,7 +2,7 @@
 #include <QUrl>
 #include <functional>
 
-#include "mainwindow/dialograhmen.h"
+#include "dialogs/dialograhmen.h"
 
 class QGroupBox;
 class QLineEdit;

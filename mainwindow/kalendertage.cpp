@@ -26,16 +26,16 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "mainwindow/datumsfeld.h"
+#include "dialogs/datumsfeld.h"
 #include "editing/editor.h"
 #include "editing/feiertagsliste.h"
 #include "evaluation/ostern.h"
 #include "evaluation/standarddatei.h"
 #include "evaluation/tabellen.h"
 #include "evaluation/tagnummer.h"
-#include "mainwindow/druck.h"
+#include "dialogs/druck.h"
 #include "mainwindow/haupt.h"
-#include "mainwindow/vetlonblockfarbe.h"
+#include "dialogs/vetlonblockfarbe.h"
 #include "platform/meldungen.h"
 #include "platform/sicherung.h"
 #include "platform/textdatei.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "mainwindow/dialograhmen.h"
+#include "dialogs/dialograhmen.h"
 
 class QAction;
 class QComboBox;

@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "mainwindow/einstellungen.h"
+#include "settings/einstellungen.h"
 #include "mainwindow/extras.h"
 #include "mainwindow/haupt.h"
 

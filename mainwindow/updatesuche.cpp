@@ -12,7 +12,7 @@
 #include <QTimer>
 
 #include "mainwindow/haupt.h"
-#include "mainwindow/inidokument.h"
+#include "settings/inidokument.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {

@@ -14,7 +14,7 @@
 
 #include "evaluation/tagnummer.h"
 #include "mainwindow/haupt.h"
-#include "mainwindow/vetlonblockfarbe.h"
+#include "dialogs/vetlonblockfarbe.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {

@@ -1,5 +1,5 @@
 #pragma once
-#include "mainwindow/dialograhmen.h"
+#include "dialogs/dialograhmen.h"
 
 class QComboBox;
 class QLabel;

@@ -23,7 +23,7 @@
 
 #include "editing/editor.h"
 #include "evaluation/tabellen.h"
-#include "mainwindow/dialograhmen.h"
+#include "dialogs/dialograhmen.h"
 #include "mainwindow/extras.h"
 #include "mainwindow/kalendertage.h"
 #include "support/eingabedialog.h"

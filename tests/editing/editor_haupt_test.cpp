@@ -11,7 +11,7 @@
 #include "editing/editor.h"
 #include "evaluation/standarddatei.h"
 #include "evaluation/tabellen.h"
-#include "mainwindow/dialograhmen.h"
+#include "dialogs/dialograhmen.h"
 #include "mainwindow/haupt.h"
 #include "platform/textdatei.h"
 #include "support/skriptmeldungen.h"

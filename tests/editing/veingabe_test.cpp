@@ -18,8 +18,8 @@
 #include "editing/ausnahmen.h"
 #include "editing/vb_ermitteln.h"
 #include "editing/veingabe.h"
-#include "mainwindow/datumsberechnung.h"
-#include "mainwindow/vetlonblockfarbe.h"
+#include "dialogs/datumsberechnung.h"
+#include "dialogs/vetlonblockfarbe.h"
 #include "platform/uhr.h"
 #include "support/skriptmeldungen.h"
 

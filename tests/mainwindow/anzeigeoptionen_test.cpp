@@ -9,9 +9,9 @@
 #include <QCoreApplication>
 
 #include "mainwindow/anzeigeoptionen.h"
-#include "mainwindow/einstellungen.h"
+#include "settings/einstellungen.h"
 #include "mainwindow/haupt.h"
-#include "mainwindow/inidokument.h"
+#include "settings/inidokument.h"
 #include "support/skriptmeldungen.h"
 
 namespace vetlon {

@@ -9,7 +9,7 @@
 
 #include "mainwindow/bildleiste.h"
 #include "mainwindow/haupt.h"
-#include "mainwindow/inidokument.h"
+#include "settings/inidokument.h"
 #include "platform/textdatei.h"
 #include "support/skriptmeldungen.h"
 

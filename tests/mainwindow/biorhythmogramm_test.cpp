@@ -11,7 +11,7 @@
 #include "evaluation/tagnummer.h"
 #include "mainwindow/biorhythmogramm.h"
 #include "mainwindow/haupt.h"
-#include "mainwindow/inidokument.h"
+#include "settings/inidokument.h"
 #include "platform/textdatei.h"
 #include "support/skriptmeldungen.h"
 

@@ -16,7 +16,7 @@
 #include <deque>
 
 #include "evaluation/tagnummer.h"
-#include "mainwindow/datumsberechnung.h"
+#include "dialogs/datumsberechnung.h"
 #include "mainwindow/eingabe.h"
 #include "mainwindow/haupt.h"
 #include "support/skriptmeldungen.h"

@@ -13,7 +13,7 @@
 
 #include "mainwindow/extras.h"
 #include "mainwindow/haupt.h"
-#include "mainwindow/inidokument.h"
+#include "settings/inidokument.h"
 #include "support/fenstertest.h"
 #include "support/skriptmeldungen.h"
 

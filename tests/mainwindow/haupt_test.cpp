@@ -20,7 +20,7 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "mainwindow/dialograhmen.h"
+#include "dialogs/dialograhmen.h"
 #include "mainwindow/haupt.h"
 #include "support/skriptmeldungen.h"
 

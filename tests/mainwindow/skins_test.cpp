@@ -5,11 +5,11 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
-#include "mainwindow/einstellungen.h"
+#include "settings/einstellungen.h"
 #include "mainwindow/extras.h"
 #include "mainwindow/haupt.h"
-#include "mainwindow/inidokument.h"
-#include "mainwindow/iniwerte.h"
+#include "settings/inidokument.h"
+#include "settings/iniwerte.h"
 #include "support/skriptmeldungen.h"
 
 namespace vetlon {

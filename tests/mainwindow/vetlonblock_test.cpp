@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "evaluation/tagnummer.h"
-#include "mainwindow/dialograhmen.h"
+#include "dialogs/dialograhmen.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/vetlonblock.h"
 #include "support/fenstertest.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/datumsfeld.h"
+#include "dialogs/datumsfeld.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

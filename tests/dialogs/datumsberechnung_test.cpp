@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "mainwindow/datumsberechnung.h"
+#include "dialogs/datumsberechnung.h"
 #include "platform/uhr.h"
 #include "support/skriptmeldungen.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/druck.h"
+#include "dialogs/druck.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "evaluation/auswertung.h"
-#include "mainwindow/einstellungen.h"
+#include "settings/einstellungen.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {

@@ -11,7 +11,7 @@
 
 #include "mainwindow/haupt.h"
 #include "mainwindow/vetlonblock.h"
-#include "mainwindow/vetlonblockfarbe.h"
+#include "dialogs/vetlonblockfarbe.h"
 #include "support/fenstertest.h"
 #include "support/skriptmeldungen.h"
 

@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "mainwindow/inidokument.h"
+#include "settings/inidokument.h"
 
 using namespace vetlon;
 

@@ -1,4 +1,4 @@
-#include "mainwindow/symbole.h"
+#include "dialogs/symbole.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,5 +1,5 @@
 // The block colour dialog: the default colour code of each display block.
-#include "mainwindow/vetlonblockfarbe.h"
+#include "dialogs/vetlonblockfarbe.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

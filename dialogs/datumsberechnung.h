@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "mainwindow/dialograhmen.h"
-#include "mainwindow/formatierung.h"
+#include "dialogs/dialograhmen.h"
+#include "dialogs/formatierung.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "mainwindow/einstellungen.h"
+#include "settings/einstellungen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +14,6 @@
 #include <sys/stat.h>
 
 #include "evaluation/auswertung.h"
-#include "mainwindow/einstellungen_schema.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
@@ -216,7 +215,7 @@ void Einstellungsspeicher::P_ReadIni(QWidget* Form, QWidget* Text, const QString
     ini.laden(inipfad());  // a file that cannot be read gives the defaults
 
     // Section part.
-    if (const std::optional<Schemaabschnitt> schema = abschnittsschema(*this, Section, false)) {
+    if (const std::optional<Schemaabschnitt> schema = abschnittsschema(Section, false)) {
         for (const Schemaeintrag& e : schema->eintraege) {
             std::optional<QString> t;
             if (ini.hat(schema->datei, e.schluessel))
@@ -276,7 +275,7 @@ bool Einstellungsspeicher::P_WriteIni(QWidget* Form, QWidget* Text, const QStrin
         return false;
     }
 
-    if (const std::optional<Schemaabschnitt> schema = abschnittsschema(*this, Section, true)) {
+    if (const std::optional<Schemaabschnitt> schema = abschnittsschema(Section, true)) {
         for (const Schemaeintrag& e : schema->eintraege)
             if (const std::optional<QString> t = e.schreiben(*this))
                 ini.schreiben(schema->datei, e.schluessel, *t);

@@ -1,4 +1,4 @@
-#include "mainwindow/iniwerte.h"
+#include "settings/iniwerte.h"
 
 #include <cctype>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <array>
 
-#include "mainwindow/dialograhmen.h"
+#include "dialogs/dialograhmen.h"
 
 class QGroupBox;
 class QPainter;

@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "evaluation/auswertung.h"
-#include "mainwindow/einstellungen.h"
-#include "mainwindow/inidokument.h"
+#include "settings/einstellungen.h"
+#include "settings/inidokument.h"
 #include "support/skriptmeldungen.h"
 
 using namespace vetlon;

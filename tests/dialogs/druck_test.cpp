@@ -5,7 +5,7 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
-#include "mainwindow/druck.h"
+#include "dialogs/druck.h"
 #include "mainwindow/vetlonausgabe.h"
 #include "tests/support/skriptmeldungen.h"
 

@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "mainwindow/dialograhmen.h"
+#include "dialogs/dialograhmen.h"
 
 namespace vetlon {
 namespace {

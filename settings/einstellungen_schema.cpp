@@ -1,5 +1,4 @@
 // The sections of vetlon.ini: their keys in write order, defaults, and what reading them sets.
-#include "mainwindow/einstellungen_schema.h"
 #include "evaluation/optionsnamen.h"
 
 #include <QAbstractScrollArea>
@@ -14,7 +13,7 @@
 #include <QWidget>
 
 #include "evaluation/auswertung.h"
-#include "mainwindow/einstellungen.h"
+#include "settings/einstellungen.h"
 
 namespace vetlon {
 
@@ -453,11 +452,12 @@ Schemaabschnitt vetlonende()
 
 } // namespace
 
-std::optional<Schemaabschnitt> abschnittsschema(Einstellungsspeicher& s, const QString& name, bool schreiben)
+std::optional<Schemaabschnitt> Einstellungsspeicher::abschnittsschema(const QString& name, bool schreiben)
 {
+    Einstellungsspeicher& s = *this;
     const auto ist = [&](const char* n) { return name == QLatin1String(n); };
     if (name == QStringLiteral("Haupt"))
-        return haupt();
+        return vetlon::haupt();
     if (name == QStringLiteral("Editor") || name == QStringLiteral("Prüfliste"))
         return Schemaabschnitt{name, {}, {}};
     if (ist("Vetlonblock"))

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "mainwindow/inidokument.h"
+#include "settings/inidokument.h"
 
 namespace vetlon {
 

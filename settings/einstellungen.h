@@ -5,9 +5,11 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "evaluation/tagnummer.h"
-#include "mainwindow/iniwerte.h"
+#include "settings/einstellungen_schema.h"
+#include "settings/iniwerte.h"
 
 class QAction;
 class QWidget;
@@ -132,6 +134,9 @@ public:
 
 private:
     void schreibfehlerMelden(const QString& fehler);
+    // The keys of the section a call names, or nothing for a name that is no section
+    // ("Biorhythmus" is a section for writing only). The table is in einstellungen_schema.cpp.
+    std::optional<Schemaabschnitt> abschnittsschema(const QString& name, bool schreiben);
 
     Auswertung& m_auswertung;
     Meldungen& m_meldungen;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "evaluation/tagnummer.h"
-#include "mainwindow/iniwerte.h"
+#include "settings/iniwerte.h"
 
 using namespace vetlon;
 

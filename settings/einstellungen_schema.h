@@ -23,8 +23,4 @@ struct Schemaabschnitt {
     std::function<void(Einstellungsspeicher&)> nachLesen;
 };
 
-// The keys of the section a call names, or nothing for a name that is no section
-// ("Biorhythmus" is a section for writing only).
-std::optional<Schemaabschnitt> abschnittsschema(Einstellungsspeicher& s, const QString& name, bool schreiben);
-
 } // namespace vetlon

@@ -1,6 +1,6 @@
 // The date calculator.
-#include "mainwindow/datumsfeld.h"
-#include "mainwindow/datumsberechnung.h"
+#include "dialogs/datumsfeld.h"
+#include "dialogs/datumsberechnung.h"
 
 #include <QApplication>
 #include <QCheckBox>

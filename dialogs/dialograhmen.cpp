@@ -1,4 +1,4 @@
-#include "mainwindow/dialograhmen.h"
+#include "dialogs/dialograhmen.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "mainwindow/inidokument.h"
+#include "settings/inidokument.h"
 
 #include <QFileInfo>
 
