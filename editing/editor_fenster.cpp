@@ -192,6 +192,10 @@ void TC_FORM_Editor::FormShow()
     m_aenderungAus = false;
     C_LSBX_Fehler->hide();
     C_RE_Vetlon->show();
+    // The stored size is the smallest the window takes: the tool bar's buttons, larger here than
+    // in the design, must all stay in view.
+    if (!isMaximized() && !C_TBa_Editor->isHidden())
+        resize(std::max(width(), C_TBa_Editor->sizeHint().width() + (width() - m_flaeche->width())), height());
     FormResize();
 }
 

@@ -14,11 +14,15 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
 
+#include "editing/editor.h"
 #include "editing/veingabe.h"
 #include "mainwindow/alarmfenster.h"
 #include "mainwindow/erinnerungen.h"
@@ -103,6 +107,35 @@ TEST_F(AlleFenster, EingabedialogUndSeineBegleiter)
             knopf(a, "C_PSBT_Ausnahmetag1Berechnen");
         });
     });
+}
+
+// The editor as the main window opens it, and the delete-scope dialog of a recurring appointment.
+TEST_F(AlleFenster, EditorUndLoeschdialog)
+{
+    h.reset();
+    QFile::remove(ordner.filePath(QStringLiteral("vetlon.dat")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/../../docs/beispiel/vetlon.dat"),
+                            ordner.filePath(QStringLiteral("vetlon.dat"))));
+    h = neuesFenster();
+    h->C_Timer_Alarm->stop();
+    h->show();
+    QCoreApplication::processEvents();
+    h->C_MItem_bearbeiten->trigger();
+    TC_FORM_Editor* e = h->vetloneditor;
+    ASSERT_NE(e, nullptr);
+    QCoreApplication::processEvents();
+    // Fifteen block tabs never fit beside each other: their scroll arrows are the design.
+    QStringList maengel = fenstermaengel(*e);
+    maengel.removeIf([](const QString& m) { return m.contains(QStringLiteral("C_TC_Vetlonblock")); });
+    EXPECT_EQ(maengel.join(u'\n').toStdString(), "");
+
+    QTextCursor c = e->C_RE_Vetlon->document()->find(QStringLiteral("MO ~18:30~ Chorprobe"));
+    ASSERT_FALSE(c.isNull());
+    e->C_RE_Vetlon->setTextCursor(c);
+    e->P_CursorPos(true);
+    pruefen("Löschbereich", [e] { e->C_MItem_VetlonLoeschen->trigger(); });
+    e->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(AlleFenster, Alarmfenster)
