@@ -1,5 +1,7 @@
 #include "editing/ferdatei.h"
 
+#include <QDate>
+
 #include "evaluation/tabellen.h"
 
 namespace vetlon {
@@ -48,6 +50,28 @@ bool ferienEintraege(const QStringList& zeilen, const QString& land, QStringList
     for (int k = i + 1; k < zeilen.size() && istFerieneintrag(zeilen.at(k)); ++k)
         eintraege << zeilen.at(k);
     return true;
+}
+
+namespace {
+QDate ferientag(const QString& feld)
+{
+    if (feld.size() != 10 || feld.at(2) != u'.' || feld.at(5) != u'.')
+        return {};
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (feld.at(i) < u'0' || feld.at(i) > u'9')
+            return {};
+    const QDate d(feld.mid(6, 4).toInt(), feld.mid(3, 2).toInt(), feld.left(2).toInt());
+    return d.isValid() && d.year() >= 1753 && d.year() <= 9998 ? d : QDate();
+}
+} // namespace
+
+bool ferieneintragGueltig(const QString& eintrag)
+{
+    if (eintrag.size() < 21 || eintrag.at(10) != u'-' || (eintrag.size() > 21 && eintrag.at(21) != u' '))
+        return false;
+    const QDate beginn = ferientag(eintrag.left(10));
+    const QDate ende = ferientag(eintrag.mid(11, 10));
+    return beginn.isValid() && ende.isValid() && beginn <= ende;
 }
 
 int ferienblockKopf(const QStringList& zeilen, int ab)

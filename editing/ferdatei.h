@@ -22,6 +22,10 @@ QStringList ferienLaender(const QStringList& zeilen);
 // The entries of the first line equal to `land` (exact); false when there is no such line.
 bool ferienEintraege(const QStringList& zeilen, const QString& land, QStringList& eintraege);
 
+// An entry the evaluation can use: "TT.MM.JJJJ-TT.MM.JJJJ" with two real dates, the end not
+// before the beginning, then the end of the line or a blank and the text.
+bool ferieneintragGueltig(const QString& eintrag);
+
 // The header line of the first school-holiday block at or after `ab`, or -1.
 int ferienblockKopf(const QStringList& zeilen, int ab = 0);
 

@@ -70,6 +70,35 @@ void Ferienimport::feriendateiLoeschen()
                                                 + datei.errorString() + QStringLiteral(".")});
 }
 
+bool Ferienimport::nurGueltigeEintraege(QStringList& eintraege)
+{
+    QStringList fehlerhaft;
+    for (const QString& e : eintraege)
+        if (!ferieneintragGueltig(e))
+            fehlerhaft << e;
+    if (fehlerhaft.isEmpty())
+        return true;
+    for (const QString& e : fehlerhaft)
+        eintraege.removeOne(e);
+    constexpr int kGezeigt = 10;
+    QString liste = QStringList(fehlerhaft.mid(0, kGezeigt)).join(u'\r');
+    if (fehlerhaft.size() > kGezeigt)
+        liste += QStringLiteral("\r...");
+    const QString text = QStringLiteral("Die folgenden Ferienvetlone der Feriendatei ") + zitiert()
+                         + QStringLiteral(" haben kein gültiges Datum oder enden vor ihrem Beginn und werden daher "
+                                          "nicht eingelesen:\r\r")
+                         + liste;
+    Meldungen& m = m_s.haupt().meldungen();
+    if (eintraege.isEmpty()) {
+        m.melden(Ton::Warnung, {Boxart::Fehler, text});
+        return false;
+    }
+    return m.melden(Ton::Warnung, {Boxart::Bestaetigung,
+                                   text + QStringLiteral("\r\rSollen die übrigen Ferienvetlone eingelesen werden?"),
+                                   Knoepfe::JaNein})
+           == IDYES;
+}
+
 bool Ferienimport::importieren()
 {
     TC_FORM_Haupt& h = m_s.haupt();
@@ -104,6 +133,10 @@ bool Ferienimport::importieren()
         return true;
     }
     const QStringList& fer = gelesen.zeilen;
+    if (ferienLaender(fer).isEmpty()) {
+        ladefehler(QStringLiteral("Die Datei enthält kein Bundesland und keine Ferienvetlone"));
+        return true;
+    }
 
     TC_FORM_Eingabe dialog(&h, m, h.uhr());
     new Titelhalter(&dialog, ferienTitel(fer));
@@ -120,6 +153,9 @@ bool Ferienimport::importieren()
         ladefehler(QStringLiteral("Das Bundesland \"") + land + QStringLiteral("\" ist in der Datei nicht enthalten"));
         return true;
     }
+
+    if (!nurGueltigeEintraege(eintraege))
+        return true;
 
     // Inserting into a list that does not hold the file would overwrite the file with a fragment.
     if (!e.V_BL_DateiGeladen || e.V_SL_Vetlondatei.isEmpty()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 namespace vetlon {
 
@@ -15,6 +16,9 @@ public:
 private:
     // false: the block errors end the command without the button update.
     bool importieren();
+    // Drops the entries the evaluation could not use, after telling the user which; false
+    // when nothing is left or the user does not want the rest.
+    bool nurGueltigeEintraege(QStringList& eintraege);
     void feriendateiLoeschen();
     QString zitiert() const;
 
