@@ -46,6 +46,8 @@ FUZZ_START_einstellungsimport_fuzz = tests/fuzz/einstellungsimport tests/data/ei
 FUZZ_START_ferdatei_fuzz = tests/fuzz/ferdatei tests/data/ferien
 FUZZ_START_versionstext_fuzz = tests/fuzz/versionstext
 FUZZ_START_zeilen_fuzz = tests/fuzz/zeilen
+FUZZ_DICT_inidokument_fuzz = tests/fuzz/einstellungen.dict
+FUZZ_DICT_einstellungsimport_fuzz = tests/fuzz/einstellungen.dict
 
 fuzz-build: deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
@@ -60,7 +62,8 @@ fuzzlauf-%:
 	mkdir -p $(FUZZ_BUILD)/corpus/$* $(FUZZ_BUILD)/funde/$*
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 $(FUZZ_BUILD)/tests/fuzz/$* \
 	  -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
-	  -artifact_prefix=$(FUZZ_BUILD)/funde/$*/ $(FUZZ_BUILD)/corpus/$* $(FUZZ_START_$*)
+	  $(addprefix -dict=,$(FUZZ_DICT_$*)) -artifact_prefix=$(FUZZ_BUILD)/funde/$*/ \
+	  $(FUZZ_BUILD)/corpus/$* $(FUZZ_START_$*)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

@@ -239,9 +239,11 @@ Eintragswerte zeileLesen(const QString& zeile, int block, const Eintragswerte& s
             w.text1 = l.optionen(L.mid(11));
             break;
         }
-        const int t = L.indexOf(QStringLiteral(" |"));
+        // The name ends where the age begins, as the evaluation reads it: a " |" before the
+        // first " | " belongs to the name and must not get lost on a change.
+        const int t = L.indexOf(QStringLiteral(" | "));
         w.text1 = l.optionen(L.mid(11, std::max(0, t - 11)));
-        w.text2 = L.mid(L.indexOf(QStringLiteral(" | ")) + 3);
+        w.text2 = L.mid(t + 3);
         break;
     }
     case 10: case 14: {

@@ -63,6 +63,7 @@ TEST(Zeilenleser, RundreiseMitDemZeilenbau)
         {12, "~15.03.2024 ~10:00~ ~03~ Zahnarzt"},
         {13, "05.05.1980 Opa | 90 Jahre"},
         {13, "05.05.9999 Tante"},
+        {13, "05.05.1980 Opa |Theo | 90 Jahre"},  // a bar in the name stays in the name
         {14, "01.01.2022 024 Zwei Jahre"},
         {14, "01.01.2022 018 Anderthalb Jahre"},
     };

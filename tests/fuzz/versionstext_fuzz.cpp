@@ -49,7 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!nurZiffernUndPunkte(*version))
             fehler("keine reine Versionsnummer", *version);
         const QString rest = text.mid(version->size());
-        if (!text.startsWith(*version) || !(rest.isEmpty() || rest.startsWith(u'\n') || rest.startsWith(u"\r\n")))
+        const bool zeilenende = rest.isEmpty() || rest == QStringLiteral("\r") || rest.startsWith(u'\n')
+                                || rest.startsWith(QStringLiteral("\r\n"));
+        if (!text.startsWith(*version) || !zeilenende)
             fehler("Version nicht die ganze erste Zeile", text);
         if (Updatesuche::versionAus(*version + QStringLiteral("\r\n") + text) != version)
             fehler("CR LF ändert die Version", *version);

@@ -1,6 +1,9 @@
 // An appointment line as arbitrary bytes, in a block chosen by the first byte: when the line
 // reader takes it without a finding and the engine's check run passes it, the line composer
-// gives the same line back from the values read.
+// gives the same line back from the values read. Where the check lets a spelling through that
+// the composer writes otherwise (a lower-case field, a character the evaluation skips), the
+// composed line must mean the same: the engine shows the same year for both, and reading and
+// composing it again changes nothing.
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -37,8 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
 
     QStringList datei = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
-    datei.insert(datei.indexOf(V_ST_Blocksyntax[size_t(block)]) + 1, zeile);
+    const int an = int(datei.indexOf(V_ST_Blocksyntax[size_t(block)])) + 1;
+    datei.insert(an, zeile);
     if (!pruefungBestanden(datei))
+        return 0;
+
+    // A line without a description passes the check, and the entry dialog asks for one before
+    // it writes anything: no line to compare.
+    if (w.text1.isEmpty() && (block != 8 || w.text2.isEmpty()))
         return 0;
 
     QString ablehnung;
@@ -47,10 +56,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             ablehnung = b.text;
         return true;
     });
-    if (gebaut != zeile) {
-        std::fprintf(stderr, "Block %d\n  gelesen: %s\n  gebaut:  %s\n  Ablehnung: %s\n", block, qPrintable(zeile),
-                     gebaut ? qPrintable(*gebaut) : "(keine Zeile)", qPrintable(ablehnung));
+    auto fehler = [&](const char* was, const QString& zweite) {
+        std::fprintf(stderr, "%s, Block %d\n  gelesen: %s\n  gebaut:  %s\n  Ablehnung: %s\n", was, block,
+                     qPrintable(zeile), qPrintable(zweite), qPrintable(ablehnung));
         std::abort();
-    }
+    };
+    if (!gebaut)
+        fehler("Zeile nicht wieder gebaut", QStringLiteral("(keine Zeile)"));
+    if (*gebaut == zeile)
+        return 0;
+
+    QStringList neu = datei;
+    neu[an] = *gebaut;
+    if (jahresanzeige(neu) != jahresanzeige(datei))
+        fehler("andere Bedeutung", *gebaut);
+    bool befund2 = false;
+    const Eintragswerte w2 = zeileLesen(*gebaut, block, start, heute, [&](const Befund&) { befund2 = true; });
+    const std::optional<QString> nochmal = zeileBauen(w2, heute, jetzt, [](const Befund&) { return true; });
+    if (befund2 || nochmal != gebaut)
+        fehler("zweiter Durchgang anders", nochmal.value_or(QStringLiteral("(keine Zeile)")));
     return 0;
 }
