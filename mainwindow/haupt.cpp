@@ -1,5 +1,6 @@
 // The main window: construction, creation, first showing, settings application and end.
 #include "mainwindow/haupt.h"
+#include "editing/editor.h"
 #include "editing/wartung.h"
 #include "mainwindow/updatesuche.h"
 #include "mainwindow/bildleiste.h"
@@ -119,6 +120,11 @@ TC_FORM_Haupt::~TC_FORM_Haupt()
 {
     if (C_FORM_Haupt == this)
         C_FORM_Haupt = nullptr;
+    // An editor still open goes first, while the engine its end reports to still exists.
+    if (vetloneditor) {
+        QObject::disconnect(vetloneditor, nullptr, this, nullptr);
+        delete vetloneditor;
+    }
 }
 
 void TC_FORM_Haupt::flaecheAnlegen()

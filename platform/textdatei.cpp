@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cerrno>
 #include <optional>
 
 namespace vetlon {
@@ -61,22 +62,31 @@ QString dekodieren(const QByteArray& bytes)
     return d.decode(bytes);
 }
 
-// German wording for the system's most common reasons; anything rarer keeps the system's own.
-QString systemfehler(const QFileDevice& datei)
+// German wording for the system's most common reasons, found by the error number where the
+// caller caught it, else by the system's English text; anything rarer keeps the system's own.
+QString systemfehler(const QFileDevice& datei, int fehlernummer = 0)
 {
-    static const std::pair<const char*, const char*> deutsch[] = {
-        {"Permission denied", "Zugriff verweigert"},
-        {"Operation not permitted", "Der Vorgang ist nicht zulässig"},
-        {"No space left on device", "Auf dem Datenträger ist nicht genug Speicherplatz frei"},
-        {"File too large", "Die Datei wird zu groß"},
-        {"Read-only file system", "Der Datenträger ist schreibgeschützt"},
-        {"Disk quota exceeded", "Das Speicherkontingent ist erschöpft"},
-        {"Input/output error", "Ein-/Ausgabefehler"},
+    static const struct {
+        int nummer;
+        const char* englisch;
+        const char* deutsch;
+    } tabelle[] = {
+        {EACCES, "Permission denied", "Zugriff verweigert"},
+        {EACCES, "is not writable", "Zugriff verweigert"},
+        {EPERM, "Operation not permitted", "Der Vorgang ist nicht zulässig"},
+        {ENOSPC, "No space left on device", "Auf dem Datenträger ist nicht genug Speicherplatz frei"},
+        {EFBIG, "File too large", "Die Datei wird zu groß"},
+        {EROFS, "Read-only file system", "Der Datenträger ist schreibgeschützt"},
+        {EDQUOT, "Disk quota exceeded", "Das Speicherkontingent ist erschöpft"},
+        {EIO, "Input/output error", "Ein-/Ausgabefehler"},
     };
+    for (const auto& t : tabelle)
+        if (fehlernummer == t.nummer)
+            return QString::fromUtf8(t.deutsch);
     const QString text = datei.errorString();
-    for (const auto& [englisch, uebersetzt] : deutsch)
-        if (text.contains(QLatin1String(englisch), Qt::CaseInsensitive))
-            return QString::fromUtf8(uebersetzt);
+    for (const auto& t : tabelle)
+        if (text.contains(QLatin1String(t.englisch), Qt::CaseInsensitive))
+            return QString::fromUtf8(t.deutsch);
     return text;
 }
 
@@ -192,8 +202,9 @@ Schreibergebnis Schreibvorgang::vorbereiten(const QByteArray& daten)
         return r;
     }
     // flush() hands everything to the system, so a full disk or a size limit shows here.
+    errno = 0;
     if (m_datei->write(daten) != daten.size() || !m_datei->flush()) {
-        r.fehler = systemfehler(*m_datei);
+        r.fehler = systemfehler(*m_datei, errno);
         m_datei->cancelWriting();
         m_datei.reset();
         return r;
@@ -210,9 +221,10 @@ Schreibergebnis Schreibvorgang::uebernehmen()
         return r;
     }
     // commit() flushes the temporary file to disk and renames it over the target.
+    errno = 0;
     const bool ok = m_datei->commit();
     if (!ok)
-        r.fehler = systemfehler(*m_datei);
+        r.fehler = systemfehler(*m_datei, errno);
     m_datei.reset();
     r.ok = ok;
     return r;

@@ -66,6 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (*gebaut == zeile)
         return 0;
 
+    // An empty age after " | " is written without the separator; the display then leaves out
+    // the empty "im Alter von" that the line gave.
+    if (block == 13 && w.text2.isEmpty())
+        return 0;
+
     QStringList neu = datei;
     neu[an] = *gebaut;
     if (jahresanzeige(neu) != jahresanzeige(datei))

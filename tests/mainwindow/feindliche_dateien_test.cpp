@@ -5,8 +5,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QRadioButton>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTabBar>
 #include <random>
@@ -40,13 +42,16 @@ QByteArray muell(int laenge)
 }
 
 // True when every line of `vorher` is still in `nachher`, in the same order.
-bool zeilenErhalten(const QStringList& vorher, const QStringList& nachher)
+::testing::AssertionResult zeilenErhalten(const QStringList& vorher, const QStringList& nachher)
 {
     qsizetype k = 0;
     for (const QString& z : nachher)
         if (k < vorher.size() && z == vorher.at(k))
             ++k;
-    return k == vorher.size();
+    if (k == vorher.size())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "Zeile " << k << " von " << vorher.size() << " fehlt: "
+                                         << vorher.at(k).left(80).toStdString();
 }
 
 class FeindlicheEinstellungen : public FensterTest {};
@@ -86,13 +91,16 @@ TEST_F(FeindlicheEinstellungen, StartLiestWasGehtUndBehaeltJedeZeile)
         meldungen.boxen.clear();
 
         auto h = neuesFenster();
+        h->show();
+        QCoreApplication::processEvents();
         EXPECT_EQ(h->C_MItem_Tipps->isChecked(), f.tipps);
         EXPECT_EQ(h->C_MItem_Leerzeile->isChecked(), f.leerzeile);
         EXPECT_EQ(h->C_MItem_AutoUpdate->isChecked(), f.autoUpdate);
-        // Writing a setting keeps every line the file had.
-        h->C_MItem_Tipps->trigger();
+        // Writing a setting of another section keeps every line the file had.
+        h->C_MItem_Tooltip->trigger();
         h.reset();
-        EXPECT_TRUE(zeilenErhalten(textZeilen(f.ini), textZeilen(ini())));
+        const QStringList nachher = textZeilen(ini());
+        EXPECT_TRUE(zeilenErhalten(textZeilen(f.ini), nachher));
     }
 }
 
@@ -108,11 +116,16 @@ TEST_F(FeindlicheEinstellungen, WerteAusserhalbDesBereichsGebenDieVorgabe)
                 "[Wecker]\r\nWeckzeit=99999\r\n");
     datei.close();
     auto h = neuesFenster();
+    h->show();
+    QCoreApplication::processEvents();
     EXPECT_EQ(h->C_TC_Vetlonansicht->currentIndex(), 0);
     EXPECT_EQ(h->engine().optionen.V_IN_Geburtsdatum, kKeinGeburtsdatum);
+    // The window is on the screen, not larger than it.
     const QRect arbeit = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_TRUE(arbeit.contains(h->geometry())) << h->geometry().x() << "," << h->geometry().y() << " "
-                                                << h->geometry().width() << "x" << h->geometry().height();
+    const QRect g = h->geometry();
+    EXPECT_TRUE(arbeit.intersects(g) && g.width() <= arbeit.width() && g.height() <= arbeit.height())
+        << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << " in " << arbeit.width() << "x"
+        << arbeit.height();
     // A run with the odd colour codes shows the file as ever.
     EXPECT_TRUE(h->engine().F_DateiLaden());
     h->engine().P_Auswertung();

@@ -103,9 +103,10 @@ TEST_P(Schreibfehler, EinstellungBleibtUnveraendertUndWirdGemeldet)
 {
     const QStringList texte = gesperrt([&] { fenster->C_MItem_URLabfrage->trigger(); });
     ASSERT_EQ(texte.size(), 1);
-    EXPECT_EQ(texte[0], QStringLiteral("A C H T U N G ! ! !\r\rBeim Sichern der Einstellungen (in der Datei "
-                                       "vetlon.ini) ist folgender Fehler aufgetreten: ")
-                            + grund() + u'.');
+    EXPECT_EQ(texte[0].toStdString(), (QStringLiteral("A C H T U N G ! ! !\r\rBeim Sichern der Einstellungen (in der "
+                                                      "Datei vetlon.ini) ist folgender Fehler aufgetreten: ")
+                                       + grund() + u'.')
+                                          .toStdString());
 }
 
 TEST_P(Schreibfehler, ExportLaesstDieZieldateiUnveraendert)
@@ -116,9 +117,10 @@ TEST_P(Schreibfehler, ExportLaesstDieZieldateiUnveraendert)
     const QStringList texte =
         gesperrt([&] { fenster->einstellungen.einstellungenExportieren(pfad("export.ini")); });
     ASSERT_EQ(texte.size(), 1);
-    EXPECT_EQ(texte[0], QStringLiteral("A C H T U N G ! ! !\r\rBeim Exportieren der Vetloneinstellungen ist der "
-                                       "folgende Fehler aufgetreten: ")
-                            + grund() + u'.');
+    EXPECT_EQ(texte[0].toStdString(), (QStringLiteral("A C H T U N G ! ! !\r\rBeim Exportieren der "
+                                                      "Vetloneinstellungen ist der folgende Fehler aufgetreten: ")
+                                       + grund() + u'.')
+                                          .toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sperren, Schreibfehler,
