@@ -1,12 +1,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QLockFile>
+#include <csignal>
 
 #include "mainwindow/haupt.h"
 #include "platform/gui/qtmeldungen.h"
 
 int main(int argc, char* argv[])
 {
+    // Under a file-size limit a write fails and is reported, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vetlon"));
     app.setProperty("anwendungstitel", vetlon::anwendungstitel());
