@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -76,9 +79,17 @@ TC_FORM_Editor::TC_FORM_Editor(Auswertung& engine, Meldungen& meldungen, Einstel
     vetlonbefehleVerbinden();
     wartungVerbinden();
     prueflisteVerbinden();
+    kalenderVerbinden();
+    fensterVerbinden();
+    menuesOrdnen();
 }
 
-TC_FORM_Editor::~TC_FORM_Editor() { V_BL_EditorOffen = --s_anzahl > 0; }
+TC_FORM_Editor::~TC_FORM_Editor()
+{
+    V_BL_EditorOffen = --s_anzahl > 0;
+    if (m_einstellungen && m_einstellungen->editor == this)
+        m_einstellungen->editor = nullptr;
+}
 
 QAction* TC_FORM_Editor::aktion(QMenu* menue, const char* name, const QString& text, const QKeySequence& taste)
 {
@@ -91,77 +102,31 @@ QAction* TC_FORM_Editor::aktion(QMenu* menue, const char* name, const QString& t
     return a;
 }
 
-QAction* TC_FORM_Editor::knopf(const char* name, const QString& hinweis)
-{
-    QAction* a = C_TBa_Editor->addAction(hinweis);
-    a->setObjectName(QLatin1String(name));
-    a->setToolTip(hinweis);
-    return a;
-}
-
 void TC_FORM_Editor::oberflaecheAnlegen()
 {
-    C_MItem_Datei = menuBar()->addMenu(QStringLiteral("&Datei"));
-    C_MItem_Datei->setObjectName(QStringLiteral("C_MItem_Datei"));
-    C_MItem_speichern = aktion(C_MItem_Datei, "C_MItem_speichern", QStringLiteral("&Speichern"), QKeySequence(QStringLiteral("Ctrl+S")));
-    C_MItem_letzte_Version_laden = aktion(C_MItem_Datei, "C_MItem_letzte_Version_laden",
-                                          QStringLiteral("Zuletzt gespeicherte Version &laden"), QKeySequence(QStringLiteral("Ctrl+L")));
-    C_MItem_Neu_erstellen = aktion(C_MItem_Datei, "C_MItem_Neu_erstellen", QStringLiteral("&Neu erstellen"), QKeySequence(QStringLiteral("Ctrl+N")));
-    C_MItem_Datei->addSeparator();
-    C_MItem_SicherungErstellen = aktion(C_MItem_Datei, "C_MItem_SicherungErstellen", QStringLiteral("Sicherung &erstellen..."),
-                                        QKeySequence(QStringLiteral("Ctrl+E")));
-    C_MItem_Sicherungsdateiladen = aktion(C_MItem_Datei, "C_MItem_Sicherungsdateiladen",
-                                          QStringLiteral("autom. Sicherungsdatei wiederherstellen..."), QKeySequence(QStringLiteral("Ctrl+U")));
-    C_MItem_SicherungWiederherstellen = aktion(C_MItem_Datei, "C_MItem_SicherungWiederherstellen",
-                                               QStringLiteral("Sicherung &wiederherstellen..."), QKeySequence(QStringLiteral("Ctrl+W")));
-    C_MItem_Datei->addSeparator();
-    C_MItem_Ende = aktion(C_MItem_Datei, "C_MItem_Ende", QStringLiteral("&Beenden"), QKeySequence(QStringLiteral("Ctrl+Q")));
+    setFont(QFont(QStringLiteral("MS Sans Serif")));
+    menuesAnlegen();
+    symbolleisteAnlegen();
 
-    C_MItem_Bearbeiten = menuBar()->addMenu(QStringLiteral("&Bearbeiten"));
-    C_MItem_Bearbeiten->setObjectName(QStringLiteral("C_MItem_Bearbeiten"));
-    C_MItem_Rueckgaengig = aktion(C_MItem_Bearbeiten, "C_MItem_Rueckgaengig", QStringLiteral("&Rückgängig"), QKeySequence(QStringLiteral("Ctrl+Z")));
-    C_MItem_Bearbeiten->addSeparator();
-    C_MItem_Ausschneiden = aktion(C_MItem_Bearbeiten, "C_MItem_Ausschneiden", QStringLiteral("&Ausschneiden"), QKeySequence(QStringLiteral("Ctrl+X")));
-    C_MItem_Kopieren = aktion(C_MItem_Bearbeiten, "C_MItem_Kopieren", QStringLiteral("&Kopieren"), QKeySequence(QStringLiteral("Ctrl+C")));
-    C_MItem_Einfuegen = aktion(C_MItem_Bearbeiten, "C_MItem_Einfuegen", QStringLiteral("&Einfügen"), QKeySequence(QStringLiteral("Ctrl+V")));
-    C_MItem_AllesMarkieren = aktion(C_MItem_Bearbeiten, "C_MItem_AllesMarkieren", QStringLiteral("Alles &markieren"),
-                                    QKeySequence(QStringLiteral("Ctrl+A")));
-    C_MItem_Bearbeiten->addSeparator();
-    C_MItem_GeheZu = aktion(C_MItem_Bearbeiten, "C_MItem_GeheZu", QStringLiteral("&Gehe zu Zeile..."), QKeySequence(QStringLiteral("Ctrl+G")));
-    C_MItem_Leerzeile = aktion(C_MItem_Bearbeiten, "C_MItem_Leerzeile", QStringLiteral("Leerzeile einfügen"), QKeySequence(QStringLiteral("Alt+4")));
-    C_MItem_Vetlonaendern = aktion(C_MItem_Bearbeiten, "C_MItem_Vetlonaendern", QStringLiteral("Vetlon ändern"));
-    C_MItem_VetlonKopieren = aktion(C_MItem_Bearbeiten, "C_MItem_VetlonKopieren", QStringLiteral("Vetlon kopieren"));
-    C_MItem_VetlonVerschieben = aktion(C_MItem_Bearbeiten, "C_MItem_VetlonVerschieben", QStringLiteral("Vetlon verschieben"));
-    C_MItem_Zeileloeschen = aktion(C_MItem_Bearbeiten, "C_MItem_Zeileloeschen", QStringLiteral("Zeile löschen"));
+    // The client area is laid out by FormResize: picture bar, block tabs with the text or the
+    // check list, the calendar at the right, the status bar and the push-button bar at the bottom.
+    m_flaeche = new QWidget(this);
+    m_flaeche->setObjectName(QStringLiteral("C_Flaeche"));
+    setCentralWidget(m_flaeche);
 
-    C_MItem_Extras = menuBar()->addMenu(QStringLiteral("E&xtras"));
-    C_MItem_Extras->setObjectName(QStringLiteral("C_MItem_Extras"));
-    C_MItem_Vetlonblockzeilenschutz = aktion(C_MItem_Extras, "C_MItem_Vetlonblockzeilenschutz",
-                                             QStringLiteral("Vetlonblockzeilenschutz (Einleitungs- und Endezeile)"));
-    C_MItem_Vetlonblockzeilenschutz->setCheckable(true);
-    C_MItem_Vetlonblockzeilenschutz->setChecked(true);
-    C_MItem_Cursor = aktion(C_MItem_Extras, "C_MItem_Cursor", QStringLiteral("&Breiter Cursor"));
-    C_MItem_Cursor->setCheckable(true);
+    C_Bild_Bildleiste = new QLabel(m_flaeche);
+    C_Bild_Bildleiste->setObjectName(QStringLiteral("C_Bild_Bildleiste"));
+    C_Bild_Bildleiste->setScaledContents(true);
+    C_Bild_Bildleiste->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    C_Bild_Bildleiste->setMinimumSize(0, 0);
+    C_Bild_Bildleiste->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
-    C_TBa_Editor = addToolBar(QStringLiteral("Symbolleiste"));
-    C_TBa_Editor->setObjectName(QStringLiteral("C_TBa_Editor"));
-    C_TBu_speichern = knopf("C_TBu_speichern", QStringLiteral("Speichern"));
-    C_TBu_laden = knopf("C_TBu_laden", QStringLiteral("Zuletzt gespeicherte Version laden"));
-    C_TBu_rueckgaengig = knopf("C_TBu_rueckgaengig", QStringLiteral("Rückgängig"));
-    C_TBu_ausschneiden = knopf("C_TBu_ausschneiden", QStringLiteral("Ausschneiden"));
-    C_TBu_kopieren = knopf("C_TBu_kopieren", QStringLiteral("Den markierten Text kopieren."));
-    C_TBu_einfuegen = knopf("C_TBu_einfuegen", QStringLiteral("Einfügen"));
-    C_TBu_leerzeile = knopf("C_TBu_leerzeile", QStringLiteral("Leerzeile einfügen"));
-    C_TBu_aendern = knopf("C_TBu_aendern", QStringLiteral("Vetlon ändern"));
-    C_TBu_kopierenVetlon = knopf("C_TBu_kopierenVetlon", QStringLiteral("Vetlon kopieren"));
-    C_TBu_verschieben = knopf("C_TBu_verschieben", QStringLiteral("Vetlon verschieben"));
-    C_TBu_loeschen = knopf("C_TBu_loeschen", QStringLiteral("Zeile löschen"));
-
-    auto* flaeche = new QWidget(this);
-    auto* senkrecht = new QVBoxLayout(flaeche);
+    m_reiterflaeche = new QWidget(m_flaeche);
+    m_reiterflaeche->setObjectName(QStringLiteral("C_Reiterflaeche"));
+    auto* senkrecht = new QVBoxLayout(m_reiterflaeche);
     senkrecht->setContentsMargins(0, 0, 0, 0);
     senkrecht->setSpacing(0);
-    C_TC_Vetlonblock = new QTabBar(flaeche);
+    C_TC_Vetlonblock = new QTabBar(m_reiterflaeche);
     C_TC_Vetlonblock->setObjectName(QStringLiteral("C_TC_Vetlonblock"));
     C_TC_Vetlonblock->setExpanding(false);
     C_TC_Vetlonblock->setUsesScrollButtons(true);
@@ -169,45 +134,49 @@ void TC_FORM_Editor::oberflaecheAnlegen()
         C_TC_Vetlonblock->addTab(r);
     senkrecht->addWidget(C_TC_Vetlonblock);
 
-    C_RE_Vetlon = new QPlainTextEdit(flaeche);
+    C_RE_Vetlon = new QPlainTextEdit(m_reiterflaeche);
     C_RE_Vetlon->setObjectName(QStringLiteral("C_RE_Vetlon"));
     C_RE_Vetlon->setLineWrapMode(QPlainTextEdit::NoWrap);
     C_RE_Vetlon->setWordWrapMode(QTextOption::NoWrap);
+    C_RE_Vetlon->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    C_RE_Vetlon->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont schrift(QStringLiteral("MS Sans Serif"));
+    schrift.setPixelSize(13);
+    schrift.setBold(true);
+    C_RE_Vetlon->setFont(schrift);
     senkrecht->addWidget(C_RE_Vetlon, 1);
-    C_LSBX_Fehler = new QListWidget(flaeche);
+    C_LSBX_Fehler = new QListWidget(m_reiterflaeche);
     C_LSBX_Fehler->setObjectName(QStringLiteral("C_LSBX_Fehler"));
     C_LSBX_Fehler->hide();
     senkrecht->addWidget(C_LSBX_Fehler, 1);
+    kalenderAnlegen(m_flaeche);
 
-    auto* leiste = new QWidget(flaeche);
-    leiste->setObjectName(QStringLiteral("C_GRBX_PSBT"));
-    auto* waagrecht = new QHBoxLayout(leiste);
-    auto pknopf = [&](const char* name, const QString& text) {
-        auto* b = new QPushButton(text, leiste);
-        b->setObjectName(QLatin1String(name));
-        waagrecht->addWidget(b);
-        return b;
-    };
-    C_PSBT_neu = pknopf("C_PSBT_neu", QStringLiteral("Vetlon &eingeben 1"));
-    C_PSBT_aendern = pknopf("C_PSBT_aendern", QStringLiteral("Vetlon ä&ndern 2"));
-    C_PSBT_loeschen = pknopf("C_PSBT_loeschen", QStringLiteral("Zeile &löschen 3"));
-    C_PSBT_leerzeile = pknopf("C_PSBT_leerzeile", QStringLiteral("Leerzeile einfügen &4"));
-    senkrecht->addWidget(leiste);
-    setCentralWidget(flaeche);
-
-    C_SBAR_Editor = statusBar();
+    C_SBAR_Editor = new QStatusBar(m_flaeche);
     C_SBAR_Editor->setObjectName(QStringLiteral("C_SBAR_Editor"));
+    C_SBAR_Editor->setSizeGripEnabled(false);
     C_SBAR_Editor->setToolTip(QStringLiteral("Zeigt die aktuelle Cursorposition"));
 
-    C_PopupMenu_Editor = new QMenu(this);
-    C_PopupMenu_Editor->setObjectName(QStringLiteral("C_PopupMenu_Editor"));
-    C_PopupMenu_Editor->addActions({C_MItem_Rueckgaengig, C_MItem_Ausschneiden, C_MItem_Kopieren, C_MItem_Einfuegen,
-                                    C_MItem_AllesMarkieren, C_MItem_Leerzeile});
+    C_GRBX_PSBT = new QGroupBox(m_flaeche);
+    C_GRBX_PSBT->setObjectName(QStringLiteral("C_GRBX_PSBT"));
+    auto pknopf = [this](const char* name, const QString& text) {
+        auto* b = new QPushButton(text, C_GRBX_PSBT);
+        b->setObjectName(QLatin1String(name));
+        // The menu items carry Alt+1 to Alt+4; a second owner of the key would silence both.
+        b->setShortcut(QKeySequence());
+        return b;
+    };
+    C_PSBT_neu = pknopf("C_PSBT_neu", QStringLiteral("neuer Vetlon... &1"));
+    C_PSBT_aendern = pknopf("C_PSBT_aendern", QStringLiteral("Vetlon ändern... &2"));
+    C_PSBT_loeschen = pknopf("C_PSBT_loeschen", QStringLiteral("Zeile(n) löschen  &3"));
+    C_PSBT_leerzeile = pknopf("C_PSBT_leerzeile", QStringLiteral("Leerzeile einfügen &4"));
+
+    popupsAnlegen();
     C_RE_Vetlon->setContextMenuPolicy(Qt::CustomContextMenu);
 
     // The window's design: nothing to save, nothing to undo yet.
     speicherbefehle(false);
     rueckgaengigbefehle(false);
+    resize(617, 763 + menuBar()->sizeHint().height());
 }
 
 void TC_FORM_Editor::befehleVerbinden()
@@ -217,7 +186,9 @@ void TC_FORM_Editor::befehleVerbinden()
             C_RE_VetlonChange();
     });
     connect(C_RE_Vetlon, &QPlainTextEdit::customContextMenuRequested, this, [this](const QPoint& p) {
+        P_CursorPos(true);
         C_MItem_BearbeitenClick();
+        popupZustaende();
         C_PopupMenu_Editor->popup(C_RE_Vetlon->mapToGlobal(p));
     });
     connect(C_MItem_Bearbeiten, &QMenu::aboutToShow, this, [this] { C_MItem_BearbeitenClick(); });
@@ -250,7 +221,8 @@ void TC_FORM_Editor::befehleVerbinden()
     an(C_MItem_Cursor, &TC_FORM_Editor::C_MItem_CursorClick);
     C_TC_Vetlonblock->setMouseTracking(true);
     connect(C_MItem_AllesMarkieren, &QAction::triggered, C_RE_Vetlon, &QPlainTextEdit::selectAll);
-    connect(C_MItem_GeheZu, &QAction::triggered, this, [this] { C_MItem_GeheZuClick(C_MItem_GeheZu); });
+    for (QAction* a : {C_MItem_GeheZu, C_TBu_GeheZu})
+        connect(a, &QAction::triggered, this, [this, a] { C_MItem_GeheZuClick(a); });
     auto leer = [this](QObject* s) {
         // Ctrl held: the entry dialog opens on the new line.
         C_PSBT_leerzeileClick((QApplication::keyboardModifiers() & Qt::ControlModifier) ? nullptr : s);
@@ -263,8 +235,10 @@ void TC_FORM_Editor::befehleVerbinden()
             aendernBefehl();
     };
     connect(C_PSBT_aendern, &QPushButton::clicked, this, aendern);
-    connect(C_MItem_Vetlonaendern, &QAction::triggered, this, aendern);
+    connect(C_MItem_VetlonAendern, &QAction::triggered, this, aendern);
     connect(C_TBu_aendern, &QAction::triggered, this, aendern);
+    for (QAction* a : {C_MItem_NeuerVetlon, C_TBu_neu})
+        connect(a, &QAction::triggered, this, [this, a] { C_PSBT_neuClick(a); });
 }
 
 bool TC_FORM_Editor::sichtbar() const { return isVisible(); }
@@ -294,8 +268,10 @@ void TC_FORM_Editor::closeEvent(QCloseEvent* e)
 
 void TC_FORM_Editor::fensterSchliessen()
 {
+    // The bounds only: font and colours are written by the commands that change them, so a
+    // closing window cannot overwrite what the main window stored meanwhile.
     if (sichtbar() && m_einstellungen)
-        m_einstellungen->P_WriteIni(this, C_RE_Vetlon, QStringLiteral("Editor"));
+        m_einstellungen->P_WriteIni(this, nullptr, QStringLiteral("Editor"));
 }
 
 void TC_FORM_Editor::C_MItem_EndeClick() { close(); }

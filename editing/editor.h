@@ -1,10 +1,15 @@
 #pragma once
 #include <QDate>
+#include <QIcon>
 #include <QMainWindow>
+#include <QRect>
+#include <QVector>
 #include <QStringList>
 #include <functional>
 
 class QAction;
+class QCalendarWidget;
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -18,6 +23,7 @@ namespace vetlon {
 
 class Auswertung;
 class Einstellungsspeicher;
+class TC_FORM_Haupt;
 class Meldungen;
 
 // ---- the text's block structure (no widgets) -------------------------------------------------
@@ -40,6 +46,16 @@ Zeilenblock zeilenblock(const QStringList& zeilen, int zeile, bool rahmenschutz)
 // The filter the backup dialogs preselect: 2 ("alle Dateien") when the name does not end in
 // ".dat", else 1.
 int sicherungsfilterIndex(const QString& pfad);
+
+// Where FormResize puts the parts of the client area below the tool bar (pixels).
+struct EditorLayout {
+    QRect bild, reiter, kalender, jahr, feiertage, status, leiste;
+    QVector<QRect> knoepfe;  // inside the push-button bar
+};
+// bildHoehe 100 or 0, leisteHoehe 41 or 0; kalender: the calendar panel is shown, with the
+// calendar's size and the height of the year label under it.
+EditorLayout editorLayout(QSize client, int bildHoehe, int leisteHoehe, int statusHoehe, bool kalender,
+                          QSize kalendergroesse, int jahrHoehe, int knoepfe);
 
 // What a file dialog of the editor is asked to show; tests answer it without a dialog.
 struct Dateiauswahl {
@@ -75,19 +91,90 @@ public:
     QListWidget* C_LSBX_Fehler = nullptr;
     QStatusBar* C_SBAR_Editor = nullptr;
     QToolBar* C_TBa_Editor = nullptr;
-    QMenu *C_MItem_Datei = nullptr, *C_MItem_Bearbeiten = nullptr, *C_MItem_Extras = nullptr,
-          *C_PopupMenu_Editor = nullptr;
-    QAction *C_MItem_speichern, *C_MItem_letzte_Version_laden, *C_MItem_Neu_erstellen, *C_MItem_SicherungErstellen,
-        *C_MItem_Sicherungsdateiladen, *C_MItem_SicherungWiederherstellen, *C_MItem_Ende;
-    QAction *C_MItem_Rueckgaengig, *C_MItem_Ausschneiden, *C_MItem_Kopieren, *C_MItem_Einfuegen,
-        *C_MItem_AllesMarkieren, *C_MItem_GeheZu, *C_MItem_Leerzeile, *C_MItem_Vetlonaendern,
-        *C_MItem_VetlonKopieren, *C_MItem_VetlonVerschieben, *C_MItem_Zeileloeschen;
-    QAction *C_MItem_Vetlonblockzeilenschutz, *C_MItem_Cursor;
-    QAction *C_TBu_speichern, *C_TBu_laden, *C_TBu_rueckgaengig, *C_TBu_ausschneiden, *C_TBu_kopieren,
-        *C_TBu_einfuegen, *C_TBu_leerzeile, *C_TBu_aendern, *C_TBu_kopierenVetlon, *C_TBu_verschieben,
-        *C_TBu_loeschen;
+    QLabel* C_Bild_Bildleiste = nullptr;
+    QGroupBox* C_GRBX_PSBT = nullptr;
     QPushButton *C_PSBT_neu = nullptr, *C_PSBT_aendern = nullptr, *C_PSBT_loeschen = nullptr,
                 *C_PSBT_leerzeile = nullptr;
+
+    // menus, in the menu bar's order, and their submenus
+    QMenu *C_MItem_Datei = nullptr, *C_MItem_Vetlon = nullptr, *C_MItem_Bearbeiten = nullptr,
+          *C_MItem_Ansicht = nullptr, *C_MItem_Suchen = nullptr, *C_MItem_Format = nullptr,
+          *C_MItem_Extras = nullptr, *C_MItem_Hilfe = nullptr;
+    QMenu *C_MItem_Bildleistenmenue = nullptr, *C_MItem_HintergrundEditor = nullptr,
+          *C_MItem_HintergrundPruefliste = nullptr, *C_MItem_VetloneingabeMenue = nullptr;
+    QMenu *C_PopupMenu_Editor = nullptr, *C_PopupMenu_Bildleiste = nullptr, *popupSymbolleiste = nullptr,
+          *popupSchaltflaechenleiste = nullptr;
+
+    // "Datei"
+    QAction *C_MItem_Neu_erstellen, *C_MItem_letzte_Version_laden, *C_MItem_speichern, *C_MItem_Sicherungsdateiladen,
+        *C_MItem_SicherungErstellen, *C_MItem_SicherungWiederherstellen, *C_MItem_drucken, *C_MItem_Ende;
+    // "Vetlon"
+    QAction *C_MItem_NeuerVetlon, *C_MItem_VetlonAendern, *C_MItem_VetlonLoeschen, *C_MItem_Leerzeile,
+        *C_MItem_VetlonKopieren, *C_MItem_VetlonVerschieben;
+    // "Bearbeiten"
+    QAction *C_MItem_Rueckgaengig, *C_MItem_Ausschneiden, *C_MItem_Kopieren, *C_MItem_Einfuegen,
+        *C_MItem_AllesMarkieren;
+    // "Ansicht"
+    QAction *C_MItem_Schaltflaechenleiste, *C_MItem_Symbolleiste, *C_MItem_Bildleiste, *C_MItem_Bild_strecken,
+        *C_MItem_Bild_auswaehlen, *C_MItem_Standardbild, *C_MItem_Zufallsbild, *C_MItem_Ordner_Zufallsbild,
+        *C_MItem_Bild_suchen, *C_MItem_Cursor;
+    // "Suchen" (find and replace come with the search)
+    QAction* C_MItem_GeheZu;
+    // "Format" (the check list's items come with the check list)
+    QAction *C_MItem_SchriftEditor, *C_MItem_Hintergrund_WindowsEditor, *C_MItem_Hintergrund_persoenlichEditor,
+        *C_MItem_VetlonWieEditor;
+    // "Extras"
+    QAction *C_MItem_URL, *C_MItem_URLabfrage, *C_MItem_BesondereKalendertage, *C_MItem_Mindestgroesse,
+        *C_MItem_Vetlonblockzeilenschutz, *C_MItem_VetlonblockauswahlStart, *C_MItem_Vetlondatum,
+        *C_MItem_Vetlonbeschreibung;
+    // "Hilfe"
+    QAction* C_MItem_VetlonHilfe;
+    // tool bar
+    QAction *C_TBu_neu, *C_TBu_aendern, *C_TBu_loeschen, *C_TBu_leerzeile, *C_TBu_VetlonKopieren,
+        *C_TBu_verschieben, *C_TBu_laden, *C_TBu_speichern, *C_TBu_drucken, *C_TBu_rueckgaengig,
+        *C_TBu_ausschneiden, *C_TBu_kopieren, *C_TBu_einfuegen, *C_TBu_GeheZu, *C_TBu_Schrift,
+        *C_TBu_Hintergrundfarbe, *C_TBu_Pruefliste, *C_TBu_URL, *C_TBu_BesondereKalendertage, *C_TBu_Hilfe;
+    // popup menus: the text's, the check list's copy item, the picture bar's, the bars'
+    QAction *C_KMItem_Rueckgaengig, *C_KMItem_Ausschneiden, *C_KMItem_Kopieren, *C_KMItem_Einfuegen,
+        *C_KMItem_neuerVetlon, *C_KMItem_VetlonAendern, *C_KMItem_ZeilenLoeschen, *C_KMItem_Leerzeile,
+        *C_KMItem_VetlonKopieren, *C_KMItem_VetlonVerschieben, *C_KMItem_AufFehlerUeberpruefen, *C_KMItem_Cursor,
+        *C_KMItem_PrueflisteKopieren;
+    QAction *C_KMItem_AusblendenBildleiste, *C_KMItem_Bild_strecken, *C_KMItem_Bild_auswaehlen,
+        *C_KMItem_Standardbild, *C_KMItem_Zufallsbild, *C_KMItem_Ordner_Zufallsbild, *C_KMItem_Bild_suchen;
+    QAction *C_KMItem_Ausblenden, *C_KMItem_ausblendenSBL;
+
+    // ---- the window around the text (editing/editor_fenster.cpp) ----------------------------
+    // Settings, picture and colours when the window is shown.
+    void FormShow();
+    void FormResize();
+    void C_MItem_SchaltflaechenleisteClick(QObject* Sender);
+    void C_MItem_SymbolleisteClick(QObject* Sender);
+    // The random picture now shown in the editor's picture bar.
+    QString V_ST_ZufallsbildEditor;
+    // ---- picture bar (editing/editor_bild.cpp) ----
+    void C_MItem_BildleisteClick(QObject* Sender);
+    void C_MItem_Bild_streckenClick(QObject* Sender);
+    void C_MItem_Bild_auswaehlenClick(QObject* Sender);
+    void C_MItem_StandardbildClick(QObject* Sender);
+    void C_MItem_ZufallsbildClick(QObject* Sender);
+    void C_MItem_Ordner_ZufallsbildClick(QObject* Sender);
+    void C_MItem_Bild_suchenClick(QObject* Sender);
+    void C_Bild_BildleisteMouseDown();
+    // ---- fonts and colours (editing/editor_format.cpp) ----
+    void C_MItem_SchriftEditorClick(QObject* Sender);
+    void C_MItem_Hintergrund_persoenlichEditorClick(QObject* Sender);
+    void C_MItem_Hintergrund_WindowsEditorClick(QObject* Sender);
+    void C_TBu_SchriftClick(QObject* Sender);
+    void C_TBu_HintergrundfarbeClick(QObject* Sender);
+    void C_MItem_VetlonWieEditorClick(QObject* Sender);
+    // ---- print, web address, shared options, the main window's windows (editing/editor_extras.cpp) ----
+    void C_MItem_druckenClick(QObject* Sender);
+    void C_MItem_URLClick(QObject* Sender);
+    void C_MItem_URLabfrageClick(QObject* Sender);
+    void C_MItem_MindestgroesseClick(QObject* Sender);
+    void C_MItem_VetloneingabeMenueClick(QObject* Sender);
+    void C_MItem_BesondereKalendertageClick(QObject* Sender);
+    void C_MItem_VetlonHilfeClick(QObject* Sender);
 
     // ---- the document ---------------------------------------------------------------------
     bool F_DateiLaden();
@@ -150,8 +237,9 @@ public:
     void vetlonbefehleVerbinden();
     void C_PSBT_neuClick(QObject* Sender);
     void C_PSBT_aendernClick(QObject* Sender);
-    // Inserts `zeile` as the first entry of the first block `block` in file order, appending the
-    // block's skeleton when the file has none; one undo step.
+    // Inserts `zeile` as the first entry of the first block `block` in file order (of the last
+    // school-holiday block, the one the evaluation reads), appending the block's skeleton when
+    // the file has none; one undo step.
     void vetlonEinfuegen(int block, const QString& zeile);
     // What a hidden editor proposes: the main window's calendar day (invalid: today) and the
     // main window's "Vetloneingabe beginnen mit" choice.
@@ -176,19 +264,63 @@ public:
     class Editorsuche* suche = nullptr;
     void prueflisteVerbinden();
 
+    // ---- calendar, feast days, date transfer and school-holiday import (editing/editor_kalender.cpp)
+    QCalendarWidget* C_MCal_Kalender = nullptr;   // its "Tag": the date the calculator handed over
+    QLabel* C_LB_Feiertagsjahr = nullptr;
+    QListWidget* C_LSBX_Feiertage = nullptr;
+    QMenu *C_PopupMenu_Kalender = nullptr, *C_PopupMenu_Feiertage = nullptr;
+    QAction *C_MItem_Kalender = nullptr, *C_KMItem_Kalender = nullptr, *C_KMItem_Kalender_PL = nullptr,
+            *C_KMItem_AusblendenKalender = nullptr, *MenuItem2 = nullptr, *C_KMItem_GeheZuHeute = nullptr,
+            *MenuItem1 = nullptr, *C_MItem_VetlondatumBerchnen = nullptr, *C_MItem_FerienAnfordern = nullptr,
+            *C_MItem_FerienImportieren = nullptr;
+    // Fills `liste` with the feast days of `V_WD_fjahr` (the entry dialog's list, the editor's own).
+    static void P_Feiertage(QListWidget* liste, int V_WD_fjahr);
+    void C_MItem_KalenderClick();
+    void C_MCal_KalenderClick();
+    void C_KMItem_GeheZuHeuteClick();
+    void C_LSBX_FeiertageMouseMove(const QPoint& lage);
+    void C_LSBX_FeiertageDblClick();
+    void C_MCal_KalenderDblClick(QObject* Sender);
+    void C_MItem_VetlondatumBerechnenClick();
+    void C_MItem_FerienAnfordernClick();
+    void C_MItem_FerienImportierenClick();
+    int V_WD_HinweisFeiertag = 999;
+
     // A command of this window with its component name, in `menue` when one is given.
     QAction* aktion(QMenu* menue, const char* name, const QString& text, const QKeySequence& taste = {});
+
+    // The main window that opened this editor, or null.
+    TC_FORM_Haupt* haupt() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    void kalenderAnlegen(QWidget* flaeche);
+    void kalenderVerbinden();
+    void kalenderEinstellung(bool schreiben);
+    void kalenderAbgleichen();
+    void feiertageZeigen();
+    void ferienzeileEinfuegen(int zeile, const QString& eintrag);
     void standardtextBeginnen();
     void oberflaecheAnlegen();
+    void menuesAnlegen();
+    void symbolleisteAnlegen();
+    void popupsAnlegen();
+    void fensterVerbinden();
+    void menuesOrdnen();
+    void popupZustaende();
+    void einstellungSchreiben(const QString& abschnitt);
+    void bildSchreibenOderZeigen();
+    void standardbildZeigen();
+    void bildBeimZeigen();
     void fensterSchliessen();
     void befehleVerbinden();
-    QAction* knopf(const char* name, const QString& hinweis);
+    QAction* knopf(const char* name, const QString& hinweis, const QIcon& symbol = {});
     bool sichtbar() const;
     QString datei() const;
     QString sicherung() const;
@@ -221,6 +353,10 @@ private:
     int m_zeilenzahl = 0;          // line count when the last key went down
     bool m_rueckgaengig = false;
     QString m_sicherungspfad = QStringLiteral("vetlon.dat");  // without a settings store
+    QWidget* m_flaeche = nullptr;       // the client area below the tool bar
+    QWidget* m_reiterflaeche = nullptr; // the block tabs with the text and the check list
+    bool m_gezeigt = false;             // FormShow ran for this showing
+    bool m_minimierend = false;
 };
 
 } // namespace vetlon

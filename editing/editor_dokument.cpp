@@ -431,9 +431,9 @@ void TC_FORM_Editor::P_BearbeitungFreigeben(bool an)
     C_MItem_Einfuegen->setEnabled(an && !zwischenablageText().isEmpty()
                                   && C_TC_Vetlonblock->currentIndex() != kReiter.size() - 1 && V_BL_EditorDateiGeladen);
     C_TBu_einfuegen->setEnabled(an);
-    for (QAction* a : {C_MItem_Ausschneiden, C_TBu_ausschneiden, C_MItem_GeheZu, C_MItem_Zeileloeschen, C_TBu_loeschen,
-                       C_MItem_Leerzeile, C_TBu_leerzeile, C_MItem_Vetlonaendern, C_TBu_aendern, C_MItem_VetlonKopieren,
-                       C_TBu_kopierenVetlon, C_MItem_VetlonVerschieben, C_TBu_verschieben})
+    for (QAction* a : {C_MItem_Ausschneiden, C_TBu_ausschneiden, C_MItem_GeheZu, C_MItem_VetlonLoeschen, C_TBu_loeschen,
+                       C_MItem_Leerzeile, C_TBu_leerzeile, C_MItem_VetlonAendern, C_TBu_aendern, C_MItem_VetlonKopieren,
+                       C_TBu_VetlonKopieren, C_MItem_VetlonVerschieben, C_TBu_verschieben})
         a->setEnabled(an);
     for (QPushButton* b : {C_PSBT_neu, C_PSBT_loeschen, C_PSBT_leerzeile, C_PSBT_aendern})
         b->setEnabled(an);

@@ -6,6 +6,7 @@
 #include "editing/editor.h"
 #include "mainwindow/eingabe.h"
 #include "mainwindow/haupt.h"
+#include "mainwindow/kalendertage.h"
 
 namespace vetlon {
 
@@ -26,6 +27,13 @@ void TC_FORM_Haupt::editorVerbinden()
         connect(a, &QAction::triggered, this, &TC_FORM_Haupt::C_MItem_VetloneditorClick);
     connect(C_TBu_Vetloneditor, &QAction::triggered, this, &TC_FORM_Haupt::C_MItem_VetloneditorClick);
     connect(C_PSBT_Vetloneditor, &QPushButton::clicked, this, &TC_FORM_Haupt::C_MItem_VetloneditorClick);
+    // While an editor is open the special-days window writes into its text, unsaved and undoable.
+    setzeEditorzielquelle([](QWidget* fenster) -> std::unique_ptr<Uebernahmeziel> {
+        auto* e = qobject_cast<TC_FORM_Editor*>(fenster);
+        if (!e)
+            return nullptr;
+        return std::make_unique<Editorziel>(e, false, e->engine());
+    });
 }
 
 void TC_FORM_Haupt::C_MItem_VetloneditorClick()
@@ -41,7 +49,9 @@ void TC_FORM_Haupt::C_MItem_VetloneditorClick()
     // The main window waits while the file is edited, as its view must not run ahead of the file.
     e->setWindowModality(Qt::ApplicationModal);
     vetloneditor = e;
-    connect(e, &QObject::destroyed, this, [this] {
+    // The client area, made before any editor, goes before the editor when the main window is
+    // destroyed: the reload never runs on a main window that is half gone.
+    connect(e, &QObject::destroyed, centralWidget(), [this] {
         if (!m_engine.V_BL_DateiGespeichert)
             return;
         m_engine.V_BL_DateiGespeichert = false;

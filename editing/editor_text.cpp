@@ -144,11 +144,11 @@ int TC_FORM_Editor::F_AktuellerBlock(bool& geschuetzt)
     const bool kopf = L < 8;
     C_PSBT_loeschen->setEnabled(!kopf);
     C_TBu_loeschen->setEnabled(!kopf);
-    C_MItem_Zeileloeschen->setEnabled(!kopf);
+    C_MItem_VetlonLoeschen->setEnabled(!kopf);
     if (r.block < 0)
         reiterSetzen(0);
     C_PSBT_aendern->setEnabled(r.bearbeitbar);
-    for (QAction* a : {C_TBu_aendern, C_MItem_Vetlonaendern, C_TBu_kopierenVetlon, C_MItem_VetlonKopieren,
+    for (QAction* a : {C_TBu_aendern, C_MItem_VetlonAendern, C_TBu_VetlonKopieren, C_MItem_VetlonKopieren,
                        C_TBu_verschieben, C_MItem_VetlonVerschieben})
         a->setEnabled(r.bearbeitbar);
     C_PSBT_leerzeile->setEnabled(r.leerzeileErlaubt);
@@ -279,7 +279,7 @@ void TC_FORM_Editor::P_EditorZeigen(bool ersterReiter)
         C_LSBX_Fehler->hide();
         C_RE_Vetlon->show();
         C_MItem_AllesMarkieren->setEnabled(true);
-        for (QAction* a : {C_MItem_GeheZu, C_MItem_Zeileloeschen, C_TBu_loeschen})
+        for (QAction* a : {C_MItem_GeheZu, C_MItem_VetlonLoeschen, C_TBu_loeschen})
             a->setEnabled(V_BL_EditorDateiGeladen);
         C_PSBT_neu->setEnabled(V_BL_EditorDateiGeladen);
         C_PSBT_loeschen->setEnabled(V_BL_EditorDateiGeladen);

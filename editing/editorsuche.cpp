@@ -468,7 +468,7 @@ void Editorsuche::P_ErsetzenBeenden()
                                "Vetloneditor wurde manuell  verändert, daher beginnt eine neue Suche.")
                 + CR + CR
                 + QStringLiteral("Sofern die Option \"Ersetzen\" gewählt wurde und der aktuell markierte Text den "
-                                 "Editorsuchoptionen entspricht, wird dieser nach dem Schließen dieser Meldung ersetzt.")
+                                 "Suchoptionen entspricht, wird dieser nach dem Schließen dieser Meldung ersetzt.")
                 + CR + CR + QStringLiteral("Für die bisherige Suche gilt:");
         break;
     default: {

@@ -1,8 +1,12 @@
 #include "editing/ferdatei.h"
 
 #include <QDate>
+#include <QFile>
+#include <QFileInfo>
 
 #include "evaluation/tabellen.h"
+#include "platform/meldungen.h"
+#include "platform/textdatei.h"
 
 namespace vetlon {
 
@@ -79,7 +83,7 @@ int ferienblockKopf(const QStringList& zeilen, int ab)
     const QString& vorlage = V_ST_Blocksyntax[kFerienblock];
     // The header is recognised by the template up to and including its first ":".
     const QString anfang = vorlage.left(vorlage.indexOf(u':') + 1);
-    for (int i = qMax(0, ab); i < zeilen.size(); ++i)
+    for (int i = int(zeilen.size()) - 1; i >= qMax(0, ab); --i)
         if (zeilen.at(i).startsWith(anfang))
             return i;
     return -1;
@@ -110,6 +114,90 @@ int ferienEinfuegen(QStringList& zeilen, int kopf, const QStringList& eintraege,
         ++eingefuegt;
     }
     return eingefuegt;
+}
+
+QString feriendateiZitiert(const QString& pfad)
+{
+    return QStringLiteral("\"") + QFileInfo(pfad).fileName() + QStringLiteral("\"");
+}
+
+void feriendateiLadefehler(Meldungen& meldungen, const QString& pfad, const QString& grund)
+{
+    meldungen.melden(Ton::Warnung, {Boxart::Fehler, QStringLiteral("Die Feriendatei ") + feriendateiZitiert(pfad)
+                                                        + QStringLiteral(" konnte nicht geladen werden.\rDie "
+                                                                         "Fehlermeldung lautet: ")
+                                                        + grund + QStringLiteral(".")});
+}
+
+bool feriendateiBrauchbar(Meldungen& meldungen, const QString& pfad, const Leseergebnis& gelesen)
+{
+    if (!gelesen.ok)
+        feriendateiLadefehler(meldungen, pfad, gelesen.fehler);
+    else if (gelesen.zeilen.isEmpty())
+        feriendateiLadefehler(meldungen, pfad, QStringLiteral("Die Datei ist leer"));
+    else if (ferienLaender(gelesen.zeilen).isEmpty())
+        feriendateiLadefehler(meldungen, pfad, QStringLiteral("Die Datei enthält kein Bundesland und keine Ferienvetlone"));
+    else
+        return true;
+    return false;
+}
+
+bool nurGueltigeFerieneintraege(Meldungen& meldungen, const QString& pfad, QStringList& eintraege)
+{
+    QStringList fehlerhaft;
+    for (const QString& e : eintraege)
+        if (!ferieneintragGueltig(e))
+            fehlerhaft << e;
+    if (fehlerhaft.isEmpty())
+        return true;
+    for (const QString& e : fehlerhaft)
+        eintraege.removeOne(e);
+    constexpr int kGezeigt = 10;
+    QString liste = QStringList(fehlerhaft.mid(0, kGezeigt)).join(u'\r');
+    if (fehlerhaft.size() > kGezeigt)
+        liste += QStringLiteral("\r...");
+    const QString text = QStringLiteral("Die folgenden Ferienvetlone der Feriendatei ") + feriendateiZitiert(pfad)
+                         + QStringLiteral(" haben kein gültiges Datum oder enden vor ihrem Beginn und werden daher "
+                                          "nicht eingelesen:\r\r")
+                         + liste;
+    if (eintraege.isEmpty()) {
+        meldungen.melden(Ton::Warnung, {Boxart::Fehler, text});
+        return false;
+    }
+    return meldungen.melden(Ton::Warnung,
+                            {Boxart::Bestaetigung,
+                             text + QStringLiteral("\r\rSollen die übrigen Ferienvetlone eingelesen werden?"),
+                             Knoepfe::JaNein})
+           == IDYES;
+}
+
+bool ferienDuplikatFragen(Meldungen& meldungen, const QString& eintrag)
+{
+    return meldungen.melden(Ton::Warnung,
+                            {Boxart::Bestaetigung,
+                             QStringLiteral("Der nachfolgende Ferienvetlon ist bereits vorhanden und wird daher "
+                                            "ignoriert!\r\r")
+                                 + eintrag
+                                 + QStringLiteral("\r\rSollen die übrigen Ferienvetlone noch eingelesen/importiert "
+                                                  "werden?\r\rHinweis:\rBeim weiteren Import werden bereits "
+                                                  "vorhandene Ferienvetlone ebenfalls ignoriert."),
+                             Knoepfe::JaNein})
+        == IDYES;
+}
+
+void feriendateiLoeschen(Meldungen& meldungen, const QString& pfad)
+{
+    QFile datei(pfad);
+    if (datei.remove()) {
+        meldungen.melden(Ton::Warnung, {Boxart::Information, QStringLiteral("Die Feriendatei ")
+                                                                 + feriendateiZitiert(pfad)
+                                                                 + QStringLiteral(" wurde erfolgreich gelöscht.")});
+        return;
+    }
+    meldungen.melden(Ton::Warnung, {Boxart::Fehler, QStringLiteral("Die Feriendatei ") + feriendateiZitiert(pfad)
+                                                        + QStringLiteral(" konnte nicht gelöscht werden.")
+                                                        + QStringLiteral("\rDie Fehlermeldung lautet: ")
+                                                        + datei.errorString() + QStringLiteral(".")});
 }
 
 } // namespace vetlon

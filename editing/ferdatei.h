@@ -5,6 +5,9 @@
 
 namespace vetlon {
 
+class Meldungen;
+struct Leseergebnis;
+
 // School-holiday files (*.fer): one record per line, read by the line's first character.
 //   first line containing "/"   the school year, shown in the state choice's caption
 //   A-Z, a-z, ÄÖÜäöü            a state name; its entries follow directly
@@ -26,7 +29,8 @@ bool ferienEintraege(const QStringList& zeilen, const QString& land, QStringList
 // before the beginning, then the end of the line or a blank and the text.
 bool ferieneintragGueltig(const QString& eintrag);
 
-// The header line of the first school-holiday block at or after `ab`, or -1.
+// The header line of the last school-holiday block at or after `ab`, or -1. The evaluation reads
+// only the last such block, so new lines must go there.
 int ferienblockKopf(const QStringList& zeilen, int ab = 0);
 
 // Inserts the entries (with " in " + land appended when `mitLand`) at the top of the block whose
@@ -35,5 +39,21 @@ int ferienblockKopf(const QStringList& zeilen, int ab = 0);
 // are skipped without asking. Returns the number inserted.
 int ferienEinfuegen(QStringList& zeilen, int kopf, const QStringList& eintraege, bool mitLand,
                     const QString& land, const std::function<bool(const QString& eintrag)>& duplikat);
+
+// The messages both imports give, with the file's name (without its folder) in quotes.
+// A failure while loading or reading the file; `grund` is the system's text.
+void feriendateiLadefehler(Meldungen& meldungen, const QString& pfad, const QString& grund);
+// The question at the first entry already present; true: go on and skip later ones silently.
+bool ferienDuplikatFragen(Meldungen& meldungen, const QString& eintrag);
+// Deletes the school-holiday file and reports the result.
+void feriendateiLoeschen(Meldungen& meldungen, const QString& pfad);
+// Whether the file as read holds something to import: a read error, an empty file and a file
+// without any state give the load error. Checked before the state is chosen.
+bool feriendateiBrauchbar(Meldungen& meldungen, const QString& pfad, const Leseergebnis& gelesen);
+// Drops the entries the evaluation could not use after naming them; when some are left the
+// user decides whether they are imported. false: nothing is to be imported.
+bool nurGueltigeFerieneintraege(Meldungen& meldungen, const QString& pfad, QStringList& eintraege);
+// The file's name without its folder, between double quotes.
+QString feriendateiZitiert(const QString& pfad);
 
 } // namespace vetlon

@@ -9,13 +9,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTextBlock>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "editing/ausnahmetage.h"
 #include "editing/editor.h"
+#include "editing/veingabe.h"
 #include "editing/wartung.h"
 #include "evaluation/auswertung.h"
 #include "evaluation/tagnummer.h"
@@ -25,8 +26,6 @@ namespace vetlon {
 
 namespace {
 
-const QString kOhneML = QStringLiteral("ohne ML");
-
 QString datum10(int tag) { return datumAusTag(tag).toString(QStringLiteral("dd.MM.yyyy")); }
 
 bool istKopf(const QString& z) { return Auswertung::F_VBlockBeginn(z); }
@@ -34,82 +33,6 @@ bool istKopf(const QString& z) { return Auswertung::F_VBlockBeginn(z); }
 } // namespace
 
 // ---- line arithmetic -----------------------------------------------------------------------------
-
-void ausnahmetageSortieren(QStringList& tage)
-{
-    if (tage.size() <= 1)
-        return;
-    auto schluessel = [](const QString& d) { return d.mid(6, 4) + u'.' + d.mid(3, 2) + u'.' + d.left(2); };
-    std::sort(tage.begin(), tage.end(),
-              [&](const QString& a, const QString& b) { return schluessel(a) < schluessel(b); });
-    tage.erase(std::unique(tage.begin(), tage.end(),
-                           [&](const QString& a, const QString& b) { return schluessel(a) == schluessel(b); }),
-               tage.end());
-}
-
-Ausnahmeergebnis ausnahmetagErgaenzen(Auswertung& engine, const QString& L, const QString& datum, int block,
-                                      int heute)
-{
-    Ausnahmeergebnis r;
-    QStringList tage;
-    QString vorne, hinten;
-    const int s = int(L.indexOf(QStringLiteral("~-")));
-    const int e = int(L.indexOf(QStringLiteral("-~")));
-    if (s >= 0 && e - s >= 12) {
-        for (int p = s + 2, n = 0; p < e && n < V_WD_MaxAusnahmetage; p += 11, ++n) {
-            const QString d = L.mid(p, 10);
-            if (engine.F_DatumOkML(d, kOhneML, false))
-                tage << d;
-        }
-        ausnahmetageSortieren(tage);
-        if (tage.contains(datum)) {
-            r.ok = r.vorhanden = true;
-            return r;
-        }
-        vorne = L.left(s);
-        hinten = L.mid(e + 3);
-    } else {
-        // After the fields that precede the exception days in a written line.
-        const int t = L.startsWith(u'~') ? 1 : 0;
-        int pos;
-        if (block == 9) {
-            static const QRegularExpression versatz(QStringLiteral("^~[+-]\\d\\d~ "));
-            pos = (versatz.match(L.mid(8 + t, 6)).hasMatch() ? 14 : 8) + t;
-        } else {
-            pos = int(L.indexOf(u' ')) + 1;
-            if (block == 10 || block == 14)
-                pos = int(L.indexOf(u' ', pos)) + 1;
-            if (pos <= 0)
-                pos = int(L.size());
-        }
-        pos = std::min(pos, int(L.size()));
-        if (L.mid(pos, 4).toUpper() == QStringLiteral("~F~ "))
-            pos += 4;
-        if (L.size() - pos >= 24 && L[pos] == u'~' && L[pos + 11] == u'-' && L.mid(pos + 22, 2) == QStringLiteral("~ "))
-            pos += 24;
-        if (L.size() - pos >= 8 && L[pos] == u'~' && L[pos + 3] == u':' && L.mid(pos + 6, 2) == QStringLiteral("~ "))
-            pos += 8;
-        if (L.size() - pos >= 5 && L[pos] == u'~' && L.mid(pos + 3, 2) == QStringLiteral("~ "))
-            pos += 5;
-        vorne = L.left(pos);
-        hinten = L.mid(pos);
-    }
-    if (tage.size() < V_WD_MaxAusnahmetage) {
-        tage << datum;
-    } else {
-        int frueh = 0;
-        const auto tagnr = [](const QString& d) {
-            return tagAusDatum(QDate(d.mid(6, 4).toInt(), d.mid(3, 2).toInt(), d.left(2).toInt()));
-        };
-        if (tagnr(tage[frueh]) >= heute)
-            return r;  // full, and every day still lies ahead
-        tage[frueh] = datum;
-    }
-    ausnahmetageSortieren(tage);
-    r.ok = true;
-    r.zeile = vorne + QStringLiteral("~-") + tage.join(u',') + QStringLiteral("-~ ") + hinten;
-    return r;
-}
 
 bool zeitraumKuerzen(Auswertung& engine, const QString& L, int block, int bereich, int tag, QString& neu)
 {
@@ -247,6 +170,7 @@ TC_FORM_Loeschen::TC_FORM_Loeschen(const Loeschdialogdaten& d, QWidget* owner) :
         gitter->addWidget(knoepfe[i], i, 0);
         gitter->addWidget(zwillinge[i], i, 1);
     }
+    gitter->setColumnStretch(1, 1);
     senkrecht->addLayout(gitter);
     C_RDBT_1Ausgewaehlt = knoepfe[0];
     C_RDBT_2Alle = knoepfe[1];
@@ -276,6 +200,11 @@ TC_FORM_Loeschen::TC_FORM_Loeschen(const Loeschdialogdaten& d, QWidget* owner) :
     connect(C_PSBT_OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(C_PSBT_Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     setzeBezug(Bezug::EditorSonstHaupt);
+    // Sizeable, never taller than its content needs; a dialog that fits the screen keeps its size.
+    setzeAnpassung(Anpassung::B);
+    const QSize inhaltsgroesse = inhalt()->sizeHint();
+    resize(std::max(460, inhaltsgroesse.width()), std::max(268, inhaltsgroesse.height()));
+    setMaximumHeight(height());
 }
 
 void TC_FORM_Loeschen::C_UpDown1Click(bool vor)
@@ -293,11 +222,7 @@ Loeschen::Loeschen(TC_FORM_Editor& editor, Auswertung& engine, Meldungen& meldun
     : QObject(&editor), m_editor(editor), m_engine(engine), m_meldungen(meldungen)
 {
     setObjectName(QStringLiteral("Loeschen"));
-    bereichsdialog = [this](const Loeschdialogdaten& d) {
-        TC_FORM_Loeschen dlg(d, &m_editor);
-        return dlg.exec() == QDialog::Accepted ? dlg.tag() : 0;
-    };
-    for (QAction* a : {m_editor.C_TBu_loeschen, m_editor.C_MItem_Zeileloeschen})
+    for (QAction* a : {m_editor.C_TBu_loeschen, m_editor.C_MItem_VetlonLoeschen})
         connect(a, &QAction::triggered, this, &Loeschen::C_PSBT_loeschenClick);
     connect(m_editor.C_PSBT_loeschen, &QPushButton::clicked, this, &Loeschen::C_PSBT_loeschenClick);
 }
@@ -331,16 +256,19 @@ void Loeschen::markieren(int von, int bis, bool mitUmbruch)
     m_editor.C_RE_Vetlon->ensureCursorVisible();
 }
 
-void Loeschen::P_ZeileLoeschen(const QString& text)
+// The caret stays where the selection began, at the line that was asked about.
+void Loeschen::auswahlAufheben()
 {
-    // The caret line is where a selection begins; a selected line ends on the next one.
-    const QTextCursor jetzt = m_editor.C_RE_Vetlon->textCursor();
-    const int n = m_editor.C_RE_Vetlon->document()->findBlock(jetzt.selectionStart()).blockNumber();
+    QTextCursor c = m_editor.C_RE_Vetlon->textCursor();
+    c.setPosition(c.selectionStart());
+    m_editor.C_RE_Vetlon->setTextCursor(c);
+}
+
+void Loeschen::P_ZeileLoeschen(int n, const QString& text)
+{
     markieren(n, n, true);
     if (!text.isEmpty() && frage(text, false) != IDYES) {
-        QTextCursor c = m_editor.C_RE_Vetlon->textCursor();
-        c.clearSelection();
-        m_editor.C_RE_Vetlon->setTextCursor(c);
+        auswahlAufheben();
         return;
     }
     QTextCursor c = m_editor.C_RE_Vetlon->textCursor();
@@ -395,6 +323,8 @@ void Loeschen::C_PSBT_loeschenClick()
     if (!m_editor.V_BL_EditorDateiGeladen)
         return;
     QTextDocument* d = m_editor.C_RE_Vetlon->document();
+    // The caret's line is the one named in every question and the one deleted, whichever way a
+    // selection runs.
     const int n = m_editor.caretZeile();
     const QString L = d->findBlockByNumber(n).text();
     bool geschuetzt = false;
@@ -404,83 +334,99 @@ void Loeschen::C_PSBT_loeschenClick()
     const QChar erstes = (L + u' ').at(0).toUpper();
 
     if (L.trimmed().isEmpty()) {
-        if (n >= d->blockCount() - 1 && !d->findBlockByNumber(n).next().isValid() && L.isEmpty()) {
+        if (!d->findBlockByNumber(n).next().isValid() && L.isEmpty()) {
             Box b;
             b.art = Boxart::Information;
             b.text = QStringLiteral("Die letzte leere Zeile kann mit dieser Funktion nicht  gelöscht werden. Sie muss "
                                     "auch nicht gelöscht werden.");
             m_meldungen.melden(Ton::Information, b);
         } else {
-            P_ZeileLoeschen({});
+            P_ZeileLoeschen(n, {});
         }
     } else if (istKopf(L)) {
         P_BlockLoeschen(false, name);
     } else if (erstes == u'@') {
         P_BlockLoeschen(true, name);
     } else if (erstes == u'*') {
-        P_ZeileLoeschen(QStringLiteral("Soll im Vetlonblock ") + name + QStringLiteral(" der Kommentar \r\r") + L.left(150)
-                        + QStringLiteral("\r\rgelöscht werden?"));
+        P_ZeileLoeschen(n, QStringLiteral("Soll im Vetlonblock ") + name + QStringLiteral(" der Kommentar \r\r")
+                               + L.left(150) + QStringLiteral("\r\rgelöscht werden?"));
     } else if (B < 0) {
-        P_ZeileLoeschen(QStringLiteral("Soll die nicht zuordbare ") + praefix + QStringLiteral("Zeile\r\r") + L.left(150)
-                        + QStringLiteral("\r\rgelöscht werden?"));
+        P_ZeileLoeschen(n, QStringLiteral("Soll die nicht zuordbare ") + praefix + QStringLiteral("Zeile\r\r")
+                               + L.left(150) + QStringLiteral("\r\rgelöscht werden?"));
     } else {
-        if (!ausHauptfenster)
-            V_IN_Auswahltag = m_engine.heute();
-        const QString T = ausHauptfenster ? anzeigetext : L;
-        if (B == 12) {
-            P_ZeileLoeschen(QStringLiteral("Soll der ") + praefix + QStringLiteral("Vetlon\r\r") + T
-                            + QStringLiteral("\r\rim Vetlonblock ") + name + QStringLiteral(" gelöscht werden?"));
-        } else {
-            Loeschdialogdaten daten;
-            daten.praefix = praefix;
-            daten.text = T;
-            daten.blockname = name;
-            daten.ferien = B == 11;
-            daten.sichtbar = !ausHauptfenster;
-            markieren(n, n, true);
-            const int bereich = bereichsdialog ? bereichsdialog(daten) : 0;
-            if (bereich == 1) {
-                const Ausnahmeergebnis r =
-                    ausnahmetagErgaenzen(m_engine, L, datum10(V_IN_Auswahltag), B, m_engine.heute());
-                if (!r.ok) {
-                    Box b;
-                    b.art = Boxart::Warnung;
-                    b.text = QStringLiteral("Der Vetlon wurde nicht gelöscht.\r\rJe wiederholenden Vetlon können max. %1 "
-                                            "zukünftige Einzelvetlone gelöscht werden.")
-                                 .arg(V_WD_MaxAusnahmetage);
-                    m_meldungen.melden(Ton::Warnung, b);
-                    markieren(n, n, false);
-                    QTextCursor c = m_editor.C_RE_Vetlon->textCursor();
-                    c.clearSelection();
-                    m_editor.C_RE_Vetlon->setTextCursor(c);
-                } else if (r.vorhanden) {
-                    QTextCursor c(d->findBlockByNumber(n));
-                    c.movePosition(QTextCursor::EndOfBlock);
-                    m_editor.C_RE_Vetlon->setTextCursor(c);
-                } else {
-                    markieren(n, n, false);
-                    m_editor.P_PasteFromClipboard(
-                        r.zeile, QStringLiteral("wurde der Vetlon für heute direkt gelöscht (der Ausnahmetag direkt "
-                                                "hinzugefügt)."));
-                }
-            } else if (bereich == 2) {
-                P_ZeileLoeschen({});
-            } else if (bereich == 3 || bereich == 4) {
-                QString neu;
-                if (!zeitraumKuerzen(m_engine, L, B, bereich, V_IN_Auswahltag, neu)) {
-                    P_ZeileLoeschen({});
-                } else {
-                    markieren(n, n, false);
-                    m_editor.P_PasteFromClipboard(neu, bereich == 3
-                                                           ? QStringLiteral("wurden die Vetlonvorkommen bis \"heute\" "
-                                                                            "direkt gelöscht.")
-                                                           : QStringLiteral("wurden die Vetlonvorkommen ab \"heute\" "
-                                                                            "direkt gelöscht."));
-                }
-            }
-        }
+        vetlonLoeschen(n, L, B, name, praefix);
+    }
+    if (m_editor.isVisible()) {
+        m_editor.P_EndeAnzeigen();
+        m_editor.C_RE_Vetlon->setFocus();
     }
     m_editor.P_CursorPos(true);
+}
+
+void Loeschen::vetlonLoeschen(int n, const QString& L, int B, const QString& name, const QString& praefix)
+{
+    // From the main window the day and the text are those of the chosen display line.
+    const bool sichtbar = m_editor.isVisible();
+    if (sichtbar || m_editor.V_IN_Auswahltag <= 0)
+        m_editor.V_IN_Auswahltag = m_engine.heute();
+    const QVariant datensatz = m_editor.property("Tag");
+    const int s = datensatz.isValid() ? datensatz.toInt() : -1;
+    const QString T = !sichtbar && s >= 0 && s < m_engine.V_RD_Vetlonliste.size() ? m_engine.V_RD_Vetlonliste[s].text : L;
+    if (B == 12) {
+        P_ZeileLoeschen(n, QStringLiteral("Soll der ") + praefix + QStringLiteral("Vetlon\r\r") + T
+                               + QStringLiteral("\r\rim Vetlonblock ") + name + QStringLiteral(" gelöscht werden?"));
+        return;
+    }
+    Loeschdialogdaten daten;
+    daten.praefix = praefix;
+    daten.text = T;
+    daten.blockname = name;
+    daten.ferien = B == 11;
+    daten.sichtbar = sichtbar;
+    markieren(n, n, true);
+    TC_FORM_Loeschen dialog(daten, &m_editor);
+    if (TC_FORM_VEingabe::modalZeigen(dialog) != QDialog::Accepted)
+        return;
+    const int D = m_editor.V_IN_Auswahltag;
+    switch (dialog.tag()) {
+    case 1: ausnahmetagSetzen(n, L, B, D); break;
+    case 2: P_ZeileLoeschen(n, {}); break;
+    case 3:
+    case 4: {
+        QString neu;
+        if (!zeitraumKuerzen(m_engine, L, B, dialog.tag(), D, neu)) {
+            P_ZeileLoeschen(n, {});
+            break;
+        }
+        markieren(n, n, false);
+        m_editor.P_PasteFromClipboard(neu, dialog.tag() == 3
+                                               ? QStringLiteral("wurden die Vetlonvorkommen bis \"heute\" direkt gelöscht.")
+                                               : QStringLiteral("wurden die Vetlonvorkommen ab \"heute\" direkt gelöscht."));
+        break;
+    }
+    }
+}
+
+void Loeschen::ausnahmetagSetzen(int n, const QString& L, int B, int D)
+{
+    const Ausnahmeergebnis r = ausnahmetagErgaenzen(m_engine, L, datum10(D), B, m_engine.heute());
+    if (!r.ok) {
+        Box b;
+        b.art = Boxart::Warnung;
+        b.text = QStringLiteral("Der Vetlon wurde nicht gelöscht.\r\rJe wiederholenden Vetlon können max. %1 "
+                                "zukünftige Einzelvetlone gelöscht werden.")
+                     .arg(V_WD_MaxAusnahmetage);
+        m_meldungen.melden(Ton::Warnung, b);
+        auswahlAufheben();
+    } else if (r.vorhanden) {
+        QTextCursor c(m_editor.C_RE_Vetlon->document()->findBlockByNumber(n));
+        c.movePosition(QTextCursor::EndOfBlock);
+        m_editor.C_RE_Vetlon->setTextCursor(c);
+    } else {
+        markieren(n, n, false);
+        m_editor.P_PasteFromClipboard(
+            r.zeile, QStringLiteral("wurde der Vetlon für heute direkt gelöscht (der Ausnahmetag direkt hinzugefügt)."));
+    }
 }
 
 } // namespace vetlon

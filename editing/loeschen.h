@@ -3,7 +3,6 @@
 // whole block, a one-time appointment, or a scope of a recurring appointment's occurrences.
 #include <QObject>
 #include <QStringList>
-#include <functional>
 
 #include "mainwindow/dialograhmen.h"
 
@@ -19,18 +18,6 @@ class Meldungen;
 class TC_FORM_Editor;
 
 // ---- line arithmetic (no widgets) -----------------------------------------------------------
-
-// Sorts "TT.MM.JJJJ" dates by year, month and day and drops duplicates.
-void ausnahmetageSortieren(QStringList& tage);
-
-// Adds `datum` to the exception days of an entry line of file block `block`.
-struct Ausnahmeergebnis {
-    bool ok = false;             // the date is an exception day of the line afterwards
-    bool vorhanden = false;      // it already was; the line is unchanged
-    QString zeile;               // the new line (ok and not vorhanden)
-};
-Ausnahmeergebnis ausnahmetagErgaenzen(Auswertung& engine, const QString& zeile, const QString& datum, int block,
-                                      int heute);
 
 // Narrows a recurring line to the occurrences after day `tag` (scope 3) or before it (scope 4).
 // false: nothing is left to keep, the line goes; true: `neu` is the rewritten line.
@@ -79,22 +66,19 @@ class Loeschen : public QObject {
 public:
     Loeschen(TC_FORM_Editor& editor, Auswertung& engine, Meldungen& meldungen);
 
+    // Works on the caret line; from the main window's hidden editor the selected day is the
+    // editor's V_IN_Auswahltag and its Tag holds the index of the chosen result record.
     void C_PSBT_loeschenClick();
-    void P_ZeileLoeschen(const QString& frage);
+    // Deletes line `n` with its line break, after `frage` when it is not empty.
+    void P_ZeileLoeschen(int n, const QString& frage);
     void P_BlockLoeschen(bool ende, const QString& name);
 
-    // The selected day; the visible editor sets it to today before each appointment deletion.
-    int V_IN_Auswahltag = 0;
-    // Run by the main window in its hidden editor: the selected day is set by the caller, and
-    // the dialog shows the text the user saw in the display.
-    bool ausHauptfenster = false;
-    QString anzeigetext;
-    // The delete-scope dialog; returns the scope 1..4 or 0 for Cancel. Tests replace it.
-    std::function<int(const Loeschdialogdaten&)> bereichsdialog;
-
 private:
+    void vetlonLoeschen(int n, const QString& zeile, int block, const QString& name, const QString& praefix);
+    void ausnahmetagSetzen(int n, const QString& zeile, int block, int tag);
     int frage(const QString& text, bool ton);
     void markieren(int von, int bis, bool mitUmbruch);
+    void auswahlAufheben();
 
     TC_FORM_Editor& m_editor;
     Auswertung& m_engine;

@@ -115,8 +115,6 @@ Pruefliste::Pruefliste(TC_FORM_Editor& editor) : QObject(&editor), m_editor(edit
     C_MItem_AufFehlerUeberpruefen = new QAction(QStringLiteral("&Auf Fehler überprüfen (Prüfliste)"), &editor);
     C_MItem_AufFehlerUeberpruefen->setObjectName(QStringLiteral("C_MItem_AufFehlerUeberpruefen"));
     C_MItem_AufFehlerUeberpruefen->setShortcut(QKeySequence(Qt::Key_F2));
-    if (m_editor.C_MItem_Extras)
-        m_editor.C_MItem_Extras->addAction(C_MItem_AufFehlerUeberpruefen);
     connect(C_MItem_AufFehlerUeberpruefen, &QAction::triggered, this, [this] { C_MItem_AufFehlerUeberpruefenClick(); });
 
     C_PopupMenu_Pruefliste = new QMenu(liste);
@@ -168,14 +166,6 @@ Pruefliste::Pruefliste(TC_FORM_Editor& editor) : QObject(&editor), m_editor(edit
         C_MItem_Hintergrund_WindowsPruefliste->setChecked(!an);
         C_MItem_Hintergrund_WindowsPrueflisteClick();
     });
-    // The editor's format menu takes them when it has one; the list's popup always does.
-    QMenu* format = editor.findChild<QMenu*>(QStringLiteral("C_MItem_Format"));
-    for (QMenu* m : {format, C_PopupMenu_Pruefliste})
-        if (m) {
-            m->addSeparator();
-            m->addActions({C_MItem_SchriftPruefliste, C_MItem_Hintergrund_persoenlichPruefliste,
-                           C_MItem_Hintergrund_WindowsPruefliste});
-        }
     hintergrundSetzen(farbePruefliste());
 
     schriftDialog = [this](const QFont& start) -> std::optional<QFont> {
@@ -285,6 +275,12 @@ bool Pruefliste::eventFilter(QObject* obj, QEvent* e)
                 C_LSBX_FehlerDblClick(nullptr);
                 return true;
             }
+        } else if (m->button() == Qt::LeftButton && (m->modifiers() & Qt::AltModifier)) {
+            // Alt+click opens the web address of the item under the mouse.
+            if (QListWidgetItem* i = m_editor.C_LSBX_Fehler->itemAt(m->position().toPoint()))
+                m_editor.C_LSBX_Fehler->setCurrentItem(i);
+            m_editor.C_MItem_URLClick(m_editor.C_LSBX_Fehler);
+            return true;
         }
     }
     return QObject::eventFilter(obj, e);
@@ -294,9 +290,9 @@ void Pruefliste::befehleFuerListe()
 {
     TC_FORM_Editor& e = m_editor;
     for (QAction* a : {e.C_MItem_Einfuegen, e.C_TBu_einfuegen, e.C_TBu_rueckgaengig, e.C_TBu_ausschneiden,
-                       e.C_MItem_AllesMarkieren, e.C_MItem_GeheZu, e.C_MItem_Zeileloeschen, e.C_TBu_loeschen,
-                       e.C_MItem_Leerzeile, e.C_TBu_leerzeile, e.C_MItem_Vetlonaendern, e.C_TBu_aendern,
-                       e.C_MItem_VetlonKopieren, e.C_TBu_kopierenVetlon, e.C_MItem_VetlonVerschieben,
+                       e.C_MItem_AllesMarkieren, e.C_MItem_GeheZu, e.C_MItem_VetlonLoeschen, e.C_TBu_loeschen,
+                       e.C_MItem_Leerzeile, e.C_TBu_leerzeile, e.C_MItem_VetlonAendern, e.C_TBu_aendern,
+                       e.C_MItem_VetlonKopieren, e.C_TBu_VetlonKopieren, e.C_MItem_VetlonVerschieben,
                        e.C_TBu_verschieben, C_MItem_AufFehlerUeberpruefen})
         a->setEnabled(false);
     textbefehle(e, false);

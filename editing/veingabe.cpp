@@ -22,10 +22,12 @@
 #include <QVBoxLayout>
 
 #include "editing/ausnahmen.h"
+#include "editing/editor.h"
 #include "editing/vb_ermitteln.h"
 #include "evaluation/tagnummer.h"
 #include "mainwindow/datumsberechnung.h"
 #include "mainwindow/eingabe.h"
+#include "mainwindow/einstellungen.h"
 #include "mainwindow/vetlonblockfarbe.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
@@ -112,9 +114,16 @@ void TC_FORM_VEingabe::setzeAnzeigehaken(std::function<int(QDialog&)> haken)
     anzeigehaken() = std::move(haken);
 }
 
-TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const Uhr& uhr)
-    : Dialograhmen(owner), m_meldungen(meldungen), m_uhr(uhr)
+TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const Uhr& uhr,
+                                   Einstellungsspeicher* einstellungen)
+    : Dialograhmen(owner), m_meldungen(meldungen), m_uhr(uhr), m_einstellungen(einstellungen)
 {
+    // The presets decide what a time in the description does, from the first keystroke on.
+    if (m_einstellungen) {
+        m_einstellungen->P_ReadIni(nullptr, nullptr, QStringLiteral("Alarm"));
+        V_WD_Alarmoptionen = m_einstellungen->werte.V_WD_Alarmoptionen;
+        V_IN_AlarmMinuten = m_einstellungen->werte.V_IN_AlarmMinuten;
+    }
     setObjectName(QStringLiteral("C_FORM_VEingabe"));
     setWindowTitle(QStringLiteral("Vetlon eingeben"));
     resize(660, 613);
@@ -269,7 +278,10 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     auto* lFarbe = new QHBoxLayout(gFarbe);
     C_CMBX_Farbe = new Farbliste(gFarbe);
     C_CMBX_Farbe->setObjectName(QStringLiteral("C_CMBX_Farbe"));
+    C_CMBX_Farbe->setItemText(0, QStringLiteral("Vetlon Standardfarbe"));
     C_CMBX_Farbe->setCurrentIndex(0);
+    // The names stand right of the colour swatch: room for the longest beside it.
+    C_CMBX_Farbe->setMinimumWidth(C_CMBX_Farbe->sizeHint().width() + 35);
     lFarbe->addWidget(C_CMBX_Farbe);
     auto* gAlarm = new QGroupBox(QStringLiteral("Alarmzeit"), f);
     gAlarm->setObjectName(QStringLiteral("C_GRBX_Alarm"));
@@ -785,9 +797,7 @@ void TC_FORM_VEingabe::C_EDTX_Text1Change()
 
 void TC_FORM_VEingabe::C_DTP_FeiertagsjahrChange()
 {
-    C_LSBX_Feiertage->clear();
-    if (feiertageFuellen)
-        feiertageFuellen(C_LSBX_Feiertage, C_DTP_Feiertagsjahr->value());
+    TC_FORM_Editor::P_Feiertage(C_LSBX_Feiertage, C_DTP_Feiertagsjahr->value());
 }
 
 void TC_FORM_VEingabe::C_DTP_DatumChange()
@@ -817,21 +827,26 @@ void TC_FORM_VEingabe::C_LSBX_FeiertageDblClick()
         C_DTP_Datum->setDate(d);
 }
 
-void TC_FORM_VEingabe::C_LSBX_FeiertageMouseMove(const QPoint& lage)
+void feiertagHinweis(QListWidget* liste, const QPoint& lage, int& gemerkt, const QString& anhang)
 {
-    QListWidgetItem* eintrag = C_LSBX_Feiertage->itemAt(lage);
-    const int index = eintrag ? C_LSBX_Feiertage->row(eintrag) : -1;
+    QListWidgetItem* eintrag = liste->itemAt(lage);
+    const int index = eintrag ? liste->row(eintrag) : -1;
     if (!eintrag) {
         QToolTip::hideText();
-        m_hinweisIndex = index;
+        gemerkt = index;
         return;
     }
-    if (index == m_hinweisIndex)
+    if (index == gemerkt)
         return;
-    C_LSBX_Feiertage->setToolTip(eintrag->text().mid(12)
-                                 + QStringLiteral(" per Doppelklick als Datum für den aktuellen Vetlon übernehmen."));
+    liste->setToolTip(eintrag->text().mid(12) + anhang);
     QToolTip::hideText();
-    m_hinweisIndex = index;
+    gemerkt = index;
+}
+
+void TC_FORM_VEingabe::C_LSBX_FeiertageMouseMove(const QPoint& lage)
+{
+    feiertagHinweis(C_LSBX_Feiertage, lage, m_hinweisIndex,
+                    QStringLiteral(" per Doppelklick als Datum für den aktuellen Vetlon übernehmen."));
 }
 
 int TC_FORM_VEingabe::modalZeigen(QDialog& d)
@@ -863,10 +878,13 @@ void TC_FORM_VEingabe::C_PSBT_VetlonblockClick()
 void TC_FORM_VEingabe::C_PSBT_AlarmeinstellungenClick()
 {
     TC_FORM_Eingabe eingabe(this, m_meldungen, m_uhr);
-    if (eingabe.AlarmEinstellungen(V_IN_AlarmMinuten, V_WD_Alarmoptionen)) {
-        C_EDTX_Text1Change();
-        if (alarmeinstellungenSpeichern)
-            alarmeinstellungenSpeichern();
+    if (!eingabe.AlarmEinstellungen(V_IN_AlarmMinuten, V_WD_Alarmoptionen))
+        return;
+    C_EDTX_Text1Change();
+    if (m_einstellungen) {
+        m_einstellungen->werte.V_WD_Alarmoptionen = V_WD_Alarmoptionen;
+        m_einstellungen->werte.V_IN_AlarmMinuten = V_IN_AlarmMinuten;
+        m_einstellungen->P_WriteIni(nullptr, nullptr, QStringLiteral("Alarm"));
     }
 }
 

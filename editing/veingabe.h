@@ -21,9 +21,15 @@ class QTimeEdit;
 
 namespace vetlon {
 
+class Einstellungsspeicher;
 class Farbliste;
 class Meldungen;
 class Uhr;
+
+// The hint of a feast-day list for the item under the mouse at `lage`: the item's name followed
+// by `anhang`. `gemerkt` is the item whose hint shows (999: none); nothing changes while the
+// mouse stays on it.
+void feiertagHinweis(QListWidget* liste, const QPoint& lage, int& gemerkt, const QString& anhang);
 
 // The entry dialog: composes one appointment line. The caller sets the mode and the controls,
 // shows it modally and, on OK, inserts `zeile()` as the first entry of block `V_IN_Blockart`
@@ -31,7 +37,9 @@ class Uhr;
 class TC_FORM_VEingabe : public Dialograhmen {
     Q_OBJECT
 public:
-    TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const Uhr& uhr);
+    // With a settings store the alarm presets come from section "Alarm" and a change made with
+    // "*..." is stored there.
+    TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const Uhr& uhr, Einstellungsspeicher* einstellungen = nullptr);
 
     // Fills the dialog for a new appointment as the editor opens it: the block of the caret line
     // (-1 outside any block proposes the one-time block), the calendar's date, the alarm box
@@ -79,11 +87,6 @@ public:
     int V_WD_Alarmoptionen = 2;         // 1 tick and set, 2 only set, 3 ignore
     int V_IN_AlarmMinuten = 0;
     bool mitDatumBeginnen = false;      // "Vetloneingabe beginnen mit" the date
-    // Fills a list with the feast days of a year, one item "TT.MM. (Wd) Name" per day; the
-    // editor provides it. Without it the list stays empty.
-    std::function<void(QListWidget*, int)> feiertageFuellen;
-    // Called after the alarm presets were confirmed, to store them.
-    std::function<void()> alarmeinstellungenSpeichern;
 
     // Tests answer the sub-dialogs here in place of a modal loop (return the dialog result).
     static void setzeAnzeigehaken(std::function<int(QDialog&)> haken);
@@ -158,11 +161,12 @@ private:
 
     Meldungen& m_meldungen;
     const Uhr& m_uhr;
+    Einstellungsspeicher* m_einstellungen;
     int m_tag = 1;
     QString m_zeile;
     bool m_gezeigt = false;
-    int m_hinweisIndex = 999;
-    QHash<QObject*, QWidget*> m_zwillinge;   // box -> its static text   // feast-day item whose hint is shown; 999 none
+    int m_hinweisIndex = 999;                // feast-day item whose hint is shown; 999 none
+    QHash<QObject*, QWidget*> m_zwillinge;   // box -> its static text
     QList<QWidget*> m_datumssteuerung;   // every control the block set-up switches
     QWidget* m_zeitraumgruppe = nullptr;
 };

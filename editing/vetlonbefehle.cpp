@@ -1,5 +1,6 @@
 // The editor's appointment commands: a new line and a changed line through the entry dialog.
 #include <QAction>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -11,9 +12,9 @@
 #include <QTextBlock>
 #include <QTimeEdit>
 
+#include "editing/ausnahmetage.h"
 #include "editing/editor.h"
 #include "editing/veingabe.h"
-#include "editing/loeschen.h"
 #include "editing/zeilenleser.h"
 #include "evaluation/auswertung.h"
 #include "evaluation/tagnummer.h"
@@ -23,6 +24,8 @@
 namespace vetlon {
 
 namespace {
+
+constexpr int kFerienblock = 11;
 
 // The read values into the dialog's controls (the twin of TC_FORM_VEingabe::werte()).
 void werteSetzen(TC_FORM_VEingabe& d, const Eintragswerte& w)
@@ -78,7 +81,7 @@ void TC_FORM_Editor::vetlonbefehleVerbinden()
     connect(C_PSBT_neu, &QPushButton::clicked, this, [this] { C_PSBT_neuClick(C_PSBT_neu); });
     aendernBefehl = [this] { C_PSBT_aendernClick(nullptr); };
     verschiebenBefehl = [this] { C_MItem_VetlonVerschiebenClick(); };
-    for (QAction* a : {C_MItem_VetlonKopieren, C_TBu_kopierenVetlon})
+    for (QAction* a : {C_MItem_VetlonKopieren, C_TBu_VetlonKopieren})
         connect(a, &QAction::triggered, this, &TC_FORM_Editor::C_MItem_VetlonKopierenClick);
     for (QAction* a : {C_MItem_VetlonVerschieben, C_TBu_verschieben})
         connect(a, &QAction::triggered, this, &TC_FORM_Editor::C_MItem_VetlonVerschiebenClick);
@@ -106,10 +109,15 @@ void TC_FORM_Editor::vetlonEinfuegen(int block, const QString& zeile)
 {
     QTextDocument* d = C_RE_Vetlon->document();
     auto kopf = [&] {
+        // The evaluation reads only the last school-holiday block; of every other kind the first.
+        QTextBlock gefunden;
         for (QTextBlock z = d->begin(); z.isValid(); z = z.next())
-            if (kopfzeilenblock(z.text()) == block)
-                return z;
-        return QTextBlock();
+            if (kopfzeilenblock(z.text()) == block) {
+                gefunden = z;
+                if (block != kFerienblock)
+                    break;
+            }
+        return gefunden;
     };
     // Skeleton and line form one undo step.
     QTextCursor klammer(d);
@@ -135,13 +143,17 @@ void TC_FORM_Editor::C_PSBT_neuClick(QObject* Sender)
     (void)Sender;
     if (!V_BL_EditorDateiGeladen)
         return;
-    TC_FORM_VEingabe d(nullptr, m_meldungen, m_engine.uhr());
+    TC_FORM_VEingabe d(nullptr, m_meldungen, m_engine.uhr(), m_einstellungen);
     setzeSchreibschutz(false);
     bool geschuetzt = false;
     const int block = F_AktuellerBlock(geschuetzt);
-    const QDate heute = m_engine.uhr().jetzt().date();
-    const QDate datum = !sichtbar() && V_DT_Vorschlag.isValid() ? V_DT_Vorschlag : heute;
-    d.neuerVetlon(block, datum, V_BL_BlockZuerst, V_BL_TextZuerst, V_BL_DatumZuerst);
+        const QDate datum = !sichtbar() && V_DT_Vorschlag.isValid() ? V_DT_Vorschlag : C_MCal_Kalender->selectedDate();
+    // The visible editor proposes its calendar's day, a hidden one the main window's.
+    // The shown editor starts the entry where its own menu says; a hidden one as the main window's.
+    const bool blockZuerst = sichtbar() ? C_MItem_VetlonblockauswahlStart->isChecked() : V_BL_BlockZuerst;
+    const bool textZuerst = sichtbar() ? C_MItem_Vetlonbeschreibung->isChecked() : V_BL_TextZuerst;
+    const bool datumZuerst = sichtbar() ? C_MItem_Vetlondatum->isChecked() : V_BL_DatumZuerst;
+    d.neuerVetlon(block, datum, blockZuerst, textZuerst, datumZuerst);
     if (TC_FORM_VEingabe::modalZeigen(d) == QDialog::Accepted && !d.zeile().isEmpty())
         vetlonEinfuegen(d.V_IN_Blockart, d.zeile());
     if (sichtbar())
@@ -200,8 +212,8 @@ void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender)
         }
     }
 
-    TC_FORM_VEingabe d(nullptr, m_meldungen, m_engine.uhr());
-    d.C_DTP_Datum->setDate(!sichtbar() && V_DT_Vorschlag.isValid() ? V_DT_Vorschlag : jetzt.date());
+    TC_FORM_VEingabe d(nullptr, m_meldungen, m_engine.uhr(), m_einstellungen);
+    d.C_DTP_Datum->setDate(!sichtbar() && V_DT_Vorschlag.isValid() ? V_DT_Vorschlag : C_MCal_Kalender->selectedDate());
     d.C_CMBX_VetlonBlock->setCurrentIndex(B);
     d.C_CMBX_VetlonBlock->setEnabled(false);
     for (const char* name : {"C_GRBX_Vetlonblock", "C_LB_oder", "C_PSBT_Vetlonblock"})

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "editing/editor.h"
+#include "editing/ausnahmetage.h"
 #include "editing/loeschen.h"
 #include "evaluation/auswertung.h"
 #include "evaluation/tagnummer.h"
@@ -151,23 +152,10 @@ bool gueltigkeitszeitraum(Auswertung& engine, const QString& zeile, int block, i
     spalte = 0;
     ende = 0;
     beginn = 0;
-    const int t = zeile.startsWith(u'~') ? 1 : 0;
-    static const QRegularExpression versatz(QStringLiteral("^~[+-]\\d\\d~ "));
-    switch (block) {
-    case 1: case 7: spalte = 7; break;
-    case 2: spalte = 4; break;
-    case 6: spalte = 5; break;
-    case 9: spalte = versatz.match(zeile.mid(8 + t, 6)).hasMatch() ? 15 : 9; break;
-    case 10: {
-        const QChar c = zeile.size() > 13 + t ? zeile[13 + t] : QChar();
-        spalte = c.isDigit() ? 16 : 15;
-        break;
-    }
-    case 14: spalte = 16; break;
-    case 0: case 3: case 4: case 5: case 8: case 13: spalte = 12; break;
-    default: return false;  // school holidays, one-time appointments, unknown blocks
-    }
-    spalte += t;
+    // School holidays and one-time appointments have no period.
+    if (block == 11 || block == 12 || optionsbeginn(zeile, block) < 0)
+        return false;
+    spalte = optionsbeginn(zeile, block) + 1;
     if (zeile.mid(spalte - 1, 4).toUpper() == QStringLiteral("~F~ "))
         spalte += 4;
     const QString r = zeile.mid(spalte - 1);

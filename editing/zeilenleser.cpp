@@ -55,7 +55,7 @@ public:
     QString optionen(QString s)
     {
         const int b = w.block;
-        if (b != 11 && s.left(4).toUpper() == QStringLiteral("~F~ ")) {
+        if (s.left(4).toUpper() == QStringLiteral("~F~ ")) {
             w.ferien = true;
             s.remove(0, 4);
         }

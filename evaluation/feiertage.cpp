@@ -1,9 +1,9 @@
 // Easter and Advent feasts, fixed holidays, biorhythm values.
-#include <cmath>
-#include <numbers>
+#include <array>
 
 #include "evaluation/astronomie.h"
 #include "evaluation/auswertung.h"
+#include "evaluation/biorhythmus.h"
 #include "evaluation/ostern.h"
 
 namespace vetlon {
@@ -115,20 +115,13 @@ void Auswertung::P_Feiertage()
 
 bool Auswertung::F_Biorhythmuswerte(int t, int& k, int& e, int& g, int& M) const
 {
-    static constexpr int V_WD_Biorhythmusperiode[3] = {23, 28, 33};
-    const int geburt = optionen.V_IN_Geburtsdatum;
-    if (geburt == kKeinGeburtsdatum || t < geburt)
+    std::array<int, 4> w{};
+    if (!biorhythmuswerte(t, optionen.V_IN_Geburtsdatum, w))
         return false;
-    const double tage = double(t) - double(geburt);
-    int v[3];
-    for (int i = 0; i < 3; ++i) {
-        const double q = tage / V_WD_Biorhythmusperiode[i];
-        v[i] = int(rundeGerade(std::sin(2.0 * std::numbers::pi * (q - std::floor(q))) * 100.0));
-    }
-    k = v[0];
-    e = v[1];
-    g = v[2];
-    M = int(rundeGerade((v[0] + v[1] + v[2]) / 3.0));
+    k = w[0];
+    e = w[1];
+    g = w[2];
+    M = w[3];
     return true;
 }
 

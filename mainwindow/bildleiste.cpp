@@ -24,6 +24,13 @@ namespace {
 
 const QString kAchtung = QStringLiteral("A C H T U N G ! ! !\r\r");
 
+void umschalten(QAction* a)
+{
+    a->setChecked(!a->isChecked());
+}
+
+} // namespace
+
 // The folder part of a picture setting, with a trailing slash ("" when there is none).
 QString ordnerteil(const QString& pfad)
 {
@@ -37,13 +44,6 @@ bool istOrdner(const QString& pfad)
 {
     return !pfad.isEmpty() && QFileInfo(pfad).isDir();
 }
-
-void umschalten(QAction* a)
-{
-    a->setChecked(!a->isChecked());
-}
-
-} // namespace
 
 const QStringList& bildendungen()
 {
@@ -79,12 +79,15 @@ void FindAllFiles(QStringList& FileList, const QString& RootFolder, const QStrin
     }
 }
 
-bool bildLaden(QLabel* bild, const QString& datei)
+bool bildLaden(QLabel* bild, const QString& datei, QString* fehler)
 {
     QImageReader leser(datei);
     const QImage geladen = leser.read();
-    if (geladen.isNull())
+    if (geladen.isNull()) {
+        if (fehler)
+            *fehler = leser.errorString();
         return false;
+    }
     bild->setPixmap(QPixmap::fromImage(geladen));
     return true;
 }

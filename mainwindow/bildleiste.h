@@ -24,8 +24,13 @@ QString bildfilter();
 // followed, so a link loop cannot make the search endless.
 void FindAllFiles(QStringList& FileList, const QString& RootFolder, const QStringList& Maske, bool Recurse);
 
-// Loads a picture file into an image; false when it is no readable picture.
-bool bildLaden(QLabel* bild, const QString& datei);
+// Loads a picture file into an image; false when it is no readable picture, with the reason
+// in `fehler` when one is given.
+bool bildLaden(QLabel* bild, const QString& datei, QString* fehler = nullptr);
+
+// The folder part of a picture setting, with a trailing slash ("" when there is none).
+QString ordnerteil(const QString& pfad);
+bool istOrdner(const QString& pfad);
 
 // The commands of the main window's picture bar and the random-picture choice the editor uses too.
 class Bildleiste : public QObject {

@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "evaluation/astronomie.h"
 #include "evaluation/tagnummer.h"
@@ -38,20 +37,6 @@ int ySkala(int v)
 }
 
 } // namespace
-
-bool biorhythmuswerte(double t, int geburtsdatum, std::array<int, 4>& werte)
-{
-    static constexpr int perioden[3] = {23, 28, 33};
-    if (geburtsdatum == kKeinGeburtsdatum || t < geburtsdatum)
-        return false;
-    const double tage = t - double(geburtsdatum);
-    for (int i = 0; i < 3; ++i) {
-        const double q = tage / perioden[i];
-        werte[i] = int(rundeGerade(std::sin(2.0 * std::numbers::pi * (q - std::floor(q))) * 100.0));
-    }
-    werte[3] = int(rundeGerade((werte[0] + werte[1] + werte[2]) / 3.0));
-    return true;
-}
 
 int tagesversatz(int tagImMonat)
 {

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 
+#include "evaluation/biorhythmus.h"
 #include "mainwindow/formatierung.h"
 
 class QPrinter;
@@ -25,11 +26,6 @@ constexpr int kBioHoehe = 101;
 
 // The chart's colours, in the order of the values: physical, emotional, intellectual, mean.
 extern const std::array<QRgb, 4> kBioFarben;
-
-// Physical, emotional and intellectual value and their mean (-100..100) for day t, which may
-// carry a fraction; false without a birth date or before it. For whole days the same values
-// the evaluation shows in its biorhythm lines.
-bool biorhythmuswerte(double t, int geburtsdatum, std::array<int, 4>& werte);
 
 // Horizontal offset of a day-of-month number inside its column.
 int tagesversatz(int tagImMonat);

@@ -87,7 +87,7 @@ bool anzeigeDrucken(const QTextDocument& dokument, QPrinter& drucker, const QStr
     return anzeigeDrucken(dokument, drucker, dokumentname, meldungen, QFontDatabase::families());
 }
 
-bool druckbefehl(QWidget* eltern, const QPlainTextEdit& anzeige, const QString& reiterbeschriftung, Meldungen& meldungen,
+bool druckbefehl(QWidget* eltern, const QTextDocument& dokument, const QString& dokumentname, Meldungen& meldungen,
                  const std::function<bool(QString&)>& pdfziel)
 {
     QPrinter drucker(QPrinter::HighResolution);
@@ -103,7 +103,13 @@ bool druckbefehl(QWidget* eltern, const QPlainTextEdit& anzeige, const QString& 
         if (dialog.exec() != QDialog::Accepted)
             return false;
     }
-    return anzeigeDrucken(*anzeige.document(), drucker, reiterText(reiterbeschriftung), meldungen);
+    return anzeigeDrucken(dokument, drucker, dokumentname, meldungen);
+}
+
+bool druckbefehl(QWidget* eltern, const QPlainTextEdit& anzeige, const QString& reiterbeschriftung, Meldungen& meldungen,
+                 const std::function<bool(QString&)>& pdfziel)
+{
+    return druckbefehl(eltern, *anzeige.document(), reiterText(reiterbeschriftung), meldungen, pdfziel);
 }
 
 } // namespace vetlon

@@ -502,6 +502,7 @@ std::optional<Schemaabschnitt> abschnittsschema(Einstellungsspeicher& s, const Q
                                [](Einstellungsspeicher& s) {
                                    const bool an = gesetzt(s, Halter::Editor, QStringLiteral("C_MItem_Kalender"));
                                    sichtbar(s.editor, "C_MCal_Kalender", an);
+                                   sichtbar(s.editor, "C_LB_Feiertagsjahr", an);
                                    sichtbar(s.editor, "C_LSBX_Feiertage", an);
                                    if (auto* k = widget<QCalendarWidget>(s.editor, "C_MCal_Kalender"))
                                        k->setSelectedDate(s.auswertung().uhr().jetzt().date());

@@ -44,59 +44,20 @@ private:
 };
 } // namespace
 
-QString Ferienimport::zitiert() const
+bool bundeslandWaehlen(QWidget* owner, Meldungen& meldungen, const Uhr& uhr, const QStringList& fer,
+                       Einstellungswerte& werte, QString& land, bool& mitLand)
 {
-    return QStringLiteral("\"") + QFileInfo(m_pfad).fileName() + QStringLiteral("\"");
+    TC_FORM_Eingabe dialog(owner, meldungen, uhr);
+    new Titelhalter(&dialog, ferienTitel(fer));
+    dialog.C_CMBX_Bundesland->clear();
+    dialog.C_CMBX_Bundesland->addItems(ferienLaender(fer));
+    return dialog.FerienImportieren(land, mitLand, werte.V_WD_Bundesland, werte.V_BL_Bundeslandname);
 }
 
 void Ferienimport::ausfuehren()
 {
     if (importieren())
         m_s.sicherungsknoepfeAktualisieren();
-}
-
-void Ferienimport::feriendateiLoeschen()
-{
-    Meldungen& m = m_s.haupt().meldungen();
-    QFile datei(m_pfad);
-    if (datei.remove()) {
-        m.melden(Ton::Warnung, {Boxart::Information, QStringLiteral("Die Feriendatei ") + zitiert()
-                                                         + QStringLiteral(" wurde erfolgreich gelöscht.")});
-        return;
-    }
-    m.melden(Ton::Warnung, {Boxart::Fehler, QStringLiteral("Die Feriendatei ") + zitiert()
-                                                + QStringLiteral(" konnte nicht gelöscht werden.")
-                                                + QStringLiteral("\rDie Fehlermeldung lautet: ")
-                                                + datei.errorString() + QStringLiteral(".")});
-}
-
-bool Ferienimport::nurGueltigeEintraege(QStringList& eintraege)
-{
-    QStringList fehlerhaft;
-    for (const QString& e : eintraege)
-        if (!ferieneintragGueltig(e))
-            fehlerhaft << e;
-    if (fehlerhaft.isEmpty())
-        return true;
-    for (const QString& e : fehlerhaft)
-        eintraege.removeOne(e);
-    constexpr int kGezeigt = 10;
-    QString liste = QStringList(fehlerhaft.mid(0, kGezeigt)).join(u'\r');
-    if (fehlerhaft.size() > kGezeigt)
-        liste += QStringLiteral("\r...");
-    const QString text = QStringLiteral("Die folgenden Ferienvetlone der Feriendatei ") + zitiert()
-                         + QStringLiteral(" haben kein gültiges Datum oder enden vor ihrem Beginn und werden daher "
-                                          "nicht eingelesen:\r\r")
-                         + liste;
-    Meldungen& m = m_s.haupt().meldungen();
-    if (eintraege.isEmpty()) {
-        m.melden(Ton::Warnung, {Boxart::Fehler, text});
-        return false;
-    }
-    return m.melden(Ton::Warnung, {Boxart::Bestaetigung,
-                                   text + QStringLiteral("\r\rSollen die übrigen Ferienvetlone eingelesen werden?"),
-                                   Knoepfe::JaNein})
-           == IDYES;
 }
 
 bool Ferienimport::importieren()
@@ -116,45 +77,25 @@ bool Ferienimport::importieren()
     if (m_pfad.isEmpty())
         return true;
 
-    auto ladefehler = [&](const QString& grund) {
-        m.melden(Ton::Warnung, {Boxart::Fehler, QStringLiteral("Die Feriendatei ") + zitiert()
-                                                    + QStringLiteral(" konnte nicht geladen werden.\rDie "
-                                                                     "Fehlermeldung lautet: ")
-                                                    + grund + QStringLiteral(".")});
-    };
     const Leseergebnis gelesen = textdateiLesen(m_pfad);
     w.V_ST_Ferienpfad = QFileInfo(m_pfad).absolutePath();
-    if (!gelesen.ok) {
-        ladefehler(gelesen.fehler);
+    if (!feriendateiBrauchbar(m, m_pfad, gelesen))
         return true;
-    }
-    if (gelesen.zeilen.isEmpty()) {
-        ladefehler(QStringLiteral("Die Datei ist leer"));
-        return true;
-    }
     const QStringList& fer = gelesen.zeilen;
-    if (ferienLaender(fer).isEmpty()) {
-        ladefehler(QStringLiteral("Die Datei enthält kein Bundesland und keine Ferienvetlone"));
-        return true;
-    }
 
-    TC_FORM_Eingabe dialog(&h, m, h.uhr());
-    new Titelhalter(&dialog, ferienTitel(fer));
-    dialog.C_CMBX_Bundesland->clear();
-    dialog.C_CMBX_Bundesland->addItems(ferienLaender(fer));
     QString land;
     bool mitLand = false;
-    if (!dialog.FerienImportieren(land, mitLand, w.V_WD_Bundesland, w.V_BL_Bundeslandname))
+    if (!bundeslandWaehlen(&h, m, h.uhr(), fer, w, land, mitLand))
         return true;
     h.P_WriteIni(nullptr, nullptr, QStringLiteral("Ferien"));
 
     QStringList eintraege;
     if (!ferienEintraege(fer, land, eintraege)) {
-        ladefehler(QStringLiteral("Das Bundesland \"") + land + QStringLiteral("\" ist in der Datei nicht enthalten"));
+        feriendateiLadefehler(m, m_pfad,
+                              QStringLiteral("Das Bundesland \"") + land + QStringLiteral("\" ist in der Datei nicht enthalten"));
         return true;
     }
-
-    if (!nurGueltigeEintraege(eintraege))
+    if (!nurGueltigeFerieneintraege(m, m_pfad, eintraege))
         return true;
 
     // Inserting into a list that does not hold the file would overwrite the file with a fragment.
@@ -187,26 +128,16 @@ bool Ferienimport::importieren()
         }
     }
 
-    const int anzahl = ferienEinfuegen(liste, kopf, eintraege, mitLand, land, [&](const QString& eintrag) {
-        return m.melden(Ton::Warnung,
-                        {Boxart::Bestaetigung,
-                         QStringLiteral("Der nachfolgende Ferienvetlon ist bereits vorhanden und wird daher "
-                                        "ignoriert!\r\r")
-                             + eintrag
-                             + QStringLiteral("\r\rSollen die übrigen Ferienvetlone noch eingelesen/importiert "
-                                              "werden?\r\rHinweis:\rBeim weiteren Import werden bereits vorhandene "
-                                              "Ferienvetlone ebenfalls ignoriert."),
-                         Knoepfe::JaNein})
-            == IDYES;
-    });
+    const int anzahl = ferienEinfuegen(liste, kopf, eintraege, mitLand, land,
+                                       [&](const QString& eintrag) { return ferienDuplikatFragen(m, eintrag); });
 
     if (anzahl == 0) {
         if (m.melden(Ton::Warnung, {Boxart::Bestaetigung,
                                     QStringLiteral("Es wurden keine Ferienvetlone eingelesen.\r\rSoll die Feriendatei ")
-                                        + zitiert() + QStringLiteral(" gelöscht werden?"),
+                                        + feriendateiZitiert(m_pfad) + QStringLiteral(" gelöscht werden?"),
                                     Knoepfe::JaNein})
             == IDYES)
-            feriendateiLoeschen();
+            feriendateiLoeschen(m, m_pfad);
         return true;
     }
 
@@ -230,10 +161,10 @@ bool Ferienimport::importieren()
                       + QStringLiteral(" Ferienvetlone wurden erfolgreich eingelesen und gespeichert.\r\rSofern Sie "
                                        "nicht die Ferienvetlone anderer Bundesländer einlesen möchten, wird die Datei "
                                        "nicht mehr benötigt.\r\r Soll die Feriendatei ")
-                      + zitiert() + QStringLiteral(" jetzt gelöscht werden?"),
+                      + feriendateiZitiert(m_pfad) + QStringLiteral(" jetzt gelöscht werden?"),
                   Knoepfe::JaNein})
         == IDYES)
-        feriendateiLoeschen();
+        feriendateiLoeschen(m, m_pfad);
     m_s.neuLaden();
     return true;
 }

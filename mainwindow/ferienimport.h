@@ -2,12 +2,23 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace vetlon {
 
+class Meldungen;
 class Sicherungen;
+class Uhr;
+struct Einstellungswerte;
 
-// The main window's import of a school-holiday file (*.fer) into the first school-holiday
-// block of the appointment file; saves the file with a backup itself. One object per run.
+// Asks over `owner` for the state whose entries are imported from the school-holiday file
+// `fer`, and whether its name is appended; remembers both choices in `werte`. false on Cancel.
+bool bundeslandWaehlen(QWidget* owner, Meldungen& meldungen, const Uhr& uhr, const QStringList& fer,
+                       Einstellungswerte& werte, QString& land, bool& mitLand);
+
+// The main window's import of a school-holiday file (*.fer) into the last school-holiday
+// block of the appointment file (the one the evaluation reads); saves the file with a backup
+// itself. One object per run.
 class Ferienimport {
 public:
     explicit Ferienimport(Sicherungen& sicherungen) : m_s(sicherungen) {}
@@ -16,11 +27,6 @@ public:
 private:
     // false: the block errors end the command without the button update.
     bool importieren();
-    // Drops the entries the evaluation could not use, after telling the user which; false
-    // when nothing is left or the user does not want the rest.
-    bool nurGueltigeEintraege(QStringList& eintraege);
-    void feriendateiLoeschen();
-    QString zitiert() const;
 
     Sicherungen& m_s;
     QString m_pfad;

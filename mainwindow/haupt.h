@@ -383,6 +383,7 @@ public:
     void vetlonbefehleVerbinden();
     void C_PSBT_neuClick(QObject* Sender);
     void C_PSBT_aendernClick(QObject* Sender);
+    void C_PSBT_loeschenClick(QObject* Sender);
     // 99: the caret's display line stands for a file line; 98: refused (after saying why); for
     // action 5 on another line the answer to the question (1 OK, 2 Cancel).
     int F_VetlonAenderbar(int V_WD_aktion, int& V_IN_anzeigezeile);

@@ -8,6 +8,7 @@
 #include <QTextBlock>
 
 #include "editing/editor.h"
+#include "editing/loeschen.h"
 #include "evaluation/tagnummer.h"
 #include "mainwindow/haupt.h"
 #include "platform/meldungen.h"
@@ -40,6 +41,10 @@ void TC_FORM_Haupt::vetlonbefehleVerbinden()
     connect(C_PSBT_aendern, &QPushButton::clicked, this, [this] { C_PSBT_aendernClick(C_PSBT_aendern); });
     for (QAction* a : {C_TBu_aendern, C_MItem_VetlonAendern, C_KMItem_VetlonAendern})
         connect(a, &QAction::triggered, this, [this, a] { C_PSBT_aendernClick(a); });
+    // Del in the display clicks the push button.
+    connect(C_PSBT_loeschen, &QPushButton::clicked, this, [this] { C_PSBT_loeschenClick(C_PSBT_loeschen); });
+    for (QAction* a : {C_TBu_loeschen, C_MItem_VetlonLoeschen, C_KMitem_VetlonLoeschen})
+        connect(a, &QAction::triggered, this, [this, a] { C_PSBT_loeschenClick(a); });
     for (QAction* a : {C_TBu_kopieren, C_MItem_VetlonKopieren, C_KMItem_VetlonKopieren})
         connect(a, &QAction::triggered, this, [this, a] { C_MItem_VetlonKopierenClick(a); });
     for (QAction* a : {C_TBu_verschieben, C_MItem_VetlonVerschieben, C_KMItem_VetlonVerschieben})
@@ -332,6 +337,26 @@ void TC_FORM_Haupt::C_PSBT_aendernClick(QObject* Sender)
         return;
     const int dateizeile = m_engine.V_RD_Vetlonliste[s].zeile;
     imVerstecktenEditor(*this, dateizeile, [](TC_FORM_Editor& e) { e.C_PSBT_aendernClick(nullptr); }, true);
+}
+
+void TC_FORM_Haupt::C_PSBT_loeschenClick(QObject* Sender)
+{
+    (void)Sender;
+    P_Timer();
+    int anzeigezeile = 0;
+    if (F_VetlonAenderbar(2, anzeigezeile) != 99)
+        return;
+    const int s = caretDatensatz();
+    if (s < 0)
+        return;
+    const int tag = V_IN_Auswahltag;
+    // The editor's Tag names the record whose day and display text the delete offers.
+    imVerstecktenEditor(*this, m_engine.V_RD_Vetlonliste[s].zeile, [&](TC_FORM_Editor& e) {
+        e.V_IN_Auswahltag = tag;
+        setzeTag(&e, s);
+        if (e.loeschen)
+            e.loeschen->C_PSBT_loeschenClick();
+    }, false);
 }
 
 } // namespace vetlon

@@ -435,10 +435,10 @@ TEST_F(EditorTest, ReiterSpringtZumBlockUndZeigtDenBlockDesCarets)
     EXPECT_EQ(e->caretZeile(), zeileVon(*e, V_ST_Blocksyntax[12]));
     caret(*e, zeileVon(*e, QStringLiteral("15.03.2024 Zahnarzt in Köln")));
     EXPECT_EQ(e->C_TC_Vetlonblock->currentIndex(), 13);
-    EXPECT_TRUE(e->C_MItem_Vetlonaendern->isEnabled());
+    EXPECT_TRUE(e->C_MItem_VetlonAendern->isEnabled());
     caret(*e, 2);
     EXPECT_EQ(e->C_TC_Vetlonblock->currentIndex(), 0);
-    EXPECT_FALSE(e->C_MItem_Zeileloeschen->isEnabled());
+    EXPECT_FALSE(e->C_MItem_VetlonLoeschen->isEnabled());
     EXPECT_TRUE(e->schreibgeschuetzt());
 }
 

@@ -202,6 +202,7 @@ TEST_F(EditorsucheTest, NeuerSuchbegriffBeendetDenLaufUndErsetztDieMarkierung)
     EXPECT_TRUE(meldungen.boxen[0].text.startsWith(QStringLiteral("Der Suchbegriff oder eine Suchoption wurden geändert oder die "
                                                                   "Cursorposition im Vetloneditor wurde manuell  verändert")));
     EXPECT_TRUE(meldungen.boxen[0].text.endsWith(QStringLiteral("Für die bisherige Suche gilt:\r\rEs wurde eine Ersetzung vorgenommen.")));
+    EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("markierte Text den Suchoptionen entspricht,")));
     EXPECT_EQ(vorkommen(*e, QStringLiteral("Kieferarzt")).size(), 1);
     EXPECT_EQ(vorkommen(*e, QStringLiteral("Arzt Köln")).size(), 1);
     EXPECT_EQ(s.V_IN_Ersetzungen, 1);

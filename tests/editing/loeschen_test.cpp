@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -15,6 +16,7 @@
 #include "evaluation/tagnummer.h"
 #include "platform/textdatei.h"
 #include "platform/uhr.h"
+#include "support/loeschdialog.h"
 #include "support/skriptmeldungen.h"
 #include "support/testhost.h"
 
@@ -62,46 +64,6 @@ TEST_F(LoeschenEngine, ZeitraumBisOderAbDemAusgewaehltenTag)
         if (bleibt)
             EXPECT_EQ(neu, f.neu) << f.zeile.toStdString();
     }
-}
-
-TEST_F(LoeschenEngine, AusnahmetagWirdAnDerRichtigenStelleErgaenzt)
-{
-    struct Fall {
-        int block;
-        QString zeile, erwartet;
-    };
-    const std::vector<Fall> faelle = {
-        {2, "Mo Sport", "Mo ~-10.03.2023-~ Sport"},
-        {9, "1.Mo 03 ~+02~ ~F~ ~01.01.2022-31.12.2024~ ~08:00~ ~05~ Text",
-         "1.Mo 03 ~+02~ ~F~ ~01.01.2022-31.12.2024~ ~08:00~ ~05~ ~-10.03.2023-~ Text"},
-        {9, "~1.Mo 03 ~+02~ Text", "~1.Mo 03 ~+02~ ~-10.03.2023-~ Text"},
-        {9, "1.Mo 03 Text", "1.Mo 03 ~-10.03.2023-~ Text"},
-        {10, "01.01.2023 14 ~F~ Text", "01.01.2023 14 ~F~ ~-10.03.2023-~ Text"},
-        // an existing field is rewritten sorted
-        {2, "Mo ~-17.03.2023,01.03.2023-~ Sport", "Mo ~-01.03.2023,10.03.2023,17.03.2023-~ Sport"},
-        // six days, the earliest past: it makes room
-        {2, "Mo ~-01.03.2023,20.03.2023,21.03.2023,22.03.2023,23.03.2023,24.03.2023-~ x",
-         "Mo ~-10.03.2023,20.03.2023,21.03.2023,22.03.2023,23.03.2023,24.03.2023-~ x"},
-    };
-    for (const Fall& f : faelle) {
-        const Ausnahmeergebnis r = ausnahmetagErgaenzen(engine, f.zeile, "10.03.2023", f.block, D);
-        EXPECT_TRUE(r.ok) << f.zeile.toStdString();
-        EXPECT_FALSE(r.vorhanden);
-        EXPECT_EQ(r.zeile, f.erwartet);
-    }
-    const Ausnahmeergebnis schon = ausnahmetagErgaenzen(engine, "Mo ~-10.03.2023-~ x", "10.03.2023", 2, D);
-    EXPECT_TRUE(schon.ok);
-    EXPECT_TRUE(schon.vorhanden);
-    const Ausnahmeergebnis voll = ausnahmetagErgaenzen(
-        engine, "Mo ~-10.03.2023,20.03.2023,21.03.2023,22.03.2023,23.03.2023,24.03.2023-~ x", "11.03.2023", 2, D);
-    EXPECT_FALSE(voll.ok);
-}
-
-TEST(LoeschenTage, SortiertNachDatumOhneDoppelte)
-{
-    QStringList t = {"05.01.2024", "31.12.2023", "05.01.2024", "01.02.2023"};
-    ausnahmetageSortieren(t);
-    EXPECT_EQ(t, (QStringList{"01.02.2023", "31.12.2023", "05.01.2024"}));
 }
 
 TEST(LoeschenBlock, BereichUndFehler)
@@ -159,10 +121,19 @@ protected:
         f.close();
         e = std::make_unique<TC_FORM_Editor>(engine, meldungen);
         e->V_BL_EditorDateiGeladen = e->F_DateiLaden();
-        e->loeschen->bereichsdialog = [this](const Loeschdialogdaten& d) {
-            dialog.push_back(d);
-            return bereich;
-        };
+        antworten(0);
+    }
+    void TearDown() override { TC_FORM_VEingabe::setzeAnzeigehaken({}); }
+    // The next showings of the dialog end with OK on scope `b` (0: Cancel).
+    void antworten(int b)
+    {
+        bereich = b;
+        loeschdialogBeantworten(gezeigt, [this](TC_FORM_Loeschen& d) {
+            texte << d.C_EDTX_Vetlontext->text() << d.C_LB_Vetlonblock->text();
+            vorausgewaehlt = d.tag();
+            if (bereich > 0)
+                bereichWaehlen(d, bereich);
+        }, bereich > 0);
     }
     void caret(int zeile)
     {
@@ -176,7 +147,9 @@ protected:
     TestHost host;
     Auswertung engine{host, uhr};
     std::unique_ptr<TC_FORM_Editor> e;
-    std::vector<Loeschdialogdaten> dialog;
+    int gezeigt = 0;
+    QStringList texte;          // text field and block line of each showing
+    int vorausgewaehlt = 0;
     int bereich = 0;
 };
 
@@ -236,27 +209,102 @@ TEST_F(LoeschenEditor, WiederholenderVetlonNachBereich)
 {
     const int n = zeile("Mo Sport");
     caret(n);
-    bereich = 0;  // Cancel
+    antworten(0);  // Cancel
     e->loeschen->C_PSBT_loeschenClick();
     EXPECT_EQ(e->zeilen()[n], "Mo Sport");
-    ASSERT_EQ(dialog.size(), 1u);
-    EXPECT_EQ(dialog[0].text, "Mo Sport");
-    EXPECT_EQ(dialog[0].blockname, "Wöchentliche Vetlone");
-    EXPECT_TRUE(dialog[0].sichtbar);
+    EXPECT_FALSE(e->geaendert());
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_EQ(texte, (QStringList{"Mo Sport", "im Vetlonblock Wöchentliche Vetlone ist ein Vetlon mit Wiederholungen."}));
 
-    bereich = 1;  // today as exception day
+    antworten(1);  // the selected day (today when none was chosen) as exception day
     caret(n);
     e->loeschen->C_PSBT_loeschenClick();
     EXPECT_EQ(e->zeilen()[n], "Mo ~-10.03.2023-~ Sport");
-    bereich = 3;
+    antworten(3);
     caret(n);
     e->loeschen->C_PSBT_loeschenClick();
     EXPECT_EQ(e->zeilen()[n], "Mo ~11.03.2023-31.12.9998~ ~-10.03.2023-~ Sport");
-    bereich = 4;  // nothing before today is left: the line goes
+    antworten(4);  // nothing before today is left: the line goes
     caret(n);
     e->loeschen->C_PSBT_loeschenClick();
     EXPECT_EQ(zeile("Mo ~11.03.2023-31.12.9998~ ~-10.03.2023-~ Sport"), -1);
     EXPECT_EQ(e->zeilen()[n], kEndeZeile);
+    antworten(2);
+    QTextCursor(e->C_RE_Vetlon->document()->findBlockByNumber(n)).insertText("Di Chor\n");
+    caret(zeile("Di Chor"));
+    e->loeschen->C_PSBT_loeschenClick();
+    EXPECT_EQ(zeile("Di Chor"), -1);
+    EXPECT_EQ(gezeigt, 5);
+    EXPECT_TRUE(meldungen.boxen.isEmpty());
+}
+
+// The line named in the question is the line deleted: the caret's line, whichever way the
+// selection runs, and a blank caret line goes without a question while the selected line stays.
+TEST_F(LoeschenEditor, MarkierungLoeschtDieGefragteZeile)
+{
+    QTextCursor c(e->C_RE_Vetlon->document()->findBlockByNumber(zeile("12.03.2023 Zahnarzt")));
+    c.insertText("11.03.2023 Friseur\n");
+    c.movePosition(QTextCursor::EndOfBlock);
+    c.insertText("\n");   // a blank line below the two appointments
+    const QString frageFriseur =
+        "Soll der Vetlon\r\r11.03.2023 Friseur\r\rim Vetlonblock Einmalige Vetlone gelöscht werden?";
+    const QString frageZahnarzt =
+        "Soll der Vetlon\r\r12.03.2023 Zahnarzt\r\rim Vetlonblock Einmalige Vetlone gelöscht werden?";
+    const QStringList vorher = e->zeilen();
+    const int friseur = vorher.indexOf("11.03.2023 Friseur"), zahnarzt = friseur + 1, leer = friseur + 2;
+    ASSERT_TRUE(vorher[leer].isEmpty());
+    auto markieren = [&](int von, int spalteVon, int bis, int spalteBis) {
+        QTextDocument* d = e->C_RE_Vetlon->document();
+        QTextCursor m(d);
+        m.setPosition(d->findBlockByNumber(von).position() + spalteVon);
+        m.setPosition(d->findBlockByNumber(bis).position() + spalteBis, QTextCursor::KeepAnchor);
+        e->C_RE_Vetlon->setTextCursor(m);
+    };
+    const struct {
+        const char* name;
+        int von, spalteVon, bis, spalteBis;
+        QString frage;   // empty: none
+        int weg;
+    } faelle[] = {
+        {"abwaerts", friseur, 3, zahnarzt, 5, frageZahnarzt, zahnarzt},
+        {"aufwaerts", zahnarzt, 5, friseur, 3, frageFriseur, friseur},
+        {"bisLeerzeile", zahnarzt, 2, leer, 0, QString(), leer},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        e->C_RE_Vetlon->setPlainText(vorher.join(u'\n'));
+        meldungen.boxen.clear();
+        meldungen.antworten = {IDYES};
+        markieren(f.von, f.spalteVon, f.bis, f.spalteBis);
+        e->loeschen->C_PSBT_loeschenClick();
+        EXPECT_EQ(meldungen.texte(), f.frage.isEmpty() ? QStringList() : QStringList{f.frage});
+        QStringList erwartet = vorher;
+        erwartet.removeAt(f.weg);
+        EXPECT_EQ(e->zeilen(), erwartet);
+    }
+}
+
+// In the visible editor the dialog speaks of today and proposes the whole appointment; after
+// the delete the text has the focus again.
+TEST_F(LoeschenEditor, SichtbarerEditorHeuteUndFokusZurueck)
+{
+    e->show();
+    caret(zeile("Mo Sport"));
+    e->P_CursorPos(true);   // as a click into the line does
+    e->C_PSBT_loeschen->setFocus();
+    ASSERT_TRUE(e->C_PSBT_loeschen->isEnabled());
+    bool heute = false;
+    loeschdialogBeantworten(gezeigt, [&](TC_FORM_Loeschen& d) {
+        heute = d.C_STTX_RDBT1->text() == "Das heutige Vorkommen des Vetlons löschen (sofern vorhanden).";
+        vorausgewaehlt = d.tag();
+    });
+    e->V_IN_Auswahltag = tagAusDatum(QDate(2023, 3, 6));
+    e->C_PSBT_loeschen->click();
+    EXPECT_TRUE(heute);
+    EXPECT_EQ(vorausgewaehlt, 2);
+    EXPECT_EQ(zeile("Mo Sport"), -1);
+    EXPECT_EQ(e->V_IN_Auswahltag, tagAusDatum(QDate(2023, 3, 10)));
+    EXPECT_EQ(e->focusWidget(), e->C_RE_Vetlon);
 }
 
 TEST(LoeschenDialog, VorauswahlUndFerien)
@@ -276,6 +324,22 @@ TEST(LoeschenDialog, VorauswahlUndFerien)
     EXPECT_EQ(ferien.C_STTX_RDBT2->text(), "Der vollständige Ferienvetlon.");
     EXPECT_EQ(ferien.C_LB_Einleitung->text(), "Der deaktivierte Vetlon");
     EXPECT_EQ(ferien.C_EDTX_Vetlontext->text(), "Ostern");
+}
+
+// Sizeable: on a screen it fits it keeps its size, never grows taller, and shrinks only without
+// the minimum-size option.
+TEST(LoeschenDialog, BehaeltSeineGroesse)
+{
+    for (const bool mindestgroesse : {false, true}) {
+        TC_FORM_Loeschen d({"", "Mo Sport", "Wöchentliche Vetlone", false, true});
+        d.setzeOptionen(mindestgroesse, false);
+        const QSize vorher = d.size();
+        d.show();
+        EXPECT_EQ(d.size(), vorher);
+        EXPECT_EQ(d.maximumHeight(), vorher.height());
+        EXPECT_EQ(d.minimumSize(), mindestgroesse ? vorher : QSize(0, 0));
+        EXPECT_GE(d.height(), 268);
+    }
 }
 
 } // namespace

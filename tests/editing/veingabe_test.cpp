@@ -281,6 +281,8 @@ TEST_F(VEingabe, AlleOptionenUndDeaktivierung)
     d->C_CHBX_Ferien->setChecked(true);
     d->C_CHBX_Alarm->setChecked(true);
     d->C_DTP_Alarm->setTime(QTime(18, 0));
+    EXPECT_EQ(d->C_CMBX_Farbe->itemText(0), "Vetlon Standardfarbe");
+    EXPECT_EQ(d->C_CMBX_Farbe->itemText(5), "Marineblau");
     d->C_CMBX_Farbe->setCurrentIndex(5);
     d->C_CHBX_Deaktiviert->setChecked(true);
     d->C_EDTX_Text1->setText("Bescherung");
@@ -359,24 +361,22 @@ TEST_F(VEingabe, DatumsrechnerUebernimmtSeinErgebnis)
 
 TEST_F(VEingabe, FeiertagslisteFolgtDemJahrUndUebernimmtDatum)
 {
-    QList<int> jahre;
-    d->feiertageFuellen = [&jahre](QListWidget* liste, int jahr) {
-        jahre << jahr;
-        liste->addItems({"01.01. (Sa) Neujahr", "25.12. (So) 1. Weihnachtstag"});
-    };
     neu(12);
-    EXPECT_EQ(jahre, QList<int>{2022});
-    EXPECT_EQ(d->C_LSBX_Feiertage->count(), 2);
-    d->C_DTP_Datum->setDate(QDate(2022, 7, 1));   // same year: no refill
-    EXPECT_EQ(jahre.size(), 1);
+    ASSERT_EQ(d->C_LSBX_Feiertage->count(), 36);
+    EXPECT_EQ(d->C_LSBX_Feiertage->item(0)->text(), "01.01. (Sa) Neujahr");
+    d->C_LSBX_Feiertage->setCurrentRow(5);
+    d->C_DTP_Datum->setDate(QDate(2022, 7, 1));   // same year: no refill, the choice stays
+    EXPECT_EQ(d->C_LSBX_Feiertage->currentRow(), 5);
     d->C_DTP_Datum->setDate(QDate(2023, 1, 5));
-    EXPECT_EQ(jahre, (QList<int>{2022, 2023}));
+    EXPECT_EQ(d->C_LSBX_Feiertage->item(0)->text(), "01.01. (So) Neujahr");
     EXPECT_EQ(d->C_DTP_Feiertagsjahr->value(), 2023);
 
-    d->C_LSBX_Feiertage->setCurrentRow(1);
+    QListWidgetItem* weihnachten = d->C_LSBX_Feiertage->findItems("25.12.", Qt::MatchStartsWith).value(0);
+    ASSERT_NE(weihnachten, nullptr);
+    d->C_LSBX_Feiertage->setCurrentItem(weihnachten);
     d->C_LSBX_FeiertageDblClick();
     EXPECT_EQ(d->C_DTP_Datum->date(), QDate(2023, 12, 25));
-    d->C_LSBX_FeiertageMouseMove(d->C_LSBX_Feiertage->visualItemRect(d->C_LSBX_Feiertage->item(1)).center());
+    d->C_LSBX_FeiertageMouseMove(d->C_LSBX_Feiertage->visualItemRect(weihnachten).center());
     EXPECT_EQ(d->C_LSBX_Feiertage->toolTip(),
               "1. Weihnachtstag per Doppelklick als Datum für den aktuellen Vetlon übernehmen.");
 

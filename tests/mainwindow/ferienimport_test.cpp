@@ -136,6 +136,30 @@ TEST_F(FerienimportTest, ZweiterImportFindetDuplikate)
     }
 }
 
+TEST_F(FerienimportTest, ZweiFerienbloeckeDerLetzteBekommtDieEintraege)
+{
+    // An older school-holiday block in front of the standard one; the evaluation reads the last.
+    QStringList datei = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
+    const int k = ferienblockKopf(datei);
+    ASSERT_GE(k, 0);
+    int ende = k;
+    while (!datei.at(ende).startsWith(u'@'))
+        ++ende;
+    QStringList alt = datei.mid(k, ende - k + 1);
+    alt.insert(1, QStringLiteral("01.01.2020-02.01.2020 Alte Ferien"));
+    for (int i = 0; i < alt.size(); ++i)
+        datei.insert(k + i, alt.at(i));
+    starten(datei);
+
+    meldungen.antworten = {IDNO};
+    h->C_MItem_FerienImportieren->trigger();
+    const QStringList z = gespeichert();
+    const int letzter = ferienblockKopf(z);
+    ASSERT_EQ(letzter, k + alt.size());
+    EXPECT_EQ(z.mid(letzter + 1, 2), (QStringList{kBayern1, kBayern2}));
+    EXPECT_EQ(z.mid(k, alt.size()), alt);
+}
+
 TEST_F(FerienimportTest, OhneFerienblockWirdErAngehaengt)
 {
     QStringList datei = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));

@@ -1,0 +1,263 @@
+// The editor's picture bar: its picture when the window is shown and its commands. The
+// dialogs, the random choice and the default picture are the main window's.
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+
+#include "editing/editor.h"
+#include "mainwindow/bildleiste.h"
+#include "mainwindow/einstellungen.h"
+#include "mainwindow/haupt.h"
+#include "platform/meldungen.h"
+
+namespace vetlon {
+
+namespace {
+
+const QString kAchtung = QStringLiteral("A C H T U N G ! ! !\r\r");
+
+void fehlerMelden(Meldungen& m, const QString& text)
+{
+    Box b;
+    b.art = Boxart::Fehler;
+    b.text = text;
+    m.melden(Ton::Warnung, b);
+}
+
+} // namespace
+
+void TC_FORM_Editor::standardbildZeigen()
+{
+    if (TC_FORM_Haupt* h = haupt())
+        C_Bild_Bildleiste->setPixmap(h->C_Bild_Standardbild->pixmap().copy());
+}
+
+// Writes section "AnzeigeEditor", through showing the bar when it is hidden (which writes too).
+void TC_FORM_Editor::bildSchreibenOderZeigen()
+{
+    if (!C_MItem_Bildleiste->isChecked())
+        C_MItem_BildleisteClick(C_MItem_Bildleiste);
+    else
+        einstellungSchreiben(QStringLiteral("AnzeigeEditor"));
+}
+
+void TC_FORM_Editor::bildBeimZeigen()
+{
+    TC_FORM_Haupt* h = haupt();
+    if (!h || !m_einstellungen)
+        return;
+    Einstellungswerte& w = m_einstellungen->werte;
+    if (C_MItem_Zufallsbild->isChecked() && C_MItem_Bildleiste->isChecked()) {
+        h->bildleiste->P_Zufallsbild(w.V_ST_Ordner_ZufallsbildEditor, V_ST_ZufallsbildEditor, C_Bild_Bildleiste);
+        return;
+    }
+    QString& pfad = w.V_ST_BildpfadEditor;
+    if (QFileInfo(pfad).fileName().isEmpty()) {
+        standardbildZeigen();
+        C_MItem_Standardbild->setChecked(true);
+        return;
+    }
+    QString fehler;
+    if (bildLaden(C_Bild_Bildleiste, pfad, &fehler))
+        return;
+    standardbildZeigen();
+    C_MItem_Standardbild->setChecked(true);
+    if (C_MItem_Bildleiste->isChecked())
+        fehlerMelden(m_meldungen,
+                     kAchtung
+                         + QStringLiteral("Das bislang im Vetloneditor genutzte Bild der Bildleiste konnte nicht geladen "
+                                          "werden. Die Fehlermeldung lautet: ")
+                         + fehler + QStringLiteral(".\rDer Vetloneditor verwendet daher die Option Standardbild "
+                                                   "anzeigen.\r\rIm Menü Ansicht -> Bildleiste -> Bild auswählen... "
+                                                   "kann ein anderes Bild ausgewählt werden."));
+    // Only the folder stays, so the next start does not try the file again.
+    pfad = ordnerteil(pfad);
+    einstellungSchreiben(QStringLiteral("AnzeigeEditor"));
+}
+
+void TC_FORM_Editor::C_MItem_BildleisteClick(QObject* Sender)
+{
+    (void)Sender;
+    C_MItem_Bildleiste->setChecked(!C_MItem_Bildleiste->isChecked());
+    if (C_MItem_Bildleiste->isChecked()) {
+        if (C_MItem_Zufallsbild->isChecked())
+            if (TC_FORM_Haupt* h = haupt(); h && m_einstellungen)
+                h->bildleiste->P_Zufallsbild(m_einstellungen->werte.V_ST_Ordner_ZufallsbildEditor,
+                                             V_ST_ZufallsbildEditor, C_Bild_Bildleiste);
+    } else {
+        C_MItem_Standardbild->setChecked(false);
+    }
+    FormResize();
+    einstellungSchreiben(QStringLiteral("AnzeigeEditor"));
+}
+
+void TC_FORM_Editor::C_MItem_Bild_streckenClick(QObject* Sender)
+{
+    (void)Sender;
+    C_MItem_Bild_strecken->setChecked(!C_MItem_Bild_strecken->isChecked());
+    C_Bild_Bildleiste->setScaledContents(C_MItem_Bild_strecken->isChecked());
+    if (!C_MItem_Bildleiste->isChecked()) {
+        C_MItem_BildleisteClick(C_MItem_Bildleiste);
+        return;
+    }
+    FormResize();
+    einstellungSchreiben(QStringLiteral("AnzeigeEditor"));
+}
+
+void TC_FORM_Editor::C_MItem_Bild_auswaehlenClick(QObject* Sender)
+{
+    (void)Sender;
+    TC_FORM_Haupt* h = haupt();
+    if (!h || !m_einstellungen)
+        return;
+    Einstellungswerte& w = m_einstellungen->werte;
+    const QString bisher = w.V_ST_BildpfadEditor.isEmpty() ? h->V_ST_Bildpfad : w.V_ST_BildpfadEditor;
+    QString ordner = ordnerteil(bisher);
+    QString name = bisher.mid(ordner.size());
+    if (ordner.isEmpty())
+        ordner = h->bildleiste->bilderordner();
+    QString datei;
+    for (;;) {
+        datei = h->bildleiste->dateiWaehlen(ordner, name);
+        if (datei.isEmpty())
+            return;
+        if (bildLaden(C_Bild_Bildleiste, datei))
+            break;
+        Box b;
+        b.art = Boxart::Fehler;
+        b.knoepfe = Knoepfe::OkAbbrechen;
+        b.text = kAchtung + QStringLiteral("Die ausgewählte Datei ist keine zulässige Bilddatei!\r\rBitte wählen Sie "
+                                           "eine andere Datei aus oder brechen Sie den Vorgang ab.");
+        if (m_meldungen.melden(Ton::Warnung, b) != IDOK)
+            return;
+        ordner = ordnerteil(datei);
+        name = datei.mid(ordner.size());
+    }
+    w.V_ST_BildpfadEditor = datei;
+    C_MItem_Standardbild->setChecked(false);
+    C_MItem_Zufallsbild->setChecked(false);
+    bildSchreibenOderZeigen();
+
+    Box frage;
+    frage.art = Boxart::Bestaetigung;
+    frage.knoepfe = Knoepfe::JaNein;
+    frage.text = QStringLiteral("Soll das ausgewählte Bild auch in Vetlon angezeigt werden?");
+    if (m_meldungen.melden(Ton::Warnung, frage) != IDYES)
+        return;
+    h->V_ST_Bildpfad = datei;
+    h->C_MItem_Bildleiste->setChecked(true);
+    h->C_Bild_Bildleiste->setFixedHeight(100);
+    h->C_MItem_Standardbild->setChecked(false);
+    h->C_MItem_Zufallsbild->setChecked(false);
+    QString fehler;
+    const bool geladen = bildLaden(h->C_Bild_Bildleiste, datei, &fehler);
+    if (!geladen) {
+        h->C_Bild_Bildleiste->setPixmap(h->C_Bild_Standardbild->pixmap().copy());
+        h->C_MItem_Standardbild->setChecked(true);
+        h->V_ST_Bildpfad = ordnerteil(datei);
+    }
+    h->FormResize();
+    h->P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
+    if (!geladen)
+        fehlerMelden(m_meldungen,
+                     kAchtung
+                         + QStringLiteral("Das ausgewählte Bild konnte nicht in die Bildleiste von Vetlon geladen werden. "
+                                          "Die Fehlermeldung lautet: ")
+                         + fehler
+                         + QStringLiteral(".\rVetlon verwendet daher das Standardbild.\r\rIm Menü Ansicht -> Bildleiste "
+                                          "-> Bild auswählen... kann ein anderes Bild ausgewählt werden."));
+}
+
+void TC_FORM_Editor::C_MItem_StandardbildClick(QObject* Sender)
+{
+    (void)Sender;
+    if (C_MItem_Standardbild->isChecked()) {
+        Box b;
+        b.art = Boxart::Information;
+        b.text = QStringLiteral("Bitte wählen Sie ein Bild aus, dass das Standardbild ersetzen soll.");
+        m_meldungen.melden(Ton::Warnung, b);
+        C_MItem_Bild_auswaehlenClick(C_MItem_Standardbild);
+        return;
+    }
+    standardbildZeigen();
+    C_MItem_Standardbild->setChecked(true);
+    C_MItem_Zufallsbild->setChecked(false);
+    if (m_einstellungen)
+        m_einstellungen->werte.V_ST_BildpfadEditor = ordnerteil(m_einstellungen->werte.V_ST_BildpfadEditor);
+    bildSchreibenOderZeigen();
+}
+
+void TC_FORM_Editor::C_MItem_ZufallsbildClick(QObject* Sender)
+{
+    (void)Sender;
+    TC_FORM_Haupt* h = haupt();
+    if (!h || !m_einstellungen)
+        return;
+    Einstellungswerte& w = m_einstellungen->werte;
+    C_MItem_Zufallsbild->setChecked(!C_MItem_Zufallsbild->isChecked());
+    if (C_MItem_Zufallsbild->isChecked()) {
+        C_MItem_Standardbild->setChecked(false);
+        if (istOrdner(w.V_ST_Ordner_ZufallsbildEditor))
+            h->bildleiste->P_Zufallsbild(w.V_ST_Ordner_ZufallsbildEditor, V_ST_ZufallsbildEditor, C_Bild_Bildleiste);
+        else
+            C_MItem_Ordner_ZufallsbildClick(C_MItem_Zufallsbild);
+    } else if (!V_ST_ZufallsbildEditor.isEmpty()) {
+        // The random picture on show becomes the chosen one.
+        w.V_ST_BildpfadEditor = V_ST_ZufallsbildEditor;
+    }
+    bildSchreibenOderZeigen();
+}
+
+void TC_FORM_Editor::C_MItem_Ordner_ZufallsbildClick(QObject* Sender)
+{
+    TC_FORM_Haupt* h = haupt();
+    if (!h || !m_einstellungen)
+        return;
+    Einstellungswerte& w = m_einstellungen->werte;
+    QString& ordner = w.V_ST_Ordner_ZufallsbildEditor;
+    if (!istOrdner(ordner)) {
+        ordner = h->bildleiste->bilderordner();
+        einstellungSchreiben(QStringLiteral("AnzeigeEditor"));
+    }
+    QString gewaehlt = ordner;
+    if (!h->bildleiste->ordnerWaehlen(gewaehlt)) {
+        if (Sender == C_MItem_Zufallsbild) {
+            h->bildleiste->P_Zufallsbild(ordner, V_ST_ZufallsbildEditor, C_Bild_Bildleiste);
+            if (!C_MItem_Bildleiste->isChecked())
+                C_MItem_BildleisteClick(C_MItem_Bildleiste);
+        }
+        return;
+    }
+    ordner = gewaehlt;
+    einstellungSchreiben(QStringLiteral("AnzeigeEditor"));
+    if (C_MItem_Zufallsbild->isChecked()) {
+        h->bildleiste->P_Zufallsbild(ordner, V_ST_ZufallsbildEditor, C_Bild_Bildleiste);
+        if (!C_MItem_Bildleiste->isChecked())
+            C_MItem_BildleisteClick(C_MItem_Bildleiste);
+    } else {
+        C_MItem_ZufallsbildClick(Sender);
+    }
+    // A shared folder serves the main window's bar at once.
+    if (h->C_MItem_Bildordner_gemeinsam->isChecked()) {
+        w.V_ST_Ordner_Zufallsbild = ordner;
+        h->P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
+        if (h->C_MItem_Bildleiste->isChecked() && h->C_MItem_Zufallsbild->isChecked())
+            h->bildleiste->P_Zufallsbild(w.V_ST_Ordner_Zufallsbild, h->bildleiste->V_ST_Zufallsbild,
+                                         h->C_Bild_Bildleiste);
+    }
+}
+
+void TC_FORM_Editor::C_MItem_Bild_suchenClick(QObject* Sender)
+{
+    if (TC_FORM_Haupt* h = haupt())
+        h->bildleiste->C_MItem_Bild_suchenClick(Sender);
+}
+
+void TC_FORM_Editor::C_Bild_BildleisteMouseDown()
+{
+    C_KMItem_Bild_strecken->setChecked(C_MItem_Bild_strecken->isChecked());
+    C_KMItem_Standardbild->setChecked(C_MItem_Standardbild->isChecked());
+    C_KMItem_Zufallsbild->setChecked(C_MItem_Zufallsbild->isChecked());
+}
+
+} // namespace vetlon

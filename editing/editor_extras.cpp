@@ -1,0 +1,158 @@
+// Printing, the web address of the caret line, the options the editor shares with the main
+// window, and the main window's special-days window and help opened from the editor.
+#include <QAction>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "editing/editor.h"
+#include "mainwindow/druck.h"
+#include "mainwindow/extras.h"
+#include "mainwindow/haupt.h"
+#include "platform/meldungen.h"
+
+namespace vetlon {
+
+namespace {
+
+void mitteilen(Meldungen& m, const QString& text)
+{
+    Box b;
+    b.art = Boxart::Information;
+    b.text = text;
+    m.melden(Ton::Warnung, b);
+}
+
+bool jaNein(Meldungen& m, const QString& text)
+{
+    Box b;
+    b.art = Boxart::Bestaetigung;
+    b.knoepfe = Knoepfe::JaNein;
+    b.text = text;
+    return m.melden(Ton::Warnung, b) == IDYES;
+}
+
+} // namespace
+
+void TC_FORM_Editor::C_MItem_druckenClick(QObject* Sender)
+{
+    (void)Sender;
+    TC_FORM_Haupt* h = haupt();
+    const std::function<bool(QString&)> pdfziel = h ? h->druckziel : std::function<bool(QString&)>();
+    if (C_LSBX_Fehler->isVisibleTo(this)) {
+        QStringList zeilen;
+        for (int i = 0; i < C_LSBX_Fehler->count(); ++i)
+            zeilen << C_LSBX_Fehler->item(i)->text();
+        QTextDocument liste;
+        liste.setDefaultFont(C_LSBX_Fehler->font());
+        liste.setPlainText(zeilen.join(u'\n'));
+        druckbefehl(this, liste, QStringLiteral("Prüfliste"), m_meldungen, pdfziel);
+        return;
+    }
+    druckbefehl(this, *C_RE_Vetlon->document(), QStringLiteral("vetlon.dat"), m_meldungen, pdfziel);
+}
+
+void TC_FORM_Editor::C_MItem_URLClick(QObject* Sender)
+{
+    (void)Sender;
+    const bool liste = C_LSBX_Fehler->isVisibleTo(this);
+    QString quelle;
+    if (liste) {
+        const QListWidgetItem* i = C_LSBX_Fehler->currentItem();
+        if (i && i->isSelected())
+            quelle = i->text();
+    } else {
+        // A selection that ends with a line break belongs to the line it ends on.
+        const QTextCursor c = C_RE_Vetlon->textCursor();
+        int ende = c.hasSelection() ? c.selectionEnd() : c.position();
+        if (c.hasSelection() && ende > 0 && C_RE_Vetlon->document()->characterAt(ende - 1) == QChar::ParagraphSeparator)
+            --ende;
+        quelle = C_RE_Vetlon->document()->findBlock(ende).text();
+    }
+    QString adresse = adresseImText(quelle);
+    if (adresse.endsWith(u'"'))
+        adresse.chop(1);
+    if (adresse.isEmpty()) {
+        mitteilen(m_meldungen, QStringLiteral("In der aktuellen Zeile konnte keine Internetadresse gefunden werden."));
+    } else if (!C_MItem_URLabfrage->isChecked()
+               || jaNein(m_meldungen, QStringLiteral("Soll Vetlon folgende URL im Standardbrowser öffnen?\r\r") + adresse)) {
+        if (TC_FORM_Haupt* h = haupt())
+            adresseOeffnen(adresse, h->extras->urlOeffnen);
+    }
+    if (!liste)
+        P_Caret();
+}
+
+// ---- options shared with the main window ----------------------------------------------------------
+
+void TC_FORM_Editor::C_MItem_URLabfrageClick(QObject* Sender)
+{
+    (void)Sender;
+    TC_FORM_Haupt* h = haupt();
+    if (!h)
+        return;
+    h->extras->C_MItem_ExtrasClick(h->C_MItem_URLabfrage);
+    C_MItem_URLabfrage->setChecked(h->C_MItem_URLabfrage->isChecked());
+}
+
+void TC_FORM_Editor::C_MItem_MindestgroesseClick(QObject* Sender)
+{
+    (void)Sender;
+    TC_FORM_Haupt* h = haupt();
+    if (!h)
+        return;
+    h->extras->C_MItem_ExtrasClick(h->C_MItem_Mindestgroesse);
+    const bool an = h->C_MItem_Mindestgroesse->isChecked();
+    C_MItem_Mindestgroesse->setChecked(an);
+    setMinimumSize(an ? QSize(470, 470) : QSize(0, 0));
+}
+
+void TC_FORM_Editor::C_MItem_VetloneingabeMenueClick(QObject* Sender)
+{
+    auto* punkt = qobject_cast<QAction*>(Sender);
+    if (!punkt) {
+        mitteilen(m_meldungen, QStringLiteral("Der Sender in C_MItem_VetloneingabeMenueClick im Editor ist kein "
+                                              "TMenuItem. Bitte den Programmierer informieren."));
+        return;
+    }
+    const bool bekannt =
+        punkt == C_MItem_VetlonblockauswahlStart || punkt == C_MItem_Vetlondatum || punkt == C_MItem_Vetlonbeschreibung;
+    if (bekannt) {
+        punkt->setChecked(true);
+        einstellungSchreiben(QStringLiteral("ExtrasEditor"));
+    }
+    if (!jaNein(m_meldungen, QStringLiteral("Soll die getätigte Auswahl für den Beginn der Vetloneingabe auch für "
+                                            "Vetlon gelten?")))
+        return;
+    TC_FORM_Haupt* h = haupt();
+    QAction* zwilling = h && bekannt ? h->findChild<QAction*>(punkt->objectName()) : nullptr;
+    if (!zwilling) {
+        mitteilen(m_meldungen, QStringLiteral("Die getroffene Auswahl konnte nicht an Vetlon übertragen werden, da der "
+                                              "Sender unbekannt ist.\r\rBitte den Programmierer informieren."));
+        return;
+    }
+    zwilling->setChecked(true);
+    h->P_WriteIni(nullptr, nullptr, QStringLiteral("Extras"));
+    mitteilen(m_meldungen, QStringLiteral("Die getroffene Auswahl für den Beginn der Vetloneingabe wurde in Vetlon "
+                                          "gesetzt."));
+}
+
+// ---- the main window's windows ------------------------------------------------------------------
+
+void TC_FORM_Editor::C_MItem_BesondereKalendertageClick(QObject* Sender)
+{
+    (void)Sender;
+    // The window transfers into this editor's text while it is open.
+    if (TC_FORM_Haupt* h = haupt())
+        h->C_MItem_BesondereKalendertageClick(this);
+}
+
+void TC_FORM_Editor::C_MItem_VetlonHilfeClick(QObject* Sender)
+{
+    (void)Sender;
+    if (TC_FORM_Haupt* h = haupt())
+        h->extras->C_MItem_VetlonHilfeClick(this);
+}
+
+} // namespace vetlon

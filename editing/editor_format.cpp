@@ -1,0 +1,110 @@
+// Font and background of the editor's text through the main window's shared dialogs, and the
+// transfer of both to the main window's display.
+#include <QAction>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include "editing/editor.h"
+#include "editing/pruefliste.h"
+#include "mainwindow/anzeigeoptionen.h"
+#include "mainwindow/einstellungen.h"
+#include "mainwindow/haupt.h"
+#include "platform/meldungen.h"
+
+namespace vetlon {
+
+void TC_FORM_Editor::C_MItem_SchriftEditorClick(QObject* Sender)
+{
+    (void)Sender;
+    TC_FORM_Haupt* h = haupt();
+    if (!h)
+        return;
+    // A font is no change of the document: the change handler stays away and the save
+    // commands keep their state.
+    m_aenderungAus = true;
+    const std::optional<Schriftwahl> wahl = h->extras->schriftdialog(schriftVon(C_RE_Vetlon), schriftdialogTitel());
+    if (wahl)
+        schriftSetzen(C_RE_Vetlon, *wahl);
+    m_aenderungAus = false;
+    if (wahl && m_einstellungen)
+        m_einstellungen->P_WriteIni(nullptr, C_RE_Vetlon, QStringLiteral("Editor"));
+}
+
+void TC_FORM_Editor::C_MItem_Hintergrund_persoenlichEditorClick(QObject* Sender)
+{
+    (void)Sender;
+    TC_FORM_Haupt* h = haupt();
+    if (!h || !m_einstellungen)
+        return;
+    Einstellungswerte& w = m_einstellungen->werte;
+    QStringList eigene = w.benutzerfarben;
+    const std::optional<int> farbe = h->extras->farbdialog(w.V_IN_FarbeEditor, eigene, farbdialogTitel());
+    if (!farbe)
+        return;
+    w.V_IN_FarbeEditor = *farbe;
+    hintergrundSetzen(C_RE_Vetlon, *farbe);
+    C_MItem_Hintergrund_persoenlichEditor->setChecked(true);
+    C_MItem_Hintergrund_WindowsEditor->setChecked(false);
+    // The first slot always offers the default personal colour again.
+    if (!eigene.isEmpty())
+        eigene[0] = QStringLiteral("ColorA=B0FFFF");
+    w.benutzerfarben = eigene;
+    m_einstellungen->P_WriteIni(nullptr, nullptr, QStringLiteral("Farbdialog"));
+    m_einstellungen->P_WriteIni(nullptr, C_RE_Vetlon, QStringLiteral("Editor"));
+}
+
+void TC_FORM_Editor::C_MItem_Hintergrund_WindowsEditorClick(QObject* Sender)
+{
+    (void)Sender;
+    QAction* windows = C_MItem_Hintergrund_WindowsEditor;
+    C_MItem_Hintergrund_persoenlichEditor->setChecked(windows->isChecked());
+    windows->setChecked(!windows->isChecked());
+    const int persoenlich = m_einstellungen ? m_einstellungen->werte.V_IN_FarbeEditor : 0xB0FFFF;
+    hintergrundSetzen(C_RE_Vetlon, windows->isChecked() ? kSystemfarbeFenster : persoenlich);
+    if (m_einstellungen)
+        m_einstellungen->P_WriteIni(nullptr, C_RE_Vetlon, QStringLiteral("Editor"));
+}
+
+void TC_FORM_Editor::C_TBu_SchriftClick(QObject* Sender)
+{
+    if (C_LSBX_Fehler->isVisibleTo(this))
+        pruefliste->C_MItem_SchriftPrueflisteClick();
+    else
+        C_MItem_SchriftEditorClick(Sender);
+}
+
+void TC_FORM_Editor::C_TBu_HintergrundfarbeClick(QObject* Sender)
+{
+    if (C_LSBX_Fehler->isVisibleTo(this))
+        pruefliste->C_MItem_Hintergrund_persoenlichPrueflisteClick();
+    else
+        C_MItem_Hintergrund_persoenlichEditorClick(Sender);
+}
+
+void TC_FORM_Editor::C_MItem_VetlonWieEditorClick(QObject* Sender)
+{
+    (void)Sender;
+    TC_FORM_Haupt* h = haupt();
+    if (!h)
+        return;
+    QPlainTextEdit* anzeige = h->C_RE_VetlonAnzeige;
+    schriftSetzen(anzeige, schriftVon(C_RE_Vetlon));
+    const bool windows = C_MItem_Hintergrund_WindowsEditor->isChecked();
+    h->C_MItem_Hintergrund_Windows->setChecked(windows);
+    h->C_MItem_Hintergrund_persoenlich->setChecked(!windows);
+    Einstellungswerte& w = h->einstellungen.werte;
+    w.V_IN_FarbeAnzeige = w.V_IN_FarbeEditor;
+    hintergrundSetzen(anzeige, windows ? kSystemfarbeFenster : w.V_IN_FarbeAnzeige);
+    // Lines without a colour of their own take the display's font colour.
+    h->optionenUebernehmen();
+    if (h->engine().V_BL_DateiGeladen)
+        h->P_Vetlonausgabe();
+    h->P_WriteIni(nullptr, anzeige, QStringLiteral("Haupt"));
+    Box b;
+    b.art = Boxart::Information;
+    b.text = QStringLiteral("Die Einstellungen des Editors bezüglich Schrift und Hintergrundfarbe wurden an den "
+                            "Vetlon übertragen.");
+    m_meldungen.melden(Ton::Warnung, b);
+}
+
+} // namespace vetlon

@@ -1,0 +1,11 @@
+#pragma once
+#include <QColor>
+#include <QIcon>
+#include <QString>
+
+namespace vetlon {
+
+// A small symbol with one or two letters, for tool buttons without a standard icon.
+QIcon buchstabensymbol(const QString& text, const QColor& farbe);
+
+} // namespace vetlon

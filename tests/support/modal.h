@@ -1,0 +1,30 @@
+#pragma once
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+namespace vetlon {
+
+// Answers the next window of type T that shows, from inside its own modal loop, as a user
+// would: `antwort` fills it in and closes it. Several answers may wait at once; each takes the
+// first matching window that comes up after it was set.
+template <typename T>
+void modalBeantworten(std::function<void(T&)> antwort)
+{
+    auto* uhr = new QTimer(qApp);
+    uhr->setInterval(5);
+    QObject::connect(uhr, &QTimer::timeout, uhr, [uhr, antwort] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<T*>(w); t && t->isVisible() && !t->property("beantwortet").toBool()) {
+                t->setProperty("beantwortet", true);
+                uhr->stop();
+                uhr->deleteLater();
+                antwort(*t);
+                return;
+            }
+    });
+    uhr->start();
+}
+
+} // namespace vetlon
