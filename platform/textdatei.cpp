@@ -40,21 +40,35 @@ std::optional<QStringDecoder::Encoding> utf16OhneMarke(const QByteArray& bytes)
     return std::nullopt;
 }
 
+// A broken UTF-16 file may hold halves of surrogate pairs; they become U+FFFD here, as in
+// every other encoding, so that what is read can be written and read back alike.
+QString ohneHalbeZeichen(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 QString dekodieren(const QByteArray& bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
     if (bytes.startsWith("\xFF\xFE")) {
         QStringDecoder d(QStringDecoder::Utf16LE);
-        return d.decode(bytes.mid(2));
+        return ohneHalbeZeichen(d.decode(bytes.mid(2)));
     }
     if (bytes.startsWith("\xFE\xFF")) {
         QStringDecoder d(QStringDecoder::Utf16BE);
-        return d.decode(bytes.mid(2));
+        return ohneHalbeZeichen(d.decode(bytes.mid(2)));
     }
     if (const auto utf16 = utf16OhneMarke(bytes)) {
         QStringDecoder d(*utf16);
-        return d.decode(bytes);
+        return ohneHalbeZeichen(d.decode(bytes));
     }
     QStringDecoder d("windows-1252");
     if (!d.isValid())

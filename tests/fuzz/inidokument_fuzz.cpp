@@ -50,8 +50,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     IniDokument d(textZeilen(QByteArray(dateiBytes.data(), qsizetype(dateiBytes.size()))));
     const IniDokument wieder = rundreise(d);
-    if (wieder.zeilen() != d.zeilen())
-        fehler("Zeilen nach dem Schreiben anders", d.zeilen().join(u'|'), wieder.zeilen().join(u'|'));
+    if (wieder.zeilen() != d.zeilen()) {
+        qsizetype i = 0;
+        while (i < d.zeilen().size() && i < wieder.zeilen().size() && d.zeilen().at(i) == wieder.zeilen().at(i))
+            ++i;
+        auto codes = [](const QStringList& z, qsizetype i) {
+            QString c = QStringLiteral("Zeile %1 von %2:").arg(i).arg(z.size());
+            for (QChar ch : z.value(i).left(40))
+                c += QStringLiteral(" %1").arg(ch.unicode(), 4, 16, QLatin1Char('0'));
+            return c;
+        };
+        fehler("Zeilen nach dem Schreiben anders", codes(d.zeilen(), i), codes(wieder.zeilen(), i));
+    }
 
     QStringList vorher;
     for (const char* a : kAbschnitte)

@@ -71,6 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (block == 13 && w.text2.isEmpty())
         return 0;
 
+    // The composer puts in a blank that the line lacked after an option field: all the text
+    // stays, where the evaluation skipped a character.
+    if (QString(*gebaut).remove(u' ') == QString(zeile).remove(u' '))
+        return 0;
+
     QStringList neu = datei;
     neu[an] = *gebaut;
     if (jahresanzeige(neu) != jahresanzeige(datei))

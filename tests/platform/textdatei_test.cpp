@@ -49,6 +49,10 @@ TEST(Textdatei, Utf16OhneBytereihenfolgemarke)
     const QStringList erwartet{"[Ferien]", "Bundesland=3", QString::fromUtf8("Grüße=Łódź")};
     EXPECT_EQ(textZeilen(le), erwartet);
     EXPECT_EQ(textZeilen(be), erwartet);
+    // Half a surrogate pair in a broken file reads as U+FFFD and is written back as such.
+    const QStringList halb = textZeilen(QByteArray("\xFF\xFE" "a\0\x00\xD8" "b\0", 8));
+    EXPECT_EQ(halb, QStringList{QStringLiteral("a\uFFFDb")});
+    EXPECT_EQ(textZeilen(textKodieren(halb)), halb);
 }
 
 TEST(Textdatei, SicheresSchreibenErsetztGanz)
