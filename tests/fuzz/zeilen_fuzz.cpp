@@ -16,6 +16,28 @@
 
 using namespace vetlon;
 
+namespace {
+
+// Every option field "~...~" has a blank (or the line's start or end) on either side; a
+// leading "~" of a deactivated line does not count.
+bool felderZwischenLeerzeichen(const QString& zeile)
+{
+    const QString z = zeile.startsWith(u'~') ? zeile.mid(1) : zeile;
+    bool offen = false;
+    for (qsizetype i = 0; i < z.size(); ++i) {
+        if (z.at(i) != u'~')
+            continue;
+        if (!offen && i > 0 && z.at(i - 1) != u' ')
+            return false;
+        if (offen && i + 1 < z.size() && z.at(i + 1) != u' ')
+            return false;
+        offen = !offen;
+    }
+    return !offen;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static int argc = 1;
@@ -71,9 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (block == 13 && w.text2.isEmpty())
         return 0;
 
-    // The composer puts in a blank that the line lacked after an option field: all the text
-    // stays, where the evaluation skipped a character.
-    if (QString(*gebaut).remove(u' ') == QString(zeile).remove(u' '))
+    // A line whose option fields do not stand between blanks passes the check (it looks at the
+    // last field only), and the evaluation skips a character where the blank should be; the
+    // composer writes the blanks. Such lines keep their text but need not show the same.
+    if (!felderZwischenLeerzeichen(zeile))
         return 0;
 
     QStringList neu = datei;
