@@ -72,6 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (w.text1.isEmpty() && (block != 8 || w.text2.isEmpty()))
         return 0;
 
+    // A description that itself begins like an option field ("~14~ ...") cannot be told apart
+    // from one once a field before it is left out as the default (colour "~00~").
+    if (w.text1.startsWith(u'~'))
+        return 0;
+
     QString ablehnung;
     const std::optional<QString> gebaut = zeileBauen(w, heute, jetzt, [&](const Befund& b) {
         if (b.art != Befund::Art::Frage)
