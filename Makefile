@@ -57,6 +57,7 @@ fuzz-build: deps
 # Runs the targets one after the other, or side by side under make -j.
 fuzz: fuzz-build
 	$(MAKE) --no-print-directory $(addprefix fuzzlauf-,$(FUZZ_TARGETS))
+	$(MAKE) --no-print-directory editor-fuzz
 
 fuzzlauf-%:
 	mkdir -p $(FUZZ_BUILD)/corpus/$* $(FUZZ_BUILD)/funde/$*
@@ -64,6 +65,18 @@ fuzzlauf-%:
 	  -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
 	  $(addprefix -dict=,$(FUZZ_DICT_$*)) -artifact_prefix=$(FUZZ_BUILD)/funde/$*/ \
 	  $(FUZZ_BUILD)/corpus/$* $(FUZZ_START_$*)
+
+# The editor's random key sequences (tests/editing/editor_zufall_test.cpp) with many more seeds
+# than the test run gives them; the count follows the fuzzing time.
+EDITOR_FUZZ_RUNDEN ?= $(FUZZ_SECONDS)
+.PHONY: editor-fuzz
+editor-fuzz: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVETLON_SANITIZE=ON -DVETLON_TESTS=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target test_editing
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen VETLON_EDITOR_RUNDEN=$(EDITOR_FUZZ_RUNDEN) \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
+	  ./tests/test_editing --gtest_filter='EditorZufall.*'
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

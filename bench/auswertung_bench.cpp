@@ -50,5 +50,3 @@ void jahresansicht(benchmark::State& state)
 BENCHMARK(jahresansicht)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "mainwindow/datumsfeld.h"
 #include "editing/veingabe.h"
 #include "editing/zeilenbau.h"
 #include "mainwindow/datumsberechnung.h"
@@ -39,7 +40,7 @@ TC_FORM_Ausnahmen::TC_FORM_Ausnahmen(QWidget* owner, Meldungen& meldungen, const
         auto* zwilling = new Zwillingstext(QStringLiteral("Vetlon nicht ausgeben am"), Zwillingstext::Art::Gebunden,
                                            gruppe, box);
         zwilling->setObjectName(QStringLiteral("C_STTX_Ausnahmetag") + n);
-        auto* datum = new QDateEdit(gruppe);
+        auto* datum = new Datumsfeld(m_meldungen, gruppe);
         datum->setObjectName(QStringLiteral("C_DTP_Ausnahmetag") + n);
         datum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         datum->setDateRange(kMinimum, kMaximum);

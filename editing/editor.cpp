@@ -182,6 +182,7 @@ void TC_FORM_Editor::oberflaecheAnlegen()
 void TC_FORM_Editor::befehleVerbinden()
 {
     connect(C_RE_Vetlon, &QPlainTextEdit::textChanged, this, [this] {
+        m_rahmenVeraltet = true;
         if (!m_aenderungAus)
             C_RE_VetlonChange();
     });
@@ -193,6 +194,7 @@ void TC_FORM_Editor::befehleVerbinden()
     });
     connect(C_MItem_Bearbeiten, &QMenu::aboutToShow, this, [this] { C_MItem_BearbeitenClick(); });
     C_RE_Vetlon->installEventFilter(this);
+    C_RE_Vetlon->viewport()->installEventFilter(this);  // the mouse acts on the viewport
     C_TC_Vetlonblock->installEventFilter(this);
     connect(C_TC_Vetlonblock, &QTabBar::currentChanged, this, [this] {
         if (!m_reiterIntern)
@@ -230,13 +232,6 @@ void TC_FORM_Editor::befehleVerbinden()
     connect(C_MItem_Leerzeile, &QAction::triggered, this, [=] { leer(C_MItem_Leerzeile); });
     connect(C_TBu_leerzeile, &QAction::triggered, this, [=] { leer(C_TBu_leerzeile); });
     connect(C_PSBT_leerzeile, &QPushButton::clicked, this, [=] { leer(C_PSBT_leerzeile); });
-    auto aendern = [this] {
-        if (aendernBefehl)
-            aendernBefehl();
-    };
-    connect(C_PSBT_aendern, &QPushButton::clicked, this, aendern);
-    connect(C_MItem_VetlonAendern, &QAction::triggered, this, aendern);
-    connect(C_TBu_aendern, &QAction::triggered, this, aendern);
     for (QAction* a : {C_MItem_NeuerVetlon, C_TBu_neu})
         connect(a, &QAction::triggered, this, [this, a] { C_PSBT_neuClick(a); });
 }

@@ -189,6 +189,8 @@ public:
     void C_MItem_SicherungsdateiladenClick();
     void C_MItem_SicherungWiederherstellenClick();
     void P_BearbeitungFreigeben(bool bearbeitbar);
+    // Find, replace, sort, delete elapsed and reactivate: the commands that work on the text.
+    void textbefehle(bool an);
     // The save commands' state: the document's changed mark.
     bool geaendert() const;
     QStringList zeilen() const;
@@ -335,9 +337,12 @@ private:
     void setzeSchreibschutz(bool an);
     void caretAnZeile(int zeile);
     void reiterSetzen(int index);
-    void tasteGedrueckt(class QKeyEvent* e, bool& schlucken);
+    bool tasteVerarbeiten(class QKeyEvent* e);
+    bool eingabeVerarbeiten(class QInputMethodEvent* e);
     void tasteLosgelassen(class QKeyEvent* e);
-    void schadenRueckgaengig();
+    void geschuetzteTasteMelden(const class QKeyEvent* e);
+    bool rahmenGeschuetzt(const std::function<void()>& aenderung);
+    void rahmenMelden(bool kopf);
     QString zwischenablageText() const;
     QString sicherungspfadLesen();
     void sicherungspfadSchreiben(const QString& pfad, bool speichern);
@@ -350,7 +355,16 @@ private:
     bool m_reiterIntern = false;   // the tab index is set by the caret, not by the user
     bool m_schreibschutz = false;
     bool m_geaendert = false;
-    int m_zeilenzahl = 0;          // line count when the last key went down
+    // The protected lines as of the last check, renewed when the text changed since.
+    struct Rahmenstand {
+        QStringList kopf;          // lines 0..7
+        QStringList rahmen;        // header and end lines while their protection is on
+    };
+    Rahmenstand rahmenstand() const;
+    Rahmenstand m_rahmen;
+    bool m_rahmenVeraltet = true;
+    bool m_tasteGemeldet = false;  // a held key reports once
+    bool m_leerzeileFuerDialog = false;  // the blank-line command opens the entry dialog on its own line
     bool m_rueckgaengig = false;
     QString m_sicherungspfad = QStringLiteral("vetlon.dat");  // without a settings store
     QWidget* m_flaeche = nullptr;       // the client area below the tool bar

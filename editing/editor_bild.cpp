@@ -112,27 +112,9 @@ void TC_FORM_Editor::C_MItem_Bild_auswaehlenClick(QObject* Sender)
         return;
     Einstellungswerte& w = m_einstellungen->werte;
     const QString bisher = w.V_ST_BildpfadEditor.isEmpty() ? h->V_ST_Bildpfad : w.V_ST_BildpfadEditor;
-    QString ordner = ordnerteil(bisher);
-    QString name = bisher.mid(ordner.size());
-    if (ordner.isEmpty())
-        ordner = h->bildleiste->bilderordner();
-    QString datei;
-    for (;;) {
-        datei = h->bildleiste->dateiWaehlen(ordner, name);
-        if (datei.isEmpty())
-            return;
-        if (bildLaden(C_Bild_Bildleiste, datei))
-            break;
-        Box b;
-        b.art = Boxart::Fehler;
-        b.knoepfe = Knoepfe::OkAbbrechen;
-        b.text = kAchtung + QStringLiteral("Die ausgewählte Datei ist keine zulässige Bilddatei!\r\rBitte wählen Sie "
-                                           "eine andere Datei aus oder brechen Sie den Vorgang ab.");
-        if (m_meldungen.melden(Ton::Warnung, b) != IDOK)
-            return;
-        ordner = ordnerteil(datei);
-        name = datei.mid(ordner.size());
-    }
+    const QString datei = h->bildleiste->bildWaehlen(C_Bild_Bildleiste, bisher);
+    if (datei.isEmpty())
+        return;
     w.V_ST_BildpfadEditor = datei;
     C_MItem_Standardbild->setChecked(false);
     C_MItem_Zufallsbild->setChecked(false);

@@ -2,7 +2,6 @@
 // the standard file and block skeletons.
 #include <QAction>
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -52,8 +51,6 @@ bool kopieren(const QString& quelle, const QString& ziel, QString& fehler)
     fehler = r.fehler;
     return r.ok;
 }
-
-QString normalerPfad(const QString& pfad) { return QDir::cleanPath(QFileInfo(pfad).absoluteFilePath()).toLower(); }
 
 } // namespace
 
@@ -392,7 +389,7 @@ void TC_FORM_Editor::C_MItem_SicherungWiederherstellenClick()
     QString gewaehlt;
     if (!oeffnenDialog || !oeffnenDialog(a, gewaehlt))
         return;
-    if (normalerPfad(gewaehlt) == normalerPfad(datei())) {
+    if (dieselbeDatei(gewaehlt, datei())) {
         meldung(int(Boxart::Warnung),
                 QStringLiteral("A C H T U N G ! ! !\r\rDie aktuelle Vetlondatei kann nicht durch sich selbst "
                                "wiederhergestellt werden.\r\rMöchten Sie die zuletzt gespeicherte Version laden (und "
@@ -427,17 +424,33 @@ void TC_FORM_Editor::P_BearbeitungFreigeben(bool an)
     speicherbefehle(false);
     C_RE_Vetlon->document()->setModified(false);
     C_MItem_SicherungErstellen->setEnabled(an);
+    if (C_MItem_FerienImportieren)
+        C_MItem_FerienImportieren->setEnabled(an);
     rueckgaengigbefehle(C_RE_Vetlon->document()->isUndoAvailable());
     C_MItem_Einfuegen->setEnabled(an && !zwischenablageText().isEmpty()
                                   && C_TC_Vetlonblock->currentIndex() != kReiter.size() - 1 && V_BL_EditorDateiGeladen);
     C_TBu_einfuegen->setEnabled(an);
     for (QAction* a : {C_MItem_Ausschneiden, C_TBu_ausschneiden, C_MItem_GeheZu, C_MItem_VetlonLoeschen, C_TBu_loeschen,
                        C_MItem_Leerzeile, C_TBu_leerzeile, C_MItem_VetlonAendern, C_TBu_aendern, C_MItem_VetlonKopieren,
-                       C_TBu_VetlonKopieren, C_MItem_VetlonVerschieben, C_TBu_verschieben})
+                       C_TBu_VetlonKopieren, C_MItem_VetlonVerschieben, C_TBu_verschieben, C_TBu_neu})
         a->setEnabled(an);
     for (QPushButton* b : {C_PSBT_neu, C_PSBT_loeschen, C_PSBT_leerzeile, C_PSBT_aendern})
         b->setEnabled(an);
+    textbefehle(an);
+    // The check list's tool button follows its menu item.
+    if (auto* a = findChild<QAction*>(QStringLiteral("C_MItem_AufFehlerUeberpruefen")))
+        a->setEnabled(an);
     P_CursorPos(true);
+}
+
+void TC_FORM_Editor::textbefehle(bool an)
+{
+    // Created by the find, maintenance and check-list parts of the window.
+    for (const char* name : {"C_MItem_SuchenNach", "C_TBu_suchen", "C_MItem_Ersetzen", "C_TBu_ersetzen",
+                             "C_MItem_Sortieren", "C_TBu_sortieren", "C_MItem_Verstrichene", "C_TBu_verstrichene",
+                             "C_MItem_Aktivieren"})
+        if (auto* a = findChild<QAction*>(QLatin1String(name)))
+            a->setEnabled(an);
 }
 
 // An empty text becomes the standard file, unsaved and not undoable, with the save commands on.

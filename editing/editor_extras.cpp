@@ -14,27 +14,6 @@
 
 namespace vetlon {
 
-namespace {
-
-void mitteilen(Meldungen& m, const QString& text)
-{
-    Box b;
-    b.art = Boxart::Information;
-    b.text = text;
-    m.melden(Ton::Warnung, b);
-}
-
-bool jaNein(Meldungen& m, const QString& text)
-{
-    Box b;
-    b.art = Boxart::Bestaetigung;
-    b.knoepfe = Knoepfe::JaNein;
-    b.text = text;
-    return m.melden(Ton::Warnung, b) == IDYES;
-}
-
-} // namespace
-
 void TC_FORM_Editor::C_MItem_druckenClick(QObject* Sender)
 {
     (void)Sender;
@@ -74,9 +53,13 @@ void TC_FORM_Editor::C_MItem_URLClick(QObject* Sender)
     if (adresse.endsWith(u'"'))
         adresse.chop(1);
     if (adresse.isEmpty()) {
-        mitteilen(m_meldungen, QStringLiteral("In der aktuellen Zeile konnte keine Internetadresse gefunden werden."));
+        m_meldungen.melden(Boxart::Information,
+                           QStringLiteral("In der aktuellen Zeile konnte keine Internetadresse gefunden werden."));
     } else if (!C_MItem_URLabfrage->isChecked()
-               || jaNein(m_meldungen, QStringLiteral("Soll Vetlon folgende URL im Standardbrowser öffnen?\r\r") + adresse)) {
+               || m_meldungen.melden(Boxart::Bestaetigung,
+                                     QStringLiteral("Soll Vetlon folgende URL im Standardbrowser öffnen?\r\r") + adresse,
+                                     Knoepfe::JaNein)
+                      == IDYES) {
         if (TC_FORM_Haupt* h = haupt())
             adresseOeffnen(adresse, h->extras->urlOeffnen);
     }
@@ -112,7 +95,8 @@ void TC_FORM_Editor::C_MItem_VetloneingabeMenueClick(QObject* Sender)
 {
     auto* punkt = qobject_cast<QAction*>(Sender);
     if (!punkt) {
-        mitteilen(m_meldungen, QStringLiteral("Der Sender in C_MItem_VetloneingabeMenueClick im Editor ist kein "
+        m_meldungen.melden(Boxart::Information,
+                           QStringLiteral("Der Sender in C_MItem_VetloneingabeMenueClick im Editor ist kein "
                                               "TMenuItem. Bitte den Programmierer informieren."));
         return;
     }
@@ -122,19 +106,24 @@ void TC_FORM_Editor::C_MItem_VetloneingabeMenueClick(QObject* Sender)
         punkt->setChecked(true);
         einstellungSchreiben(QStringLiteral("ExtrasEditor"));
     }
-    if (!jaNein(m_meldungen, QStringLiteral("Soll die getätigte Auswahl für den Beginn der Vetloneingabe auch für "
-                                            "Vetlon gelten?")))
+    if (m_meldungen.melden(Boxart::Bestaetigung,
+                           QStringLiteral("Soll die getätigte Auswahl für den Beginn der Vetloneingabe auch für "
+                                          "Vetlon gelten?"),
+                           Knoepfe::JaNein)
+        != IDYES)
         return;
     TC_FORM_Haupt* h = haupt();
     QAction* zwilling = h && bekannt ? h->findChild<QAction*>(punkt->objectName()) : nullptr;
     if (!zwilling) {
-        mitteilen(m_meldungen, QStringLiteral("Die getroffene Auswahl konnte nicht an Vetlon übertragen werden, da der "
+        m_meldungen.melden(Boxart::Information,
+                           QStringLiteral("Die getroffene Auswahl konnte nicht an Vetlon übertragen werden, da der "
                                               "Sender unbekannt ist.\r\rBitte den Programmierer informieren."));
         return;
     }
     zwilling->setChecked(true);
     h->P_WriteIni(nullptr, nullptr, QStringLiteral("Extras"));
-    mitteilen(m_meldungen, QStringLiteral("Die getroffene Auswahl für den Beginn der Vetloneingabe wurde in Vetlon "
+    m_meldungen.melden(Boxart::Information,
+                       QStringLiteral("Die getroffene Auswahl für den Beginn der Vetloneingabe wurde in Vetlon "
                                           "gesetzt."));
 }
 

@@ -66,14 +66,16 @@ EditorLayout editorLayout(QSize client, int bildHoehe, int leisteHoehe, int stat
         l.reiter = QRect(0, bildHoehe, B, reiterHoehe);
         return l;
     }
-    const int links = B - kFeiertagsbreite;
+    // The column is as wide as the list, or as the calendar where this system's font makes it wider.
+    const int spalte = std::max(kFeiertagsbreite, kalendergroesse.width());
+    const int links = B - spalte;
     l.reiter = QRect(0, bildHoehe, std::max(0, links), reiterHoehe);
     const int oben = bildHoehe + 2;
-    l.kalender = QRect(links + (kFeiertagsbreite - kalendergroesse.width()) / 2, oben, kalendergroesse.width(),
+    l.kalender = QRect(links + (spalte - kalendergroesse.width()) / 2, oben, kalendergroesse.width(),
                        kalendergroesse.height());
-    l.jahr = QRect(links, oben + kalendergroesse.height(), kFeiertagsbreite, jahrHoehe);
+    l.jahr = QRect(links, oben + kalendergroesse.height(), spalte, jahrHoehe);
     const int listeOben = l.jahr.bottom() + 1;
-    l.feiertage = QRect(links, listeOben, kFeiertagsbreite, std::max(0, bildHoehe + reiterHoehe - listeOben));
+    l.feiertage = QRect(links, listeOben, spalte, std::max(0, bildHoehe + reiterHoehe - listeOben));
     return l;
 }
 

@@ -1,12 +1,16 @@
 // The main window's side of the editor: opening the visible editor and reloading afterwards.
 #include <QAction>
+#include <QEvent>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "editing/editor.h"
 #include "mainwindow/eingabe.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/kalendertage.h"
+#include "mainwindow/navigation.h"
+#include "mainwindow/suche.h"
 
 namespace vetlon {
 
@@ -36,6 +40,40 @@ void TC_FORM_Haupt::editorVerbinden()
     });
 }
 
+namespace {
+
+// Follows the visible editor to its end. Whether it had a file loaded is taken at each close
+// attempt, as the editor is gone by the time its end is handled.
+class Editorende : public QObject {
+public:
+    Editorende(TC_FORM_Haupt& haupt, TC_FORM_Editor& editor, int fehlerdialog)
+        : QObject(&haupt), m_haupt(haupt), m_editor(&editor), m_fehlerdialog(fehlerdialog)
+    {
+        editor.installEventFilter(this);
+        connect(&editor, &QObject::destroyed, this, [this] {
+            m_haupt.editorBeendet(m_fehlerdialog, m_dateiGeladen);
+            deleteLater();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        // Compared by address only: the filter also sees the events of the editor's destruction.
+        if (e->type() == QEvent::Close && obj == static_cast<QObject*>(m_editor))
+            m_dateiGeladen = m_editor->V_BL_EditorDateiGeladen;
+        return QObject::eventFilter(obj, e);
+    }
+
+private:
+    TC_FORM_Haupt& m_haupt;
+    TC_FORM_Editor* m_editor;
+    int m_fehlerdialog;
+    bool m_dateiGeladen = false;
+};
+
+} // namespace
+
 void TC_FORM_Haupt::C_MItem_VetloneditorClick()
 {
     if (vetloneditor) {
@@ -43,23 +81,35 @@ void TC_FORM_Haupt::C_MItem_VetloneditorClick()
         vetloneditor->activateWindow();
         return;
     }
+    P_Timer();
     m_engine.V_BL_DateiGespeichert = false;
+    // The editor's check run reports every error, whatever was silenced here.
+    const int fehlerdialog = m_engine.V_IN_Fehlerdialog;
+    m_engine.V_IN_Fehlerdialog = 1;
+    if (anzeigeteile && anzeigeteile->suche && anzeigeteile->suche->dialogOffen())
+        anzeigeteile->suche->dialog()->close();
     TC_FORM_Editor* e = editorErzeugen();
     e->setAttribute(Qt::WA_DeleteOnClose);
     // The main window waits while the file is edited, as its view must not run ahead of the file.
     e->setWindowModality(Qt::ApplicationModal);
     vetloneditor = e;
-    // The client area, made before any editor, goes before the editor when the main window is
-    // destroyed: the reload never runs on a main window that is half gone.
-    connect(e, &QObject::destroyed, centralWidget(), [this] {
-        if (!m_engine.V_BL_DateiGespeichert)
-            return;
-        m_engine.V_BL_DateiGespeichert = false;
-        if (m_engine.F_DateiLaden())
-            auswerten();
-    });
+    // Parented to the main window, which removes an open editor first when it is destroyed.
+    new Editorende(*this, *e, fehlerdialog);
     e->show();
     e->V_BL_EditorDateiGeladen = e->F_DateiLaden();
+}
+
+void TC_FORM_Haupt::editorBeendet(int fehlerdialog, bool editorDateiGeladen)
+{
+    m_engine.V_IN_Fehlerdialog = fehlerdialog;
+    // A file the main window could not load may exist now, loaded or created in the editor.
+    if (m_engine.V_BL_DateiGespeichert || (!m_engine.V_BL_DateiGeladen && editorDateiGeladen)) {
+        m_engine.V_BL_DateiGespeichert = false;
+        anzeigeNeuLaden();
+    } else if (isVisible()) {
+        C_RE_VetlonAnzeige->setFocus();
+        P_Caret();
+    }
 }
 
 } // namespace vetlon

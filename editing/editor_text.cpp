@@ -29,6 +29,31 @@ const QString kMeldungKopf = QStringLiteral("Die ersten 8 Zeilen (der Infobereic
 const QString kMeldungRahmen =
     QStringLiteral("Die Einleitungs- und Endezeile eines Vetlonblocks sind vor versehentlichem Überschreiben geschützt!");
 
+// Keys that type into the text: Backspace, Delete and every key that writes a visible character.
+bool tipptaste(const QKeyEvent* e)
+{
+    const int K = e->key();
+    if (K == Qt::Key_Backspace || K == Qt::Key_Delete || K == Qt::Key_Space || (K >= Qt::Key_0 && K <= Qt::Key_9)
+        || (K >= Qt::Key_A && K <= Qt::Key_Z))
+        return true;
+    const QString t = e->text();
+    return !t.isEmpty() && t.at(0).isPrint();
+}
+
+// Whether every line of `alt` still stands in `neu`, in the same order.
+bool istTeilfolge(const QStringList& alt, const QStringList& neu)
+{
+    qsizetype j = 0;
+    for (const QString& z : alt) {
+        while (j < neu.size() && neu[j] != z)
+            ++j;
+        if (j == neu.size())
+            return false;
+        ++j;
+    }
+    return true;
+}
+
 Zeilenblock zeilenblockSuchen(const std::function<QString(int)>& zeile, int n, int L, bool schutz)
 {
     Zeilenblock r;
@@ -77,9 +102,9 @@ int kopfzeilenblock(const QString& zeile)
     const int c = zeile.indexOf(u':');
     if (c < 0)
         return -1;
-    const QString kopf = zeile.left(c + 1);
+    const QStringView kopf = QStringView(zeile).left(c + 1);
     for (int k = 0; k < 15; ++k)
-        if (V_ST_Blocksyntax[k].left(c + 1) == kopf)
+        if (QStringView(V_ST_Blocksyntax[k]).left(c + 1) == kopf)
             return k;
     return -1;
 }
@@ -338,7 +363,9 @@ void TC_FORM_Editor::C_PSBT_leerzeileClick(QObject* Sender)
     P_CursorPos(true);
     if (!Sender && aendernBefehl) {
         C_RE_Vetlon->repaint();
+        m_leerzeileFuerDialog = true;
         aendernBefehl();
+        m_leerzeileFuerDialog = false;
     }
 }
 
@@ -346,12 +373,11 @@ void TC_FORM_Editor::C_PSBT_leerzeileClick(QObject* Sender)
 
 bool TC_FORM_Editor::eventFilter(QObject* obj, QEvent* e)
 {
-    if (obj == C_RE_Vetlon) {
-        if (e->type() == QEvent::KeyPress) {
-            bool schlucken = false;
-            tasteGedrueckt(static_cast<QKeyEvent*>(e), schlucken);
-            return schlucken;
-        }
+    if (obj == C_RE_Vetlon || obj == C_RE_Vetlon->viewport()) {
+        if (e->type() == QEvent::KeyPress)
+            return tasteVerarbeiten(static_cast<QKeyEvent*>(e));
+        if (e->type() == QEvent::InputMethod)
+            return eingabeVerarbeiten(static_cast<QInputMethodEvent*>(e));
         if (e->type() == QEvent::KeyRelease) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (!k->isAutoRepeat())
@@ -389,99 +415,181 @@ bool TC_FORM_Editor::eventFilter(QObject* obj, QEvent* e)
     return QMainWindow::eventFilter(obj, e);
 }
 
-void TC_FORM_Editor::tasteGedrueckt(QKeyEvent* e, bool& schlucken)
+TC_FORM_Editor::Rahmenstand TC_FORM_Editor::rahmenstand() const
 {
-    m_zeilenzahl = C_RE_Vetlon->document()->blockCount();
-    if (e->key() == Qt::Key_R && (e->modifiers() & Qt::ControlModifier)) {
-        schlucken = true;
-        return;
+    Rahmenstand r;
+    const bool schutz = C_MItem_Vetlonblockzeilenschutz->isChecked();
+    int i = 0;
+    for (QTextBlock b = C_RE_Vetlon->document()->begin(); b.isValid(); b = b.next(), ++i) {
+        const QString z = b.text();
+        if (i < 8)
+            r.kopf << z;
+        else if (schutz && (istEndezeile(z) || kopfzeilenblock(z) >= 0))
+            r.rahmen << z;
     }
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (V_BL_EditorDateiGeladen && m_schreibschutz && enter && caretZeile() > 7) {
-        const QTextCursor c = C_RE_Vetlon->textCursor();
-        if (!c.block().text().startsWith(u'@')) {
-            // Enter on a header line: a new empty line below it.
-            schlucken = true;
-            C_PSBT_leerzeileClick(C_RE_Vetlon);
-        } else if (c.positionInBlock() == 0) {
-            // Enter in front of an end line moves it down.
-            setzeSchreibschutz(false);
-        }
-    }
+    return r;
 }
 
-void TC_FORM_Editor::schadenRueckgaengig()
+void TC_FORM_Editor::rahmenMelden(bool kopf)
 {
-    setzeSchreibschutz(false);
-    C_RE_Vetlon->undo();
-    P_CursorPos(true);
+    // A held key reports once; its further presses are taken back silently.
+    if (m_tasteGemeldet)
+        return;
+    m_tasteGemeldet = true;
     Box b;
-    b.text = caretZeile() == 8 ? kMeldungKopf : kMeldungRahmen;
+    b.text = kopf ? kMeldungKopf : kMeldungRahmen;
+    m_meldungen.melden(Ton::Information, b);
+}
+
+bool TC_FORM_Editor::rahmenGeschuetzt(const std::function<void()>& aenderung)
+{
+    if (m_rahmenVeraltet) {
+        m_rahmen = rahmenstand();
+        m_rahmenVeraltet = false;
+    }
+    QTextDocument* d = C_RE_Vetlon->document();
+    const int schritte = d->availableUndoSteps();
+    aenderung();
+    if (!m_rahmenVeraltet)
+        return false;
+    Rahmenstand neu = rahmenstand();
+    const bool kopf = neu.kopf != m_rahmen.kopf;
+    if (!V_BL_EditorDateiGeladen || (!kopf && istTeilfolge(m_rahmen.rahmen, neu.rahmen))) {
+        m_rahmen = std::move(neu);
+        m_rahmenVeraltet = false;
+        return true;
+    }
+    // A protected line was joined, overtyped or removed: the change goes again, and it cannot
+    // be redone.
+    if (d->availableUndoSteps() > schritte) {
+        setzeSchreibschutz(false);
+        C_RE_Vetlon->undo();
+        d->clearUndoRedoStacks(QTextDocument::RedoStack);
+    }
+    m_rahmenVeraltet = true;
+    P_CursorPos(true);
+    rahmenMelden(kopf);
+    return true;
+}
+
+bool TC_FORM_Editor::tasteVerarbeiten(QKeyEvent* e)
+{
+    if (!e->isAutoRepeat())
+        m_tasteGemeldet = false;
+    if (e->key() == Qt::Key_R && (e->modifiers() & Qt::ControlModifier))
+        return true;
+    if (e->matches(QKeySequence::Undo)) {
+        C_MItem_RueckgaengigClick();
+        return true;
+    }
+    // Protection and paste as they stand now: the caret or the clipboard may have changed
+    // since the last update.
+    P_CursorPos(true);
+    const bool geschuetzt = m_schreibschutz;
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    QTextCursor c = C_RE_Vetlon->textCursor();
+    if (V_BL_EditorDateiGeladen && geschuetzt && enter && caretZeile() > 7) {
+        if (!c.block().text().startsWith(u'@')) {
+            // Enter on a header line: a new empty line below it.
+            C_PSBT_leerzeileClick(C_RE_Vetlon);
+            return true;
+        }
+        if (c.positionInBlock() == 0)
+            setzeSchreibschutz(false);  // Enter in front of an end line moves it down
+    }
+    // Tab on a protected line is ignored, rather than taking the focus out of the text.
+    if (geschuetzt && (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+        && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return true;
+    const bool einfuegen = geschuetzt && e->matches(QKeySequence::Paste) && C_MItem_Einfuegen->isEnabled();
+    // Qt merges neighbouring deletions into one undo step; one that crosses a line end stands
+    // alone, so that taking it back takes back nothing else.
+    const bool ohneZusatz = !(e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+    const bool zeilengrenze = !c.hasSelection() && ohneZusatz
+                              && ((e->key() == Qt::Key_Backspace && c.atBlockStart() && !c.atStart())
+                                  || (e->key() == Qt::Key_Delete && c.atBlockEnd() && !c.atEnd()));
+    bool geaendert = false;
+    if (e->matches(QKeySequence::Redo)) {
+        // Redo only brings back states the protection has let pass.
+        static_cast<QObject*>(C_RE_Vetlon)->event(e);
+    } else {
+        geaendert = rahmenGeschuetzt([&] {
+            if (einfuegen) {
+                P_PasteFromClipboard(zwischenablageText(),
+                                     QStringLiteral("wurde der Inhalt der Zwischenablage direkt eingefügt."));
+                return;
+            }
+            if (zeilengrenze && !geschuetzt) {
+                c.beginEditBlock();
+                e->key() == Qt::Key_Backspace ? c.deletePreviousChar() : c.deleteChar();
+                c.endEditBlock();
+                C_RE_Vetlon->setTextCursor(c);
+                C_RE_Vetlon->ensureCursorVisible();
+                return;
+            }
+            static_cast<QObject*>(C_RE_Vetlon)->event(e);
+        });
+    }
+    P_CursorPos(true);
+    if (geschuetzt && !geaendert && V_BL_EditorDateiGeladen)
+        geschuetzteTasteMelden(e);
+    return true;
+}
+
+bool TC_FORM_Editor::eingabeVerarbeiten(QInputMethodEvent* e)
+{
+    if (e->commitString().isEmpty())
+        return false;
+    if (m_schreibschutz)
+        return true;  // composed text goes nowhere on a protected line
+    m_tasteGemeldet = false;
+    rahmenGeschuetzt([&] { static_cast<QObject*>(C_RE_Vetlon)->event(e); });
+    P_CursorPos(true);
+    return true;
+}
+
+void TC_FORM_Editor::geschuetzteTasteMelden(const QKeyEvent* e)
+{
+    // Keys that type nothing and shortcuts are no attempt to change the line.
+    if (!tipptaste(e))
+        return;
+    const int K = e->key();
+    const Qt::KeyboardModifiers mod = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (mod == Qt::AltModifier)
+        return;
+    if (mod == Qt::ControlModifier && K != Qt::Key_V && K != Qt::Key_X)
+        return;
+    if (mod == (Qt::ControlModifier | Qt::AltModifier) && K != Qt::Key_E && K != Qt::Key_Q && K != Qt::Key_Less)
+        return;
+    const QTextCursor c = C_RE_Vetlon->textCursor();
+    const QString zeile = c.block().text();
+    const QString zeichen = e->text().toUpper();
+    if (!zeichen.isEmpty() && !zeile.isEmpty() && zeichen[0] == zeile[0] && zeichen != QStringLiteral("*")
+        && zeichen != QStringLiteral("+") && zeichen != QStringLiteral("@"))
+        return;
+    if (c.blockNumber() == 0 && (K == Qt::Key_D || K == Qt::Key_E))
+        return;
+    if (mod == Qt::ControlModifier && K == Qt::Key_V && C_MItem_Einfuegen->isEnabled())
+        return;
+    if (m_tasteGemeldet)
+        return;
+    m_tasteGemeldet = true;
+    Box b;
+    b.text = c.blockNumber() <= 7 ? kMeldungKopf : kMeldungRahmen;
     m_meldungen.melden(Ton::Information, b);
 }
 
 void TC_FORM_Editor::tasteLosgelassen(QKeyEvent* e)
 {
+    (void)e;
     P_CursorPos(true);
-    if (!V_BL_EditorDateiGeladen)
-        return;
-    const int K = e->key();
-    const Qt::KeyboardModifiers mod = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    const bool strgX = K == Qt::Key_X && mod == Qt::ControlModifier;
-    const bool entfernt = C_RE_Vetlon->document()->blockCount() < m_zeilenzahl;
-    const QTextCursor c = C_RE_Vetlon->textCursor();
-    const QString zeile = c.block().text();
-
-    if (m_schreibschutz) {
-        const bool tipptaste = K == Qt::Key_Backspace || K == Qt::Key_Delete || !e->text().isEmpty()
-                               || (K >= Qt::Key_Space && K <= Qt::Key_AsciiTilde) || K > 0xff && K < 0x1000000;
-        if (!tipptaste)
-            return;
-        if (mod == Qt::AltModifier)
-            return;
-        if (mod == Qt::ControlModifier && K != Qt::Key_V && K != Qt::Key_X)
-            return;
-        if (mod == (Qt::ControlModifier | Qt::AltModifier) && K != Qt::Key_E && K != Qt::Key_Q && K != Qt::Key_Less)
-            return;
-        if (K == Qt::Key_Backspace && entfernt) {
-            const QTextDocument* d = C_RE_Vetlon->document();
-            bool schaden = d->blockCount() < 8 || d->findBlockByNumber(7).text() != emailzeile();
-            if (!schaden && c.blockNumber() > 7)
-                schaden = istEndezeile(zeile) ? zeile != kEndeZeile : !istKopfvorlage(zeile);
-            if (schaden)
-                schadenRueckgaengig();
-            else
-                P_EndeAnzeigen();
-            return;
-        }
-        if ((K == Qt::Key_Delete || strgX) && entfernt)
-            return;
-        const QString zeichen = e->text().toUpper();
-        if (!zeichen.isEmpty() && !zeile.isEmpty() && zeichen[0] == zeile[0] && zeichen != QStringLiteral("*")
-            && zeichen != QStringLiteral("+") && zeichen != QStringLiteral("@"))
-            return;
-        if (c.blockNumber() == 0 && (K == Qt::Key_D || K == Qt::Key_E))
-            return;
-        if (mod == Qt::ControlModifier && K == Qt::Key_V && C_MItem_Einfuegen->isEnabled())
-            return;
-        Box b;
-        b.text = c.blockNumber() <= 7 ? kMeldungKopf : kMeldungRahmen;
-        m_meldungen.melden(Ton::Information, b);
-        return;
-    }
-    if ((K == Qt::Key_Backspace || K == Qt::Key_Delete || strgX) && entfernt) {
-        // A frame line joined onto the caret line is taken back.
-        const QString rest = zeile.mid(c.positionInBlock());
-        if (rest == kEndeZeile || istKopfvorlage(rest)) {
-            schadenRueckgaengig();
-            return;
-        }
-    }
-    P_EndeAnzeigen();
+    if (V_BL_EditorDateiGeladen)
+        P_EndeAnzeigen();
 }
 
 void TC_FORM_Editor::C_MItem_VetlonblockzeilenschutzClick()
 {
+    m_rahmenVeraltet = true;  // the protected lines are others now
     P_CursorPos(true);
     if (!C_MItem_Vetlonblockzeilenschutz->isChecked()) {
         Box b;
@@ -544,8 +652,9 @@ void TC_FORM_Editor::C_MItem_BearbeitenClick()
 
 void TC_FORM_Editor::C_MItem_AusschneidenClick()
 {
+    m_tasteGemeldet = false;
     if (!m_schreibschutz)
-        C_RE_Vetlon->cut();
+        rahmenGeschuetzt([this] { C_RE_Vetlon->cut(); });
 }
 
 void TC_FORM_Editor::C_MItem_KopierenClick()
@@ -564,8 +673,11 @@ void TC_FORM_Editor::C_MItem_KopierenClick()
 void TC_FORM_Editor::C_MItem_EinfuegenClick()
 {
     P_CursorPos(true);
+    m_tasteGemeldet = false;
     if (C_MItem_Einfuegen->isEnabled())
-        P_PasteFromClipboard(zwischenablageText(), QStringLiteral("wurde der Inhalt der Zwischenablage direkt eingefügt."));
+        rahmenGeschuetzt([this] {
+            P_PasteFromClipboard(zwischenablageText(), QStringLiteral("wurde der Inhalt der Zwischenablage direkt eingefügt."));
+        });
     else
         m_meldungen.ton(Ton::Standard);
 }

@@ -71,18 +71,6 @@ private:
     QPlainTextEdit& m_text;
 };
 
-// Commands of other parts of the editor that act on the text: off while the list shows.
-const char* const kTextbefehle[] = {"C_MItem_SuchenNach", "C_TBu_suchen",     "C_MItem_Ersetzen",    "C_TBu_ersetzen",
-                                    "C_MItem_Sortieren",  "C_TBu_sortieren",  "C_MItem_Verstrichene", "C_TBu_verstrichene",
-                                    "C_MItem_Aktivieren"};
-
-void textbefehle(QWidget& editor, bool an)
-{
-    for (const char* name : kTextbefehle)
-        if (auto* a = editor.findChild<QAction*>(QLatin1String(name)))
-            a->setEnabled(an);
-}
-
 } // namespace
 
 const QString Pruefliste::kKeineFehler = QStringLiteral("Die Vetlonliste enthält keine formalen Fehler.");
@@ -255,7 +243,7 @@ void Pruefliste::C_MItem_Hintergrund_WindowsPrueflisteClick()
 
 void Pruefliste::textbefehleZurueck()
 {
-    textbefehle(m_editor, true);
+    m_editor.textbefehle(true);
     C_MItem_AufFehlerUeberpruefen->setEnabled(true);
     if (m_editor.suche)
         m_editor.suche->C_MItem_NaechstesSuchen->setEnabled(m_editor.suche->V_BL_Suchbegriff);
@@ -295,7 +283,7 @@ void Pruefliste::befehleFuerListe()
                        e.C_MItem_VetlonKopieren, e.C_TBu_VetlonKopieren, e.C_MItem_VetlonVerschieben,
                        e.C_TBu_verschieben, C_MItem_AufFehlerUeberpruefen})
         a->setEnabled(false);
-    textbefehle(e, false);
+    e.textbefehle(false);
     if (auto* a = e.findChild<QAction*>(QStringLiteral("C_MItem_NaechstesSuchen")))
         a->setEnabled(false);
     for (QPushButton* b : {e.C_PSBT_neu, e.C_PSBT_loeschen, e.C_PSBT_leerzeile, e.C_PSBT_aendern})

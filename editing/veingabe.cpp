@@ -21,6 +21,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include "mainwindow/datumsfeld.h"
 #include "editing/ausnahmen.h"
 #include "editing/editor.h"
 #include "editing/vb_ermitteln.h"
@@ -48,9 +49,9 @@ std::function<int(QDialog&)>& anzeigehaken()
     return h;
 }
 
-QDateEdit* datumsfeld(QWidget* parent, const char* name)
+QDateEdit* datumsfeld(Meldungen& meldungen, QWidget* parent, const char* name)
 {
-    auto* d = new QDateEdit(parent);
+    auto* d = new Datumsfeld(meldungen, parent);
     d->setObjectName(QString::fromLatin1(name));
     d->setDisplayFormat(kFormatLang);
     d->setDateRange(kMinimum, kMaximum);
@@ -170,7 +171,7 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     auto* gDatum = new QGroupBox(QStringLiteral("Vetlondatum, an dem der Vetlon (erstmalig) fällig ist."), f);
     gDatum->setObjectName(QStringLiteral("C_GRBX_Datum"));
     auto* lDatum = new QGridLayout(gDatum);
-    C_DTP_Datum = datumsfeld(gDatum, "C_DTP_Datum");
+    C_DTP_Datum = datumsfeld(m_meldungen, gDatum, "C_DTP_Datum");
     C_CHBX_GebJahr = pruefkasten(gDatum, "C_CHBX_GebJahr", QStringLiteral("&Jahr unbekannt"));
     C_CHBX_Februar = pruefkasten(gDatum, "C_CHBX_Februar", QStringLiteral("&letzter Februartag"));
     C_CMBX_WoTag = liste(gDatum, "C_CMBX_WoTag",
@@ -205,7 +206,7 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     C_RDBT_Tag->setObjectName(QStringLiteral("C_RDBT_Tag"));
     C_RDBT_Woche = new QRadioButton(QStringLiteral("&Wochen(n)"), gDatum);
     C_RDBT_Woche->setObjectName(QStringLiteral("C_RDBT_Woche"));
-    C_DTP_Ferienende = datumsfeld(gDatum, "C_DTP_Ferienende");
+    C_DTP_Ferienende = datumsfeld(m_meldungen, gDatum, "C_DTP_Ferienende");
     // Two radio groups side by side in one box need their own exclusive groups.
     auto* einheit = new QWidget(gDatum);
     auto* lEinheit = new QHBoxLayout(einheit);
@@ -297,8 +298,9 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     lAlarm->addWidget(C_CHBX_Alarm);
     lAlarm->addWidget(C_DTP_Alarm);
     lAlarm->addWidget(C_PSBT_Alarmeinstellungen);
-    reihe->addWidget(gFarbe);
-    reihe->addWidget(gAlarm);
+    // The colour list shows a swatch before its name and needs the room.
+    reihe->addWidget(gFarbe, 1);
+    reihe->addWidget(gAlarm, 1);
     haupt->addLayout(reihe);
 
     // Options.
@@ -320,8 +322,8 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     m_zeitraumgruppe = gZeitraum;
     auto* lZeitraum = new QHBoxLayout(gZeitraum);
     C_CHBX_Zeitraum = pruefkasten(gZeitraum, "C_CHBX_Zeitraum", QStringLiteral("Vetlon nur in diesem &Zeitraum ausgeben"));
-    C_DTP_Beginn = datumsfeld(gZeitraum, "C_DTP_Beginn");
-    C_DTP_Ende = datumsfeld(gZeitraum, "C_DTP_Ende");
+    C_DTP_Beginn = datumsfeld(m_meldungen, gZeitraum, "C_DTP_Beginn");
+    C_DTP_Ende = datumsfeld(m_meldungen, gZeitraum, "C_DTP_Ende");
     lZeitraum->addWidget(C_CHBX_Zeitraum);
     C_PSBT_BeginnBerechnen = rechnerknopf(gZeitraum, "C_PSBT_BeginnBerechnen");
     C_PSBT_EndeBerechnen = rechnerknopf(gZeitraum, "C_PSBT_EndeBerechnen");

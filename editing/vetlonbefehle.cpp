@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTextBlock>
 #include <QTimeEdit>
+#include <utility>
 
 #include "editing/ausnahmetage.h"
 #include "editing/editor.h"
@@ -79,6 +80,10 @@ bool istBefehl(QObject* Sender, const char* name)
 void TC_FORM_Editor::vetlonbefehleVerbinden()
 {
     connect(C_PSBT_neu, &QPushButton::clicked, this, [this] { C_PSBT_neuClick(C_PSBT_neu); });
+    // The change commands name themselves, so the dialog's Cancel knows they inserted no line.
+    connect(C_PSBT_aendern, &QPushButton::clicked, this, [this] { C_PSBT_aendernClick(C_PSBT_aendern); });
+    for (QAction* a : {C_MItem_VetlonAendern, C_TBu_aendern})
+        connect(a, &QAction::triggered, this, [this, a] { C_PSBT_aendernClick(a); });
     aendernBefehl = [this] { C_PSBT_aendernClick(nullptr); };
     verschiebenBefehl = [this] { C_MItem_VetlonVerschiebenClick(); };
     for (QAction* a : {C_MItem_VetlonKopieren, C_TBu_VetlonKopieren})
@@ -163,6 +168,9 @@ void TC_FORM_Editor::C_PSBT_neuClick(QObject* Sender)
 
 void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender)
 {
+    // Only the blank-line command's own line is taken back on Cancel; a blank line that was
+    // there before, and the changed mark of other edits, stay.
+    const bool eigeneLeerzeile = std::exchange(m_leerzeileFuerDialog, false);
     if (!V_BL_EditorDateiGeladen)
         return;
     bool kopie = istBefehl(Sender, "C_MItem_VetlonKopieren");
@@ -262,7 +270,7 @@ void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender)
         QTextCursor c = C_RE_Vetlon->textCursor();
         c.clearSelection();
         C_RE_Vetlon->setTextCursor(c);
-        if (!Sender && L.trimmed().isEmpty() && nummer > 0) {
+        if (eigeneLeerzeile && L.trimmed().isEmpty() && nummer > 0) {
             // The blank line the blank-line command inserted for this dialog goes again.
             QTextCursor weg(C_RE_Vetlon->document()->findBlockByNumber(nummer));
             weg.movePosition(QTextCursor::PreviousBlock, QTextCursor::MoveAnchor);

@@ -504,7 +504,9 @@ void TC_FORM_Editor::wartungVerbinden()
 
 namespace {
 
-void imHintergrund(TC_FORM_Haupt& haupt, const std::function<void(Wartung&)>& befehl)
+// Runs a maintenance command in a hidden editor, which saves with backup when it closes; true
+// when the file was written.
+bool imHintergrund(TC_FORM_Haupt& haupt, const std::function<void(Wartung&)>& befehl)
 {
     Auswertung& engine = haupt.engine();
     engine.V_BL_DateiGespeichert = false;
@@ -514,9 +516,20 @@ void imHintergrund(TC_FORM_Haupt& haupt, const std::function<void(Wartung&)>& be
         befehl(*e->wartung);
     e->close();  // a changed hidden editor saves with backup
     delete e;
-    if (engine.V_BL_DateiGespeichert) {
-        engine.V_BL_DateiGespeichert = false;
-        haupt.C_MItem_neuladenClick(nullptr);
+    return engine.V_BL_DateiGespeichert;
+}
+
+// The main window's command around it: the countdown stops; a written file empties the
+// display and reloads, otherwise the display takes the focus back.
+void imHauptfenster(TC_FORM_Haupt& haupt, const std::function<void(Wartung&)>& befehl)
+{
+    haupt.P_Timer();
+    if (imHintergrund(haupt, befehl)) {
+        haupt.engine().V_BL_DateiGespeichert = false;
+        haupt.anzeigeNeuLaden();
+    } else if (haupt.isVisible()) {
+        haupt.C_RE_VetlonAnzeige->setFocus();
+        haupt.P_Caret();
     }
 }
 
@@ -524,12 +537,17 @@ void imHintergrund(TC_FORM_Haupt& haupt, const std::function<void(Wartung&)>& be
 
 void verstricheneImHintergrund(TC_FORM_Haupt& haupt, QObject* Sender, int V_IN_LoeschenFrist)
 {
-    imHintergrund(haupt, [&](Wartung& w) { w.C_MItem_VerstricheneClick(Sender, V_IN_LoeschenFrist); });
+    imHauptfenster(haupt, [&](Wartung& w) { w.C_MItem_VerstricheneClick(Sender, V_IN_LoeschenFrist); });
+}
+
+bool verstricheneBeimStart(TC_FORM_Haupt& haupt, int V_IN_LoeschenFrist)
+{
+    return imHintergrund(haupt, [&](Wartung& w) { w.C_MItem_VerstricheneClick(nullptr, V_IN_LoeschenFrist); });
 }
 
 void aktivierenImHintergrund(TC_FORM_Haupt& haupt)
 {
-    imHintergrund(haupt, [](Wartung& w) { w.C_MItem_AktivierenClick(); });
+    imHauptfenster(haupt, [](Wartung& w) { w.C_MItem_AktivierenClick(); });
 }
 
 void wartungImHauptfensterVerbinden(TC_FORM_Haupt& haupt)

@@ -50,6 +50,16 @@ QString ohnePlus(QString text)
     return text.trimmed();
 }
 
+// A line break typed or pasted into a text field would split the appointment line: each one
+// becomes a blank, as the display shows it.
+QString einzeilig(QString text)
+{
+    for (QChar& c : text)
+        if (c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    return text;
+}
+
 bool istZiffer(QChar c)
 {
     return c >= u'0' && c <= u'9';
@@ -214,11 +224,11 @@ std::optional<QString> zeileBauen(const Eintragswerte& w, const QDate& heute, co
     if (!w.ausnahmetage.isEmpty() && b != 12)
         zeile += QStringLiteral(" ~-") + w.ausnahmetage.join(u',') + QStringLiteral("-~");
 
-    zeile += u' ' + w.text1;
+    zeile += u' ' + einzeilig(w.text1);
     if (b == 8)
-        zeile += QStringLiteral(" |") + w.text2;
+        zeile += QStringLiteral(" |") + einzeilig(w.text2);
     else if (b == 13 && !w.text2.isEmpty())
-        zeile += QStringLiteral(" | ") + w.text2;
+        zeile += QStringLiteral(" | ") + einzeilig(w.text2);
 
     if (w.deaktiviert)
         zeile.prepend(u'~');

@@ -1,6 +1,9 @@
 // Occurrence output and alarm collection.
 #include "evaluation/auswertung.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace vetlon {
 
 namespace {
@@ -52,6 +55,19 @@ QString zweiziffern(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
+// One string of the pieces, allocated once at its final size.
+QString verbinden(std::initializer_list<QStringView> teile)
+{
+    qsizetype n = 0;
+    for (const QStringView t : teile)
+        n += t.size();
+    QString s(n, Qt::Uninitialized);
+    QChar* ziel = s.data();
+    for (const QStringView t : teile)
+        ziel = std::copy(t.begin(), t.end(), ziel);
+    return s;
+}
+
 QChar zeichenAn(const QString& s, int spalte)
 {
     return spalte >= 1 && spalte <= s.size() ? s.at(spalte - 1) : QChar();
@@ -59,10 +75,36 @@ QChar zeichenAn(const QString& s, int spalte)
 
 } // namespace
 
+Auswertung::Tagestexte Auswertung::tagestexteBauen(int tag) const
+{
+    Tagestexte t;
+    t.gebaut = true;
+    const QDate datum = datumAusTag(tag);
+    t.tag = QString::number(datum.year() * 10000 + datum.month() * 100 + datum.day()) + u' ';
+    t.datum = F_WoDatum(tag);
+    if (optionen.C_MItem_KWBeginn)
+        t.kw = QStringLiteral("KW ") + zweiziffern(datum.weekNumber()) + QStringLiteral(" - ");
+    else if (optionen.C_MItem_KWEnde)
+        t.kw = QStringLiteral(" - KW ") + zweiziffern(datum.weekNumber());
+    return t;
+}
+
+const Auswertung::Tagestexte& Auswertung::tagestexte(int tag, Tagestexte& ersatz)
+{
+    const qint64 i = qint64(tag) - V_IN_Zeitraumbeginn;
+    if (i >= 0 && i < qint64(m_tagestexte.size())) {
+        Tagestexte& t = m_tagestexte[size_t(i)];
+        if (!t.gebaut)
+            t = tagestexteBauen(tag);
+        return t;
+    }
+    ersatz = tagestexteBauen(tag);
+    return ersatz;
+}
+
 void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_vetlonblock)
 {
-    const QTime uhrzeit = uhr().jetzt().time();
-    const int jetzt = uhrzeit.hour() * 60 + uhrzeit.minute();
+    const int jetzt = jetztMinute();
     const int block = qBound(0, V_WD_vetlonblock, 21);
     const QString& blockname = V_ST_Blocknamen[size_t(block)];
     const bool dateizeile = V_IN_aktZeile >= 0 && V_IN_aktZeile < V_SL_Vetlondatei.size();
@@ -72,20 +114,26 @@ void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_v
     bool veto = F_NichtinFerien(V_ST_Vetlontext);
     if (!F_imZeitraum(V_ST_Vetlontext, blockname))
         veto = true;
-    const QString alarmtext = V_ST_Vetlontext.mid(1, 5);
+    // A finding quotes the field as it stood; the copy shares the text until a field is cut off.
     int stunde = 0, minute = 0;
     bool alarmOk = true;
-    const bool alarm = F_Alarmzeit(V_ST_Vetlontext, stunde, minute, alarmOk);
-    if (alarm && !alarmOk)
-        P_FehlerML(QStringLiteral(" ") + QM + zeile + QM + QStringLiteral(" enthält die ungültige Alarmzeit ") + QM + alarmtext
-                       + QM + QStringLiteral("."),
-                   V_IN_aktZeile, blockname, false);
-    const QString farbtext = V_ST_Vetlontext.mid(1, 2);
+    bool alarm = false;
+    {
+        const QString vorher = V_ST_Vetlontext;
+        alarm = F_Alarmzeit(V_ST_Vetlontext, stunde, minute, alarmOk);
+        if (alarm && !alarmOk)
+            P_FehlerML(QStringLiteral(" ") + QM + zeile + QM + QStringLiteral(" enthält die ungültige Alarmzeit ") + QM
+                           + vorher.mid(1, 5) + QM + QStringLiteral("."),
+                       V_IN_aktZeile, blockname, false);
+    }
     int farbcode = 0;
-    if (!F_Farbcode_ok(farbcode))
-        P_FehlerML(QStringLiteral(" ") + QM + zeile + QM + QStringLiteral(" enthält den ungültigen Farbcode ") + QM + farbtext
-                       + QM + QStringLiteral(".\r\rEs wird daher der Standardfarbcode berücksichtigt."),
-                   V_IN_aktZeile, blockname, false);
+    {
+        const QString vorher = V_ST_Vetlontext;
+        if (!F_Farbcode_ok(farbcode))
+            P_FehlerML(QStringLiteral(" ") + QM + zeile + QM + QStringLiteral(" enthält den ungültigen Farbcode ") + QM
+                           + vorher.mid(1, 2) + QM + QStringLiteral(".\r\rEs wird daher der Standardfarbcode berücksichtigt."),
+                       V_IN_aktZeile, blockname, false);
+    }
     if (F_Ausnahmetag(V_ST_Vetlontext, blockname))
         veto = true;
 
@@ -139,41 +187,42 @@ void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_v
     if (V_BL_Alarmmodus)
         return;
 
-    const QDate datum = datumAusTag(tag);
     const bool imFenster = V_IN_Differenz >= 0 && V_IN_Differenz <= V_IN_Zeitraumlaenge;
+    Tagestexte ersatz;
+    const Tagestexte& t = tagestexte(tag, ersatz);
     V_RD_VetlonM r;
-    r.tag = QString::number(datum.year() * 10000 + datum.month() * 100 + datum.day()) + u' ';
+    r.tag = t.tag;
     r.zeile = dateizeile ? V_IN_aktZeile : -8;
     r.farbe = farbcode;
     r.block = block;
     if (imFenster && size_t(V_IN_Differenz) < V_BL_Ausgabetag.size())
         V_BL_Ausgabetag[size_t(V_IN_Differenz)] = true;
 
+    // The calendar week stands in front or at the end; t.kw is empty without it.
+    const bool kwVorn = optionen.C_MItem_KWBeginn;
     if (!imFenster) {
-        r.text = QStringLiteral("*** Fehler: V_IN_Differenz = ") + QString::number(V_IN_Differenz)
-            + QStringLiteral(". Es handelt sich um den Vetlon in Zeile ") + QString::number(r.zeile)
-            + QStringLiteral(" im Vetloneditor: ") + V_ST_Vetlontext;
-    } else if (V_WD_Ansicht != 0) {
-        r.text = F_WoDatum(tag) + u' ' + V_ST_verb + V_ST_Vetlontext;
+        r.text = (kwVorn ? t.kw : QString()) + QStringLiteral("*** Fehler: V_IN_Differenz = ")
+            + QString::number(V_IN_Differenz) + QStringLiteral(". Es handelt sich um den Vetlon in Zeile ")
+            + QString::number(r.zeile) + QStringLiteral(" im Vetloneditor: ") + V_ST_Vetlontext
+            + (kwVorn ? QString() : t.kw);
     } else {
+        // The day words of the view "Heute" for the days around today, else the date text.
+        QString tagwortteil;
         const int x = tag - heute();
-        if (x >= -7 && x <= 7) {
-            const QString einschub = optionen.C_MItem_WTagHeute
-                ? QStringLiteral(" (") + V_ST_Wochentag[size_t(((V_WD_Wochentag + V_IN_Differenz) % 7 + 7) % 7)]
-                    + QStringLiteral(") ")
-                : QStringLiteral(" ");
-            r.text = tagwort(x) + einschub + V_ST_verb + V_ST_Vetlontext;
-        } else {
-            r.text = F_WoDatum(tag) + u' ' + V_ST_verb + V_ST_Vetlontext;
+        if (V_WD_Ansicht == 0 && x >= -7 && x <= 7) {
+            tagwortteil = tagwort(x)
+                + (optionen.C_MItem_WTagHeute
+                       ? QStringLiteral(" (") + V_ST_Wochentag[size_t(((V_WD_Wochentag + V_IN_Differenz) % 7 + 7) % 7)]
+                           + QStringLiteral(") ")
+                       : QStringLiteral(" "));
         }
+        const QStringView kw(t.kw);
+        const QStringView kopf = tagwortteil.isNull() ? QStringView(t.datum) : QStringView(tagwortteil);
+        const QStringView blank = tagwortteil.isNull() ? QStringView(u" ") : QStringView();
+        r.text = verbinden({kwVorn ? kw : QStringView(), kopf, blank, V_ST_verb, V_ST_Vetlontext, kwVorn ? QStringView() : kw});
     }
 
-    if (optionen.C_MItem_KWBeginn)
-        r.text = QStringLiteral("KW ") + zweiziffern(datum.weekNumber()) + QStringLiteral(" - ") + r.text;
-    else if (optionen.C_MItem_KWEnde)
-        r.text += QStringLiteral(" - KW ") + zweiziffern(datum.weekNumber());
-
-    V_RD_Vetlonliste.append(r);
+    V_RD_Vetlonliste.append(std::move(r));
 }
 
 void Auswertung::P_AnzeigeF(const QString& V_ST_text, int V_WD_vetlonblock)

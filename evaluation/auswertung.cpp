@@ -2,6 +2,7 @@
 #include "evaluation/auswertung.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace vetlon {
@@ -49,14 +50,33 @@ int schluesselVergleich(const V_RD_VetlonM& a, const V_RD_VetlonM& b)
     return c < 0 ? -vorzeichen : (c > 0 ? vorzeichen : 0);
 }
 
-// Clears the running flag on every way out of a run.
-struct Laufflagge {
-    bool& flagge;
-    explicit Laufflagge(bool& f) : flagge(f) { flagge = true; }
-    ~Laufflagge() { flagge = false; }
+} // namespace
+
+// Sets the running flag and reads the clock for a run; undoes both on every way out.
+struct Laufrahmen {
+    Auswertung& a;
+    explicit Laufrahmen(Auswertung& auswertung) : a(auswertung)
+    {
+        a.V_BL_Auswertung = true;
+        a.laufzeitLesen();
+    }
+    ~Laufrahmen()
+    {
+        a.V_BL_Auswertung = false;
+        a.m_lauf.gueltig = false;
+        a.m_tagestexte.clear();
+    }
+    // The window is known: one slot of shared day texts per day.
+    void fenster(int laenge) { a.m_tagestexte.assign(size_t(laenge) + 1, Auswertung::Tagestexte{}); }
 };
 
-} // namespace
+void Auswertung::laufzeitLesen()
+{
+    m_lauf.jetzt = m_uhr.jetzt();
+    m_lauf.heute = tagAusDatum(m_lauf.jetzt.date());
+    m_lauf.minute = m_lauf.jetzt.time().hour() * 60 + m_lauf.jetzt.time().minute();
+    m_lauf.gueltig = true;
+}
 
 void Auswertung::P_ErgebnisseSortieren(QVector<V_RD_VetlonM>& liste, int hi)
 {
@@ -117,11 +137,53 @@ qint64 tagwert(const QString& tag)
     return w * 2 + (letztes == u'9' ? 1 : 0);
 }
 
+// One record in the sort, kept small so that the partitioning moves little.
 struct Eintrag {
-    qint64 tag;
     const QString* text;
-    int index;
+    quint64 kopf;   // the four code units of the text after `gleich`, zero-padded
+    qint32 tag;
+    qint32 index;
+    qint32 gleich;  // length of the head that every text with this tag shares
 };
+
+// Four UTF-16 code units from `von`, the first in the highest bits, zero past the end. Two heads
+// that differ order their texts as the full ordinal comparison would; equal heads decide nothing.
+quint64 kopfwert(const QString& text, qsizetype von)
+{
+    quint64 k = 0;
+    for (qsizetype i = von; i < von + 4; ++i)
+        k = (k << 16) | (i < text.size() ? text.at(i).unicode() : 0u);
+    return k;
+}
+
+qsizetype gemeinsamerAnfang(const QString& a, const QString& b, qsizetype hoechstens)
+{
+    qsizetype n = 0;
+    while (n < hoechstens && a.at(n) == b.at(n))
+        ++n;
+    return n;
+}
+
+// Texts with equal tags share the date words of their day: the comparison starts after them.
+void koepfeSetzen(std::vector<Eintrag>& v)
+{
+    struct Gruppe {
+        const QString* erster;
+        qsizetype gleich;
+    };
+    std::unordered_map<qint32, Gruppe> gruppen;
+    gruppen.reserve(v.size() / 16 + 1);
+    for (const Eintrag& e : v) {
+        auto [it, neu] = gruppen.try_emplace(e.tag, Gruppe{e.text, e.text->size()});
+        if (!neu)
+            it->second.gleich =
+                gemeinsamerAnfang(*it->second.erster, *e.text, std::min(it->second.gleich, e.text->size()));
+    }
+    for (Eintrag& e : v) {
+        e.gleich = qint32(gruppen.at(e.tag).gleich);
+        e.kopf = kopfwert(*e.text, e.gleich);
+    }
+}
 
 } // namespace
 
@@ -136,14 +198,18 @@ void Auswertung::P_Quicksort(QVector<V_RD_VetlonM>& liste, int lo, int hi)
     for (int k = lo; k <= hi; ++k) {
         const qint64 t = tagwert(liste[k].tag);
         einheitlich = einheitlich && t >= 0;
-        v.push_back({t, &liste[k].text, k});
+        v.push_back({&liste[k].text, 0, qint32(t), k, 0});
     }
     if (einheitlich) {
-        // Equal-length tags decide on their own unless they are equal.
+        // Equal-length tags decide on their own unless they are equal; then the texts, from
+        // where the texts of that tag begin to differ.
+        koepfeSetzen(v);
         hoare(v, 0, hi - lo, [](const Eintrag& a, const Eintrag& b) {
             if (a.tag != b.tag)
                 return a.tag < b.tag ? -1 : 1;
-            return QStringView(*a.text).compare(QStringView(*b.text));
+            if (a.kopf != b.kopf)
+                return a.kopf < b.kopf ? -1 : 1;
+            return QStringView(*a.text).mid(a.gleich).compare(QStringView(*b.text).mid(b.gleich));
         });
     } else {
         hoare(v, 0, hi - lo,
@@ -158,7 +224,7 @@ void Auswertung::P_Quicksort(QVector<V_RD_VetlonM>& liste, int lo, int hi)
 
 void Auswertung::P_Auswertung()
 {
-    Laufflagge lauf(V_BL_Auswertung);
+    Laufrahmen lauf(*this);
     const bool anzeigelauf = !V_BL_Pruefmodus && !V_BL_Alarmmodus;
     const int D = V_IN_Auswertungsdatum;
 
@@ -213,6 +279,7 @@ void Auswertung::P_Auswertung()
     L = std::max(L, 0);
     V_IN_Zeitraumbeginn = S;
     V_IN_Zeitraumlaenge = L;
+    lauf.fenster(L);
     // The main window's navigation reads this copy; check and silent runs must not move it.
     if (anzeigelauf)
         anzeigefenster = Fenster{V_WD_Ansicht, S, L};

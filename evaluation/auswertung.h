@@ -267,11 +267,44 @@ public:
 
     AuswertungHost& host() { return m_host; }
     const Uhr& uhr() const { return m_uhr; }
-    int heute() const { return tagAusDatum(m_uhr.jetzt().date()); }
+    // "Now" and today: inside a run the moment the run began (or the last message box of the
+    // run closed), so that tens of thousands of occurrences do not each ask the system clock.
+    QDateTime jetzt() const { return m_lauf.gueltig ? m_lauf.jetzt : m_uhr.jetzt(); }
+    int heute() const { return m_lauf.gueltig ? m_lauf.heute : tagAusDatum(m_uhr.jetzt().date()); }
+    int jetztMinute() const
+    {
+        if (m_lauf.gueltig)
+            return m_lauf.minute;
+        const QTime t = m_uhr.jetzt().time();
+        return t.hour() * 60 + t.minute();
+    }
 
 private:
+    // The texts every occurrence on one day of the window shares, built on first use in a run.
+    struct Tagestexte {
+        bool gebaut = false;
+        QString tag;       // the sort key of an occurrence
+        QString datum;     // F_WoDatum
+        QString kw;        // the calendar week as the options place it, or empty
+    };
+    // F_DatumOkML under the name `praefix` + `block`, which is put together only for a bad date.
+    bool datumOkML(const QString& datum, const QString& praefix, const QString& block);
+    Tagestexte tagestexteBauen(int tag) const;
+    const Tagestexte& tagestexte(int tag, Tagestexte& ersatz);
+    void laufzeitLesen();
+
+    struct Laufzeit {
+        bool gueltig = false;
+        QDateTime jetzt;
+        int heute = 0;
+        int minute = 0;   // minute of the day
+    };
+    friend struct Laufrahmen;
+
     AuswertungHost& m_host;
     const Uhr& m_uhr;
+    Laufzeit m_lauf;
+    std::vector<Tagestexte> m_tagestexte;   // per day offset 0..L of the running evaluation
 };
 
 } // namespace vetlon

@@ -26,9 +26,9 @@ bool syntaxOk(const QString& d)
 // Only after syntaxOk.
 QDate feldDatum(const QString& d)
 {
-    const int tag = d.mid(0, 2).toInt();
-    const int monat = d.mid(3, 2).toInt();
-    const int jahr = d.mid(6, 4).toInt();
+    const int tag = ziffernwert(d, 0, 2);
+    const int monat = ziffernwert(d, 3, 2);
+    const int jahr = ziffernwert(d, 6, 4);
     if (!QDate::isValid(jahr, monat, tag))
         return {};
     return QDate(jahr, monat, tag);
@@ -124,6 +124,11 @@ bool Auswertung::F_DatumOkML(const QString& V_ST_vetlondatum, const QString& V_S
     }
     P_FehlerML(text, V_IN_aktZeile, block, false);
     return false;
+}
+
+bool Auswertung::datumOkML(const QString& datum, const QString& praefix, const QString& block)
+{
+    return F_DatumOkML(datum, kOhneML, false) || F_DatumOkML(datum, praefix + block, false);
 }
 
 bool Auswertung::F_imIntervallML(const QString& V_ST_vetlondatum, const QString& V_ST_vetlonblock)

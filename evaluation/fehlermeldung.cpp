@@ -35,6 +35,9 @@ void Auswertung::P_FehlerML(const QString& V_ST_fehler, int V_IN_zeile, const QS
     }
     text += kAbbrechenHinweis;
     V_IN_Fehlerdialog = m_host.warnungOkAbbrechen(text);
+    // The box may have stood for minutes: the rest of the run judges alarms by the time now.
+    if (m_lauf.gueltig)
+        laufzeitLesen();
 }
 
 } // namespace vetlon

@@ -17,7 +17,7 @@ bool istZiffer(QChar c)
 }
 
 // A two-character number of an alarm field: digits, a leading blank allowed (" 7" is 7).
-bool zweistellig(const QString& feld, int& wert)
+bool zweistellig(QStringView feld, int& wert)
 {
     wert = 0;
     int i = 0;
@@ -31,12 +31,6 @@ bool zweistellig(const QString& feld, int& wert)
         wert = wert * 10 + (feld.at(i).unicode() - u'0');
     }
     return true;
-}
-
-// Day number of a date field that F_DatumOkML has accepted (TT.MM.JJJJ).
-int feldtag(const QString& d)
-{
-    return tagAusJMT(d.mid(6, 4).toInt(), d.mid(3, 2).toInt(), d.mid(0, 2).toInt());
 }
 
 } // namespace
@@ -80,12 +74,12 @@ bool Auswertung::F_imZeitraum(QString& V_ST_vetlon, const QString& V_ST_vetlonbl
         return true;
     }
 
-    const QString name = QStringLiteral("Vetlonzeitraum") + V_ST_vetlonblock;
-    if (!F_DatumOkML(erster, name, false) || !F_DatumOkML(letzter, name, false))
+    const QString name = QStringLiteral("Vetlonzeitraum");
+    if (!datumOkML(erster, name, V_ST_vetlonblock) || !datumOkML(letzter, name, V_ST_vetlonblock))
         return true;
 
-    const int b = feldtag(erster);
-    const int e = feldtag(letzter);
+    const int b = tagAusDatumsfeld(erster);
+    const int e = tagAusDatumsfeld(letzter);
     if (e < b) {
         // The two misspellings are part of the message as users have always seen it.
         P_FehlerML(QM + aktuelleZeile(*this) + QM + QStringLiteral(" enthält unsinnige Angaben zum Vetlonzeitram.") + CR
@@ -105,8 +99,8 @@ bool Auswertung::F_Alarmzeit(QString& V_ST_vetlon, int& V_WD_stunde, int& V_WD_m
     if (V_ST_vetlon.size() < 8 || V_ST_vetlon.at(0) != u'~' || V_ST_vetlon.at(3) != u':' || V_ST_vetlon.at(6) != u'~'
         || V_ST_vetlon.at(7) != u' ')
         return false;
-    const bool stundeOk = zweistellig(V_ST_vetlon.mid(1, 2), V_WD_stunde);
-    const bool minuteOk = zweistellig(V_ST_vetlon.mid(4, 2), V_WD_minuten);
+    const bool stundeOk = zweistellig(QStringView(V_ST_vetlon).mid(1, 2), V_WD_stunde);
+    const bool minuteOk = zweistellig(QStringView(V_ST_vetlon).mid(4, 2), V_WD_minuten);
     V_BL_alarmzeit_ok = stundeOk && minuteOk && V_WD_stunde <= 23 && V_WD_minuten <= 59;
     V_ST_vetlon.remove(0, 8);
     return true;
@@ -120,7 +114,7 @@ bool Auswertung::F_Farbcode_ok(int& V_WD_farbcode)
         return true;
     bool ok = false;
     if (istZiffer(v.at(1)) && istZiffer(v.at(2))) {
-        const int code = v.mid(1, 2).toInt();
+        const int code = ziffernwert(v, 1, 2);
         if (code < 18) {
             V_WD_farbcode = code;
             ok = true;
@@ -132,7 +126,7 @@ bool Auswertung::F_Farbcode_ok(int& V_WD_farbcode)
 
 bool Auswertung::F_Ausnahmetag(QString& V_ST_vetlon, const QString& V_ST_vetlonblock)
 {
-    if (!V_ST_vetlon.startsWith(QStringLiteral("~-")))
+    if (V_ST_vetlon.size() < 2 || V_ST_vetlon.at(0) != u'~' || V_ST_vetlon.at(1) != u'-')
         return false;
     const qsizetype ende = V_ST_vetlon.indexOf(QStringLiteral("-~"));   // 0-based; column ende + 1
     if (ende < 12)
@@ -146,7 +140,7 @@ bool Auswertung::F_Ausnahmetag(QString& V_ST_vetlon, const QString& V_ST_vetlonb
                        + QStringLiteral("Die Ausnahmetage werden daher ignoriert."),
                    V_IN_aktZeile, V_ST_vetlonblock, false);
     } else {
-        const QString name = QStringLiteral("Ausnahmetage") + V_ST_vetlonblock;
+        const QString name = QStringLiteral("Ausnahmetage");
         const int tag = V_IN_Zeitraumbeginn + V_IN_Differenz;
         int gelesen = 0;
         for (qsizetype start = 2; start < ende; start += 11) {
@@ -159,9 +153,9 @@ bool Auswertung::F_Ausnahmetag(QString& V_ST_vetlon, const QString& V_ST_vetlonb
             }
             ++gelesen;
             const QString datum = V_ST_vetlon.mid(start, 10);
-            if (!F_DatumOkML(datum, name, false))
+            if (!datumOkML(datum, name, V_ST_vetlonblock))
                 continue;
-            if (feldtag(datum) == tag) {
+            if (tagAusDatumsfeld(datum) == tag) {
                 treffer = true;
                 // In check mode every date is read, so every bad one is listed.
                 if (!V_BL_Pruefmodus)

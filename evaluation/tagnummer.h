@@ -21,6 +21,21 @@ inline double tagMitZeit(const QDateTime& t)
     return tagAusDatum(t.date()) + t.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
+// The value of `anzahl` characters from `von` that the caller has checked to be ASCII digits.
+inline int ziffernwert(QStringView s, qsizetype von, qsizetype anzahl)
+{
+    int wert = 0;
+    for (qsizetype i = von; i < von + anzahl; ++i)
+        wert = wert * 10 + (s[i].unicode() - u'0');
+    return wert;
+}
+
+// Day number of a date field TT.MM.JJJJ that has passed the date check.
+inline int tagAusDatumsfeld(QStringView feld)
+{
+    return tagAusJMT(ziffernwert(feld, 6, 4), ziffernwert(feld, 3, 2), ziffernwert(feld, 0, 2));
+}
+
 // The calendar range of the program: 01.01.1753 to 31.12.9998.
 inline int kalenderMinimum() { return tagAusJMT(1753, 1, 1); }
 inline int kalenderMaximum() { return tagAusJMT(9998, 12, 31); }

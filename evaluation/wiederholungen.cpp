@@ -41,12 +41,6 @@ bool ganzzahl(const QString& feld, int& wert)
     return true;
 }
 
-// Day number of a date field that has already passed the date check.
-int tagAusFeld(const QString& feld)
-{
-    return tagAusJMT(feld.mid(6, 4).toInt(), feld.mid(3, 2).toInt(), feld.left(2).toInt());
-}
-
 // The date `monate` calendar months after (jahr, monat, tag); a day the target month lacks
 // becomes its last day, so a series never drifts.
 int monateSpaeter(int jahr, int monat, int tag, qint64 monate)
@@ -70,10 +64,11 @@ void Auswertung::P_Woechentlich()
         if (!F_WochentagML(V_SL_Vetlondatei[V_IN_aktZeile].left(2), name, code))
             return;
         const bool gezeigt = optionen.C_MItem_WoechentlicheVetlone;
+        const QString text = textteil(4);
         for (int d = (code - V_WD_Wochentag + 7) % 7; d <= V_IN_Zeitraumlaenge; d += 7)
-            vorkommenAusgeben(d, textteil(4), QString(), gezeigt, 2);
+            vorkommenAusgeben(d, text, QString(), gezeigt, 2);
         if (!V_BL_Folgeausgabe)
-            pruefaufruf(textteil(4), 2);
+            pruefaufruf(text, 2);
     });
 }
 
@@ -100,7 +95,7 @@ void Auswertung::P_AlleXTage(int V_WD_anzahl, int V_WD_vetlonblock, bool V_BL_bl
                 return;
             }
         }
-        const qint64 b = qint64(V_IN_Zeitraumbeginn) - tagAusFeld(zeile);
+        const qint64 b = qint64(V_IN_Zeitraumbeginn) - tagAusDatumsfeld(zeile);
         qint64 erster;
         if (b >= 0)
             erster = (n - b % n) % n;
@@ -108,10 +103,11 @@ void Auswertung::P_AlleXTage(int V_WD_anzahl, int V_WD_vetlonblock, bool V_BL_bl
             erster = -b;
         else
             erster = V_IN_Zeitraumlaenge + 1;   // the series starts after the window
+        const QString text = textteil(textspalte);
         for (qint64 d = erster; d <= V_IN_Zeitraumlaenge; d += n)
-            vorkommenAusgeben(int(d), textteil(textspalte), QString(), V_BL_block, V_WD_vetlonblock);
+            vorkommenAusgeben(int(d), text, QString(), V_BL_block, V_WD_vetlonblock);
         if (!V_BL_Folgeausgabe)
-            pruefaufruf(textteil(textspalte), V_WD_vetlonblock);
+            pruefaufruf(text, V_WD_vetlonblock);
     });
 }
 
@@ -131,6 +127,7 @@ void Auswertung::P_Monatlich()
             return;
         }
         const bool gezeigt = optionen.C_MItem_MonatlicheVetlone;
+        const QString text = textteil(5);
         const QDate anfang = datumAusTag(V_IN_Zeitraumbeginn);
         const QDate ende = datumAusTag(V_IN_Zeitraumbeginn + V_IN_Zeitraumlaenge);
         const int letzterMonat = ende.year() * 12 + ende.month() - 1;
@@ -142,10 +139,10 @@ void Auswertung::P_Monatlich()
                 continue;
             const int d = tagAusJMT(jahr, monat, v > 0 ? v : tage + 1 + v) - V_IN_Zeitraumbeginn;
             if (d >= 0 && d <= V_IN_Zeitraumlaenge)
-                vorkommenAusgeben(d, textteil(5), QString(), gezeigt, 6);
+                vorkommenAusgeben(d, text, QString(), gezeigt, 6);
         }
         if (!V_BL_Folgeausgabe)
-            pruefaufruf(textteil(5), 6);
+            pruefaufruf(text, 6);
     });
 }
 
@@ -197,12 +194,13 @@ void Auswertung::P_AlleXMonateJahre()
                        V_IN_aktZeile, name, false);
             return;
         }
-        const int start = tagAusFeld(zeile);
+        const int start = tagAusDatumsfeld(zeile);
         const int jahr = zeile.mid(6, 4).toInt();
         const int monat = zeile.mid(3, 2).toInt();
         const int tag = zeile.left(2).toInt();
         const int S = V_IN_Zeitraumbeginn;
         const int E = S + V_IN_Zeitraumlaenge;
+        const QString text = textteil(16);
         if (start <= E) {
             // Jump to the step whose month is at or just before the month of S; every earlier
             // step lies in an earlier month and so before the window.
@@ -217,11 +215,11 @@ void Auswertung::P_AlleXMonateJahre()
                 if (t > E)
                     break;
                 if (t >= S)
-                    vorkommenAusgeben(t - S, textteil(16), QString(), optionen.C_MItem_AllexMonate, 21);
+                    vorkommenAusgeben(t - S, text, QString(), optionen.C_MItem_AllexMonate, 21);
             }
         }
         if (!V_BL_Folgeausgabe)
-            pruefaufruf(textteil(16), 21);
+            pruefaufruf(text, 21);
     });
 }
 
@@ -236,8 +234,8 @@ void Auswertung::P_Ferien()
         const QString endeFeld = zeile.mid(11, 10);
         if (!F_DatumOkML(beginnFeld, name, false) || !F_DatumOkML(endeFeld, name, false))
             return;
-        const int beginn = tagAusFeld(beginnFeld);
-        const int ende = tagAusFeld(endeFeld);
+        const int beginn = tagAusDatumsfeld(beginnFeld);
+        const int ende = tagAusDatumsfeld(endeFeld);
         if (ende < beginn) {
             P_FehlerML(QM + zeile + QM + QStringLiteral(" enthält widersinnige")
                            + QStringLiteral(" Angaben. Der Ferienbeginn liegt nach dem Ferienende."),

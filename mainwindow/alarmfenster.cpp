@@ -105,19 +105,21 @@ TC_FORM_Alarm::TC_FORM_Alarm(Erinnerungen& erinnerungen) : Dialograhmen(nullptr)
     auto* spalte = new QVBoxLayout(f);
     spalte->setContentsMargins(6, 6, 6, 6);
     spalte->addWidget(C_RE_Alarm, 1);
-    auto* reihe = new QHBoxLayout;
-    reihe->addWidget(C_LB_erinnern);
-    reihe->addWidget(C_CMBX_Erinnern);
-    reihe->addWidget(C_LB_Minuten);
-    reihe->addWidget(C_PSBT_Erinnern);
-    reihe->addWidget(C_CHBX_Wecker);
-    reihe->addStretch(1);
-    reihe->addWidget(C_PSBT_URL);
-    reihe->addWidget(C_PSBT_ok);
-    spalte->addLayout(reihe);
+    // Two rows below the text, so that the window's designed width holds every control.
+    auto* erinnern = new QHBoxLayout;
+    erinnern->addWidget(C_LB_erinnern);
+    erinnern->addWidget(C_CMBX_Erinnern);
+    erinnern->addWidget(C_LB_Minuten);
+    erinnern->addWidget(C_PSBT_Erinnern);
+    erinnern->addStretch(1);
+    spalte->addLayout(erinnern);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(C_CHBX_Wecker);
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(C_PSBT_URL);
+    knoepfe->addWidget(C_PSBT_ok);
+    spalte->addLayout(knoepfe);
     resize(312, 144);
-    // The minimum size is the option's alone, not the controls'.
-    layout()->setSizeConstraint(QLayout::SetNoConstraint);
 
     connect(C_PSBT_ok, &QPushButton::clicked, this, &TC_FORM_Alarm::C_PSBT_okClick);
     connect(C_PSBT_Erinnern, &QPushButton::clicked, this, &TC_FORM_Alarm::C_PSBT_ErinnernClick);
@@ -215,13 +217,14 @@ bool TC_FORM_Alarm::C_PSBT_ErinnernClick()
             if (haupt.V_BL_Weckerzustand) {
                 Box frage;
                 frage.art = Boxart::Warnung;
-                frage.knoepfe = Knoepfe::JaNeinAbbrechen;
+                frage.knoepfe = Knoepfe::JaNeinOk;
                 frage.beschriftungen = {QStringLiteral("&Ja"), QStringLiteral("&Nein"), QStringLiteral("&Erinnerung")};
                 frage.text = QStringLiteral(
                     "Achtung!\r\rDer Wecker ist bereits aktiv.\r\r Soll dieser durch die gewählten Einstellungen "
                     "ersetzt werden\r\r oder soll stattdessen eine Erinnerung angelegt werden?");
+                // Esc or the close box answer none of the three: nothing changes.
                 const int antwort = meldungen.melden(Ton::Warnung, frage);
-                if (antwort == IDCANCEL) {
+                if (antwort == IDOK) {
                     C_CHBX_Wecker->setChecked(false);
                     continue;
                 }

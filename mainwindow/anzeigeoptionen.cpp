@@ -149,7 +149,7 @@ void Extrasteuerung::C_MItem_EditorWieVetlonClick(QObject* Sender)
         m_haupt.P_WriteIni(nullptr, editor.text(), QStringLiteral("Editor"));
     }
     Box b;
-    b.art = Boxart::Information;
+    b.art = Boxart::Schlicht;
     b.text = QStringLiteral(
         "Die Einstellungen bezüglich Schrift und Hintergrundfarbe wurden an den Vetloneditor übertragen.");
     m_haupt.meldungen().melden(Ton::Warnung, b);

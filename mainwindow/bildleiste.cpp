@@ -241,33 +241,36 @@ void Bildleiste::C_MItem_Bild_streckenClick(QObject* Sender)
     }
 }
 
-void Bildleiste::C_MItem_Bild_auswaehlenClick(QObject* Sender)
+QString Bildleiste::bildWaehlen(QLabel* bild, const QString& bisher)
 {
-    (void)Sender;
-    TC_FORM_Haupt& h = m_haupt;
-    const QString bisher = h.V_ST_Bildpfad;
     QString ordner = ordnerteil(bisher);
+    QString name = bisher.mid(ordner.size());
     if (ordner.isEmpty())
         ordner = bilderordner();
-    QString name = bisher.mid(ordnerteil(bisher).size());
-    QString datei;
     for (;;) {
-        datei = dateiWaehlen(ordner, name);
-        if (datei.isEmpty())
-            return;
-        if (bildLaden(h.C_Bild_Bildleiste, datei))
-            break;
+        const QString datei = dateiWaehlen(ordner, name);
+        if (datei.isEmpty() || bildLaden(bild, datei))
+            return datei;
         Box box;
         box.art = Boxart::Fehler;
         box.knoepfe = Knoepfe::OkAbbrechen;
         box.text = kAchtung + QStringLiteral("Die ausgewählte Datei ist keine zulässige Bilddatei!\r\rBitte wählen "
                                              "Sie eine andere Datei aus oder brechen Sie den Vorgang ab.");
-        if (h.meldungen().melden(Ton::Warnung, box) != IDOK)
-            return;
+        if (m_haupt.meldungen().melden(Ton::Warnung, box) != IDOK)
+            return {};
         // The dialog opens again where the user left it.
         ordner = ordnerteil(datei);
         name = datei.mid(ordner.size());
     }
+}
+
+void Bildleiste::C_MItem_Bild_auswaehlenClick(QObject* Sender)
+{
+    (void)Sender;
+    TC_FORM_Haupt& h = m_haupt;
+    const QString datei = bildWaehlen(h.C_Bild_Bildleiste, h.V_ST_Bildpfad);
+    if (datei.isEmpty())
+        return;
     h.V_ST_Bildpfad = datei;
     h.C_MItem_Standardbild->setChecked(false);
     h.C_MItem_Zufallsbild->setChecked(false);

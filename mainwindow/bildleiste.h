@@ -41,6 +41,9 @@ public:
     // The dialogs and the outside world; tests replace them.
     // File choice: start folder and proposed name in, chosen file out; empty for Cancel.
     std::function<QString(const QString& ordner, const QString& name)> dateiWaehlen;
+    // Asks for a picture, starting at `bisher` (or the pictures folder), until one loads into
+    // `bild` or the user gives up; the chosen file, or nothing.
+    QString bildWaehlen(QLabel* bild, const QString& bisher);
     // Folder choice, starting at and returning into `ordner`; false for Cancel.
     std::function<bool(QString& ordner)> ordnerWaehlen;
     // The picture-search page; false for Cancel.

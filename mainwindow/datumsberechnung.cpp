@@ -1,4 +1,5 @@
 // The date calculator.
+#include "mainwindow/datumsfeld.h"
 #include "mainwindow/datumsberechnung.h"
 
 #include <QApplication>
@@ -89,7 +90,7 @@ TC_FORM_Datumsberechnung::TC_FORM_Datumsberechnung(QWidget* owner, Meldungen& me
     C_STTX_nach->setBuddy(C_RDBT_nach);
     C_STTX_nach->setGeometry(256, 18, 44, 20);
 
-    C_DTP_Beginn = new QDateEdit(f);
+    C_DTP_Beginn = new Datumsfeld(meldungen, f);
     C_DTP_Beginn->setObjectName(QStringLiteral("C_DTP_Beginn"));
     C_DTP_Beginn->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     C_DTP_Beginn->setCalendarPopup(true);

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -109,45 +108,66 @@ Zwillingstext::Zwillingstext(const QString& text, Art art, QWidget* parent, QAbs
 {
     // The text stands in for the box's caption, so it shows the dialog's font colour.
     setForegroundRole(QPalette::WindowText);
-    if (gebunden)
+    if (gebunden) {
         setzeTag(this, tagVon(gebunden));
+        // Its "&" marks the box's access key, so it is underlined and not shown.
+        setBuddy(gebunden);
+    }
+}
+
+QAbstractButton* Zwillingstext::box() const
+{
+    if (m_gebunden)
+        return m_gebunden;
+    const int tag = tagVon(this);
+    if (m_art == Art::RadioNachTag) {
+        for (QRadioButton* rb : window()->findChildren<QRadioButton*>())
+            if (tagVon(rb) == tag)
+                return rb;
+    } else if (m_art == Art::CheckNachTag) {
+        for (QCheckBox* cb : window()->findChildren<QCheckBox*>())
+            if (tagVon(cb) == tag)
+                return cb;
+    }
+    return nullptr;
+}
+
+void Zwillingstext::showEvent(QShowEvent* e)
+{
+    // A twin found by its Tag knows its box only once the dialog is complete.
+    if (!buddy())
+        if (QAbstractButton* b = box())
+            setBuddy(b);
+    QLabel::showEvent(e);
 }
 
 void Zwillingstext::klicken()
 {
     if (!isEnabled())
         return;
-    const int tag = tagVon(this);
+    QAbstractButton* b = box();
+    if (!b)
+        return;
     switch (m_art) {
     case Art::RadioNachTag:
-        for (QRadioButton* rb : window()->findChildren<QRadioButton*>()) {
-            if (tagVon(rb) == tag) {
-                rb->setFocus(Qt::MouseFocusReason);
-                if (rb->isEnabled())
-                    rb->click();
-                return;
-            }
-        }
+        b->setFocus(Qt::MouseFocusReason);
+        if (b->isEnabled())
+            b->click();
         return;
     case Art::CheckNachTag:
-        for (QCheckBox* cb : window()->findChildren<QCheckBox*>()) {
-            if (tagVon(cb) == tag) {
-                if (cb->isEnabled())
-                    cb->click();
-                cb->setFocus(Qt::MouseFocusReason);
-                return;
-            }
-        }
+        if (b->isEnabled())
+            b->click();
+        b->setFocus(Qt::MouseFocusReason);
         return;
     case Art::Gebunden:
-        if (m_gebunden && m_gebunden->isEnabled()) {
-            m_gebunden->click();
-            m_gebunden->setFocus(Qt::MouseFocusReason);
+        if (b->isEnabled()) {
+            b->click();
+            b->setFocus(Qt::MouseFocusReason);
         }
         return;
     case Art::GebundenOhneFokus:
-        if (m_gebunden && m_gebunden->isEnabled())
-            m_gebunden->click();
+        if (b->isEnabled())
+            b->click();
         return;
     }
 }
@@ -165,16 +185,10 @@ Dialograhmen::Dialograhmen(QWidget* owner) : QDialog(owner)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_rollbereich = new QScrollArea(this);
-    m_rollbereich->setObjectName(QStringLiteral("rollbereich"));
-    m_rollbereich->setFrameShape(QFrame::NoFrame);
-    m_rollbereich->setWidgetResizable(true);
-    m_rollbereich->viewport()->setAutoFillBackground(false);
-    m_inhalt = new QWidget;
+    // No scroll area: a dialog shows all of itself, so it grows to what its controls need.
+    m_inhalt = new QWidget(this);
     m_inhalt->setObjectName(QStringLiteral("inhalt"));
-    m_inhalt->setAutoFillBackground(false);
-    m_rollbereich->setWidget(m_inhalt);
-    layout->addWidget(m_rollbereich);
+    layout->addWidget(m_inhalt);
     // Esc must reach the frame before the focused control acts on it.
     qApp->installEventFilter(this);
 }
@@ -260,49 +274,104 @@ QWidget* Dialograhmen::farbanzeige() const
     return nullptr;
 }
 
+QSize Dialograhmen::noetigeGroesse() const
+{
+    // Controls placed by position count with their bounding box; a layout knows its own minimum.
+    if (!m_inhalt->layout()) {
+        QRect kinder;
+        for (const QWidget* k : m_inhalt->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            // An empty label shows nothing, wherever it stands.
+            const auto* l = qobject_cast<const QLabel*>(k);
+            if (k->isHidden() || (l && l->text().isEmpty() && l->pixmap().isNull()))
+                continue;
+            kinder |= k->geometry();
+        }
+        if (kinder.isValid())
+            m_inhalt->setMinimumSize(m_inhalt->minimumSize().expandedTo(QSize(kinder.right() + 1, kinder.bottom() + 1)));
+    }
+    layout()->activate();
+    return minimumSizeHint().expandedTo(minimumSize()).expandedTo(layout()->totalMinimumSize());
+}
+
+QSize Dialograhmen::rahmenzugabe() const
+{
+    // Title bar and borders. Before the window manager has framed the dialog for the first time
+    // they are not known yet; the main window wears the same frame.
+    QSize zugabe = frameGeometry().size() - geometry().size();
+    if (zugabe.isEmpty())
+        if (QWidget* h = hauptfenster(); h && h != this && h->isVisible())
+            zugabe = h->frameGeometry().size() - h->geometry().size();
+    return zugabe.expandedTo(QSize(0, 0));
+}
+
 void Dialograhmen::rahmenAnwenden()
 {
     const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
     const QSize arbeitsbereich = bildschirm ? bildschirm->availableGeometry().size() : QSize(1024, 768);
-    const int rollbalken = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const bool mindestgroesse = optionMindestgroesse();
+    const QSize minimum = noetigeGroesse();
+    const QSize zugabe = rahmenzugabe();
+    // The designed size is the smallest the dialog takes; the fitting works on the outer size.
+    const QSize aussen = size().expandedTo(minimum) + zugabe;
+    // Nothing scrolls, so the fitting leaves no room for scroll bars.
+    constexpr int keineRollbalken = 0;
 
     if (m_anpassung == Anpassung::A) {
-        const AnpassungA a = anpassungA(size(), arbeitsbereich, mindestgroesse, rollbalken);
+        const AnpassungA a = anpassungA(aussen, arbeitsbereich, mindestgroesse, keineRollbalken);
         if (a.veraenderbar) {
-            setMinimumSize(0, 0);
-            setMaximumSize(a.maximum);
-            resize(a.groesse);
+            setMinimumSize(minimum);
+            setMaximumSize((a.maximum - zugabe).expandedTo(minimum));
+            resize((a.groesse - zugabe).expandedTo(minimum));
         } else {
-            setFixedSize(a.groesse);
+            setFixedSize((a.groesse - zugabe).expandedTo(minimum));
         }
     } else if (m_anpassung == Anpassung::B) {
-        const AnpassungB b = anpassungB(size(), arbeitsbereich, mindestgroesse, rollbalken);
-        resize(b.groesse);
-        setMinimumSize(b.minimum);
+        const AnpassungB b = anpassungB(aussen, arbeitsbereich, mindestgroesse, keineRollbalken);
+        setMaximumSize(maximumSize().expandedTo(minimum));
+        resize((b.groesse - zugabe).expandedTo(minimum));
+        setMinimumSize(mindestgroesse ? size() : minimum);
+    } else {
+        // Placed by the window itself; it only never gets smaller than its controls.
+        setMinimumSize(minimumSize().expandedTo(minimum));
+        resize(size().expandedTo(minimum));
     }
 
     if (m_anpassung != Anpassung::Keine) {
         QWidget* bezug = bezugsfenster();
         const QRect r = bezug && bezug != this ? bezug->frameGeometry() : QRect(QPoint(0, 0), arbeitsbereich);
-        move(zentrieren(r, size(), arbeitsbereich));
+        // move() places the frame, so the centring uses the outer size too.
+        move(zentrieren(r, size() + zugabe, arbeitsbereich));
     }
 
+    farbenAnwenden();
+}
+
+namespace {
+// Only the active and inactive groups: disabled controls keep the disabled look of the skin.
+void farbeSetzen(QPalette& p, QPalette::ColorRole rolle, const QColor& farbe)
+{
+    p.setColor(QPalette::Active, rolle, farbe);
+    p.setColor(QPalette::Inactive, rolle, farbe);
+}
+} // namespace
+
+void Dialograhmen::farbenAnwenden()
+{
     // Colours: those of the text the user sees, or the system's.
     QWidget* anzeige = optionDialogfenster() ? farbanzeige() : nullptr;
     if (anzeige) {
-        const QColor hinten = anzeige->palette().color(QPalette::Base);
-        const QColor vorn = anzeige->palette().color(QPalette::Text);
+        const QColor hinten = anzeige->palette().color(QPalette::Active, QPalette::Base);
+        const QColor vorn = anzeige->palette().color(QPalette::Active, QPalette::Text);
         QPalette p = QApplication::palette(this);
-        p.setColor(QPalette::Window, hinten);
-        p.setColor(QPalette::WindowText, vorn);
+        farbeSetzen(p, QPalette::Window, hinten);
+        farbeSetzen(p, QPalette::WindowText, vorn);
         setPalette(p);
         for (QWidget* w : m_farbziele) {
             QPalette q = QApplication::palette(w);
             for (auto rolle : {QPalette::Window, QPalette::Base, QPalette::Button})
-                q.setColor(rolle, hinten);
+                farbeSetzen(q, rolle, hinten);
             for (auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-                q.setColor(rolle, vorn);
+                farbeSetzen(q, rolle, vorn);
             w->setPalette(q);
         }
     } else {

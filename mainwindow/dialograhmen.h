@@ -8,7 +8,6 @@
 #include <optional>
 
 class QAbstractButton;
-class QScrollArea;
 
 namespace vetlon {
 
@@ -66,8 +65,12 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    // The box the text stands for: the bound one, or the first with the same Tag.
+    QAbstractButton* box() const;
+
     Art m_art;
     QPointer<QAbstractButton> m_gebunden;
 };
@@ -76,7 +79,7 @@ private:
 // Esc closes the dialog as Cancel would, before any control sees the key; minimising it
 // minimises the whole program; on showing it fits into the work area and centres over its
 // reference window; with the option "C_MItem_Dialogfenster" it takes the colours of the text
-// the user sees. Controls go into inhalt(), which scrolls when the dialog is made smaller.
+// the user sees. Controls go into inhalt(); the dialog never gets smaller than they need.
 class Dialograhmen : public QDialog {
     Q_OBJECT
 public:
@@ -104,6 +107,9 @@ public:
 
     // Fitting, centring and colours, as on showing.
     void rahmenAnwenden();
+    // The smallest size that shows every control: the layout's minimum, or the bounding box of
+    // controls placed by position.
+    QSize noetigeGroesse() const;
 
     // The window and the text control found for the current reference.
     QWidget* bezugsfenster() const;
@@ -119,7 +125,9 @@ protected:
     virtual void escGedrueckt();
 
 private:
-    QScrollArea* m_rollbereich = nullptr;
+    QSize rahmenzugabe() const;
+    void farbenAnwenden();
+
     QWidget* m_inhalt = nullptr;
     Anpassung m_anpassung = Anpassung::A;
     Bezug m_bezug = Bezug::EditorSonstHaupt;

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -31,7 +32,11 @@ bool anzeigeDrucken(const QTextDocument& dokument, QPrinter& drucker, const QStr
                     Meldungen& meldungen, const QStringList& druckerschriften)
 {
     QFont schrift = dokument.defaultFont();
-    if (!druckerschriften.contains(schrift.family(), Qt::CaseInsensitive)) {
+    // A stored family the system lacks is replaced when the text is laid out; what counts is
+    // whether the family actually used can be printed.
+    const QString benutzt = QFontInfo(schrift).family();
+    if (!druckerschriften.contains(schrift.family(), Qt::CaseInsensitive)
+        && !druckerschriften.contains(benutzt, Qt::CaseInsensitive)) {
         const int a = meldungen.melden(
             Ton::Frage,
             Box{Boxart::Bestaetigung,

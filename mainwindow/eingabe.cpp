@@ -1,4 +1,5 @@
 // The multi-purpose input dialog.
+#include "mainwindow/datumsfeld.h"
 #include "mainwindow/eingabe.h"
 #include "mainwindow/bildleiste.h"
 #include "mainwindow/biorhythmogramm.h"
@@ -107,7 +108,7 @@ TC_FORM_Eingabe::TC_FORM_Eingabe(QWidget* owner, Meldungen& meldungen, const Uhr
     benennen(C_EDTX_Eingabe, "C_EDTX_Eingabe");
     C_EDTX_Eingabe->setMaxLength(9);
 
-    C_DTP_Datum = new QDateEdit(f);
+    C_DTP_Datum = new Datumsfeld(meldungen, f);
     benennen(C_DTP_Datum, "C_DTP_Datum");
     C_DTP_Datum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     C_DTP_Datum->setCalendarPopup(true);
@@ -232,6 +233,8 @@ void TC_FORM_Eingabe::P_initialisieren()
             continue;  // parts of a combo box, a date picker or a group
         if (auto* l = qobject_cast<QLabel*>(w); l && !qobject_cast<Zwillingstext*>(w)) {
             l->clear();
+            // Without a place of its own the empty label would take the width of its text.
+            l->setGeometry(0, 0, 0, 0);
             continue;
         }
         if (qobject_cast<QGroupBox*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QDateEdit*>(w)) {

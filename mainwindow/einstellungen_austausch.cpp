@@ -37,22 +37,6 @@ Kopie kopieren(const QString& quelle, const QString& ziel)
     return k;
 }
 
-void fehlerbox(Meldungen& m, const QString& text)
-{
-    Box b;
-    b.art = Boxart::Fehler;
-    b.text = text;
-    m.melden(Ton::Warnung, b);
-}
-
-void infobox(Meldungen& m, const QString& text)
-{
-    Box b;
-    b.art = Boxart::Information;
-    b.text = text;
-    m.melden(Ton::Warnung, b);
-}
-
 QString ordnerMitTrenner(const QString& datei)
 {
     QString o = QFileInfo(datei).absolutePath();
@@ -76,7 +60,7 @@ bool Einstellungsspeicher::einstellungenExportieren(const QString& zieldatei)
     const QString name = QFileInfo(werte.V_ST_Sicherungspfad).fileName();
     const Kopie k = kopieren(inipfad(), zieldatei);
     if (!k.ok) {
-        fehlerbox(m_meldungen,
+        m_meldungen.melden(Boxart::Fehler,
                   QStringLiteral("A C H T U N G ! ! !\r\rBeim Exportieren der Vetloneinstellungen ist der folgende "
                                  "Fehler aufgetreten: ")
                       + k.fehler + u'.');
@@ -92,14 +76,15 @@ bool Einstellungsspeicher::einstellungenImportieren(const QString& quelldatei)
     P_ReadIni(nullptr, nullptr, QStringLiteral("Sicherungspfad"));
     const QString name = QFileInfo(werte.V_ST_Sicherungspfad).fileName();
     if (gleicheDatei(quelldatei, inipfad())) {
-        fehlerbox(m_meldungen,
+        m_meldungen.melden(Boxart::Fehler,
                   QStringLiteral("A C H T U N G ! ! !\r\rBei der ausgewählten Datei handelt es sich um die aktuell "
                                  "genutzte Vetloneinstellungsdatei. Sie kann nicht durch sich selbst ersetzt werden."));
         return false;
     }
     const Kopie k = kopieren(quelldatei, inipfad());
     if (!k.ok) {
-        fehlerbox(m_meldungen, QStringLiteral("A C H T U N G ! ! !\r\rDie Vetloneinstellungen der Datei ") + quelldatei
+        m_meldungen.melden(Boxart::Fehler,
+                           QStringLiteral("A C H T U N G ! ! !\r\rDie Vetloneinstellungen der Datei ") + quelldatei
                                    + QStringLiteral(" konnten nicht importiert werden!\rDie Fehlermeldung lautet: ")
                                    + k.fehler + u'.');
         return false;
@@ -110,7 +95,8 @@ bool Einstellungsspeicher::einstellungenImportieren(const QString& quelldatei)
     P_WriteIni(nullptr, nullptr, QStringLiteral("Sicherungspfad"));
     if (ziel)
         ziel->einstellungenAnwenden(QStringLiteral("C_MItem_EinstellungenImportierenClick"));
-    infobox(m_meldungen, QStringLiteral("Die Vetloneinstellungen wurden erfolgreich importiert und angewandt."));
+    m_meldungen.melden(Boxart::Information,
+                       QStringLiteral("Die Vetloneinstellungen wurden erfolgreich importiert und angewandt."));
     return true;
 }
 
@@ -118,7 +104,8 @@ void Einstellungsspeicher::einstellungenNeuLaden()
 {
     if (ziel)
         ziel->einstellungenAnwenden(QStringLiteral("C_MItem_aktEinstellungClick"));
-    infobox(m_meldungen, QStringLiteral("Die Vetloneinstellungen wurden neu geladen und angewandt."));
+    m_meldungen.melden(Boxart::Information,
+                       QStringLiteral("Die Vetloneinstellungen wurden neu geladen und angewandt."));
 }
 
 } // namespace vetlon

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "editing/editor.h"
 #include "evaluation/tagnummer.h"
 #include "mainwindow/alarmfenster.h"
 #include "mainwindow/dialograhmen.h"
@@ -48,11 +49,6 @@ Erinnerungen::Erinnerungen(TC_FORM_Haupt& haupt) : QObject(&haupt), m_haupt(haup
     urlOeffnen = [](const QString& adresse) { QDesktopServices::openUrl(QUrl::fromUserInput(adresse)); };
     zufall = [] { return int(QRandomGenerator::global()->bounded(99)); };
     tray = new Tray(haupt, this);
-    caretPflege = [this] {
-        // The visible editor keeps its own caret.
-        if (!sichtbarerEditor() && option("C_MItem_Cursor"))
-            m_haupt.P_Caret();
-    };
 
     connect(haupt.C_Timer_Alarm, &QTimer::timeout, this, &Erinnerungen::C_Timer_AlarmTimer);
     connect(haupt.C_MItem_Wecker, &QAction::triggered, this, &Erinnerungen::C_MItem_WeckerClick);
@@ -181,14 +177,23 @@ void Erinnerungen::C_Timer_AlarmTimer()
     }
 
     // 6. caret upkeep
-    if (caretPflege)
-        caretPflege();
+    caretPflegen();
 
     // 7. the minute counts as seen
     if (!a.V_BL_Auswertung) {
         a.V_WD_letzteMinute = jetzt;
         a.V_BL_neuerTag = false;
     }
+}
+
+void Erinnerungen::caretPflegen()
+{
+    // The visible editor keeps its own caret and its paste command up to date with the
+    // clipboard, which other programs may change at any time.
+    if (m_haupt.vetloneditor && m_haupt.vetloneditor->isVisible())
+        m_haupt.vetloneditor->P_CursorPos(false);
+    else if (option("C_MItem_Cursor"))
+        m_haupt.P_Caret();
 }
 
 TC_FORM_Alarm* Erinnerungen::alarmAusloesen(const QString& titel, const QString& text,

@@ -52,8 +52,6 @@ public:
     std::function<void(const QString&)> urlOeffnen;
     // The random offset of a new alarm window, 0..98; tests replace it.
     std::function<int()> zufall;
-    // Keeps the caret in view once per tick (editor or wide caret); set by whoever owns it.
-    std::function<void()> caretPflege;
 
     // The one-second tick of C_Timer_Alarm.
     void C_Timer_AlarmTimer();
@@ -73,6 +71,8 @@ public:
 
 private:
     void tageswechsel();
+    // Once per tick: the visible editor's caret state, else the wide caret of the display.
+    void caretPflegen();
     void nachholen();
     TC_FORM_Haupt& m_haupt;
     QList<QPointer<TC_FORM_Alarm>> m_fenster;

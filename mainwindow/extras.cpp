@@ -148,7 +148,7 @@ void Extrasteuerung::C_MItem_ExtrasClick(QObject* Sender)
     auto* a = qobject_cast<QAction*>(Sender);
     if (!a) {
         Box b;
-        b.art = Boxart::Information;
+        b.art = Boxart::Schlicht;
         b.text = QStringLiteral(
             "Der Sender in C_MItem_ExtrasClick ist kein TMenuItem. Bitte den Programmierer informieren.");
         meldungen.melden(Ton::Warnung, b);
@@ -167,7 +167,7 @@ void Extrasteuerung::C_MItem_ExtrasClick(QObject* Sender)
                 Editoreinstellungen editor(m_haupt);
                 m_haupt.P_ReadIni(nullptr, nullptr, QStringLiteral("ExtrasEditor"));
                 Box bericht;
-                bericht.art = Boxart::Information;
+                bericht.art = Boxart::Schlicht;
                 if (QAction* zwilling = editor.punkt(a->objectName())) {
                     zwilling->setChecked(true);
                     m_haupt.P_WriteIni(nullptr, nullptr, QStringLiteral("ExtrasEditor"));

@@ -165,7 +165,7 @@ bool Ferienimport::importieren()
                   Knoepfe::JaNein})
         == IDYES)
         feriendateiLoeschen(m, m_pfad);
-    m_s.neuLaden();
+    m_s.haupt().anzeigeNeuLaden();
     return true;
 }
 

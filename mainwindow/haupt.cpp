@@ -4,13 +4,16 @@
 #include "editing/wartung.h"
 #include "mainwindow/updatesuche.h"
 #include "mainwindow/bildleiste.h"
+#include "mainwindow/erinnerungen.h"
+#include "mainwindow/sicherungen.h"
+#include "mainwindow/tray.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QSystemTrayIcon>
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImageReader>
@@ -118,6 +121,12 @@ TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, const QString
 
 TC_FORM_Haupt::~TC_FORM_Haupt()
 {
+    // An open editor goes first, while the engine and the settings it works on still exist;
+    // its end then asks for no reload.
+    if (vetloneditor) {
+        QObject::disconnect(vetloneditor.data(), &QObject::destroyed, nullptr, nullptr);
+        delete vetloneditor.data();
+    }
     if (C_FORM_Haupt == this)
         C_FORM_Haupt = nullptr;
     // An editor still open goes first, while the engine its end reports to still exists.
@@ -263,12 +272,16 @@ void TC_FORM_Haupt::FormShow()
     P_ReadIni(nullptr, nullptr, QStringLiteral("Vetlonende"));
     if (!m_engine.F_DateiLaden()) {
         P_Reiter();
+        allesZeigen();
         return;
     }
-    // Elapsed appointments go first when the user wants that at start; a save reloads the file.
-    if (C_MItem_LoeschenStart->isChecked())
-        verstricheneImHintergrund(*this, nullptr, einstellungen.werte.V_IN_LoeschenFrist);
+    // Elapsed appointments go first when the user wants that at start; the one evaluation below
+    // then sees the file without them.
+    if (C_MItem_LoeschenStart->isChecked()
+        && verstricheneBeimStart(*this, einstellungen.werte.V_IN_LoeschenFrist))
+        m_engine.F_DateiLaden();
     auswerten();
+    allesZeigen();
     const bool sicherung = QFileInfo::exists(m_engine.V_ST_Speicherpfad + QStringLiteral("vetlon.bak"));
     C_TBu_Sicherungsdatei->setEnabled(sicherung);
     C_MItem_Sicherungsdateiladen->setEnabled(sicherung);
@@ -390,8 +403,14 @@ void TC_FORM_Haupt::closeEvent(QCloseEvent* e)
         P_Timer();
         P_WriteIni(this, nullptr, QStringLiteral("Haupt"));
         P_WriteIni(nullptr, nullptr, QStringLiteral("Vetlonende"));
+        if (erinnerungen && erinnerungen->tray && erinnerungen->tray->symbol())
+            erinnerungen->tray->symbol()->hide();
     }
     e->accept();
+    // Closing the main window ends the program, also while it lies hidden in the tray, where
+    // closing a hidden window would leave the program and its alarms running.
+    C_Timer_Alarm->stop();
+    emit programmende();
 }
 
 void TC_FORM_Haupt::C_MItem_UpdatesucheClick(QObject* Sender)
@@ -401,16 +420,28 @@ void TC_FORM_Haupt::C_MItem_UpdatesucheClick(QObject* Sender)
 }
 
 namespace {
-const QString kIniFilter = QStringLiteral("Vetlon-Einstellungen (*.ini);;alle Dateien (*.*)");
+const QStringList kIniFilter = {QStringLiteral("Vetlon-Einstellungen (*.ini)"), QStringLiteral("alle Dateien (*)")};
 } // namespace
+
+// The file dialog of the settings export and import, in the folder of the last user copy.
+static Dateiwahl einstellungsdatei(TC_FORM_Haupt& h, bool speichern, const QString& titel)
+{
+    Dateiwahl w;
+    w.speichern = speichern;
+    w.titel = titel;
+    w.ordner = h.einstellungen.sicherungsordner();
+    w.name = QStringLiteral("vetlon.ini");
+    w.filter = kIniFilter;
+    w.endung = QStringLiteral("ini");
+    return w;
+}
 
 void TC_FORM_Haupt::C_MItem_EinstellungenExportierenClick(QObject* Sender)
 {
     (void)Sender;
     P_Timer();
-    const QString ordner = einstellungen.sicherungsordner();
-    const QString ziel = QFileDialog::getSaveFileName(this, QStringLiteral("Vetloneinstellungen exportieren"),
-                                                      ordner + QStringLiteral("vetlon.ini"), kIniFilter);
+    const QString ziel =
+        sicherungen->dateidialog(einstellungsdatei(*this, true, QStringLiteral("Vetloneinstellungen exportieren")));
     if (!ziel.isEmpty())
         einstellungen.einstellungenExportieren(ziel);
 }
@@ -419,9 +450,8 @@ void TC_FORM_Haupt::C_MItem_EinstellungenImportierenClick(QObject* Sender)
 {
     (void)Sender;
     P_Timer();
-    const QString ordner = einstellungen.sicherungsordner();
-    const QString quelle = QFileDialog::getOpenFileName(this, QStringLiteral("Vetloneinstellungen importieren"),
-                                                        ordner + QStringLiteral("vetlon.ini"), kIniFilter);
+    const QString quelle =
+        sicherungen->dateidialog(einstellungsdatei(*this, false, QStringLiteral("Vetloneinstellungen importieren")));
     if (!quelle.isEmpty())
         einstellungen.einstellungenImportieren(quelle);
 }

@@ -61,6 +61,10 @@ std::array<QString, 5> reiterTexte(int D, int kalenderMinimum, int kalenderMaxim
 // The hint of the tab under the mouse (-1 over no tab).
 QString reiterHinweis(int reiter, bool dateiGeladen, int D);
 
+// The separator of a time format: its first character that is no letter, blank or quoted text;
+// ":" when there is none.
+QChar zeittrenner(const QString& zeitformat);
+
 // ---- countdown captions -------------------------------------------------------------------------
 // "Vetlon", or with the alarm clock armed "Vetlon (Weckzeit hh:mm Uhr)".
 QString weckerTitel(bool weckerAktiv, int weckzeit);
@@ -136,6 +140,9 @@ public:
     void FormCreate();
     void FormShow();
     void FormResize();
+    // The smallest size that shows the whole tool bar, every view tab and the calendar column.
+    QSize noetigeGroesse();
+    void allesZeigen();
     void P_EinstellungenSetzen(const QString& V_ST_aufruf);
     void P_Reiter();
     void P_Timer();
@@ -376,6 +383,9 @@ public:
     QPointer<class TC_FORM_Editor> vetloneditor;  // the visible editor while it is open
     void editorVerbinden();
     void C_MItem_VetloneditorClick();
+    // After the visible editor: the silenced warnings as before it, and a reload when it saved
+    // or when it had a file loaded while the main window had none.
+    void editorBeendet(int fehlerdialog, bool editorDateiGeladen);
     // A new editor window with the main window's dialogs and countdown stop.
     class TC_FORM_Editor* editorErzeugen();
 
@@ -388,6 +398,8 @@ public:
     // action 5 on another line the answer to the question (1 OK, 2 Cancel).
     int F_VetlonAenderbar(int V_WD_aktion, int& V_IN_anzeigezeile);
     void C_MItem_neuladenClick(QObject* Sender);
+    // After the file was written: the display emptied at once, then the reload with no sender.
+    void anzeigeNeuLaden();
     int V_IN_Auswahltag = 0;  // day number of the last checked display line
     void C_MItem_VetlonKopierenClick(QObject* Sender);
     void C_MItem_VetlonVerschiebenClick(QObject* Sender);
@@ -403,6 +415,10 @@ public:
     void C_MItem_BesondereKalendertageClick(QObject* Sender);
     // Stands in for showing the special-days window modally (tests); empty: the window is shown.
     std::function<void(QWidget& fenster)> kalendertageZeigen;
+
+signals:
+    // The main window has closed: the program ends, whatever state it was in.
+    void programmende();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -224,6 +224,13 @@ void TC_FORM_Haupt::C_MItem_neuladenClick(QObject* Sender)
     auswerten();
 }
 
+void TC_FORM_Haupt::anzeigeNeuLaden()
+{
+    C_RE_VetlonAnzeige->clear();
+    C_RE_VetlonAnzeige->repaint();
+    C_MItem_neuladenClick(nullptr);
+}
+
 // The road shared by the commands: load into a hidden editor, caret on the file line, the
 // editor's command, close (which saves a changed text), reload when saved.
 static void imVerstecktenEditor(TC_FORM_Haupt& h, int dateizeile, const std::function<void(TC_FORM_Editor&)>& befehl,
@@ -252,9 +259,7 @@ static void imVerstecktenEditor(TC_FORM_Haupt& h, int dateizeile, const std::fun
     e->C_MItem_EndeClick();
     delete e;
     if (a.V_BL_DateiGespeichert) {
-        h.C_RE_VetlonAnzeige->clear();
-        h.C_RE_VetlonAnzeige->repaint();
-        h.C_MItem_neuladenClick(nullptr);
+        h.anzeigeNeuLaden();
         if (caretDanach)
             h.P_Caret();
     } else if (h.isVisible()) {

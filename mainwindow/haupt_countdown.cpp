@@ -1,5 +1,6 @@
 // The countdown that ends or minimises the program after a number of seconds.
 #include <QAction>
+#include <QShortcut>
 #include <QTimer>
 
 #include "mainwindow/dialograhmen.h"
@@ -44,6 +45,11 @@ void TC_FORM_Haupt::countdownVerbinden()
     connect(C_MItem_TimerSetzen, &QAction::triggered, this, [this] { C_MItem_TimerSetzenClick(C_MItem_TimerSetzen); });
     connect(C_MItem_TimerDeaktivieren, &QAction::triggered, this,
             [this] { C_MItem_TimerDeaktivierenClick(C_MItem_TimerDeaktivieren); });
+    // F12 stops the countdown wherever the focus is in the main window.
+    auto* f12 = new QShortcut(QKeySequence(Qt::Key_F12), this);
+    f12->setObjectName(QStringLiteral("countdownF12"));
+    f12->setContext(Qt::WindowShortcut);
+    connect(f12, &QShortcut::activated, this, [this] { P_Timer(); });
 }
 
 void TC_FORM_Haupt::P_Timer()

@@ -79,15 +79,26 @@ bool HauptHost::standarddateiSchreiben(const QString& pfad)
     return true;
 }
 
+QChar zeittrenner(const QString& zeitformat)
+{
+    bool literal = false;
+    for (const QChar c : zeitformat) {
+        // Text in quotes is printed as it stands ("HH 'h' mm"); a doubled quote is a quote.
+        if (c == u'\'') {
+            literal = !literal;
+            continue;
+        }
+        if (!literal && !c.isLetter() && !c.isSpace())
+            return c;
+    }
+    return u':';
+}
+
 // Hours and minutes, 24-hour with two digits each, joined by the user's time separator.
 QString HauptHost::uhrzeitText(const QTime& zeit)
 {
-    QChar trenner = u':';
-    for (const QChar c : QLocale::system().timeFormat(QLocale::ShortFormat))
-        if (!c.isLetter() && !c.isSpace()) {
-            trenner = c;
-            break;
-        }
+    // The program's locale: the system's, unless the program chose another.
+    const QChar trenner = zeittrenner(QLocale().timeFormat(QLocale::ShortFormat));
     return zeit.toString(QStringLiteral("hh")) + trenner + zeit.toString(QStringLiteral("mm"));
 }
 

@@ -1,5 +1,7 @@
 // Layout of the main window's client area, visible lines of a text control, list box width.
 #include <QAbstractItemView>
+#include <QLayout>
+#include <algorithm>
 #include <QCalendarWidget>
 #include <QGroupBox>
 #include <QLabel>
@@ -73,6 +75,28 @@ int TC_FORM_Haupt::F_CountVisibleLines(const QWidget* richEdit) const
     if (auto* flaeche = qobject_cast<const QAbstractScrollArea*>(richEdit))
         hoehe = flaeche->viewport()->height();
     return sichtbareZeilen(hoehe, richEdit->fontMetrics().lineSpacing());
+}
+
+QSize TC_FORM_Haupt::noetigeGroesse()
+{
+    // The whole tool bar, all five view tabs beside the calendar, and the calendar with its own
+    // tool bar above the push buttons.
+    layout()->activate();
+    const QSize rand = size() - m_flaeche->size();
+    const QSize kalender = C_MCal_Kalender->sizeHint();
+    const int breite = std::max(C_TBa_Vetlon->sizeHint().width(),
+                                kalender.width() + C_TC_Vetlonansicht->sizeHint().width());
+    const int hoehe = C_TBa_Vetlon->sizeHint().height() + kalender.height() + 1 + C_TBa_Kalender->sizeHint().height()
+                      + C_GRBX_PSBT->height();
+    return QSize(breite, hoehe) + rand.expandedTo(QSize(0, 0));
+}
+
+void TC_FORM_Haupt::allesZeigen()
+{
+    // The stored size is the smallest the window takes at start: the faces here and the tab
+    // captions of the first evaluation may need more room.
+    if (!isMaximized())
+        resize(size().expandedTo(noetigeGroesse()));
 }
 
 void TC_FORM_Haupt::FormResize()

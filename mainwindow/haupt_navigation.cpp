@@ -117,13 +117,6 @@ void TC_FORM_Haupt::navigationVerbinden()
              &TC_FORM_Haupt::C_MItem_WochentagClick);
     verbinde({C_MItem_KWBeginn, C_MItem_KWEnde, C_MItem_KWOhne}, &TC_FORM_Haupt::C_MItem_KWClick);
 
-    const QList<QAction*> standard = {C_MItem_AktTag, C_MItem_NaechstenVierWochen, C_MItem_AktMonat,
-                                      C_MItem_LetztenVierWochen, C_MItem_Jahr};
-    for (int i = 0; i < standard.size(); ++i)
-        connect(standard[i], &QAction::toggled, this, [this, i](bool an) {
-            if (!an)
-                anzeigeteile->standardansichtVorher = i;
-        });
     verbinde({C_MItem_AktTag, C_MItem_NaechstenVierWochen, C_MItem_AktMonat, C_MItem_LetztenVierWochen, C_MItem_Jahr},
              &TC_FORM_Haupt::C_MItem_SpeicherAnsichtClick);
 
@@ -284,14 +277,11 @@ void TC_FORM_Haupt::C_MItem_SpeicherAnsichtClick(QObject* Sender)
     const int i = int(standard.indexOf(gewaehlt));
     if (i < 0)
         return;
-    // The menu has already moved the radio mark; No puts it back.
-    const int vorher = anzeigeteile->standardansichtVorher >= 0 ? anzeigeteile->standardansichtVorher : i;
-    anzeigeteile->standardansichtVorher = -1;
     const int antwort = m_meldungen.melden(
         Ton::Frage, Box{Boxart::Bestaetigung, standardansichtFrage(i), Knoepfe::JaNein, {}, 0, 0});
     if (antwort != IDYES) {
-        standard[vorher]->setChecked(true);
-        anzeigeteile->standardansichtVorher = -1;
+        // The menu has already moved the radio mark; it goes back to the stored standard view.
+        standard[std::clamp(einstellungen.werte.V_WD_Vetlonansicht, 0, 4)]->setChecked(true);
         return;
     }
     gewaehlt->setChecked(true);

@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "mainwindow/datumsfeld.h"
 #include "editing/editor.h"
 #include "editing/feiertagsliste.h"
 #include "evaluation/ostern.h"
@@ -538,7 +539,7 @@ TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr,
         return l;
     };
     auto datumsfeld = [&](QWidget* eltern, const char* name, const QString& format, const QString& hinweis) {
-        auto* d = new QDateEdit(eltern);
+        auto* d = new Datumsfeld(m_meldungen, eltern);
         benennen(d, name);
         d->setDisplayFormat(format);
         d->setToolTip(hinweis);
@@ -760,7 +761,12 @@ TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr,
     connect(C_TBu_Heute, &QAction::triggered, this, [this] { C_TBu_HeuteClick(); });
     connect(C_TBu_vor, &QAction::triggered, this, [this] { C_TBu_vorClick(); });
     connect(C_TBu_zurueck, &QAction::triggered, this, [this] { C_TBu_zurueckClick(); });
+    // A click, and also a move through the list with the keys.
     connect(C_LSBX_TagX, &QListWidget::itemClicked, this, [this] { C_LSBX_TagXClick(); });
+    connect(C_LSBX_TagX, &QListWidget::currentRowChanged, this, [this](int zeile) {
+        if (zeile >= 0 && C_TC_Kalendertage->currentIndex() == 1)
+            C_LSBX_TagXClick();
+    });
     connect(C_LSBX_Feiertage, &QListWidget::itemDoubleClicked, this, [this] { C_LSBX_FeiertageDblClick(); });
     connect(C_DTP_GebDatum, &QDateEdit::dateChanged, this, [this] { C_DTP_GebDatumChange(); });
     connect(C_PSBT_Drucken, &QPushButton::clicked, this, [this] { C_PSBT_DruckenClick(); });
@@ -978,7 +984,7 @@ QString TC_FORM_Kalendertage::feiertagHinweis(int zeile) const
 
 void TC_FORM_Kalendertage::C_LSBX_FeiertageDblClick()
 {
-    if (C_TC_Kalendertage->currentIndex() != 1)
+    if (!m_feiertageAuswerten)
         return;
     const QListWidgetItem* it = C_LSBX_Feiertage->currentItem();
     if (!it)
@@ -1002,10 +1008,12 @@ void TC_FORM_Kalendertage::C_TC_KalendertageChange()
     switch (C_TC_Kalendertage->currentIndex()) {
     case 0:
         feiertageZeigen(C_DTP_Jahr->date().year());
+        m_feiertageAuswerten = false;
         C_LSBX_Feiertage->setToolTip(QStringLiteral("Feiertage des ausgewählten Jahres."));
         break;
     case 1:
         C_LSBX_TagXClick();
+        m_feiertageAuswerten = true;
         break;
     case 2: {
         QFont fett = C_LB_Tierkreisname->font();
@@ -1039,8 +1047,8 @@ void TC_FORM_Kalendertage::C_TC_KalendertageChange()
 bool TC_FORM_Kalendertage::eventFilter(QObject* obj, QEvent* e)
 {
     if (C_LSBX_Feiertage && obj == C_LSBX_Feiertage->viewport() && e->type() == QEvent::ToolTip) {
-        // On the second tab each line offers itself for a double click.
-        if (C_TC_Kalendertage->currentIndex() == 1) {
+        // Since the second tab was shown, each line offers itself for a double click.
+        if (m_feiertageAuswerten) {
             auto* h = static_cast<QHelpEvent*>(e);
             const QString text = feiertagHinweis(C_LSBX_Feiertage->row(C_LSBX_Feiertage->itemAt(h->pos())));
             if (text.isEmpty())
@@ -1211,7 +1219,7 @@ void kalendertageOeffnen(TC_FORM_Haupt& haupt)
         return ziel;
     };
     // The transfer wrote the file: show it anew.
-    fenster.neuLaden = [&haupt] { haupt.C_MItem_neuladenClick(nullptr); };
+    fenster.neuLaden = [&haupt] { haupt.anzeigeNeuLaden(); };
     fenster.druckziel = haupt.druckziel;
     if (haupt.kalendertageZeigen) {
         fenster.show();

@@ -169,7 +169,7 @@ public:
 
     // The year the holiday list shows.
     int feiertagsjahr() const { return m_feiertagsjahr; }
-    // The hint of the holiday list over line `zeile` while the second tab is shown.
+    // The hint of the holiday list over line `zeile` while it offers its lines for a double click.
     QString feiertagHinweis(int zeile) const;
     // The text printed for the first two tabs, line by line.
     QStringList druckzeilen() const;
@@ -242,6 +242,9 @@ private:
     const Uhr& m_uhr;
     int m_feiertagsjahr = 0;
     bool m_gezeigt = false;
+    // The holiday list's lines offer themselves for a double click: from the second tab on,
+    // also on the third, until the first tab is shown again.
+    bool m_feiertageAuswerten = false;
 };
 
 // The main window's command: shows the window modally over the main window.

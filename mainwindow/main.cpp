@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "mainwindow/haupt.h"
+#include "platform/gui/anwendung.h"
 #include "platform/gui/qtmeldungen.h"
 
 int main(int argc, char* argv[])
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     // Under a file-size limit a write fails and is reported, instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
+    vetlon::anwendungEinrichten(app);
     QApplication::setApplicationName(QStringLiteral("Vetlon"));
     app.setProperty("anwendungstitel", vetlon::anwendungstitel());
 
@@ -24,6 +26,9 @@ int main(int argc, char* argv[])
     QLockFile sperre(QDir::tempPath() + QStringLiteral("/VetlonNP.lock"));
     sperre.tryLock(0);
 
+    // Also from the tray, where the window is hidden and its closing alone would not end the loop.
+    QObject::connect(&haupt, &vetlon::TC_FORM_Haupt::programmende, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     haupt.show();
     return QApplication::exec();
 }

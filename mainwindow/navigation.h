@@ -201,7 +201,6 @@ struct Anzeigeteile {
     QPointer<Anzeigesuche> suche;
     QPointer<Anzeigeereignisse> ereignisse;
     QPointer<Hinweissteuerung> hinweise;
-    int standardansichtVorher = -1;   // the standard view unchecked by the latest menu choice
     bool eigeneAusgabe = false;       // the display is being written from here
 };
 

@@ -188,7 +188,8 @@ void Sicherungen::C_MItem_SicherungWiederherstellenClick()
     }
     m_haupt.einstellungen.werte.V_ST_Sicherungspfad = quelle;
     m_haupt.P_WriteIni(nullptr, nullptr, QStringLiteral("Sicherungspfad"));
-    neuLaden();
+    // The full reload: the restored file's alarms replace the old ones, warnings are shown again.
+    m_haupt.C_MItem_neuladenClick(nullptr);
     m.melden(Ton::Warnung, {Boxart::Information, QStringLiteral("Die Sicherungsdatei wurde erfolgreich "
                                                                 "wiederhergestellt und ausgewertet.")});
 }

@@ -252,6 +252,7 @@ void Updatesuche::auswerten(const Abruf& abruf, bool menue)
                                "vollständig heruntergeladen wurde meldet sich Vetlon wieder.\r\rDieses Fenster schließt "
                                "sich nach einem Klick auf OK oder selbständig nach 12 Sekunden.")};
     hinweis.schliessenNachMs = 12000;
+    hinweis.titel = QStringLiteral("Information zum Download");
     m_meldungen.zeigen(hinweis);
     const QString ziel = datenordner + QStringLiteral("vetlon_setup.exe");
     if (!herunterladen(adresse(kInstallerpfad), ziel)) {

@@ -7,6 +7,9 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <numeric>
+#include <utility>
+#include <vector>
 
 #include "evaluation/tabellen.h"
 
@@ -33,28 +36,77 @@ std::uint32_t bgrAusFarbe(const QColor& farbe)
     return std::uint32_t(farbe.red()) | (std::uint32_t(farbe.green()) << 8) | (std::uint32_t(farbe.blue()) << 16);
 }
 
+namespace {
+
+// Characters that would open a new paragraph inside one record's line and so shift every later
+// line against the index.
+bool absatzwechsel(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u'\r' || u == u'\n' || u == 0x2029 || u == 0xFDD0 || u == 0xFDD1;
+}
+
+// The lines of records [von, bis) as one text, one paragraph per record.
+void laufTextBauen(QString& lauf, const QVector<V_RD_VetlonM>& liste, int von, int bis)
+{
+    qsizetype laenge = bis - von - 1;
+    for (int k = von; k < bis; ++k)
+        laenge += liste[k].text.size();
+    lauf.clear();
+    lauf.reserve(laenge);
+    for (int k = von; k < bis; ++k) {
+        if (k > von)
+            lauf += QChar::ParagraphSeparator;
+        const qsizetype anfang = lauf.size();
+        lauf += liste[k].text;
+        QChar* z = lauf.data();
+        for (qsizetype p = anfang; p < lauf.size(); ++p)
+            if (absatzwechsel(z[p]))
+                z[p] = u' ';
+    }
+}
+
+} // namespace
+
 Zeilenindex vetlonausgabe(QTextDocument& dokument, const QVector<V_RD_VetlonM>& liste,
                           const std::array<int, 22>& blockfarbcode, std::uint32_t schriftfarbe)
 {
     dokument.setUndoRedoEnabled(false);
     dokument.clear();
-    Zeilenindex index;
-    index.reserve(liste.size());
+    Zeilenindex index(liste.size());
+    std::iota(index.begin(), index.end(), 0);
 
+    // Neighbouring records of one colour go in as one text: the document then handles a few
+    // hundred insertions instead of one per line, each with its own format.
     QTextCursor c(&dokument);
     c.beginEditBlock();
-    QTextCharFormat format;
-    for (int i = 0; i < liste.size(); ++i) {
-        format.setForeground(farbeAusBGR(zeilenfarbe(liste[i], blockfarbcode, schriftfarbe)));
+    QString lauf;
+    // One format object per colour, so that the document finds it again by its kept hash.
+    std::vector<std::pair<std::uint32_t, QTextCharFormat>> formate;
+    const auto formatFuer = [&formate](std::uint32_t farbe) -> const QTextCharFormat& {
+        for (const auto& [f, format] : formate)
+            if (f == farbe)
+                return format;
+        QTextCharFormat format;
+        format.setForeground(farbeAusBGR(farbe));
+        return formate.emplace_back(farbe, format).second;
+    };
+    const int n = int(liste.size());
+    for (int i = 0; i < n;) {
+        const std::uint32_t farbe = zeilenfarbe(liste[i], blockfarbcode, schriftfarbe);
+        int j = i + 1;
+        while (j < n && zeilenfarbe(liste[j], blockfarbcode, schriftfarbe) == farbe)
+            ++j;
+        const QTextCharFormat& format = formatFuer(farbe);
+        // Every paragraph carries the colour also as its block format, so that the caret on an
+        // empty line shows it.
         if (i > 0)
             c.insertBlock(QTextBlockFormat(), format);
-        c.setCharFormat(format);
-        c.setBlockCharFormat(format);   // the caret on an empty line shows the same colour
-        // A line break inside a text would open a second paragraph and shift every later line.
-        QString text = liste[i].text;
-        text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        c.insertText(text, format);
-        index.append(i);
+        else
+            c.setBlockCharFormat(format);
+        laufTextBauen(lauf, liste, i, j);
+        c.insertText(lauf, format);
+        i = j;
     }
     c.endEditBlock();
     return index;

@@ -228,10 +228,11 @@ bool TC_FORM_Wecker::C_PSBT_OkClick()
                 Box b = frage(QStringLiteral("Achtung!\r\rDer Wecker ist bereits aktiv.\r\r Soll dieser durch die "
                                              "gewählten Einstellungen ersetzt werden\r\r oder soll stattdessen eine "
                                              "Erinnerung angelegt werden?"),
-                              Knoepfe::JaNeinAbbrechen);
+                              Knoepfe::JaNeinOk);
                 b.beschriftungen = {QStringLiteral("&Ja"), QStringLiteral("&Nein"), QStringLiteral("&Erinnerung")};
+                // Esc or the close box answer none of the three: the dialog stays as it is.
                 const int antwort = meldungen.melden(Ton::Warnung, b);
-                if (antwort == IDCANCEL) {
+                if (antwort == IDOK) {
                     C_RDBT_Erinnerung->setChecked(true);
                     continue;
                 }

@@ -7,10 +7,13 @@ namespace vetlon {
 // The warning sounds the program gives before a box.
 enum class Ton { Standard, Warnung, Fehler, Information, Frage };
 
-// Box kinds with their German captions ("Warnung", "Fehler", "Informationen", "Bestätigen").
-enum class Boxart { Warnung, Fehler, Information, Bestaetigung };
+// Box kinds with their German captions ("Warnung", "Fehler", "Informationen", "Bestätigen"); a
+// plain message has no icon and the program's title as caption.
+enum class Boxart { Warnung, Fehler, Information, Bestaetigung, Schlicht };
 
-enum class Knoepfe { Ok, OkAbbrechen, JaNein, JaNeinAbbrechen, AbbrechenWiederholenIgnorieren };
+// JaNeinOk: a third answer besides Yes and No that is not Cancel, so that Esc or the window's
+// close box give none of the three.
+enum class Knoepfe { Ok, OkAbbrechen, JaNein, JaNeinAbbrechen, AbbrechenWiederholenIgnorieren, JaNeinOk };
 
 // Answers, numbered as the program has always stored them (1 OK, 2 Cancel, 6 Yes, 7 No).
 enum Antwort { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
@@ -22,9 +25,13 @@ struct Box {
     QStringList beschriftungen;   // relabelled buttons, in button order; empty keeps the German defaults
     int standardknopf = 0;        // index of the default button
     int schliessenNachMs = 0;     // > 0: the box closes itself and answers its default
+    QString titel;                // empty: the caption of its kind
 };
 
+// The caption of a kind of box.
 QString boxTitel(Boxart art);
+// The caption a box shows: its own, else that of its kind.
+QString boxTitel(const Box& box);
 
 class Meldungen {
 public:
@@ -37,6 +44,16 @@ public:
     {
         ton(t);
         return zeigen(box);
+    }
+
+    // The most common box: the warning sound, then one text of the given kind.
+    int melden(Boxart art, const QString& text, Knoepfe knoepfe = Knoepfe::Ok)
+    {
+        Box box;
+        box.art = art;
+        box.text = text;
+        box.knoepfe = knoepfe;
+        return melden(Ton::Warnung, box);
     }
 };
 

@@ -2,7 +2,9 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 #include "platform/textdatei.h"
 
@@ -48,6 +50,14 @@ Sicherungsergebnis speichernMitSicherung(const QString& datei, const QString& si
     e.gespeichert = r.ok;
     e.fehler = r.fehler;
     return e;
+}
+
+bool dieselbeDatei(const QString& a, const QString& b)
+{
+    struct stat sa {}, sb {};
+    if (::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
 } // namespace vetlon

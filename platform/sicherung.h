@@ -17,4 +17,8 @@ struct Sicherungsergebnis {
 // A missing or empty `datei` leaves an existing backup alone.
 Sicherungsergebnis speichernMitSicherung(const QString& datei, const QString& sicherung, const QStringList& zeilen);
 
+// Whether two paths name the same file: the same file on disk (also through links), or, while
+// one of them does not exist, the same path. Letter case counts, as it does for the file system.
+bool dieselbeDatei(const QString& a, const QString& b);
+
 } // namespace vetlon

@@ -32,6 +32,10 @@ std::vector<Knopf> standardknoepfe(Knoepfe k)
         return {{"&Abbrechen", QMessageBox::RejectRole, IDABORT},
                 {"&Wiederholen", QMessageBox::AcceptRole, IDRETRY},
                 {"&Ignorieren", QMessageBox::AcceptRole, IDIGNORE}};
+    case Knoepfe::JaNeinOk:
+        return {{"&Ja", QMessageBox::YesRole, IDYES},
+                {"&Nein", QMessageBox::NoRole, IDNO},
+                {"OK", QMessageBox::AcceptRole, IDOK}};
     }
     return {};
 }
@@ -43,6 +47,7 @@ QMessageBox::Icon symbol(Boxart art)
     case Boxart::Fehler: return QMessageBox::Critical;
     case Boxart::Information: return QMessageBox::Information;
     case Boxart::Bestaetigung: return QMessageBox::Question;
+    case Boxart::Schlicht: return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }
@@ -56,7 +61,7 @@ void QtMeldungen::ton(Ton)
 
 int QtMeldungen::zeigen(const Box& box)
 {
-    QMessageBox mb(symbol(box.art), boxTitel(box.art), QString(box.text).replace(u'\r', u'\n'),
+    QMessageBox mb(symbol(box.art), boxTitel(box), QString(box.text).replace(u'\r', u'\n'),
                    QMessageBox::NoButton, QApplication::activeWindow());
     // Boxes carry texts from outside (file lines, server answers): never taken as markup or links.
     mb.setTextFormat(Qt::PlainText);

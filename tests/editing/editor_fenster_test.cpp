@@ -290,6 +290,12 @@ TEST_F(EditorFenster, LayoutDerFlaeche)
     EXPECT_EQ(l.kalender, QRect(409 + 14, 102, 180, 150));
     EXPECT_EQ(l.jahr, QRect(409, 252, 208, 16));
     EXPECT_EQ(l.feiertage, QRect(409, 268, 208, 539 - 268));
+
+    // A calendar wider than the list widens the column rather than being cut off.
+    l = editorLayout(QSize(617, 600), 100, 41, 20, true, QSize(240, 150), 16, 4);
+    EXPECT_EQ(l.reiter, QRect(0, 100, 377, 439));
+    EXPECT_EQ(l.kalender, QRect(377, 102, 240, 150));
+    EXPECT_EQ(l.feiertage.width(), 240);
 }
 
 TEST_F(EditorFenster, BalkenAusUndWiederAnUeberDieAnsicht)
@@ -306,7 +312,11 @@ TEST_F(EditorFenster, BalkenAusUndWiederAnUeberDieAnsicht)
     EXPECT_FALSE(e->C_TBa_Editor->isVisible());
     EXPECT_FALSE(e->C_GRBX_PSBT->isVisible());
     const QWidget* client = e->centralWidget();
-    EXPECT_EQ(flaeche->geometry(), QRect(0, 0, client->width(), client->height() - e->C_SBAR_Editor->height()));
+    // The calendar, shown by default, keeps its column at the right.
+    ASSERT_TRUE(e->C_MItem_Kalender->isChecked());
+    EXPECT_GE(e->C_LSBX_Feiertage->width(), 208);
+    EXPECT_EQ(flaeche->geometry(), QRect(0, 0, client->width() - e->C_LSBX_Feiertage->width(),
+                                         client->height() - e->C_SBAR_Editor->height()));
     EXPECT_EQ(e->C_SBAR_Editor->geometry().bottom(), client->height() - 1);
     EXPECT_EQ(abschnitt(ini(), QStringLiteral("AnzeigeEditor")).mid(0, 2),
               QStringList({"C_MItem_Schaltflaechenleiste=0", "C_MItem_Symbolleiste=0"}));
@@ -426,7 +436,8 @@ TEST_F(EditorFenster, SchriftAenderungIstKeineAenderungDerDatei)
     ASSERT_TRUE(e);
     QFont gewaehlt;
     modalBeantworten<QFontDialog>([&](QFontDialog& d) {
-        QFont f = d.currentFont();
+        // A scalable face: the MS Sans Serif face offers only its designed sizes.
+        QFont f(QStringLiteral("DejaVu Sans"));
         f.setPointSize(17);
         d.setCurrentFont(f);
         gewaehlt = d.currentFont();

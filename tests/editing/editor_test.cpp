@@ -77,6 +77,30 @@ protected:
         QKeyEvent los(QEvent::KeyRelease, key, mod, text);
         QApplication::sendEvent(e.C_RE_Vetlon, &los);
     }
+    static void druecken(TC_FORM_Editor& e, int key, const QString& text, bool wiederholt,
+                         Qt::KeyboardModifiers mod = Qt::NoModifier)
+    {
+        QKeyEvent druck(QEvent::KeyPress, key, mod, text, wiederholt);
+        QApplication::sendEvent(e.C_RE_Vetlon, &druck);
+    }
+    // A key held down: the platform repeats the press, each repetition after a release that
+    // is marked as one.
+    static void halten(TC_FORM_Editor& e, int key, int druecke, const QString& text = {})
+    {
+        druecken(e, key, text, false);
+        for (int i = 1; i < druecke; ++i) {
+            QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier, text, true);
+            QApplication::sendEvent(e.C_RE_Vetlon, &los);
+            druecken(e, key, text, true);
+        }
+        QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier, text, false);
+        QApplication::sendEvent(e.C_RE_Vetlon, &los);
+    }
+    static void tastenfolge(TC_FORM_Editor& e, QKeySequence::StandardKey k)
+    {
+        const QKeyCombination t = QKeySequence::keyBindings(k).first()[0];
+        taste(e, t.key(), {}, t.keyboardModifiers());
+    }
     static void caret(TC_FORM_Editor& e, int zeile, int spalte = 0)
     {
         QTextCursor c(e.C_RE_Vetlon->document()->findBlockByNumber(zeile));
@@ -249,6 +273,7 @@ TEST_F(EditorTest, LadefehlerSteht3ZeiligImTextUndSperrtDasBearbeiten)
     EXPECT_EQ(meldungen.boxen[0].art, Boxart::Fehler);
     EXPECT_TRUE(e->schreibgeschuetzt());
     EXPECT_FALSE(e->C_MItem_SicherungErstellen->isEnabled());
+    EXPECT_FALSE(e->C_MItem_FerienImportieren->isEnabled());
     EXPECT_FALSE(e->geaendert());
 }
 
@@ -347,11 +372,25 @@ TEST_F(EditorTest, GewaehlteSicherungWiederherstellenUndSichSelbstAblehnen)
         p = gewaehlt;
         return true;
     };
+    // The file itself, under any path that leads to it, is refused.
+    ASSERT_TRUE(QFile::link(pfad("vetlon.dat"), pfad("verweis.dat")));
+    for (const QString& selbst : {pfad("vetlon.dat"), ordner.path() + QStringLiteral("/./vetlon.dat"), pfad("verweis.dat")}) {
+        gewaehlt = selbst;
+        meldungen.antworten = {IDYES};
+        e->C_MItem_SicherungWiederherstellenClick();
+        EXPECT_TRUE(meldungen.boxen.last().text.contains(QStringLiteral("nicht durch sich selbst"))) << selbst.toStdString();
+        EXPECT_EQ(e->zeilen(), beispiel());
+    }
+
+    // Letter case makes another file on this system: it is restored.
+    QStringList gross = beispiel();
+    gross.insert(gross.indexOf(V_ST_Blocksyntax[12]) + 1, QStringLiteral("16.03.2024 Aus der großen Datei"));
+    schreiben("VETLON.DAT", textKodieren(gross));
     gewaehlt = pfad("VETLON.DAT");
     meldungen.antworten = {IDYES};
     e->C_MItem_SicherungWiederherstellenClick();
-    EXPECT_TRUE(meldungen.boxen.last().text.contains(QStringLiteral("nicht durch sich selbst")));
-    EXPECT_EQ(e->zeilen(), beispiel());
+    EXPECT_EQ(e->zeilen(), gross);
+    EXPECT_EQ(textZeilen(lesen("vetlon.dat")), gross);
 
     gewaehlt = pfad("alt.dat");
     meldungen.antworten = {IDYES};
@@ -534,6 +573,123 @@ TEST_F(EditorTest, RahmenzeileDieAngehaengtWurdeWirdZurueckgenommen)
     caret(*e, kopf + 1, 0);
     taste(*e, Qt::Key_A, QStringLiteral("a"));
     EXPECT_EQ(e->zeilen()[kopf + 1], QStringLiteral("a15.03.2024 Zahnarzt in Köln"));
+}
+
+TEST_F(EditorTest, GehalteneTasteBeschaedigtKeineRahmenzeile)
+{
+    schreiben("vetlon.dat", textKodieren(beispiel()));
+    const int kopf = beispiel().indexOf(V_ST_Blocksyntax[12]);
+    const QString eintrag = QStringLiteral("15.03.2024 Zahnarzt in Köln");
+    struct Fall {
+        const char* name;
+        int zeile;
+        int spalte;  // -1: end of the line
+        int taste;
+        int druecke;
+        QString danach;  // the entry line afterwards
+        QString meldung;
+    };
+    const Fall faelle[] = {
+        {"EntfAmEndeDesLetztenEintrags", kopf + 1, -1, Qt::Key_Delete, 6, eintrag, kRahmen},
+        {"RuecktasteUnterDemKopf", kopf + 1, 0, Qt::Key_Backspace, 6, eintrag, kRahmen},
+        {"RuecktasteInZeile8", 8, 0, Qt::Key_Backspace, 4, eintrag, kKopf},
+        // The characters before the line end go; only the press that would join is taken back.
+        {"RuecktasteBisZumZeilenanfang", kopf + 1, 3, Qt::Key_Backspace, 7, eintrag.mid(3), kRahmen},
+        {"EntfBisZumZeilenende", kopf + 1, int(eintrag.size()) - 2, Qt::Key_Delete, 7, eintrag.chopped(2), kRahmen},
+    };
+    for (const Fall& f : faelle) {
+        meldungen.boxen.clear();
+        auto e = geladen(true);
+        caret(*e, f.zeile, f.spalte < 0 ? int(e->zeilen()[f.zeile].size()) : f.spalte);
+        halten(*e, f.taste, f.druecke);
+        QStringList erwartet = beispiel();
+        erwartet[kopf + 1] = f.danach;
+        EXPECT_EQ(e->zeilen(), erwartet) << f.name;
+        EXPECT_EQ(meldungen.texte(), QStringList{f.meldung}) << f.name;
+        // What was refused cannot be redone.
+        tastenfolge(*e, QKeySequence::Redo);
+        EXPECT_EQ(e->zeilen(), erwartet) << f.name;
+    }
+}
+
+TEST_F(EditorTest, TastenDieNichtsSchreibenBleibenAufGeschuetztenZeilenStill)
+{
+    schreiben("vetlon.dat", textKodieren(beispiel()));
+    auto e = geladen(true);
+    const int ende = zeileVon(*e, V_ST_Blocksyntax[12]) + 2;
+    ASSERT_EQ(e->zeilen()[ende], kEndeZeile);
+    struct Fall {
+        int zeile, spalte, taste;
+        QString text;
+    };
+    const Fall faelle[] = {
+        {ende, 3, Qt::Key_Return, QStringLiteral("\r")}, {ende, 3, Qt::Key_Enter, QStringLiteral("\r")},
+        {ende, 0, Qt::Key_Tab, QStringLiteral("\t")},    {ende, 0, Qt::Key_Escape, QStringLiteral("\x1b")},
+        {2, 0, Qt::Key_Return, QStringLiteral("\r")},    {5, 4, Qt::Key_Tab, QStringLiteral("\t")},
+        {5, 4, Qt::Key_Escape, QStringLiteral("\x1b")},  {ende, 2, Qt::Key_F8, {}},
+    };
+    for (const Fall& f : faelle) {
+        caret(*e, f.zeile, f.spalte);
+        taste(*e, f.taste, f.text);
+        EXPECT_EQ(e->zeilen(), beispiel()) << f.zeile << ' ' << f.taste;
+    }
+    EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(u'|').toStdString();
+}
+
+TEST_F(EditorTest, SchutzGiltSchonBeimDrueckenDerNaechstenTaste)
+{
+    schreiben("vetlon.dat", textKodieren(beispiel()));
+    auto e = geladen(true);
+    const int eintrag = zeileVon(*e, QStringLiteral("15.03.2024 Zahnarzt in Köln"));
+
+    // The arrow key is still held when the letter is typed: the end line is protected already.
+    caret(*e, eintrag, 0);
+    druecken(*e, Qt::Key_Down, {}, false);
+    ASSERT_EQ(e->caretZeile(), eintrag + 1);
+    taste(*e, Qt::Key_X, QStringLiteral("x"));
+    EXPECT_EQ(e->zeilen(), beispiel());
+    EXPECT_EQ(meldungen.texte(), QStringList{kRahmen});
+
+    // A selection that reaches over the end line is neither overtyped nor cut.
+    meldungen.boxen.clear();
+    auto markieren = [&] {
+        caret(*e, eintrag, 5);
+        for (int i = 0; i < 2; ++i)
+            taste(*e, Qt::Key_Down, {}, Qt::ShiftModifier);
+        ASSERT_TRUE(e->C_RE_Vetlon->textCursor().hasSelection());
+        ASSERT_FALSE(e->schreibgeschuetzt());
+    };
+    markieren();
+    taste(*e, Qt::Key_X, QStringLiteral("x"));
+    EXPECT_EQ(e->zeilen(), beispiel());
+    markieren();
+    tastenfolge(*e, QKeySequence::Cut);
+    EXPECT_EQ(e->zeilen(), beispiel());
+    markieren();
+    e->C_MItem_AusschneidenClick();
+    EXPECT_EQ(e->zeilen(), beispiel());
+    EXPECT_EQ(meldungen.texte(), (QStringList{kRahmen, kRahmen, kRahmen}));
+}
+
+TEST_F(EditorTest, BearbeitungFreigebenSchaltetAlleTextbefehle)
+{
+    const char* const befehle[] = {"C_MItem_SuchenNach",   "C_TBu_suchen",       "C_MItem_Ersetzen",
+                                   "C_TBu_ersetzen",       "C_MItem_Sortieren",  "C_TBu_sortieren",
+                                   "C_MItem_Verstrichene", "C_TBu_verstrichene", "C_MItem_Aktivieren",
+                                   "C_MItem_AufFehlerUeberpruefen"};
+    meldungen.antworten = {IDNO};  // no standard file for the missing one
+    auto e = geladen(true);
+    ASSERT_FALSE(e->V_BL_EditorDateiGeladen);
+    for (const char* name : befehle) {
+        auto* a = e->findChild<QAction*>(QLatin1String(name));
+        ASSERT_TRUE(a) << name;
+        EXPECT_FALSE(a->isEnabled()) << name;
+    }
+    schreiben("vetlon.dat", textKodieren(beispiel()));
+    e->C_MItem_letzte_Version_ladenClick();
+    ASSERT_TRUE(e->V_BL_EditorDateiGeladen);
+    for (const char* name : befehle)
+        EXPECT_TRUE(e->findChild<QAction*>(QLatin1String(name))->isEnabled()) << name;
 }
 
 TEST_F(EditorTest, EnterAufKopfUndEndezeile)

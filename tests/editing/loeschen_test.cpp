@@ -327,7 +327,7 @@ TEST(LoeschenDialog, VorauswahlUndFerien)
 }
 
 // Sizeable: on a screen it fits it keeps its size, never grows taller, and shrinks only without
-// the minimum-size option.
+// the minimum-size option, and then only down to what its controls need.
 TEST(LoeschenDialog, BehaeltSeineGroesse)
 {
     for (const bool mindestgroesse : {false, true}) {
@@ -337,7 +337,7 @@ TEST(LoeschenDialog, BehaeltSeineGroesse)
         d.show();
         EXPECT_EQ(d.size(), vorher);
         EXPECT_EQ(d.maximumHeight(), vorher.height());
-        EXPECT_EQ(d.minimumSize(), mindestgroesse ? vorher : QSize(0, 0));
+        EXPECT_EQ(d.minimumSize(), mindestgroesse ? vorher : d.minimumSizeHint());  // never below its controls
         EXPECT_GE(d.height(), 268);
     }
 }

@@ -87,6 +87,13 @@ std::vector<Fall> faelle()
          mit(werte(12, "Bescherung"), [](auto& w) { w.datum = QDate(2022, 12, 24); w.ferien = true; w.alarm = true;
              w.alarmzeit = QTime(18, 0, 42); w.farbe = 5; w.zeitraum = true; w.ausnahmetage = {"01.07.2022"}; }),
          "24.12.2022 ~F~ ~18:00~ ~05~ Bescherung"},
+        // Line breaks in a text field would split the line in the file: each one becomes a blank.
+        {"ZeilenumbruchWirdLeerzeichen", werte(12, "Zeile1\nZeile2"), "05.06.2022 Zeile1 Zeile2"},
+        {"ZeilenumbruecheInBeidenTeilen",
+         mit(werte(8, "Seit\r\nHochzeit"), [](auto& w) { w.text2 = QString::fromUtf8("\u2029. Jahrestag\u2028"); }),
+         "05.06.2022 Seit  Hochzeit | . Jahrestag "},
+        {"ZeilenumbruchImAlter", mit(werte(13, "Tibor"), [](auto& w) { w.text2 = QStringLiteral("75\rJahren"); }),
+         "05.06.2022 Tibor | 75 Jahren"},
         {"Todestag", werte(13, "Tibor"), "05.06.2022 Tibor"},
         {"TodestagMitAlter", mit(werte(13, "Tibor"), [](auto& w) { w.text2 = QStringLiteral("75 Jahren"); w.jahrUnbekannt = true; }),
          "05.06.9999 Tibor | 75 Jahren"},

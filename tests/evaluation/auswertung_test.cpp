@@ -1,3 +1,4 @@
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -298,6 +299,37 @@ TEST_F(Lauf, Biorhythmus)
                                               .arg(M));
 }
 
+// The clock is read once per run, and again after each warning box: an alarm whose minute
+// passed while the box stood is taken as missed, as a reading per line would take it.
+TEST_F(Lauf, UhrzeitNachEinerWarnungNeuGelesen)
+{
+    struct UhrHost : FlaggenHost {
+        FesteUhr* uhr = nullptr;
+        int warnungOkAbbrechen(const QString& text) override
+        {
+            uhr->setzen(QDateTime(QDate(2024, 3, 13), QTime(8, 45)));
+            return FlaggenHost::warnungOkAbbrechen(text);
+        }
+    } uhrHost;
+    uhrHost.uhr = &uhr;
+    uhrHost.a = &a;
+    Auswertung b(uhrHost, uhr);
+    b.V_ST_Speicherpfad = a.V_ST_Speicherpfad;
+    b.optionen.C_MItem_AlarmNachholen = true;
+    b.V_WD_letzteMinute = 479;
+    b.V_SL_Vetlondatei = block(12, {QStringLiteral("13.03.2024 ~08:10~ Vorher"), QStringLiteral("32.03.2024 Kaputt"),
+                                    QStringLiteral("13.03.2024 ~08:30~ Zahnarzt")});
+    b.V_IN_Auswertungsdatum = tagAusJMT(2024, 3, 13);
+    b.P_Auswertung();
+    ASSERT_EQ(uhrHost.warnungen.size(), 1);
+    EXPECT_EQ(b.V_RD_Alarme.zeit, (QVector<int>{490, 525}));
+    EXPECT_EQ(b.V_RD_Alarme.meldung,
+              (QStringList{QStringLiteral("Heute Vorher"), QStringLiteral("Verpasst: Heute Zahnarzt")}));
+    // Outside a run the engine reads the clock itself.
+    EXPECT_EQ(b.heute(), tagAusJMT(2024, 3, 13));
+    EXPECT_EQ(b.jetztMinute(), 525);
+}
+
 TEST_F(Lauf, AlarmlisteJeNachModus)
 {
     a.V_SL_Vetlondatei = block(12, {QStringLiteral("13.03.2024 ~09:00~ Zahnarzt"), QStringLiteral("14.03.2024 ~09:00~ Morgen")});
@@ -391,6 +423,57 @@ TEST(Sortierung, GleicheOrdnungWieDerVerbundeneSchluessel)
         for (const V_RD_VetlonM& r : liste)
             ist << r.tag + r.text;
         EXPECT_EQ(ist, erwartet);
+    }
+}
+
+// The order of the plain recursive Hoare quicksort on tag + text, record for record: texts of
+// one day that share long heads, differ early or late, are prefixes of each other or hold NUL
+// characters, and many equal keys from different lines, whose order the partitioning decides.
+TEST(Sortierung, WieDieHoarePartitionierungAufDemVerbundenenSchluessel)
+{
+    const std::function<void(QVector<V_RD_VetlonM>&, int, int)> hoare = [&](QVector<V_RD_VetlonM>& v, int lo, int hi) {
+        const auto key = [&](int k) { return v[k].tag + v[k].text; };
+        const QString pivot = key((lo + hi) / 2);
+        int i = lo, j = hi;
+        do {
+            while (QStringView(key(i)).compare(pivot) < 0)
+                ++i;
+            while (QStringView(key(j)).compare(pivot) > 0)
+                --j;
+            if (i <= j) {
+                std::swap(v[i], v[j]);
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (lo < j)
+            hoare(v, lo, j);
+        if (i < hi)
+            hoare(v, i, hi);
+    };
+    std::mt19937 g(11);
+    const QString stuecke[] = {QStringLiteral("Mittwoch, den 13.03.2024, "), QStringLiteral("Mittwoch, den 13.03.2024, ist ")};
+    const QChar zeichen[] = {u'a', u'b', QChar(0), u'\u00e9', QChar(0xD83D), u' '};
+    QVector<V_RD_VetlonM> liste;
+    for (int k = 0; k < 4000; ++k) {
+        V_RD_VetlonM r;
+        r.tag = QStringLiteral("2024031%1").arg(int(g() % 3)) + (g() % 8 == 0 ? u'9' : u' ');
+        if (!r.tag.endsWith(u'9')) {
+            r.text = stuecke[g() % 2];
+            for (int n = int(g() % 7); n > 0; --n)
+                r.text += zeichen[g() % 6];
+        }
+        r.zeile = k;
+        liste << r;
+    }
+    liste[17].text = QStringLiteral("KW 11 - ") + liste[17].text;   // a head that differs at once
+    QVector<V_RD_VetlonM> erwartet = liste;
+    hoare(erwartet, 0, int(erwartet.size()) - 1);
+    Auswertung::P_ErgebnisseSortieren(liste, int(liste.size()) - 1);
+    ASSERT_EQ(liste.size(), erwartet.size());
+    for (int k = 0; k < liste.size(); ++k) {
+        EXPECT_EQ(liste[k].tag + liste[k].text, erwartet[k].tag + erwartet[k].text) << k;
+        EXPECT_EQ(liste[k].zeile, erwartet[k].zeile) << k;
     }
 }
 

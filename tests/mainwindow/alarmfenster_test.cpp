@@ -77,7 +77,7 @@ TEST_F(AlarmfensterTest, AussehenNachDenOptionen)
     EXPECT_EQ(f->C_RE_Alarm->font().family(), QStringLiteral("MS Sans Serif"));
     EXPECT_TRUE(f->C_RE_Alarm->font().bold());
     EXPECT_EQ(f->C_RE_Alarm->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
-    EXPECT_EQ(f->minimumSize(), QSize(0, 0));
+    EXPECT_EQ(f->minimumSize(), f->minimumSizeHint());  // never smaller than its controls
     EXPECT_TRUE(f->windowFlags() & Qt::WindowStaysOnTopHint);
 
     h->C_MItem_Dialogfenster->setChecked(true);
@@ -89,7 +89,7 @@ TEST_F(AlarmfensterTest, AussehenNachDenOptionen)
     f = termin();
     EXPECT_EQ(f->C_RE_Alarm->font().family(), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(f->C_RE_Alarm->palette().color(QPalette::Text), QColor(0, 255, 0));
-    EXPECT_EQ(f->minimumSize(), QSize(328, 115));
+    EXPECT_EQ(f->minimumSize(), QSize(328, 115).expandedTo(f->minimumSizeHint()));
     EXPECT_FALSE(f->windowFlags() & Qt::WindowStaysOnTopHint);
     // The alarm clock has no colour of its own: it takes the display's.
     EXPECT_EQ(wecker()->C_RE_Alarm->palette().color(QPalette::Text),
@@ -168,14 +168,21 @@ TEST_F(AlarmfensterTest, WeckerBereitsAktiv)
     TC_FORM_Alarm* f = termin();
     f->C_CHBX_Wecker->setChecked(true);
 
-    meldungen.antworten = {IDNO};
-    EXPECT_FALSE(f->C_PSBT_ErinnernClick());
-    EXPECT_TRUE(f->isVisible());
-    ASSERT_EQ(meldungen.boxen.size(), 1);
+    // No, and Esc or the close box, which answer none of the buttons: nothing changes.
+    for (const int antwort : {IDNO, IDCANCEL}) {
+        meldungen.antworten = {antwort};
+        EXPECT_FALSE(f->C_PSBT_ErinnernClick());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(f->C_CHBX_Wecker->isChecked());
+        EXPECT_EQ(e->V_RD_Erinnerungen.anzahl(), 0);
+        EXPECT_EQ(h->V_WD_Weckzeit, 420);
+    }
+    ASSERT_EQ(meldungen.boxen.size(), 2);
+    EXPECT_EQ(meldungen.boxen[0].knoepfe, Knoepfe::JaNeinOk);
     EXPECT_EQ(meldungen.boxen[0].beschriftungen.value(2), QStringLiteral("&Erinnerung"));
 
     // "&Erinnerung": a reminder instead, the alarm clock stays as it was.
-    meldungen.antworten = {IDCANCEL};
+    meldungen.antworten = {IDOK};
     EXPECT_TRUE(f->C_PSBT_ErinnernClick());
     EXPECT_EQ(h->V_WD_Weckzeit, 420);
     EXPECT_EQ(h->einstellungen.werte.V_ST_Wecknachricht, QStringLiteral("Aufstehen"));

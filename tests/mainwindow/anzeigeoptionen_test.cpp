@@ -195,6 +195,7 @@ TEST_F(Anzeigeoptionen, UebertragungAnDenEditor)
     EXPECT_EQ(meldungen.boxen.last().text,
               QStringLiteral("Die Einstellungen bezüglich Schrift und Hintergrundfarbe wurden an den Vetloneditor "
                              "übertragen."));
+    EXPECT_EQ(meldungen.boxen.last().art, Boxart::Schlicht);
     EXPECT_EQ(meldungen.toene, QVector<Ton>{Ton::Warnung});
     EXPECT_EQ(h->einstellungen.editor, nullptr);
 }

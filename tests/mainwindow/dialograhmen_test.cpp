@@ -165,6 +165,7 @@ TEST(Dialograhmen, MinimierenMinimiertDasProgrammUndDerDialogBleibtModal)
     });
     Dialograhmen d(&haupt);
     d.setzeOptionen(true, false);
+    d.resize(300, 200);  // an empty dialog would otherwise have no size at all
     bool sichtbar = false, modal = false, selbstMinimiert = true;
     QTimer::singleShot(0, &d, [&] {
         d.setWindowState(d.windowState() | Qt::WindowMinimized);
@@ -197,8 +198,7 @@ TEST(Dialograhmen, AnpassungBeimZeigen)
         d.setzeOptionen(false, false);
         d.resize(300, 200);
         d.show();
-        const int rb = d.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &d);
-        EXPECT_EQ(d.size(), QSize(300 + rb, 200 + rb));  // sizeable with room for the scroll bars
+        EXPECT_EQ(d.size(), QSize(300, 200));  // sizeable, nothing scrolls, so no room for scroll bars
         EXPECT_EQ(d.maximumSize(), d.size());
         EXPECT_EQ(d.minimumSize(), QSize(0, 0));
     }
@@ -210,6 +210,17 @@ TEST(Dialograhmen, AnpassungBeimZeigen)
         d.show();
         EXPECT_EQ(d.size(), QSize(276, 228));  // fits: keeps its design size
         EXPECT_EQ(d.minimumSize(), QSize(276, 228));
+    }
+    {
+        // Controls that need more than the designed size: the dialog grows to show them all.
+        Dialograhmen d;
+        d.setzeOptionen(true, false);
+        auto* k = new QPushButton(QStringLiteral("Weit rechts"), d.inhalt());
+        k->setGeometry(250, 180, 100, 30);
+        d.resize(300, 200);
+        d.show();
+        EXPECT_EQ(d.size(), QSize(350, 210));
+        EXPECT_EQ(d.minimumSize(), QSize(350, 210));
     }
 }
 

@@ -1,9 +1,13 @@
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTextBlock>
 #include <QPlainTextEdit>
 
 #include <QMenu>
 #include <QSystemTrayIcon>
 
+#include "editing/editor.h"
 #include "mainwindow/tray.h"
 #include "mainwindow/wecker.h"
 #include "erinnerungen_testumgebung.h"
@@ -210,6 +214,28 @@ TEST_F(ErinnerungenTest, ErinnerungFeuertEinmalUndGibtDenPlatzFrei)
     EXPECT_EQ(e->erinnerungAnlegen(701, QStringLiteral("fünf"), 0), 1);
     EXPECT_EQ(e->erinnerungAnlegen(702, QStringLiteral("sechs"), 0), 3);
     EXPECT_EQ(e->V_RD_Erinnerungen.anzahl(), 4);
+}
+
+TEST_F(ErinnerungenTest, TickHaeltDenEinfuegebefehlDesSichtbarenEditorsAktuell)
+{
+    datei({QStringLiteral("15.03.2024 Zahnarzt")});
+    QGuiApplication::clipboard()->clear();
+    h->C_MItem_bearbeiten->trigger();
+    TC_FORM_Editor* ed = h->vetloneditor;
+    ASSERT_TRUE(ed && ed->isVisible());
+    const int zeile = int(ed->zeilen().indexOf(QStringLiteral("15.03.2024 Zahnarzt")));
+    ASSERT_GE(zeile, 0);
+    ed->C_RE_Vetlon->setTextCursor(QTextCursor(ed->C_RE_Vetlon->document()->findBlockByNumber(zeile)));
+    ed->P_CursorPos(true);
+    ASSERT_FALSE(ed->C_MItem_Einfuegen->isEnabled());
+
+    // Another program puts text on the clipboard; the next tick offers to paste it.
+    QGuiApplication::clipboard()->setText(QStringLiteral("16.03.2024 Neu"));
+    tick(10, 0);
+    EXPECT_TRUE(ed->C_MItem_Einfuegen->isEnabled());
+    QGuiApplication::clipboard()->clear();
+    ed->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // ---- tray ---------------------------------------------------------------------------------------------

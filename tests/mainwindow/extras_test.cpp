@@ -95,6 +95,7 @@ TEST_F(Extras, BeginnDerEingabeAuchFuerDenEditor)
     ASSERT_EQ(meldungen.boxen.size(), 3);
     EXPECT_EQ(meldungen.boxen[2].text, QStringLiteral("Die getroffene Auswahl für den Beginn der Vetloneingabe wurde "
                                                       "im Vetloneditor gesetzt."));
+    EXPECT_EQ(meldungen.boxen[2].art, Boxart::Schlicht);
     const IniDokument d = ini();
     EXPECT_EQ(d.lesen(QStringLiteral("ExtrasEditor"), QStringLiteral("C_MItem_VetlonblockauswahlStart")),
               QStringLiteral("1"));
@@ -112,6 +113,7 @@ TEST_F(Extras, FremderSenderWirdGemeldetUndNichtsGeschrieben)
     ASSERT_EQ(meldungen.boxen.size(), 1);
     EXPECT_EQ(meldungen.boxen[0].text, QStringLiteral("Der Sender in C_MItem_ExtrasClick ist kein TMenuItem. Bitte "
                                                       "den Programmierer informieren."));
+    EXPECT_EQ(meldungen.boxen[0].art, Boxart::Schlicht);
     EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("vetlon.ini"))));
 }
 

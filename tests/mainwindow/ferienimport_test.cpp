@@ -8,6 +8,7 @@
 
 #include "editing/ferdatei.h"
 #include "evaluation/standarddatei.h"
+#include "evaluation/tabellen.h"
 #include "mainwindow/eingabe.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/sicherungen.h"
@@ -105,6 +106,19 @@ TEST_F(FerienimportTest, EintraegeObenImBlockGespeichertMitSicherung)
     h->P_ReadIni(nullptr, nullptr, QStringLiteral("Ferien"));
     EXPECT_TRUE(h->einstellungen.werte.V_BL_Bundeslandname);
     EXPECT_EQ(h->einstellungen.werte.V_ST_Ferienpfad, ordner.path());
+}
+
+TEST_F(FerienimportTest, ImportLaedtMitDenAlarmenVonHeuteUndZeigtWarnungenWieder)
+{
+    QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
+    z.insert(z.indexOf(V_ST_Blocksyntax[12]) + 1, QStringLiteral("15.03.2024 ~11:00~ Zahnarzt"));
+    starten(z);
+    h->engine().V_IN_Fehlerdialog = 2;  // warnings silenced earlier
+    meldungen.antworten = {IDNO};
+    h->C_MItem_FerienImportieren->trigger();
+    ASSERT_EQ(h->engine().V_RD_Alarme.anzahl(), 1);
+    EXPECT_EQ(h->engine().V_RD_Alarme.zeit[0], 660);
+    EXPECT_EQ(h->engine().V_IN_Fehlerdialog, 1);
 }
 
 TEST_F(FerienimportTest, ZweiterImportFindetDuplikate)

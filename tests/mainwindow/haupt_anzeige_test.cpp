@@ -251,6 +251,41 @@ TEST_F(HauptAnzeige, StandardansichtFrageNeinUndJa)
     EXPECT_TRUE(ini().contains(QStringLiteral("[Vetlonansicht]")));
 }
 
+TEST_F(HauptAnzeige, StandardansichtNeinAufDieGespeicherteLaesstAllesStehen)
+{
+    QFile f(ordner.filePath(QStringLiteral("vetlon.ini")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Vetlonansicht]\r\nVetlonansicht=2\r\n");
+    f.close();
+    auto h = fenster();
+    ASSERT_TRUE(h->C_MItem_AktMonat->isChecked());
+    // No to the stored view itself, then to another one.
+    for (QAction* a : {h->C_MItem_AktMonat, h->C_MItem_Jahr}) {
+        meldungen.antworten = {IDNO};
+        a->trigger();
+        EXPECT_TRUE(h->C_MItem_AktMonat->isChecked()) << a->objectName().toStdString();
+        EXPECT_FALSE(h->C_MItem_AktTag->isChecked());
+        EXPECT_FALSE(h->C_MItem_Jahr->isChecked());
+    }
+    EXPECT_EQ(h->C_TC_Vetlonansicht->currentIndex(), 2);
+    EXPECT_TRUE(ini().contains(QStringLiteral("Vetlonansicht=2")));
+}
+
+TEST_F(HauptAnzeige, StandardschriftWirdOhneFrageGedruckt)
+{
+    // The stored display font is no family of this system; the family standing in for it prints.
+    auto h = fenster();
+    const QString pdf = ordner.filePath(QStringLiteral("druck.pdf"));
+    h->druckziel = [&](QString& datei) {
+        datei = pdf;
+        return true;
+    };
+    meldungen.boxen.clear();
+    h->C_MItem_Drucken->trigger();
+    EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(u'|').toStdString();
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
 TEST_F(HauptAnzeige, DruckenMitReiterAlsDokumentname)
 {
     auto h = fenster();

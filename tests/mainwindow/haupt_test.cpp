@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -556,6 +558,37 @@ TEST_F(HauptTest, HostGibtWarnungenAusUndSchreibtDieAnzeige)
     EXPECT_FALSE(h->C_Timer_Haupt->isActive());
 }
 
+TEST(Zeittrenner, ZitierteTexteZaehlenNicht)
+{
+    EXPECT_EQ(zeittrenner(QStringLiteral("HH:mm")), u':');
+    EXPECT_EQ(zeittrenner(QStringLiteral("h.mm AP")), u'.');
+    EXPECT_EQ(zeittrenner(QStringLiteral("HH 'h' mm")), u':');      // nothing but a quoted text
+    EXPECT_EQ(zeittrenner(QStringLiteral("'um' HH.mm")), u'.');
+    EXPECT_EQ(zeittrenner(QStringLiteral("HH''mm")), u':');          // a quote mark as text
+}
+
+TEST_F(HauptTest, MondphasenUhrzeitOhneZitiertenTextDesGebietsschemas)
+{
+    // A locale whose short time format holds a quoted text.
+    struct Gebietsschema {
+        Gebietsschema() { QLocale::setDefault(QLocale(QLocale::French, QLocale::Canada)); }
+        ~Gebietsschema() { QLocale::setDefault(QLocale::system()); }
+    } kanada;
+    ASSERT_TRUE(QLocale().timeFormat(QLocale::ShortFormat).contains(u'\''));
+    auto h = fenster();
+    h->show();
+    h->C_MItem_Vollmond->setChecked(true);
+    h->C_MItem_Uhrzeit->setChecked(true);
+    h->C_TC_Vetlonansicht->setCurrentIndex(2);  // this month: full moon on 25 March
+    const QString text = h->C_RE_VetlonAnzeige->toPlainText();
+    const qsizetype vollmond = text.indexOf(QStringLiteral("Vollmond ("));
+    ASSERT_GE(vollmond, 0) << text.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Vollmond \\(\\d\\d:\\d\\d Uhr"))
+                    .match(text.mid(vollmond))
+                    .hasMatch())
+        << text.mid(vollmond, 30).toStdString();
+}
+
 TEST_F(HauptTest, ScrollbereichEinerListe)
 {
     auto h = fenster();
@@ -614,6 +647,33 @@ TEST_F(HauptTest, EinstellungenNeuLadenWendetSieAn)
     EXPECT_EQ(h->windowTitle(), QStringLiteral("Vetlon (Weckzeit 07:05 Uhr)"));
     ASSERT_FALSE(meldungen.boxen.isEmpty());
     EXPECT_EQ(meldungen.boxen.last().text, QStringLiteral("Die Vetloneinstellungen wurden neu geladen und angewandt."));
+}
+
+TEST_F(HauptTest, EinstellungenExportierenHaengtIniAn)
+{
+    auto h = fenster();
+    h->show();
+    QString endung;
+    QTimer::singleShot(0, h.get(), [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        endung = d->defaultSuffix();
+        d->selectFile(ordner.filePath(QStringLiteral("export")));
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    // Should the dialog not come up as expected, it must not hang the test run.
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, [] {
+        if (QWidget* w = QApplication::activeModalWidget())
+            w->close();
+    });
+    notbremse.start(5000);
+    h->C_MItem_EinstellungenExportieren->trigger();
+    EXPECT_EQ(endung, QStringLiteral("ini"));
+    EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("export.ini"))));
+    EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("export"))));
 }
 
 TEST_F(HauptTest, EndeSchliesstDasFenster)

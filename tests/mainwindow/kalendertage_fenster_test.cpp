@@ -7,12 +7,15 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
 
 #include "evaluation/tabellen.h"
 #include "mainwindow/haupt.h"
@@ -318,6 +321,56 @@ TEST_F(KalendertageFenster, TagXUndFeiertagslisteFolgenEinander)
     f->C_LSBX_FeiertageDblClick();
     EXPECT_EQ(f->C_DTP_Datum->date(), QDate(2027, 5, 1));
     EXPECT_EQ(f->feiertagsjahr(), 2026);
+}
+
+TEST_F(KalendertageFenster, TastenImZweitenReiterUndFeiertagslisteImDritten)
+{
+    dateiSchreiben(kopf() + QStringList{kEinmalig, kEnde});
+    TC_FORM_Haupt h(meldungen, uhr, ordner.path(), ordner.path());
+    h.show();
+    int gezeigt = 0;
+    h.kalendertageZeigen = [&](QWidget& w) {
+        auto* k = qobject_cast<TC_FORM_Kalendertage*>(&w);
+        ASSERT_NE(k, nullptr);
+        ++gezeigt;
+        k->C_DTP_Datum->setDate(QDate(2025, 12, 24));
+        k->C_TC_Kalendertage->setCurrentIndex(1);
+        k->C_LSBX_TagX->setFocus();
+        k->C_LSBX_TagX->setCurrentRow(0);
+        ASSERT_EQ(k->feiertagsjahr(), 2025);
+        // The holiday list follows the arrow keys as it follows the mouse.
+        for (const int jahr : {2026, 2027}) {
+            QTest::keyClick(k->C_LSBX_TagX, Qt::Key_Down);
+            EXPECT_EQ(k->feiertagsjahr(), jahr);
+            ASSERT_NE(k->C_LSBX_Feiertage->currentItem(), nullptr);
+            EXPECT_EQ(k->C_LSBX_Feiertage->currentItem()->text().left(6), QStringLiteral("24.12."));
+        }
+
+        // The third tab keeps the holiday list's hint and double click of the second.
+        k->C_TC_Kalendertage->setCurrentIndex(2);
+        ASSERT_EQ(k->feiertagsjahr(), 2026);
+        QWidget* flaeche = k->C_LSBX_Feiertage->viewport();
+        const QPoint p = k->C_LSBX_Feiertage->visualItemRect(k->C_LSBX_Feiertage->item(0)).center();
+        QHelpEvent hilfe(QEvent::ToolTip, p, flaeche->mapToGlobal(p));
+        QApplication::sendEvent(flaeche, &hilfe);
+        EXPECT_EQ(QToolTip::text(), QStringLiteral("Den 01.01.2026 (Neujahr) per Doppelklick auswerten."));
+        QToolTip::hideText();
+        auto doppelklick = [k] {
+            QListWidgetItem* neujahr = k->C_LSBX_Feiertage->item(0);
+            k->C_LSBX_Feiertage->setCurrentItem(neujahr);
+            emit k->C_LSBX_Feiertage->itemDoubleClicked(neujahr);
+        };
+        doppelklick();
+        EXPECT_EQ(k->C_DTP_Datum->date(), QDate(2026, 1, 1));
+
+        // The first tab switches both off.
+        k->C_TC_Kalendertage->setCurrentIndex(0);
+        k->C_DTP_Datum->setDate(QDate(2025, 12, 24));
+        doppelklick();
+        EXPECT_EQ(k->C_DTP_Datum->date(), QDate(2025, 12, 24));
+    };
+    h.C_MItem_BesondereKalendertage->trigger();
+    EXPECT_EQ(gezeigt, 1);
 }
 
 // ---- third tab ------------------------------------------------------------------------------------

@@ -137,6 +137,20 @@ TEST_F(SicherungenTest, WiederherstellenEinerKopie)
     EXPECT_EQ(h->einstellungen.werte.V_ST_Sicherungspfad, gewaehlt);
 }
 
+TEST_F(SicherungenTest, WiederhergestellteKopieBringtIhreAlarmeUndZeigtWarnungenWieder)
+{
+    h->show();
+    h->C_MItem_Vor->trigger();  // the view shows next week, today is outside it
+    h->engine().V_IN_Fehlerdialog = 2;  // warnings silenced earlier
+    schreiben(QStringLiteral("alt.dat"), datei(QStringLiteral("~11:00~ Zahnarzt")));
+    gewaehlt = pfad(QStringLiteral("alt.dat"));
+    meldungen.antworten = {IDYES};
+    h->C_MItem_SicherungWiederherstellen->trigger();
+    ASSERT_EQ(h->engine().V_RD_Alarme.anzahl(), 1);
+    EXPECT_EQ(h->engine().V_RD_Alarme.zeit[0], 660);
+    EXPECT_EQ(h->engine().V_IN_Fehlerdialog, 1);
+}
+
 TEST_F(SicherungenTest, WiederherstellenAusSichSelbstWirdAbgelehnt)
 {
     const QByteArray vorher = lesen(QStringLiteral("vetlon.dat"));

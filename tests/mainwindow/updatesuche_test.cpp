@@ -209,6 +209,7 @@ TEST_F(UpdatesucheTest, PortableVersionUndInstallerWerdenGespeichertNieGestartet
     suche.pruefen(true);
     ASSERT_EQ(meldungen.boxen.size(), 3);
     EXPECT_EQ(meldungen.boxen[1].schliessenNachMs, 12000);
+    EXPECT_EQ(meldungen.boxen[1].titel, QStringLiteral("Information zum Download"));
     EXPECT_EQ(meldungen.boxen[2].art, Boxart::Information);
     EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("vetlon_setup.exe"))));
 

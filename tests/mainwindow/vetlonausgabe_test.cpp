@@ -91,6 +91,31 @@ TEST(Vetlonausgabe, ZeilenumbruchImTextOeffnetKeinenZweitenAbsatz)
     EXPECT_EQ(d.findBlockByNumber(1).text(), "c");
 }
 
+// Neighbouring records of one colour share their insertion; each still is one paragraph in its
+// colour, also an empty one (its block format carries the colour for the caret), and no
+// character of a text opens a paragraph of its own.
+TEST(Vetlonausgabe, FarbigeLaeufeUndAbsatzzeichenImText)
+{
+    QTextDocument d;
+    const QVector<V_RD_VetlonM> liste = {
+        satz("20240101 ", "rot eins", 10),
+        satz("20240101 ", QStringLiteral("rot\u2029zwei"), 10),
+        satz("20240101 ", QStringLiteral("a\nb\rc\uFDD0d\uFDD1e")),
+        satz("202401019", "", 0, 0, -9),
+        satz("20240102 ", "rot drei", 10),
+        satz("20240102 ", "", 10),
+    };
+    const Zeilenindex index = vetlonausgabe(d, liste, {}, 0x000000);
+    EXPECT_EQ(index, (Zeilenindex{0, 1, 2, 3, 4, 5}));
+    ASSERT_EQ(d.blockCount(), 6);
+    EXPECT_EQ(d.findBlockByNumber(1).text(), "rot zwei");
+    EXPECT_EQ(d.findBlockByNumber(2).text(), "a b c d e");
+    const QColor farben[] = {Qt::red, Qt::red, Qt::black, Qt::black, Qt::red, Qt::red};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(d.findBlockByNumber(k).charFormat().foreground().color(), farben[k]) << k;
+    EXPECT_EQ(farbeDesAbsatzes(d, 4), QColor(Qt::red));
+}
+
 // With word wrap, every visual line maps to the record whose paragraph holds it, even where a
 // text comparison would be fooled: the continuation of record 0 reads exactly like the
 // beginning of record 1, and records 1 and 2 are equal.

@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimeEdit>
 
@@ -115,7 +116,8 @@ TEST_F(WeckerTest, BereitsAktivMitErinnerungBeantwortet)
     w.C_EDTX_Nachricht->setText(QStringLiteral("Tee"));
     meldungen.antworten = {IDNO};
     EXPECT_FALSE(w.C_PSBT_OkClick());
-    meldungen.antworten = {IDCANCEL};
+    EXPECT_EQ(meldungen.boxen.last().knoepfe, Knoepfe::JaNeinOk);
+    meldungen.antworten = {IDOK};  // "&Erinnerung"
     EXPECT_TRUE(w.C_PSBT_OkClick());
     EXPECT_TRUE(h->V_BL_Weckerzustand);
     EXPECT_EQ(h->V_WD_Weckzeit, 420);
@@ -124,6 +126,30 @@ TEST_F(WeckerTest, BereitsAktivMitErinnerungBeantwortet)
     EXPECT_EQ(e->V_RD_Erinnerungen.zeit[0], 660);
     EXPECT_EQ(e->V_RD_Erinnerungen.meldung[0], QStringLiteral("Tee"));
     EXPECT_EQ(h->windowTitle(), QStringLiteral("Vetlon (Weckzeit 07:00 Uhr)"));
+}
+
+TEST_F(WeckerTest, EscBeiBereitsAktivLaesstDenDialogOffenUndAllesWieEsWar)
+{
+    scharf(420, QStringLiteral("Aufstehen"));
+    bool offen = false;
+    QTimer::singleShot(0, h.get(), [&] {
+        TC_FORM_Wecker* w = e->C_FORM_Wecker;
+        if (!w)
+            return;
+        w->C_DTP_Weckzeit->setTime(QTime(11, 0));
+        w->C_EDTX_Nachricht->setText(QStringLiteral("Tee"));
+        meldungen.antworten = {IDCANCEL};  // Esc or the close box of the question
+        w->C_PSBT_Ok->click();
+        offen = w->isVisible();
+        w->reject();
+    });
+    h->C_MItem_Wecker->trigger();
+    EXPECT_TRUE(offen);
+    EXPECT_TRUE(meldungen.boxen.last().text.contains(QStringLiteral("Der Wecker ist bereits aktiv")));
+    EXPECT_TRUE(h->V_BL_Weckerzustand);
+    EXPECT_EQ(h->V_WD_Weckzeit, 420);
+    EXPECT_EQ(h->einstellungen.werte.V_ST_Wecknachricht, QStringLiteral("Aufstehen"));
+    EXPECT_EQ(e->V_RD_Erinnerungen.anzahl(), 0);
 }
 
 TEST_F(WeckerTest, DeaktivierenUndErinnerung)

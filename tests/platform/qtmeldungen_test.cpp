@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -13,6 +14,7 @@ using namespace vetlon;
 namespace {
 
 struct Gesehen {
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
     QString titel;
     QString text;
     QStringList knoepfe;
@@ -28,6 +30,7 @@ Gesehen zeigenUndKlicken(const Box& box, const QString& klick, int& antwort)
         auto* mb = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!mb)
             return;
+        g.symbol = mb->icon();
         g.titel = mb->windowTitle();
         g.text = mb->text();
         g.format = mb->textFormat();
@@ -39,6 +42,10 @@ Gesehen zeigenUndKlicken(const Box& box, const QString& klick, int& antwort)
         for (QAbstractButton* b : mb->buttons())
             if (b->text() == klick)
                 b->click();
+        if (klick == QLatin1String("Esc")) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(mb, &esc);
+        }
     });
     // Should the click go wrong, the box must not hang the test run.
     QTimer notbremse;
@@ -135,3 +142,44 @@ TEST(QtMeldungen, FremderTextBleibtReinerText)
     EXPECT_EQ(g.text, box.text);
     EXPECT_EQ(antwort, IDNO);
 }
+
+namespace vetlon {
+namespace {
+
+TEST(QtMeldungen, EigeneUeberschriftUndSchlichteMeldung)
+{
+    Box box;
+    box.titel = QStringLiteral("Information zum Download");
+    int antwort = 0;
+    Gesehen g = zeigenUndKlicken(box, QStringLiteral("OK"), antwort);
+    EXPECT_EQ(g.titel, QStringLiteral("Information zum Download"));
+    EXPECT_EQ(g.symbol, QMessageBox::Information);
+
+    // A plain message: no icon, the program's title as caption.
+    qApp->setProperty("anwendungstitel", QStringLiteral("Vetlon - Titel"));
+    Box schlicht;
+    schlicht.art = Boxart::Schlicht;
+    g = zeigenUndKlicken(schlicht, QStringLiteral("OK"), antwort);
+    qApp->setProperty("anwendungstitel", QVariant());
+    EXPECT_EQ(g.symbol, QMessageBox::NoIcon);
+    EXPECT_EQ(g.titel, QStringLiteral("Vetlon - Titel"));
+    EXPECT_EQ(antwort, IDOK);
+}
+
+TEST(QtMeldungen, DritterKnopfNebenJaUndNeinIstNichtEsc)
+{
+    Box box;
+    box.art = Boxart::Warnung;
+    box.knoepfe = Knoepfe::JaNeinOk;
+    box.beschriftungen = QStringList{"&Ja", "&Nein", "&Erinnerung"};
+    int antwort = 0;
+    zeigenUndKlicken(box, QStringLiteral("&Erinnerung"), antwort);
+    EXPECT_EQ(antwort, IDOK);
+    zeigenUndKlicken(box, QStringLiteral("Esc"), antwort);
+    EXPECT_NE(antwort, IDOK);
+    EXPECT_NE(antwort, IDYES);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace
+} // namespace vetlon

@@ -1,0 +1,179 @@
+// The main window with a large appointment file on the offscreen platform: the display filled
+// with a year's result records, the start in the week view and the switch to the year view.
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <memory>
+
+#include "bench/generator.h"
+#include "evaluation/auswertung.h"
+#include "mainwindow/haupt.h"
+#include "platform/meldungen.h"
+#include "platform/textdatei.h"
+
+namespace {
+
+using namespace vetlon;
+
+// Counts the boxes and answers Cancel, which silences the warnings about the generated file's
+// few bad lines until the next load, as a user would.
+class StilleMeldungen : public Meldungen {
+public:
+    void ton(Ton) override {}
+    int zeigen(const Box&) override
+    {
+        ++anzahl;
+        return IDCANCEL;
+    }
+    int anzahl = 0;
+};
+
+const FesteUhr& uhr()
+{
+    static const FesteUhr u(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
+    return u;
+}
+
+// Resident memory of the process in MB; with `trimmen` after returning freed heap to the system.
+double residentMB(bool trimmen)
+{
+    if (trimmen)
+        malloc_trim(0);
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& zeile : f.readAll().split('\n'))
+        if (zeile.startsWith("VmRSS:"))
+            return zeile.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// A data folder holding a generated appointment file of `eintraege` entries.
+std::unique_ptr<QTemporaryDir> datenordner(int eintraege)
+{
+    auto ordner = std::make_unique<QTemporaryDir>();
+    textdateiSchreiben(ordner->filePath(QStringLiteral("vetlon.dat")), bench::vetlondatei(eintraege));
+    return ordner;
+}
+
+// The main window as the program builds it, on the system clock.
+std::unique_ptr<TC_FORM_Haupt> hauptfenster(const QTemporaryDir& ordner, Meldungen& meldungen)
+{
+    static const Systemuhr systemuhr;
+    auto haupt = std::make_unique<TC_FORM_Haupt>(meldungen, systemuhr, ordner.path(), ordner.path());
+    haupt->show();
+    QApplication::processEvents();
+    return haupt;
+}
+
+class StillerHost : public AuswertungHost {
+public:
+    void zeitzone(const QDateTime&, int& offset, bool& sommerzeit) override
+    {
+        offset = 60;
+        sommerzeit = false;
+    }
+};
+
+// At least `anzahl` records of a year view with every colour source: own colour codes, block
+// colours, computed days, separators and the tips.
+QVector<V_RD_VetlonM> jahresergebnis(int anzahl, Auswertung::Fenster& fenster)
+{
+    StillerHost host;
+    Auswertung a(host, uhr());
+    a.V_IN_Auswertungsdatum = tagAusJMT(2024, 6, 15);
+    a.ansicht = 4;
+    Optionen& o = a.optionen;
+    o.C_MItem_Ostern = o.C_MItem_Advent = o.C_MItem_Feiertage = o.C_MItem_Jahreszeiten = true;
+    o.C_MItem_Neumond = o.C_MItem_ZunHalbmond = o.C_MItem_Vollmond = o.C_MItem_AbnHalbmond = true;
+    o.C_MItem_Leerzeile = o.C_MItem_Tipps = true;
+    for (int eintraege = anzahl / 5;; eintraege += eintraege / 4) {
+        a.V_SL_Vetlondatei = bench::vetlondatei(eintraege);
+        a.P_Auswertung();
+        if (a.V_RD_Vetlonliste.size() >= anzahl)
+            break;
+    }
+    fenster = a.anzeigefenster;
+    QVector<V_RD_VetlonM> liste = a.V_RD_Vetlonliste;
+    // Keep the two tip records at the end.
+    liste.remove(anzahl - 2, liste.size() - anzahl);
+    return liste;
+}
+
+// P_Vetlonausgabe of the main window: the display written in colour, the line index rebuilt,
+// caret and view placed, and the display painted.
+void anzeige(benchmark::State& state)
+{
+    const int anzahl = int(state.range(0));
+    Auswertung::Fenster fenster;
+    const QVector<V_RD_VetlonM> liste = jahresergebnis(anzahl, fenster);
+    const auto ordner = datenordner(10);
+    StilleMeldungen meldungen;
+    auto haupt = hauptfenster(*ordner, meldungen);
+    Auswertung& e = haupt->engine();
+    e.optionen.V_IN_Blockfarbcode[0] = 5;
+    e.optionen.V_IN_Blockfarbcode[16] = 12;
+    e.V_RD_Vetlonliste = liste;
+    e.anzeigefenster = fenster;
+
+    for (auto _ : state) {
+        haupt->P_Vetlonausgabe();
+        QApplication::processEvents();
+        state.PauseTiming();
+        haupt->C_RE_VetlonAnzeige->clear();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    haupt->P_Vetlonausgabe();
+    state.counters["Ergebnisse"] = double(liste.size());
+    state.counters["Absaetze"] = double(haupt->C_RE_VetlonAnzeige->document()->blockCount());
+    state.counters["Index"] = double(haupt->zeilenindex().size());
+}
+BENCHMARK(anzeige)->Arg(120000)->Unit(benchmark::kMillisecond);
+
+// Building and showing the main window with 10,000 appointments in the week view.
+void programmstart(benchmark::State& state)
+{
+    const auto ordner = datenordner(int(state.range(0)));
+    StilleMeldungen meldungen;
+    for (auto _ : state) {
+        auto haupt = hauptfenster(*ordner, meldungen);
+        benchmark::DoNotOptimize(haupt.get());
+        state.PauseTiming();
+        haupt.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["Meldungen"] = meldungen.anzahl;
+}
+BENCHMARK(programmstart)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The click on the year tab with 10,000 appointments until the display has settled, and the
+// process's memory with that view shown.
+void programmJahresansicht(benchmark::State& state)
+{
+    const auto ordner = datenordner(int(state.range(0)));
+    StilleMeldungen meldungen;
+    auto haupt = hauptfenster(*ordner, meldungen);
+    QTabBar* reiter = haupt->C_TC_Vetlonansicht;
+    for (auto _ : state) {
+        reiter->setCurrentIndex(4);
+        QApplication::processEvents();
+        state.PauseTiming();
+        reiter->setCurrentIndex(0);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    reiter->setCurrentIndex(4);
+    QApplication::processEvents();
+    state.counters["Ergebnisse"] = double(haupt->engine().V_RD_Vetlonliste.size());
+    state.counters["MB"] = residentMB(false);
+    state.counters["MB_getrimmt"] = residentMB(true);
+    state.counters["Meldungen"] = meldungen.anzahl;
+}
+BENCHMARK(programmJahresansicht)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace

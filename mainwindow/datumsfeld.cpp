@@ -1,0 +1,202 @@
+#include "mainwindow/datumsfeld.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStringList>
+
+#include "platform/meldungen.h"
+
+namespace vetlon {
+
+namespace {
+
+// The year a day and month without a year take when the current year lacks that day (29.02.).
+constexpr int kSchaltjahr = 2000;
+
+bool nurZiffern(const QString& s, int mindestens, int hoechstens)
+{
+    if (s.size() < mindestens || s.size() > hoechstens)
+        return false;
+    for (QChar c : s)
+        if (!c.isDigit())
+            return false;
+    return true;
+}
+
+// "dd.MM.yyyy" in the words of a German form: "TT.MM.JJJJ".
+QString formatInWorten(QString format)
+{
+    return format.replace(QLatin1String("dd"), QLatin1String("TT")).replace(QLatin1String("yyyy"), QLatin1String("JJJJ"));
+}
+
+} // namespace
+
+Datumsfeld::Datumsfeld(Meldungen& meldungen, QWidget* parent) : QDateEdit(parent), m_meldungen(meldungen)
+{
+    // The field edits its text as a whole, not section by section: the sections would clamp
+    // a day to the month's end and jump to the next section on a dot.
+    disconnect(lineEdit(), SIGNAL(cursorPositionChanged(int,int)), this, SLOT(_q_editorCursorPositionChanged(int,int)));
+    disconnect(lineEdit(), SIGNAL(textChanged(QString)), this, SLOT(_q_editorTextChanged(QString)));
+    connect(lineEdit(), &QLineEdit::textEdited, this, &Datumsfeld::getippt);
+}
+
+QString Datumsfeld::angezeigt() const { return textFromDateTime(dateTime()); }
+
+std::optional<QDate> Datumsfeld::gelesen(const QString& text) const
+{
+    const QStringList formatteile = displayFormat().split(u'.');
+    const QStringList teile = text.trimmed().split(u'.');
+    if (teile.size() != formatteile.size())
+        return std::nullopt;
+    int jahr = -1, monat = -1, tag = -1;
+    for (qsizetype i = 0; i < teile.size(); ++i) {
+        const QString& f = formatteile[i];
+        const QString& t = teile[i];
+        if (f.isEmpty()) {
+            if (!t.isEmpty())
+                return std::nullopt;
+        } else if (f.startsWith(u'y')) {
+            if (!nurZiffern(t, 4, 4))
+                return std::nullopt;
+            jahr = t.toInt();
+        } else if (f.startsWith(u'M')) {
+            if (!nurZiffern(t, 1, 2))
+                return std::nullopt;
+            monat = t.toInt();
+        } else if (f.startsWith(u'd')) {
+            if (!nurZiffern(t, 1, 2))
+                return std::nullopt;
+            tag = t.toInt();
+        } else {
+            return std::nullopt;
+        }
+    }
+    const QDate jetzt = date();
+    if (monat < 0)
+        monat = jetzt.month();
+    if (tag < 0)
+        tag = std::min(jetzt.day(), QDate(jahr, monat, 1).daysInMonth());  // a year alone keeps the day where it can
+    if (jahr < 0) {
+        jahr = jetzt.year();
+        if (!QDate(jahr, monat, tag).isValid())
+            jahr = kSchaltjahr;
+    }
+    const QDate d(jahr, monat, tag);
+    if (!d.isValid() || d < minimumDate() || d > maximumDate())
+        return std::nullopt;
+    return d;
+}
+
+QValidator::State Datumsfeld::validate(QString& text, int& pos) const
+{
+    (void)pos;
+    // Anything short may be typed; whether it is a date is told when it is taken.
+    if (text.size() > displayFormat().size())
+        return QValidator::Invalid;
+    return gelesen(text) ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+void Datumsfeld::fixup(QString& text) const { (void)text; }
+
+QDateTime Datumsfeld::dateTimeFromText(const QString& text) const
+{
+    const std::optional<QDate> d = gelesen(text);
+    return d ? QDateTime(*d, time()) : dateTime();
+}
+
+void Datumsfeld::getippt(const QString& text)
+{
+    if (m_setzt)
+        return;
+    // A complete date counts at once, so a command that reads the field sees what is typed.
+    if (const std::optional<QDate> d = gelesen(text); d && *d != date()) {
+        m_setzt = true;
+        const int stelle = lineEdit()->cursorPosition();
+        setDate(*d);
+        lineEdit()->setText(text);
+        lineEdit()->setCursorPosition(stelle);
+        m_setzt = false;
+    }
+}
+
+bool Datumsfeld::uebernehmen()
+{
+    const QString text = lineEdit()->text();
+    if (text == angezeigt())
+        return true;
+    if (const std::optional<QDate> d = gelesen(text)) {
+        setDate(*d);
+        lineEdit()->setText(angezeigt());
+        return true;
+    }
+    lineEdit()->setText(angezeigt());
+    if (m_meldet)
+        return false;
+    m_meldet = true;
+    const QString format = displayFormat();
+    Box box;
+    box.art = Boxart::Warnung;
+    box.text = QStringLiteral("Das eingegebene Datum \"") + text + QStringLiteral("\" ist ungültig.\r\r")
+               + QStringLiteral("Bitte geben Sie ein Datum vom ") + minimumDate().toString(format)
+               + QStringLiteral(" bis ") + maximumDate().toString(format) + QStringLiteral(" im Format ")
+               + formatInWorten(format) + QStringLiteral(" ein.");
+    m_meldungen.melden(Ton::Warnung, box);
+    m_meldet = false;
+    return false;
+}
+
+void Datumsfeld::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // An invalid date is refused before Enter reaches the dialog's default button.
+        if (!uebernehmen()) {
+            e->accept();
+            return;
+        }
+        QDateEdit::keyPressEvent(e);
+        return;
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_F4:
+        QDateEdit::keyPressEvent(e);
+        return;
+    default:
+        if (e->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) {
+            QDateEdit::keyPressEvent(e);
+            return;
+        }
+        // Typing, deleting and moving the cursor work as in any text field.
+        QCoreApplication::sendEvent(lineEdit(), e);
+        return;
+    }
+}
+
+void Datumsfeld::focusInEvent(QFocusEvent* e)
+{
+    QDateEdit::focusInEvent(e);
+    if (e->reason() != Qt::MouseFocusReason && e->reason() != Qt::PopupFocusReason)
+        lineEdit()->selectAll();
+}
+
+void Datumsfeld::focusOutEvent(QFocusEvent* e)
+{
+    if (e->reason() != Qt::PopupFocusReason)
+        uebernehmen();
+    QDateEdit::focusOutEvent(e);
+}
+
+bool Datumsfeld::focusNextPrevChild(bool next)
+{
+    // Tab leaves the field instead of walking through its sections.
+    return QWidget::focusNextPrevChild(next);
+}
+
+} // namespace vetlon

@@ -1,0 +1,45 @@
+#pragma once
+#include <QDateEdit>
+#include <optional>
+
+namespace vetlon {
+
+class Meldungen;
+
+// A date field that takes a date as the user types it, digit by digit and with the dots, in its
+// display format ("dd.MM.yyyy", "dd.MM." or "yyyy"). A complete date within the field's range
+// becomes the field's date at once; anything else is left as typed until the user leaves the
+// field or presses Enter, where a German message says that the date is invalid and the field
+// shows its previous date again. It never turns a typed date into another one (no clamping of
+// days to the month's end, no year from nowhere).
+class Datumsfeld : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit Datumsfeld(Meldungen& meldungen, QWidget* parent = nullptr);
+
+    // Takes what is typed now. False (after the message) when it is no date in range.
+    bool uebernehmen();
+
+    // The date `text` stands for in the display format, with the parts the format leaves out
+    // taken from the current date; empty when it is no date in the field's range.
+    std::optional<QDate> gelesen(const QString& text) const;
+
+protected:
+    QValidator::State validate(QString& text, int& pos) const override;
+    void fixup(QString& text) const override;
+    QDateTime dateTimeFromText(const QString& text) const override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void getippt(const QString& text);
+    QString angezeigt() const;
+
+    Meldungen& m_meldungen;
+    bool m_meldet = false;
+    bool m_setzt = false;
+};
+
+} // namespace vetlon

@@ -1,0 +1,71 @@
+#include "platform/gui/anwendung.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace vetlon {
+
+namespace {
+
+// fonts-wine keeps its faces outside fontconfig's folders, so they are added by file.
+const char* const kWineSchriften[] = {
+    "/usr/share/wine/fonts/tahoma.ttf",
+    "/usr/share/wine/fonts/tahomabd.ttf",
+    "/usr/share/wine/fonts/ms_sans_serif.ttf",
+};
+
+// Liberation has the metrics of these families under names of its own.
+struct Ersatz {
+    const char* name;
+    const char* liberation;
+};
+const Ersatz kLiberation[] = {
+    {"Arial", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},
+};
+
+void schriftenRegistrieren()
+{
+    for (const char* datei : kWineSchriften)
+        QFontDatabase::addApplicationFont(QString::fromLatin1(datei));
+    const QStringList vorhanden = QFontDatabase::families();
+    for (const Ersatz& e : kLiberation)
+        if (vorhanden.contains(QLatin1String(e.liberation)))
+            QFont::insertSubstitution(QLatin1String(e.name), QLatin1String(e.liberation));
+}
+
+// The windows are designed for this face at this size; without it Qt's wider default face
+// would cut texts off.
+void fensterschriftSetzen()
+{
+    QFont schrift(QStringLiteral("MS Sans Serif"));
+    schrift.setPointSize(8);
+    if (QFontInfo(schrift).family() == schrift.family())
+        QApplication::setFont(schrift);
+}
+
+void uebersetzungLaden(QApplication& app)
+{
+    // Owned by the application, so it lives as long as the texts are needed.
+    auto* qt = new QTranslator(&app);
+    if (qt->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qt);
+    else
+        delete qt;
+}
+
+} // namespace
+
+void anwendungEinrichten(QApplication& app)
+{
+    schriftenRegistrieren();
+    fensterschriftSetzen();
+    uebersetzungLaden(app);
+}
+
+} // namespace vetlon

@@ -1,0 +1,412 @@
+// Random key sequences against the editor as the main window opens it. A small model says what
+// each key does to the text; after every sequence the text is saved and the file checked: every
+// header and end line where it was and unchanged, no entry joined to one, the file loads with no
+// repair, the user's lines as the keys made them, and vetlon.bak holding the previous save.
+// The seeds are fixed. VETLON_EDITOR_RUNDEN sets how many (`make fuzz` runs many).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QTabBar>
+#include <QTextBlock>
+#include <random>
+
+#include "editing/editor.h"
+#include "editing/veingabe.h"
+#include "evaluation/auswertung.h"
+#include "evaluation/standarddatei.h"
+#include "evaluation/tabellen.h"
+#include "platform/textdatei.h"
+#include "support/fenstertest.h"
+#include "support/testhost.h"
+
+namespace vetlon {
+namespace {
+
+// Where two texts part: the first differing line of each, with the line before.
+std::string unterschied(const QStringList& a, const QStringList& b)
+{
+    int i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    auto zeile = [](const QStringList& z, int k) { return k >= 0 && k < z.size() ? z[k] : QStringLiteral("<keine>"); };
+    return QStringLiteral("Zeile %1: \"%2\" / \"%3\" (davor \"%4\")")
+        .arg(i)
+        .arg(zeile(a, i), zeile(b, i), zeile(a, i - 1))
+        .toStdString();
+}
+
+const QString kRahmen =
+    QStringLiteral("Die Einleitungs- und Endezeile eines Vetlonblocks sind vor versehentlichem Überschreiben geschützt!");
+const QString kKopf = QStringLiteral("Die ersten 8 Zeilen (der Infobereich) können nicht geändert werden!");
+
+bool istRahmen(const QString& z) { return istEndezeile(z) || kopfzeilenblock(z) >= 0; }
+
+// The frame lines below the file header, in file order.
+QStringList rahmenzeilen(const QStringList& z)
+{
+    QStringList r;
+    for (int i = 8; i < z.size(); ++i)
+        if (istRahmen(z[i]))
+            r << z[i];
+    return r;
+}
+
+// No protected line joined, overtyped or gone: the file header as it was, every frame line still
+// there in its order.
+bool heil(const QStringList& alt, const QStringList& neu)
+{
+    if (alt.mid(0, 8) != neu.mid(0, 8))
+        return false;
+    const QStringList a = rahmenzeilen(alt), n = rahmenzeilen(neu);
+    qsizetype j = 0;
+    for (const QString& z : a) {
+        while (j < n.size() && n[j] != z)
+            ++j;
+        if (j++ == n.size())
+            return false;
+    }
+    return true;
+}
+
+// What one key press does to the text, from where the caret and the selection's anchor stand.
+class Modell {
+public:
+    QString text;
+
+    QStringList zeilen() const { return text.split(u'\n'); }
+
+    void taste(int key, const QString& zeichen, int pos, int anker, const QString& ablage)
+    {
+        const QStringList alt = zeilen();
+        const int L = int(text.left(pos).count(u'\n'));
+        const int spalte = pos - (L == 0 ? 0 : int(text.lastIndexOf(u'\n', pos - 1)) + 1);
+        const bool geschuetzt = zeilenblock(alt, L, true).geschuetzt;
+        const int von = std::min(pos, anker), bis = std::max(pos, anker);
+        QString neu = text;
+        auto ersetzen = [&](const QString& t) { neu = text.left(von) + t + text.mid(bis); };
+        if (key == kEinfuegen) {
+            QString t = ablage;
+            const bool ganzeZeilen = t.size() >= 2 && QStringLiteral("\r\n").contains(t.back())
+                                     && QStringLiteral("\r\n").contains(t[t.size() - 2]);
+            t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+            if (!geschuetzt || (alt[L].startsWith(u'@') && spalte == 0 && ganzeZeilen))
+                ersetzen(t);
+        } else if (geschuetzt) {
+            const bool enter = key == Qt::Key_Return;
+            if (enter && L > 7 && !alt[L].startsWith(u'@')) {
+                // Enter on a header: an empty line below it.
+                const int ende = int(text.indexOf(u'\n', pos));
+                neu = ende < 0 ? text + u'\n' : text.left(ende) + u'\n' + text.mid(ende);
+            } else if (enter && L > 7 && spalte == 0) {
+                ersetzen(QStringLiteral("\n"));
+            }
+        } else if (key == kAusschneiden) {
+            ersetzen({});
+        } else if (von != bis) {
+            ersetzen(key == Qt::Key_Backspace || key == Qt::Key_Delete ? QString()
+                     : key == Qt::Key_Return                           ? QStringLiteral("\n")
+                                                                       : zeichen);
+        } else if (key == Qt::Key_Backspace) {
+            if (pos > 0)
+                neu = text.left(pos - 1) + text.mid(pos);
+        } else if (key == Qt::Key_Delete) {
+            neu = text.left(pos) + text.mid(pos + 1);
+        } else {
+            ersetzen(key == Qt::Key_Return ? QStringLiteral("\n") : zeichen);
+        }
+        if (heil(alt, neu.split(u'\n')))
+            text = neu;
+    }
+
+    static constexpr int kEinfuegen = -1;
+    static constexpr int kAusschneiden = -2;
+};
+
+class EditorZufall : public FensterTest {
+protected:
+    void SetUp() override
+    {
+        FensterTest::SetUp();
+        h = neuesFenster();
+        QStringList z = standarddatei(h->engine().V_ST_Version, h->engine().V_ST_Versionsjahr);
+        for (int b : {0, 7, 12}) {
+            const int kopf = z.indexOf(V_ST_Blocksyntax[b]);
+            z.insert(kopf + 1, QStringLiteral("15.03.2024 Eins"));
+            z.insert(kopf + 2, QStringLiteral("16.03.2024 Zwei"));
+        }
+        anfang = z;
+        QFile f(ordner.filePath(QStringLiteral("vetlon.dat")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(textKodieren(z));
+        f.close();
+        ASSERT_TRUE(h->engine().F_DateiLaden());
+        h->C_PSBT_Vetloneditor->click();
+        e = h->vetloneditor;
+        ASSERT_TRUE(e);
+        e->resize(900, 700);
+        modell.text = e->zeilen().join(u'\n');
+        gesehen.insert(modell.text);
+        gespeichert = datei(QStringLiteral("vetlon.dat"));
+    }
+    void TearDown() override
+    {
+        TC_FORM_VEingabe::setzeAnzeigehaken({});
+        delete h->vetloneditor;  // an open editor goes before its main window
+    }
+
+    QByteArray datei(const QString& name) const
+    {
+        QFile f(ordner.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QString stand() const { return e->zeilen().join(u'\n'); }
+    int zufall(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+
+    void senden(QEvent::Type art, int key, const QString& text, Qt::KeyboardModifiers mod, bool wiederholt)
+    {
+        QKeyEvent k(art, key, mod, text, wiederholt);
+        QApplication::sendEvent(e->C_RE_Vetlon, &k);
+    }
+    // One key, pressed `druecke` times as a held key repeats it; the model follows every press.
+    void taste(int key, const QString& text, int druecke, Qt::KeyboardModifiers mod = Qt::NoModifier,
+               int modellTaste = 0, bool vergleich = true)
+    {
+        for (int i = 0; i < druecke && !HasFailure(); ++i) {
+            if (i > 0)
+                senden(QEvent::KeyRelease, key, text, mod, true);
+            const QTextCursor c = e->C_RE_Vetlon->textCursor();
+            const int pos = c.position(), anker = c.anchor();
+            senden(QEvent::KeyPress, key, text, mod, i > 0);
+            if (modellTaste)
+                modell.taste(modellTaste, text, pos, anker, QGuiApplication::clipboard()->text());
+            if (vergleich)
+                vergleichen();
+        }
+        senden(QEvent::KeyRelease, key, text, mod, false);
+    }
+    void tastenfolge(QKeySequence::StandardKey k, int modellTaste = 0, bool vergleich = true)
+    {
+        const QKeyCombination t = QKeySequence::keyBindings(k).first()[0];
+        taste(t.key(), {}, 1, t.keyboardModifiers(), modellTaste, vergleich);
+    }
+    void vergleichen()
+    {
+        ASSERT_TRUE(stand() == modell.text)
+            << "Schritt " << schritt << ", Editor / Modell: " << unterschied(e->zeilen(), modell.zeilen());
+        gesehen.insert(modell.text);
+    }
+    // Undo and redo only go back and forth between states the text has had.
+    void verlauf(QKeySequence::StandardKey k)
+    {
+        tastenfolge(k, 0, false);
+        EXPECT_TRUE(gesehen.contains(stand())) << "Schritt " << schritt;
+        modell.text = stand();
+    }
+
+    void klicken()
+    {
+        const QStringList z = modell.zeilen();
+        int zeile = zufall(int(z.size()));
+        if (zufall(3) > 0) {  // mostly at and next to the frame lines
+            QVector<int> rahmen;
+            for (int i = 7; i < z.size(); ++i)
+                if (istRahmen(z[i]) || i == 7)
+                    rahmen << i;
+            zeile = std::clamp(rahmen[zufall(int(rahmen.size()))] + zufall(3) - 1, 0, int(z.size()) - 1);
+        }
+        const int laenge = int(z[zeile].size());
+        const int spalte = std::array{0, laenge, zufall(laenge + 1)}[size_t(zufall(3))];
+        QPlainTextEdit* t = e->C_RE_Vetlon;
+        t->verticalScrollBar()->setValue(std::max(0, zeile - 5));
+        QTextCursor c(t->document()->findBlockByNumber(zeile));
+        c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, spalte);
+        const QPoint p = t->cursorRect(c).center();
+        QMouseEvent druck(QEvent::MouseButtonPress, p, t->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(t->viewport(), &druck);
+        QMouseEvent los(QEvent::MouseButtonRelease, p, t->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(t->viewport(), &los);
+    }
+
+    // The entry dialog on the caret's block; a line break in the text must not split the line.
+    void neuerVetlon()
+    {
+        const QString text = QStringLiteral("Neu") + QString::number(++neue)
+                             + (zufall(2) ? QStringLiteral("\nZeile") : QString());
+        QString zeile;
+        int block = -1;
+        TC_FORM_VEingabe::setzeAnzeigehaken([&](QDialog& dlg) {
+            auto& d = dynamic_cast<TC_FORM_VEingabe&>(dlg);
+            d.FormShow();
+            d.C_EDTX_Text1->setText(text);
+            d.C_PSBT_OKClick();
+            if (d.result() == QDialog::Accepted) {
+                zeile = d.zeile();
+                block = d.V_IN_Blockart;
+            }
+            return d.result();
+        });
+        e->C_PSBT_neu->click();
+        TC_FORM_VEingabe::setzeAnzeigehaken({});
+        if (block < 0) {
+            vergleichen();
+            return;
+        }
+        EXPECT_TRUE(zeile.contains(QString(text).replace(u'\n', u' '))) << zeile.toStdString();
+        // The new line is the first entry of the first block of its kind.
+        QStringList z = modell.zeilen();
+        for (int i = 0; i < z.size(); ++i)
+            if (kopfzeilenblock(z[i]) == block) {
+                z.insert(i + 1, zeile);
+                break;
+            }
+        modell.text = z.join(u'\n');
+        vergleichen();
+    }
+
+    void schritt1()
+    {
+        static const int bewegung[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End};
+        static const std::pair<int, const char*> tippen[] = {
+            {Qt::Key_Backspace, ""}, {Qt::Key_Delete, ""}, {Qt::Key_Return, "\r"}, {Qt::Key_Tab, "\t"},
+            {Qt::Key_A, "a"},        {Qt::Key_B, "b"},     {Qt::Key_1, "1"},      {Qt::Key_Period, "."},
+            {Qt::Key_Space, " "}};
+        static const char* const ablagen[] = {"Zeile1\nZeile2", "x\ny\n", "17.03.2024 P\r\n", "q"};
+        const int druecke = zufall(5) == 0 ? 2 + zufall(6) : 1;
+        switch (zufall(14)) {
+        case 0:
+        case 1:
+        case 2:
+            klicken();
+            break;
+        case 3:
+        case 4:
+            taste(bewegung[zufall(6)], {}, druecke, zufall(4) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
+            break;
+        case 5:
+        case 6:
+        case 7:
+        case 8: {
+            const auto& [key, zeichen] = tippen[zufall(int(std::size(tippen)))];
+            taste(key, QString::fromLatin1(zeichen), druecke, Qt::NoModifier, key);
+            break;
+        }
+        case 9:
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(ablagen[zufall(4)]));
+            tastenfolge(QKeySequence::Paste, Modell::kEinfuegen);
+            break;
+        case 10:
+            tastenfolge(QKeySequence::Cut, Modell::kAusschneiden);
+            break;
+        case 11:
+            verlauf(zufall(3) ? QKeySequence::Undo : QKeySequence::Redo);
+            break;
+        case 12:
+            e->C_TC_Vetlonblock->setCurrentIndex(zufall(16));
+            vergleichen();
+            break;
+        case 13:
+            neuerVetlon();
+            break;
+        }
+    }
+
+    // Saves and checks the file.
+    void speichernUndPruefen()
+    {
+        const QStringList zeilen = modell.zeilen();
+        if (e->geaendert()) {
+            e->C_MItem_speichern->trigger();
+            EXPECT_EQ(datei(QStringLiteral("vetlon.bak")), gespeichert);
+        }
+        gespeichert = datei(QStringLiteral("vetlon.dat"));
+        EXPECT_TRUE(gespeichert == textKodieren(zeilen)) << unterschied(textZeilen(gespeichert), zeilen);
+        EXPECT_FALSE(e->geaendert());
+
+        // Every frame line of the start and the file header as they were; an entry joined onto
+        // a frame line would leave a line that begins like one and is none.
+        EXPECT_TRUE(zeilen.mid(0, 8) == anfang.mid(0, 8)) << unterschied(zeilen, anfang);
+        EXPECT_TRUE(rahmenzeilen(zeilen) == rahmenzeilen(anfang))
+            << unterschied(rahmenzeilen(zeilen), rahmenzeilen(anfang));
+        for (const QString& z : zeilen) {
+            EXPECT_FALSE(z.contains(kEndeZeile) && z != kEndeZeile) << z.toStdString();
+            EXPECT_TRUE(kopfzeilenblock(z) < 0 || istKopfvorlage(z)) << z.toStdString();
+        }
+
+        // Loading drops blank lines, as always, and repairs nothing else; neither does a check.
+        TestHost host;
+        Auswertung a(host, uhr);
+        a.V_ST_Speicherpfad = ordner.path() + u'/';
+        ASSERT_TRUE(a.F_DateiLaden());
+        QStringList ohneLeere = zeilen;
+        for (qsizetype i = ohneLeere.size() - 1; i >= 8; --i)
+            if (ohneLeere[i].trimmed().isEmpty())
+                ohneLeere.removeAt(i);
+        EXPECT_TRUE(a.V_SL_Vetlondatei == ohneLeere) << unterschied(a.V_SL_Vetlondatei, ohneLeere);
+        a.V_BL_Fehlerkorrektur = false;
+        a.V_BL_Pruefmodus = true;
+        a.P_Auswertung();
+        EXPECT_FALSE(a.V_BL_Fehlerkorrektur);
+        EXPECT_TRUE(host.ersetzt.isEmpty());
+        EXPECT_TRUE(host.eingefuegt.isEmpty());
+    }
+
+    void lauf(unsigned saat)
+    {
+        rng.seed(saat);
+        for (int folge = 0; folge < 3 && !HasFailure(); ++folge) {
+            for (int i = 0; i < 40 && !HasFailure(); ++i, ++schritt)
+                schritt1();
+            speichernUndPruefen();
+        }
+        for (const QString& t : meldungen.texte())
+            EXPECT_TRUE(t == kRahmen || t == kKopf) << t.toStdString();
+    }
+
+    std::unique_ptr<TC_FORM_Haupt> h;
+    TC_FORM_Editor* e = nullptr;
+    QStringList anfang;
+    Modell modell;
+    QSet<QString> gesehen;
+    QByteArray gespeichert;
+    std::mt19937 rng;
+    int schritt = 0, neue = 0;
+};
+
+int runden()
+{
+    const int n = qEnvironmentVariableIntValue("VETLON_EDITOR_RUNDEN");
+    return n > 0 ? n : 16;
+}
+
+TEST_F(EditorZufall, TastenfolgenVerlierenKeineZeile)
+{
+    for (int saat = 1; saat <= runden() && !HasFailure(); ++saat) {
+        SCOPED_TRACE(testing::Message() << "Saat " << saat);
+        if (saat > 1) {
+            TearDown();
+            h.reset();
+            meldungen.boxen.clear();
+            gesehen.clear();
+            schritt = 0;
+            QFile::remove(ordner.filePath(QStringLiteral("vetlon.bak")));
+            SetUp();
+        }
+        lauf(unsigned(saat));
+    }
+}
+
+} // namespace
+} // namespace vetlon
