@@ -113,6 +113,10 @@ QString dateifehlerText(const QString& pfad, const QFileDevice& datei, bool lese
         return QStringLiteral("Der Pfad %1 ist ein Ordner und keine Datei").arg(QDir::toNativeSeparators(pfad));
     if (!fi.dir().exists())
         return QStringLiteral("Der Ordner %1 wurde nicht gefunden").arg(QDir::toNativeSeparators(fi.absolutePath()));
+    // No right to write the file or into its folder: said plainly, whatever wording the
+    // system or Qt would choose.
+    if (!lesen && ((fi.exists() && !fi.isWritable()) || !QFileInfo(fi.absolutePath()).isWritable()))
+        return QStringLiteral("Zugriff verweigert");
     if (datei.error() == QFileDevice::PermissionsError)
         return QStringLiteral("Zugriff verweigert (%1)").arg(QDir::toNativeSeparators(pfad));
     if (lesen && !fi.exists())
