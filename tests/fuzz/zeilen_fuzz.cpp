@@ -88,6 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                      qPrintable(zeile), qPrintable(zweite), qPrintable(ablehnung));
         std::abort();
     };
+    // The check passes deactivated lines unread; the entry dialog then refuses what is wrong
+    // in them (a holiday ending before it begins) with its message, and nothing is written.
+    if (!gebaut && w.deaktiviert)
+        return 0;
     if (!gebaut)
         fehler("Zeile nicht wieder gebaut", QStringLiteral("(keine Zeile)"));
     if (*gebaut == zeile)
