@@ -328,7 +328,8 @@ Eintragswerte zeileLesen(const QString& zeile, int block, const Eintragswerte& s
         const auto tag = zahl(spalten(L, 1, 3));
         if (tag && *tag != 0 && std::abs(*tag) <= 31) {
             w.xterTag = std::abs(*tag) - 1;
-            w.vomMonatsende = L.startsWith(u'-');
+            // The sign of the number, as the evaluation takes it, also after a blank (" -9").
+            w.vomMonatsende = *tag < 0;
         } else {
             l.warnung(QStringLiteral("Der Tag kann nicht ermittelt werden.\r\rDaher wird der Monatserste "
                                      "berücksichtigt."));

@@ -109,6 +109,9 @@ TEST(Zeilenleser, FelderImEinzelnen)
     g = lesen(6, "-01 X");
     EXPECT_EQ(g.w.xterTag, 0);
     EXPECT_TRUE(g.w.vomMonatsende);
+    g = lesen(6, " -9 X");  // counted from the month's end, as the evaluation reads it
+    EXPECT_EQ(g.w.xterTag, 8);
+    EXPECT_TRUE(g.w.vomMonatsende);
 
     g = lesen(12, "~15.03.2024 Abgesagt");
     EXPECT_TRUE(g.w.deaktiviert);
