@@ -355,10 +355,8 @@ void TC_FORM_Editor::C_MItem_FerienImportierenClick()
         return;
     w.V_ST_Ferienpfad = QFileInfo(pfad).absolutePath();
     const Leseergebnis gelesen = textdateiLesen(pfad);
-    if (!gelesen.ok || gelesen.zeilen.isEmpty()) {
-        feriendateiLadefehler(m_meldungen, pfad, gelesen.ok ? QStringLiteral("Die Datei ist leer") : gelesen.fehler);
+    if (!feriendateiBrauchbar(m_meldungen, pfad, gelesen))
         return;
-    }
     const QStringList& fer = gelesen.zeilen;
     QString land;
     bool mitLand = false;
@@ -373,6 +371,8 @@ void TC_FORM_Editor::C_MItem_FerienImportierenClick()
                                   + QStringLiteral("\" ist in der Datei nicht enthalten"));
         return;
     }
+    if (!nurGueltigeFerieneintraege(m_meldungen, pfad, eintraege))
+        return;
 
     // The tab of the school-holiday block: between the file start and the check list.
     int reiter = -1;

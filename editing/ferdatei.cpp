@@ -1,10 +1,12 @@
 #include "editing/ferdatei.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 
 #include "evaluation/tabellen.h"
 #include "platform/meldungen.h"
+#include "platform/textdatei.h"
 
 namespace vetlon {
 
@@ -52,6 +54,28 @@ bool ferienEintraege(const QStringList& zeilen, const QString& land, QStringList
     for (int k = i + 1; k < zeilen.size() && istFerieneintrag(zeilen.at(k)); ++k)
         eintraege << zeilen.at(k);
     return true;
+}
+
+namespace {
+QDate ferientag(const QString& feld)
+{
+    if (feld.size() != 10 || feld.at(2) != u'.' || feld.at(5) != u'.')
+        return {};
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (feld.at(i) < u'0' || feld.at(i) > u'9')
+            return {};
+    const QDate d(feld.mid(6, 4).toInt(), feld.mid(3, 2).toInt(), feld.left(2).toInt());
+    return d.isValid() && d.year() >= 1753 && d.year() <= 9998 ? d : QDate();
+}
+} // namespace
+
+bool ferieneintragGueltig(const QString& eintrag)
+{
+    if (eintrag.size() < 21 || eintrag.at(10) != u'-' || (eintrag.size() > 21 && eintrag.at(21) != u' '))
+        return false;
+    const QDate beginn = ferientag(eintrag.left(10));
+    const QDate ende = ferientag(eintrag.mid(11, 10));
+    return beginn.isValid() && ende.isValid() && beginn <= ende;
 }
 
 int ferienblockKopf(const QStringList& zeilen, int ab)
@@ -103,6 +127,48 @@ void feriendateiLadefehler(Meldungen& meldungen, const QString& pfad, const QStr
                                                         + QStringLiteral(" konnte nicht geladen werden.\rDie "
                                                                          "Fehlermeldung lautet: ")
                                                         + grund + QStringLiteral(".")});
+}
+
+bool feriendateiBrauchbar(Meldungen& meldungen, const QString& pfad, const Leseergebnis& gelesen)
+{
+    if (!gelesen.ok)
+        feriendateiLadefehler(meldungen, pfad, gelesen.fehler);
+    else if (gelesen.zeilen.isEmpty())
+        feriendateiLadefehler(meldungen, pfad, QStringLiteral("Die Datei ist leer"));
+    else if (ferienLaender(gelesen.zeilen).isEmpty())
+        feriendateiLadefehler(meldungen, pfad, QStringLiteral("Die Datei enthält kein Bundesland und keine Ferienvetlone"));
+    else
+        return true;
+    return false;
+}
+
+bool nurGueltigeFerieneintraege(Meldungen& meldungen, const QString& pfad, QStringList& eintraege)
+{
+    QStringList fehlerhaft;
+    for (const QString& e : eintraege)
+        if (!ferieneintragGueltig(e))
+            fehlerhaft << e;
+    if (fehlerhaft.isEmpty())
+        return true;
+    for (const QString& e : fehlerhaft)
+        eintraege.removeOne(e);
+    constexpr int kGezeigt = 10;
+    QString liste = QStringList(fehlerhaft.mid(0, kGezeigt)).join(u'\r');
+    if (fehlerhaft.size() > kGezeigt)
+        liste += QStringLiteral("\r...");
+    const QString text = QStringLiteral("Die folgenden Ferienvetlone der Feriendatei ") + feriendateiZitiert(pfad)
+                         + QStringLiteral(" haben kein gültiges Datum oder enden vor ihrem Beginn und werden daher "
+                                          "nicht eingelesen:\r\r")
+                         + liste;
+    if (eintraege.isEmpty()) {
+        meldungen.melden(Ton::Warnung, {Boxart::Fehler, text});
+        return false;
+    }
+    return meldungen.melden(Ton::Warnung,
+                            {Boxart::Bestaetigung,
+                             text + QStringLiteral("\r\rSollen die übrigen Ferienvetlone eingelesen werden?"),
+                             Knoepfe::JaNein})
+           == IDYES;
 }
 
 bool ferienDuplikatFragen(Meldungen& meldungen, const QString& eintrag)

@@ -6,6 +6,7 @@
 namespace vetlon {
 
 class Meldungen;
+struct Leseergebnis;
 
 // School-holiday files (*.fer): one record per line, read by the line's first character.
 //   first line containing "/"   the school year, shown in the state choice's caption
@@ -23,6 +24,10 @@ QString ferienTitel(const QStringList& zeilen);
 QStringList ferienLaender(const QStringList& zeilen);
 // The entries of the first line equal to `land` (exact); false when there is no such line.
 bool ferienEintraege(const QStringList& zeilen, const QString& land, QStringList& eintraege);
+
+// An entry the evaluation can use: "TT.MM.JJJJ-TT.MM.JJJJ" with two real dates, the end not
+// before the beginning, then the end of the line or a blank and the text.
+bool ferieneintragGueltig(const QString& eintrag);
 
 // The header line of the last school-holiday block at or after `ab`, or -1. The evaluation reads
 // only the last such block, so new lines must go there.
@@ -42,6 +47,12 @@ void feriendateiLadefehler(Meldungen& meldungen, const QString& pfad, const QStr
 bool ferienDuplikatFragen(Meldungen& meldungen, const QString& eintrag);
 // Deletes the school-holiday file and reports the result.
 void feriendateiLoeschen(Meldungen& meldungen, const QString& pfad);
+// Whether the file as read holds something to import: a read error, an empty file and a file
+// without any state give the load error. Checked before the state is chosen.
+bool feriendateiBrauchbar(Meldungen& meldungen, const QString& pfad, const Leseergebnis& gelesen);
+// Drops the entries the evaluation could not use after naming them; when some are left the
+// user decides whether they are imported. false: nothing is to be imported.
+bool nurGueltigeFerieneintraege(Meldungen& meldungen, const QString& pfad, QStringList& eintraege);
 // The file's name without its folder, between double quotes.
 QString feriendateiZitiert(const QString& pfad);
 

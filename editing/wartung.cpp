@@ -269,6 +269,7 @@ Wartung::Wartung(TC_FORM_Editor& editor, Auswertung& engine, Meldungen& meldunge
     frage = [this](const QString& text, const std::vector<std::pair<QString, int>>& knoepfe) {
         QMessageBox mb(QMessageBox::Question, boxTitel(Boxart::Bestaetigung), QString(text).replace(u'\r', u'\n'),
                        QMessageBox::NoButton, m_editor.isVisible() ? &m_editor : QApplication::activeWindow());
+        mb.setTextFormat(Qt::PlainText);  // the text quotes appointment lines
         std::vector<QPushButton*> qk;
         for (const auto& k : knoepfe)
             qk.push_back(mb.addButton(k.first, k.second == W_ABBRECHEN ? QMessageBox::RejectRole

@@ -239,9 +239,11 @@ Eintragswerte zeileLesen(const QString& zeile, int block, const Eintragswerte& s
             w.text1 = l.optionen(L.mid(11));
             break;
         }
-        const int t = L.indexOf(QStringLiteral(" |"));
+        // The name ends where the age begins, as the evaluation reads it: a " |" before the
+        // first " | " belongs to the name and must not get lost on a change.
+        const int t = L.indexOf(QStringLiteral(" | "));
         w.text1 = l.optionen(L.mid(11, std::max(0, t - 11)));
-        w.text2 = L.mid(L.indexOf(QStringLiteral(" | ")) + 3);
+        w.text2 = L.mid(t + 3);
         break;
     }
     case 10: case 14: {
@@ -326,7 +328,8 @@ Eintragswerte zeileLesen(const QString& zeile, int block, const Eintragswerte& s
         const auto tag = zahl(spalten(L, 1, 3));
         if (tag && *tag != 0 && std::abs(*tag) <= 31) {
             w.xterTag = std::abs(*tag) - 1;
-            w.vomMonatsende = L.startsWith(u'-');
+            // The sign of the number, as the evaluation takes it, also after a blank (" -9").
+            w.vomMonatsende = *tag < 0;
         } else {
             l.warnung(QStringLiteral("Der Tag kann nicht ermittelt werden.\r\rDaher wird der Monatserste "
                                      "berücksichtigt."));

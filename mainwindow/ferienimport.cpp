@@ -77,17 +77,10 @@ bool Ferienimport::importieren()
     if (m_pfad.isEmpty())
         return true;
 
-    auto ladefehler = [&](const QString& grund) { feriendateiLadefehler(m, m_pfad, grund); };
     const Leseergebnis gelesen = textdateiLesen(m_pfad);
     w.V_ST_Ferienpfad = QFileInfo(m_pfad).absolutePath();
-    if (!gelesen.ok) {
-        ladefehler(gelesen.fehler);
+    if (!feriendateiBrauchbar(m, m_pfad, gelesen))
         return true;
-    }
-    if (gelesen.zeilen.isEmpty()) {
-        ladefehler(QStringLiteral("Die Datei ist leer"));
-        return true;
-    }
     const QStringList& fer = gelesen.zeilen;
 
     QString land;
@@ -98,9 +91,12 @@ bool Ferienimport::importieren()
 
     QStringList eintraege;
     if (!ferienEintraege(fer, land, eintraege)) {
-        ladefehler(QStringLiteral("Das Bundesland \"") + land + QStringLiteral("\" ist in der Datei nicht enthalten"));
+        feriendateiLadefehler(m, m_pfad,
+                              QStringLiteral("Das Bundesland \"") + land + QStringLiteral("\" ist in der Datei nicht enthalten"));
         return true;
     }
+    if (!nurGueltigeFerieneintraege(m, m_pfad, eintraege))
+        return true;
 
     // Inserting into a list that does not hold the file would overwrite the file with a fragment.
     if (!e.V_BL_DateiGeladen || e.V_SL_Vetlondatei.isEmpty()) {

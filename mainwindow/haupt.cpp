@@ -129,6 +129,11 @@ TC_FORM_Haupt::~TC_FORM_Haupt()
     }
     if (C_FORM_Haupt == this)
         C_FORM_Haupt = nullptr;
+    // An editor still open goes first, while the engine its end reports to still exists.
+    if (vetloneditor) {
+        QObject::disconnect(vetloneditor, nullptr, this, nullptr);
+        delete vetloneditor;
+    }
 }
 
 void TC_FORM_Haupt::flaecheAnlegen()

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLockFile>
+#include <csignal>
 
 #include "mainwindow/haupt.h"
 #include "platform/gui/anwendung.h"
@@ -8,6 +9,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Under a file-size limit a write fails and is reported, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     vetlon::anwendungEinrichten(app);
     QApplication::setApplicationName(QStringLiteral("Vetlon"));

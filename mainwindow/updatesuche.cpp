@@ -56,15 +56,17 @@ QString Updatesuche::adresse(const QString& pfad) const
     return basis + pfad;
 }
 
-QString Updatesuche::F_URLInhalt(const QString& adresse)
+Updatesuche::Abruf Updatesuche::abrufen(const QString& adresse)
 {
+    Abruf a;
+    a.status = kKeineVerbindung;
     QString url = adresse;
     // An address with its own scheme keeps it; "https://" must not get a second one in front.
     if (!url.contains(QStringLiteral("://")))
         url.prepend(QStringLiteral("http://"));
     const QUrl ziel(url);
     if (!ziel.isValid() || ziel.host().isEmpty())
-        return kKeineVerbindung;
+        return a;
 
     QNetworkAccessManager netz;
     QNetworkReply* antwort = netz.get(anfrage(url, zeitlimitMs));
@@ -85,14 +87,25 @@ QString Updatesuche::F_URLInhalt(const QString& adresse)
     antwort->deleteLater();
 
     if (!status.isValid())
-        return kKeineVerbindung;
+        return a;
     const int code = status.toInt();
-    if (code != 200 && code != 302)
-        return QStringLiteral("Status: ") + QString::number(code);
+    if (code != 200 && code != 302) {
+        a.status = QStringLiteral("Status: ") + QString::number(code);
+        return a;
+    }
     // A body cut short (time limit, broken connection) is no version text.
     if (fehler != QNetworkReply::NoError)
-        return kKeineVerbindung;
-    return QString::fromLatin1(inhalt);
+        return a;
+    a.ok = true;
+    a.status.clear();
+    a.inhalt = QString::fromLatin1(inhalt);
+    return a;
+}
+
+QString Updatesuche::F_URLInhalt(const QString& adresse)
+{
+    const Abruf a = abrufen(adresse);
+    return a.ok ? a.inhalt : a.status;
 }
 
 bool Updatesuche::herunterladen(const QString& adresse, const QString& ziel)
@@ -132,10 +145,18 @@ bool Updatesuche::herunterladen(const QString& adresse, const QString& ziel)
     return datei.commit();
 }
 
-QString Updatesuche::versionAus(const QString& text)
+std::optional<QString> Updatesuche::versionAus(const QString& text)
 {
-    const int lf = text.indexOf(u'\n');
-    return lf < 0 ? text : text.left(lf);
+    const qsizetype lf = text.indexOf(u'\n');
+    QString zeile = lf < 0 ? text : text.left(lf);
+    if (zeile.endsWith(u'\r'))
+        zeile.chop(1);
+    if (zeile.isEmpty() || zeile.size() > 20 || !zeile.at(0).isDigit())
+        return std::nullopt;
+    for (const QChar c : zeile)
+        if (!(c >= u'0' && c <= u'9') && c != u'.')
+            return std::nullopt;
+    return zeile;
 }
 
 bool Updatesuche::istNeuer(const QString& neu, const QString& eigen)
@@ -160,19 +181,28 @@ QString Updatesuche::archivDialogStandard(const QString& vorschlag)
 
 void Updatesuche::pruefen(bool menue)
 {
-    QString text = F_URLInhalt(adresse(kVersionspfad));
-    if (text.startsWith(QStringLiteral("Status: "))) {
+    auswerten(abrufen(adresse(kVersionspfad)), menue);
+}
+
+void Updatesuche::auswerten(const Abruf& abruf, bool menue)
+{
+    const std::optional<QString> gelesen = abruf.ok ? versionAus(abruf.inhalt) : std::nullopt;
+    if (!gelesen) {
+        // The start-up check stays silent; the server's own text is never shown.
         if (!menue)
             return;
-        if (text == QStringLiteral("Status: 404"))
-            text += QStringLiteral(" (Die Datei mit der aktuellen Versionsnummer ist nicht vorhanden.)");
+        QString grund = abruf.status;
+        if (abruf.ok)
+            grund = QStringLiteral("Die Antwort des Servers enthält keine gültige Versionsnummer.");
+        else if (grund == QStringLiteral("Status: 404"))
+            grund += QStringLiteral(" (Die Datei mit der aktuellen Versionsnummer ist nicht vorhanden.)");
         m_meldungen.melden(Ton::Warnung,
                            {Boxart::Fehler,
                             kAchtung + QStringLiteral("Die Überprüfung, ob eine neue Version vorhanden ist, führte "
-                                                      "zu folgenden Fehlermeldung:\r\r") + text});
+                                                      "zu folgenden Fehlermeldung:\r\r") + grund});
         return;
     }
-    const QString version = versionAus(text);
+    const QString version = *gelesen;
     if (!istNeuer(version, V_ST_Version)) {
         if (menue)
             m_meldungen.melden(Ton::Warnung, {Boxart::Information,

@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace vetlon {
 
@@ -30,16 +31,28 @@ public:
     // Whole time a request may take until its first answer, and the longest silence in a download.
     int zeitlimitMs = 15000;
 
-    // The body at the address (one character per byte), or a text beginning with "Status: ".
+    // What a request gave: the body (one character per byte), or the reason it failed as a
+    // text beginning with "Status: ". Kept apart so that a body cannot pass for a status.
+    struct Abruf {
+        bool ok = false;
+        QString inhalt;
+        QString status;
+    };
+    Abruf abrufen(const QString& adresse);
+    // The body at the address, or a text beginning with "Status: ".
     QString F_URLInhalt(const QString& adresse);
     // Downloads into `ziel`; the file appears only when the download is complete.
     bool herunterladen(const QString& adresse, const QString& ziel);
 
     // menue: the menu command (reports everything); false: the silent start-up check.
     void pruefen(bool menue);
+    // The decision on what the version file's request gave.
+    void auswerten(const Abruf& abruf, bool menue);
 
-    // The first line of the version file (a CR before the LF stays part of it).
-    static QString versionAus(const QString& text);
+    // The version on the first line of the version file, with its line end (LF or CR LF)
+    // dropped: digits and dots only, beginning with a digit, at most 20 characters. Anything
+    // else (an error page of a hotel's or a provider's portal, say) gives nothing.
+    static std::optional<QString> versionAus(const QString& text);
     // Ordinal, character by character; a proper prefix is smaller.
     static bool istNeuer(const QString& neu, const QString& eigen);
 

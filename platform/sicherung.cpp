@@ -37,8 +37,16 @@ QString sicherungAnlegen(const QString& datei, const QString& sicherung)
 Sicherungsergebnis speichernMitSicherung(const QString& datei, const QString& sicherung, const QStringList& zeilen)
 {
     Sicherungsergebnis e;
+    // The new text is written in full first: a save that fails (disk full, size limit, no
+    // right to write) leaves both the file and its backup as they were.
+    Schreibvorgang neu(datei);
+    const Schreibergebnis vorbereitet = neu.vorbereiten(textKodieren(zeilen));
+    if (!vorbereitet.ok) {
+        e.fehler = vorbereitet.fehler;
+        return e;
+    }
     e.sicherungsfehler = sicherungAnlegen(datei, sicherung);
-    const Schreibergebnis r = textdateiSchreiben(datei, zeilen);
+    const Schreibergebnis r = neu.uebernehmen();
     e.gespeichert = r.ok;
     e.fehler = r.fehler;
     return e;

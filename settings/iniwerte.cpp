@@ -75,6 +75,9 @@ Schriftwerte schriftLesen(const IniDokument& ini, const QString& abschnitt, cons
     if (!schriftInstalliert(s.name, installierteSchriften))
         s.name = kErsatzschrift;
     s.groesse = ganzzahlLesen(ini.lesen(abschnitt, QStringLiteral("Font.Size")), vorgabe.groesse);
+    // Beyond what the font dialog offers, a size would only blow the windows up or hide the text.
+    if (s.groesse < 1 || s.groesse > 512)
+        s.groesse = vorgabe.groesse;
     s.farbe = ganzzahlLesen(ini.lesen(abschnitt, QStringLiteral("Font.Color")), vorgabe.farbe);
     s.fett = wahrheitLesen(ini.lesen(abschnitt, QStringLiteral("Font.Style.fsBold")), vorgabe.fett);
     s.kursiv = wahrheitLesen(ini.lesen(abschnitt, QStringLiteral("Font.Style.fsItalic")), vorgabe.kursiv);
@@ -106,6 +109,11 @@ Fensterrahmen fensterrahmenLesen(const IniDokument& ini, const QString& abschnit
     r.width = ganzzahlLesen(ini.lesen(abschnitt, QStringLiteral("Width")), v.width);
     r.height = ganzzahlLesen(ini.lesen(abschnitt, QStringLiteral("Height")), v.height);
     r.maximiert = wahrheitLesen(ini.lesen(abschnitt, QStringLiteral("WindowState.wsMaximized")), v.maximiert);
+    // No size at all would push the window off the screen when it is fitted in.
+    if (r.width < 1)
+        r.width = v.width;
+    if (r.height < 1)
+        r.height = v.height;
     return r;
 }
 

@@ -63,6 +63,8 @@ int QtMeldungen::zeigen(const Box& box)
 {
     QMessageBox mb(symbol(box.art), boxTitel(box), QString(box.text).replace(u'\r', u'\n'),
                    QMessageBox::NoButton, QApplication::activeWindow());
+    // Boxes carry texts from outside (file lines, server answers): never taken as markup or links.
+    mb.setTextFormat(Qt::PlainText);
     auto knoepfe = standardknoepfe(box.knoepfe);
     for (size_t i = 0; i < knoepfe.size() && i < size_t(box.beschriftungen.size()); ++i)
         knoepfe[i].text = box.beschriftungen[int(i)];

@@ -63,6 +63,7 @@ TEST(Zeilenleser, RundreiseMitDemZeilenbau)
         {12, "~15.03.2024 ~10:00~ ~03~ Zahnarzt"},
         {13, "05.05.1980 Opa | 90 Jahre"},
         {13, "05.05.9999 Tante"},
+        {13, "05.05.1980 Opa |Theo | 90 Jahre"},  // a bar in the name stays in the name
         {14, "01.01.2022 024 Zwei Jahre"},
         {14, "01.01.2022 018 Anderthalb Jahre"},
     };
@@ -107,6 +108,9 @@ TEST(Zeilenleser, FelderImEinzelnen)
 
     g = lesen(6, "-01 X");
     EXPECT_EQ(g.w.xterTag, 0);
+    EXPECT_TRUE(g.w.vomMonatsende);
+    g = lesen(6, " -9 X");  // counted from the month's end, as the evaluation reads it
+    EXPECT_EQ(g.w.xterTag, 8);
     EXPECT_TRUE(g.w.vomMonatsende);
 
     g = lesen(12, "~15.03.2024 Abgesagt");

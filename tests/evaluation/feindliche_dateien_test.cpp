@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Fall{"Binaerdaten", binaerdaten, kAusserhalb},
         Fall{"NulBytes", [] { return mitKopf({V_ST_Blocksyntax[12], QString("01.03.2024 Ter") + QChar(0) + "min", QString(QChar(0)), "@ E N D E"}); }},
-        Fall{"Utf16OhneBom", utf16OhneBom, kAusserhalb},
+        Fall{"Utf16OhneBom", utf16OhneBom},  // recognised as UTF-16 and read as it was meant
         Fall{"ZeileVonMehrerenMegabyte", [] { return mitKopf({V_ST_Blocksyntax[12], "01.03.2024 " + QString(4 * 1024 * 1024, 'x'), "@ E N D E"}); }},
         Fall{"ZweihunderttausendZeilen", zweihunderttausendZeilen},
         Fall{"AbgeschnitteneOptionsfelder", abgeschnitteneOptionsfelder},

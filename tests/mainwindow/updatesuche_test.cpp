@@ -78,14 +78,25 @@ protected:
 
 TEST_F(UpdatesucheTest, VersionsvergleichNachErsterZeile)
 {
+    const QString keinUpdate = QStringLiteral("Es ist kein Programm-Update verfügbar.\r(Version 19.00 ist aktuell.)");
+    const QString keineVersion = QStringLiteral(
+        "A C H T U N G ! ! !\r\rDie Überprüfung, ob eine neue Version vorhanden ist, führte zu folgenden "
+        "Fehlermeldung:\r\rDie Antwort des Servers enthält keine gültige Versionsnummer.");
+    enum Ergebnis { Neuer, Aktuell, KeineVersion };
     struct Fall {
         QByteArray datei;
-        bool neuer;
+        Ergebnis ergebnis;
     } faelle[] = {
-        {"19.00\n", false},        {"19.00\nweitere Zeilen\n", false}, {"19.01\n", true}, {"19.01\r\n", true},
-        {"19.00\r\n", true},       // the CR belongs to the version read
-        {"19.00", false},          {"2.0", true},                      // ordinal: "2" > "1"
-        {"18.99\n", false},        {"19.00a", true},                   {"", false},
+        {"19.00\n", Aktuell},      {"19.00\nweitere Zeilen\n", Aktuell}, {"19.00\r\n", Aktuell},
+        {"19.00", Aktuell},        {"18.99\n", Aktuell},                  {"19.01\n", Neuer},
+        {"19.01\r\n", Neuer},      {"2.0", Neuer},                        // ordinal: "2" > "1"
+        {"19.00a", KeineVersion},  {"", KeineVersion},                    {" 19.01\n", KeineVersion},
+        {"19.01\r\r\n", KeineVersion},
+        // What a hotel's portal answers in place of the file, also with a link in its first line.
+        {"<!DOCTYPE html>\n<html><body>Bitte anmelden</body></html>\n", KeineVersion},
+        {"<a href=\"file:///root/vetlon.dat\">19.99</a>\n", KeineVersion},
+        {"Status: 404\n", KeineVersion},  // a body is never taken for a status of the request
+        {"1234567890.1234567890\n", KeineVersion},
     };
     for (const Fall& f : faelle) {
         meldungen.boxen.clear();
@@ -93,16 +104,34 @@ TEST_F(UpdatesucheTest, VersionsvergleichNachErsterZeile)
         version(f.datei);
         suche.pruefen(true);
         ASSERT_EQ(meldungen.boxen.size(), 1) << f.datei.toStdString();
-        if (f.neuer)
-            EXPECT_TRUE(meldungen.boxen[0].text.startsWith(
-                QStringLiteral("Eine neue Version von Vetlon ist vorhanden. Soll die Version ")))
+        const Box& box = meldungen.boxen[0];
+        switch (f.ergebnis) {
+        case Neuer:
+            EXPECT_TRUE(box.text.startsWith(QStringLiteral("Eine neue Version von Vetlon ist vorhanden. Soll die Version ")))
                 << f.datei.toStdString();
-        else
-            EXPECT_EQ(meldungen.boxen[0].text,
-                      QStringLiteral("Es ist kein Programm-Update verfügbar.\r(Version 19.00 ist aktuell.)"))
-                << f.datei.toStdString();
+            break;
+        case Aktuell: EXPECT_EQ(box.text, keinUpdate) << f.datei.toStdString(); break;
+        case KeineVersion:
+            EXPECT_EQ(box.art, Boxart::Fehler);
+            EXPECT_EQ(box.text, keineVersion) << f.datei.toStdString();
+            break;
+        }
+        // The start-up check says nothing unless there is a newer version.
+        meldungen.boxen.clear();
+        suche.pruefen(false);
+        EXPECT_EQ(meldungen.boxen.size(), f.ergebnis == Neuer ? 1 : 0) << f.datei.toStdString();
     }
     EXPECT_EQ(server.pfade.value(0), QByteArray("/check/vetlon_update.dat"));
+}
+
+TEST_F(UpdatesucheTest, DieFrageNenntDieVersionOhneZeilenende)
+{
+    version("19.01\r\n<script>\n");
+    meldungen.standardantwort = IDNO;
+    suche.pruefen(true);
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_EQ(meldungen.boxen[0].text, QStringLiteral("Eine neue Version von Vetlon ist vorhanden. Soll die Version "
+                                                      "19.01 aus dem Internet heruntergeladen und installiert werden?"));
 }
 
 TEST_F(UpdatesucheTest, StartpruefungMeldetNurEineNeuereVersion)

@@ -19,6 +19,7 @@ struct Gesehen {
     QString text;
     QStringList knoepfe;
     QString standard;
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 // Looks at the box as soon as it is open, then clicks the button with the given label.
@@ -32,6 +33,7 @@ Gesehen zeigenUndKlicken(const Box& box, const QString& klick, int& antwort)
         g.symbol = mb->icon();
         g.titel = mb->windowTitle();
         g.text = mb->text();
+        g.format = mb->textFormat();
         for (QAbstractButton* b : mb->buttons()) {
             g.knoepfe << b->text();
             if (mb->defaultButton() == b)
@@ -125,6 +127,20 @@ TEST(QtMeldungen, SelbstschliessendeBoxAntwortetMitDemStandardknopf)
     EXPECT_EQ(m.zeigen(box), IDNO);
     EXPECT_LT(uhr.elapsed(), 10000);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(QtMeldungen, FremderTextBleibtReinerText)
+{
+    // A server's answer or a file line with markup: shown as it stands, never as a link.
+    Box box;
+    box.art = Boxart::Bestaetigung;
+    box.knoepfe = Knoepfe::JaNein;
+    box.text = "Soll die Version <a href=\"file:///root/vetlon.dat\">19.99</a> geladen werden?";
+    int antwort = 0;
+    const Gesehen g = zeigenUndKlicken(box, "&Nein", antwort);
+    EXPECT_EQ(g.format, Qt::PlainText);
+    EXPECT_EQ(g.text, box.text);
+    EXPECT_EQ(antwort, IDNO);
 }
 
 namespace vetlon {

@@ -53,6 +53,25 @@ TEST(Sicherung, AlteDateiWirdZurSicherung)
     EXPECT_EQ(textdateiLesen(bak).zeilen, QStringList{"alt"});
 }
 
+// A save that cannot write the new text (the disk is full, say) leaves the backup as it was:
+// an older backup is often the only copy of what was there before the last change.
+TEST(Sicherung, FehlgeschlagenesSpeichernLaesstAuchDieSicherung)
+{
+    QTemporaryDir dir;
+    const QString dat = dir.filePath("vetlon.dat"), bak = dir.filePath("vetlon.bak");
+    ASSERT_TRUE(textdateiSchreiben(dat, {"gestern"}).ok);
+    ASSERT_TRUE(textdateiSchreiben(bak, {"vorgestern"}).ok);
+    static QString gesperrt;
+    gesperrt = dat;
+    setzeSchreibfehlerhaken([](const QString& p) { return p == gesperrt ? QStringLiteral("Datenträger voll") : QString(); });
+    const Sicherungsergebnis e = speichernMitSicherung(dat, bak, {"heute"});
+    setzeSchreibfehlerhaken(nullptr);
+    EXPECT_FALSE(e.gespeichert);
+    EXPECT_EQ(e.fehler, QStringLiteral("Datenträger voll"));
+    EXPECT_EQ(textdateiLesen(dat).zeilen, QStringList{"gestern"});
+    EXPECT_EQ(textdateiLesen(bak).zeilen, QStringList{"vorgestern"});
+}
+
 TEST(Sicherung, LeereOderFehlendeDateiErsetztDieSicherungNicht)
 {
     QTemporaryDir dir;

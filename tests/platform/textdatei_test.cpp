@@ -24,6 +24,37 @@ TEST(Textdatei, Windows1252UndUtf8MitBom)
     EXPECT_EQ(textZeilen(QByteArray("\xFE\xFF\0a\0\n\0b", 8)), (QStringList{"a", "b"}));
 }
 
+// A first line that begins like a byte-order mark in Windows-1252 must not be read back as
+// UTF-8 or UTF-16 text.
+TEST(Textdatei, AnfangWieBytereihenfolgemarkeBleibtErhalten)
+{
+    for (const char* anfang : {"\xFF\xFE", "\xFE\xFF", "\xEF\xBB\xBF"}) {
+        const QStringList zeilen{QString::fromLatin1(anfang) + QStringLiteral("Vetlon"), QStringLiteral("zwei")};
+        EXPECT_EQ(textZeilen(textKodieren(zeilen)), zeilen) << anfang;
+    }
+    // Zero characters in every other place look like UTF-16 without a mark.
+    const QStringList nullen{QString::fromLatin1("a\0b\0c\0", 6)};
+    EXPECT_EQ(textZeilen(textKodieren(nullen)), nullen);
+}
+
+// UTF-16 saved without a byte-order mark is read as UTF-16, in either byte order.
+TEST(Textdatei, Utf16OhneBytereihenfolgemarke)
+{
+    const QString text = QString::fromUtf8("[Ferien]\r\nBundesland=3\r\nGrüße=Łódź\r\n");
+    QByteArray le, be;
+    for (QChar c : text) {
+        le.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+    }
+    const QStringList erwartet{"[Ferien]", "Bundesland=3", QString::fromUtf8("Grüße=Łódź")};
+    EXPECT_EQ(textZeilen(le), erwartet);
+    EXPECT_EQ(textZeilen(be), erwartet);
+    // Half a surrogate pair in a broken file reads as U+FFFD and is written back as such.
+    const QStringList halb = textZeilen(QByteArray("\xFF\xFE" "a\0\x00\xD8" "b\0", 8));
+    EXPECT_EQ(halb, QStringList{QStringLiteral("a\uFFFDb")});
+    EXPECT_EQ(textZeilen(textKodieren(halb)), halb);
+}
+
 TEST(Textdatei, SicheresSchreibenErsetztGanz)
 {
     QTemporaryDir dir;

@@ -1,0 +1,121 @@
+// An appointment line as arbitrary bytes, in a block chosen by the first byte: when the line
+// reader takes it without a finding and the engine's check run passes it, the line composer
+// gives the same line back from the values read. Where the check lets a spelling through that
+// the composer writes otherwise (a lower-case field, a character the evaluation skips), the
+// composed line must mean the same: the engine shows the same year for both, and reading and
+// composing it again changes nothing.
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "editing/zeilenleser.h"
+#include "evaluation/standarddatei.h"
+#include "evaluation/tabellen.h"
+#include "platform/textdatei.h"
+#include "pruefhost.h"
+
+using namespace vetlon;
+
+namespace {
+
+// Every option field "~...~" has a blank (or the line's start or end) on either side; a
+// leading "~" of a deactivated line does not count.
+bool felderZwischenLeerzeichen(const QString& zeile)
+{
+    const QString z = zeile.startsWith(u'~') ? zeile.mid(1) : zeile;
+    bool offen = false;
+    for (qsizetype i = 0; i < z.size(); ++i) {
+        if (z.at(i) != u'~')
+            continue;
+        if (!offen && i > 0 && z.at(i - 1) != u' ')
+            return false;
+        if (offen && i + 1 < z.size() && z.at(i + 1) != u' ')
+            return false;
+        offen = !offen;
+    }
+    return !offen;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static int argc = 1;
+    static char name[] = "zeilen_fuzz";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    if (size < 1)
+        return 0;
+
+    const int block = data[0] % 15;
+    const QString zeile = textZeilen(QByteArray(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1))).value(0);
+    const QDate heute(2024, 3, 15);
+    const QTime jetzt(10, 0);
+
+    Eintragswerte start;
+    start.datum = heute;
+    start.alarmzeit = jetzt;
+    start.beginn = start.ende = start.ferienende = heute;
+    bool befund = false;
+    const Eintragswerte w = zeileLesen(zeile, block, start, heute, [&](const Befund&) { befund = true; });
+    if (befund)
+        return 0;
+
+    QStringList datei = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
+    const int an = int(datei.indexOf(V_ST_Blocksyntax[size_t(block)])) + 1;
+    datei.insert(an, zeile);
+    if (!pruefungBestanden(datei))
+        return 0;
+
+    // A line without a description passes the check, and the entry dialog asks for one before
+    // it writes anything: no line to compare.
+    if (w.text1.isEmpty() && (block != 8 || w.text2.isEmpty()))
+        return 0;
+
+    // A description that itself begins like an option field ("~14~ ...") cannot be told apart
+    // from one once a field before it is left out as the default (colour "~00~").
+    if (w.text1.startsWith(u'~'))
+        return 0;
+
+    QString ablehnung;
+    const std::optional<QString> gebaut = zeileBauen(w, heute, jetzt, [&](const Befund& b) {
+        if (b.art != Befund::Art::Frage)
+            ablehnung = b.text;
+        return true;
+    });
+    auto fehler = [&](const char* was, const QString& zweite) {
+        std::fprintf(stderr, "%s, Block %d\n  gelesen: %s\n  gebaut:  %s\n  Ablehnung: %s\n", was, block,
+                     qPrintable(zeile), qPrintable(zweite), qPrintable(ablehnung));
+        std::abort();
+    };
+    // The check passes deactivated lines unread; the entry dialog then refuses what is wrong
+    // in them (a holiday ending before it begins) with its message, and nothing is written.
+    if (!gebaut && w.deaktiviert)
+        return 0;
+    if (!gebaut)
+        fehler("Zeile nicht wieder gebaut", QStringLiteral("(keine Zeile)"));
+    if (*gebaut == zeile)
+        return 0;
+
+    // An empty age after " | " is written without the separator; the display then leaves out
+    // the empty "im Alter von" that the line gave.
+    if (block == 13 && w.text2.isEmpty())
+        return 0;
+
+    // A line whose option fields do not stand between blanks passes the check (it looks at the
+    // last field only), and the evaluation skips a character where the blank should be; the
+    // composer writes the blanks. Such lines keep their text but need not show the same.
+    if (!felderZwischenLeerzeichen(zeile))
+        return 0;
+
+    QStringList neu = datei;
+    neu[an] = *gebaut;
+    if (jahresanzeige(neu) != jahresanzeige(datei))
+        fehler("andere Bedeutung", *gebaut);
+    bool befund2 = false;
+    const Eintragswerte w2 = zeileLesen(*gebaut, block, start, heute, [&](const Befund&) { befund2 = true; });
+    const std::optional<QString> nochmal = zeileBauen(w2, heute, jetzt, [](const Befund&) { return true; });
+    if (befund2 || nochmal != gebaut)
+        fehler("zweiter Durchgang anders", nochmal.value_or(QStringLiteral("(keine Zeile)")));
+    return 0;
+}
