@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "mainwindow/inidokument.h"
+#include "settings/inidokument.h"
 #include "platform/textdatei.h"
 
 using namespace vetlon;
