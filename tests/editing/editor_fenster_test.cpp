@@ -693,7 +693,7 @@ TEST_F(EditorFenster, BildAuswaehlenAuchFuerVetlon)
 }
 
 // The screenshot of the README, taken from the window as the program builds it: the example
-// file, the picture bar and the check list. VETLON_BILDSCHIRMFOTOS names the folder to save it in.
+// file, the picture bar and the check list. VETLON_SCREENSHOTS names the folder to save it in.
 TEST_F(EditorFenster, Bildschirmfoto)
 {
     QFile::remove(ordner.filePath(QStringLiteral("vetlon.dat")));
@@ -712,7 +712,7 @@ TEST_F(EditorFenster, Bildschirmfoto)
         EXPECT_TRUE(k->isVisible());
         EXPECT_TRUE(e->rect().contains(QRect(k->mapTo(e, QPoint(0, 0)), k->size())));
     }
-    if (const QByteArray ziel = qgetenv("VETLON_BILDSCHIRMFOTOS"); !ziel.isEmpty())
+    if (const QByteArray ziel = qgetenv("VETLON_SCREENSHOTS"); !ziel.isEmpty())
         EXPECT_TRUE(foto.save(QString::fromLocal8Bit(ziel) + QStringLiteral("/editor.png")));
     meldungen.antworten = {IDNO};
     schliessen(e);
