@@ -26,6 +26,7 @@
 #include "editing/veingabe.h"
 #include "mainwindow/alarmfenster.h"
 #include "mainwindow/erinnerungen.h"
+#include "mainwindow/sicherungen.h"
 #include "support/fenstertest.h"
 #include "support/fensterpruefung.h"
 
@@ -136,6 +137,15 @@ TEST_F(AlleFenster, EditorUndLoeschdialog)
     pruefen("Löschbereich", [e] { e->C_MItem_VetlonLoeschen->trigger(); });
     e->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The school-holiday import: after the file is chosen, the dialog that asks for the state.
+TEST_F(AlleFenster, FerienimportFragtNachDemBundesland)
+{
+    const QString fer = ordner.filePath(QStringLiteral("schule.fer"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/ferien/schuljahr.fer"), fer));
+    h->sicherungen->dateidialog = [fer](const Dateiwahl&) { return fer; };
+    menue("Ferienimport", h->C_MItem_FerienImportieren);
 }
 
 TEST_F(AlleFenster, Alarmfenster)
