@@ -147,6 +147,8 @@ public:
     // Settings, picture and colours when the window is shown.
     void FormShow();
     void FormResize();
+    // The picture bar as its stored options now say (changed from the main window).
+    void bildleisteAuffrischen();
     void C_MItem_SchaltflaechenleisteClick(QObject* Sender);
     void C_MItem_SymbolleisteClick(QObject* Sender);
     // The random picture now shown in the editor's picture bar.

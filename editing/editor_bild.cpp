@@ -41,6 +41,12 @@ void TC_FORM_Editor::bildSchreibenOderZeigen()
         einstellungSchreiben(QStringLiteral("AnzeigeEditor"));
 }
 
+void TC_FORM_Editor::bildleisteAuffrischen()
+{
+    bildBeimZeigen();
+    FormResize();
+}
+
 void TC_FORM_Editor::bildBeimZeigen()
 {
     TC_FORM_Haupt* h = haupt();

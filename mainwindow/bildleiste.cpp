@@ -1,5 +1,7 @@
 #include "mainwindow/bildleiste.h"
 
+#include "editing/editor.h"
+
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QStandardPaths>
 #include <memory>
 
+#include "editing/editor.h"
 #include "mainwindow/biorhythmogramm.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/navigation.h"
@@ -310,8 +313,8 @@ void Bildleiste::C_MItem_Bild_auswaehlenClick(QObject* Sender)
     s.P_WriteIni(nullptr, nullptr, QStringLiteral("AnzeigeEditor"));
     if (stellvertreter)
         s.editor = nullptr;
-    else if (editorGeaendert)
-        editorGeaendert();
+    else if (auto* e = qobject_cast<TC_FORM_Editor*>(s.editor))
+        e->bildleisteAuffrischen();
 }
 
 void Bildleiste::C_MItem_StandardbildClick(QObject* Sender)

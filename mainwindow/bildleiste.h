@@ -52,8 +52,6 @@ public:
     std::function<void(const QUrl& adresse)> adresseOeffnen;
     // The user's pictures folder.
     std::function<QString()> bilderordner;
-    // The editor's stored picture options (section "AnzeigeEditor") changed from here.
-    std::function<void()> editorGeaendert;
     std::mt19937 zufall;
 
     QString V_ST_Zufallsbild;

@@ -413,8 +413,6 @@ public:
     // special calendar days window
     void kalendertageVerbinden();
     void C_MItem_BesondereKalendertageClick(QObject* Sender);
-    // Stands in for showing the special-days window modally (tests); empty: the window is shown.
-    std::function<void(QWidget& fenster)> kalendertageZeigen;
 
 signals:
     // The main window has closed: the program ends, whatever state it was in.

@@ -1221,12 +1221,7 @@ void kalendertageOeffnen(TC_FORM_Haupt& haupt)
     // The transfer wrote the file: show it anew.
     fenster.neuLaden = [&haupt] { haupt.anzeigeNeuLaden(); };
     fenster.druckziel = haupt.druckziel;
-    if (haupt.kalendertageZeigen) {
-        fenster.show();
-        haupt.kalendertageZeigen(fenster);
-    }
-    else
-        fenster.exec();
+    fenster.exec();
     if (haupt.isVisible() && !editorfenster()) {
         haupt.C_RE_VetlonAnzeige->setFocus();
         haupt.P_Caret();

@@ -692,6 +692,30 @@ TEST_F(EditorFenster, BildAuswaehlenAuchFuerVetlon)
     schliessen(e);
 }
 
+// The other way round: a picture chosen in the main window and wanted in the editor too shows in
+// the editor that is open.
+TEST_F(EditorFenster, BildDesHauptfenstersAuchImOffenenEditor)
+{
+    const QString datei = ordner.filePath(QStringLiteral("bild.bmp"));
+    QImage bild(30, 10, QImage::Format_RGB32);
+    bild.fill(Qt::blue);
+    ASSERT_TRUE(bild.save(datei, "BMP"));
+    auto h = neuesFenster();
+    TC_FORM_Editor* e = oeffnen(*h);
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(e->C_MItem_Standardbild->isChecked());
+    modalBeantworten<QFileDialog>([&](QFileDialog& d) {
+        d.selectFile(datei);
+        static_cast<QDialog&>(d).accept();
+    });
+    meldungen.antworten = {IDYES};
+    h->C_MItem_Bild_auswaehlen->trigger();
+    EXPECT_EQ(e->C_Bild_Bildleiste->pixmap().size(), QSize(30, 10));
+    EXPECT_FALSE(e->C_MItem_Standardbild->isChecked());
+    EXPECT_TRUE(e->C_MItem_Bildleiste->isChecked());
+    schliessen(e);
+}
+
 // The screenshot of the README, taken from the window as the program builds it: the example
 // file, the picture bar and the check list. VETLON_SCREENSHOTS names the folder to save it in.
 TEST_F(EditorFenster, Bildschirmfoto)

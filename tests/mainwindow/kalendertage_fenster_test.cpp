@@ -21,6 +21,7 @@
 #include "mainwindow/haupt.h"
 #include "mainwindow/kalendertage.h"
 #include "platform/textdatei.h"
+#include "support/fensterpruefung.h"
 #include "support/skriptmeldungen.h"
 
 // Readable failures.
@@ -329,7 +330,7 @@ TEST_F(KalendertageFenster, TastenImZweitenReiterUndFeiertagslisteImDritten)
     TC_FORM_Haupt h(meldungen, uhr, ordner.path(), ordner.path());
     h.show();
     int gezeigt = 0;
-    h.kalendertageZeigen = [&](QWidget& w) {
+    imNaechstenDialog([&] { h.C_MItem_BesondereKalendertage->trigger(); }, [&](QDialog& w) {
         auto* k = qobject_cast<TC_FORM_Kalendertage*>(&w);
         ASSERT_NE(k, nullptr);
         ++gezeigt;
@@ -368,8 +369,7 @@ TEST_F(KalendertageFenster, TastenImZweitenReiterUndFeiertagslisteImDritten)
         k->C_DTP_Datum->setDate(QDate(2025, 12, 24));
         doppelklick();
         EXPECT_EQ(k->C_DTP_Datum->date(), QDate(2025, 12, 24));
-    };
-    h.C_MItem_BesondereKalendertage->trigger();
+    });
     EXPECT_EQ(gezeigt, 1);
 }
 
@@ -490,15 +490,14 @@ TEST_F(KalendertageFenster, HauptfensterOeffnetUndLaedtNachUebernahme)
     ASSERT_TRUE(h.engine().V_BL_DateiGeladen);
 
     int gezeigt = 0;
-    h.kalendertageZeigen = [&](QWidget& w) {
+    imNaechstenDialog([&] { h.C_TBu_BesondereKalendertage->trigger(); }, [&](QDialog& w) {
         auto* k = qobject_cast<TC_FORM_Kalendertage*>(&w);
         ASSERT_NE(k, nullptr);
         ++gezeigt;
         EXPECT_EQ(k->C_CLSBX_Freitag13->count(), 3);
         k->C_CLSBX_Freitag13->item(0)->setCheckState(Qt::Checked);
         k->C_PSBT_uebernehmenClick();
-    };
-    h.C_TBu_BesondereKalendertage->trigger();
+    });
     EXPECT_EQ(gezeigt, 1);
     EXPECT_TRUE(h.engine().V_SL_Vetlondatei.contains(QStringLiteral("13.02.2026 Freitag der 13.")));
     // Written by an editor of its own, never shown, which saves with backup and is gone again.
@@ -512,8 +511,7 @@ TEST_F(KalendertageFenster, HauptfensterOeffnetUndLaedtNachUebernahme)
     EXPECT_EQ(editorfenster(), nullptr);
     EXPECT_EQ(meldungen.texte().last(), QStringLiteral("Es wurden 1 Freitag der 13. und kein Brückentag übernommen."));
 
-    h.kalendertageZeigen = [&](QWidget&) { ++gezeigt; };
-    h.C_MItem_BesondereKalendertage->trigger();
+    imNaechstenDialog([&] { h.C_MItem_BesondereKalendertage->trigger(); }, [&](QDialog&) { ++gezeigt; });
     EXPECT_EQ(gezeigt, 2);
     EXPECT_EQ(h.C_MItem_BesondereKalendertage->shortcut(), QKeySequence(QStringLiteral("F9")));
 }
