@@ -10,6 +10,7 @@
 #include "dialogs/druck.h"
 #include "mainwindow/extras.h"
 #include "mainwindow/haupt.h"
+#include "platform/gui/desktop.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
@@ -17,8 +18,10 @@ namespace vetlon {
 void TC_FORM_Editor::C_MItem_druckenClick(QObject* Sender)
 {
     (void)Sender;
+    // An editor without a main window asks the system's printer dialog itself.
+    QtDesktop systemdesktop;
     TC_FORM_Haupt* h = haupt();
-    const std::function<bool(QString&)> pdfziel = h ? h->druckziel : std::function<bool(QString&)>();
+    Desktop& desktop = h ? h->desktop() : systemdesktop;
     if (C_LSBX_Fehler->isVisibleTo(this)) {
         QStringList zeilen;
         for (int i = 0; i < C_LSBX_Fehler->count(); ++i)
@@ -26,10 +29,10 @@ void TC_FORM_Editor::C_MItem_druckenClick(QObject* Sender)
         QTextDocument liste;
         liste.setDefaultFont(C_LSBX_Fehler->font());
         liste.setPlainText(zeilen.join(u'\n'));
-        druckbefehl(this, liste, QStringLiteral("Prüfliste"), m_meldungen, pdfziel);
+        druckbefehl(this, liste, QStringLiteral("Prüfliste"), m_meldungen, desktop);
         return;
     }
-    druckbefehl(this, *C_RE_Vetlon->document(), QStringLiteral("vetlon.dat"), m_meldungen, pdfziel);
+    druckbefehl(this, *C_RE_Vetlon->document(), QStringLiteral("vetlon.dat"), m_meldungen, desktop);
 }
 
 void TC_FORM_Editor::C_MItem_URLClick(QObject* Sender)
@@ -61,7 +64,7 @@ void TC_FORM_Editor::C_MItem_URLClick(QObject* Sender)
                                      Knoepfe::JaNein)
                       == IDYES) {
         if (TC_FORM_Haupt* h = haupt())
-            adresseOeffnen(adresse, h->extras->urlOeffnen);
+            h->desktop().adresseOeffnen(adresse);
     }
     if (!liste)
         P_Caret();

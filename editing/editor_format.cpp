@@ -22,7 +22,7 @@ void TC_FORM_Editor::C_MItem_SchriftEditorClick(QObject* Sender)
     // A font is no change of the document: the change handler stays away and the save
     // commands keep their state.
     m_aenderungAus = true;
-    const std::optional<Schriftwahl> wahl = h->extras->schriftdialog(schriftVon(C_RE_Vetlon), schriftdialogTitel());
+    const std::optional<Schriftwahl> wahl = schriftdialogStandard(h, schriftVon(C_RE_Vetlon), schriftdialogTitel());
     if (wahl)
         schriftSetzen(C_RE_Vetlon, *wahl);
     m_aenderungAus = false;
@@ -38,7 +38,7 @@ void TC_FORM_Editor::C_MItem_Hintergrund_persoenlichEditorClick(QObject* Sender)
         return;
     Einstellungswerte& w = m_einstellungen->werte;
     QStringList eigene = w.benutzerfarben;
-    const std::optional<int> farbe = h->extras->farbdialog(w.V_IN_FarbeEditor, eigene, farbdialogTitel());
+    const std::optional<int> farbe = farbdialogStandard(h, w.V_IN_FarbeEditor, eigene, farbdialogTitel());
     if (!farbe)
         return;
     w.V_IN_FarbeEditor = *farbe;

@@ -642,23 +642,9 @@ bool datumEingeben(QWidget* bezug, Meldungen& meldungen, const Uhr& uhr, int& ta
     return true;
 }
 
-void TC_FORM_Haupt::eingabeVerbinden()
-{
-    datumEingabe = [this](int& tag) { return datumEingeben(this, m_meldungen, m_uhr, tag); };
-    anzeigedauerEingabe = [this](int& millisekunden) {
-        TC_FORM_Eingabe dialog(this, m_meldungen, m_uhr);
-        int wert = millisekunden;
-        if (!dialog.AnzeigedauerSetzen(wert))
-            return false;
-        millisekunden = wert;
-        return true;
-    };
-}
-
-// The picture bar and the biorhythm chart ask through the input dialog once both exist.
+// The picture bar asks through the input dialog once it exists.
 void TC_FORM_Haupt::eingabeAnBildleisteBinden()
 {
-    biorhythmogramm->geburtsdatumEingabe = [this] { return TC_FORM_Eingabe(this, m_meldungen, m_uhr).GebdatumHolen(*this); };
     bildleiste->adresseWaehlen = [this](QString& adresse) {
         auto& w = einstellungen.werte;
         return TC_FORM_Eingabe(this, m_meldungen, m_uhr).URL_Auswahl(adresse, w.V_IN_RDBT_URL, w.V_ST_FreieURL);

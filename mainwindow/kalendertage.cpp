@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
@@ -31,6 +30,7 @@
 #include "editing/feiertagsliste.h"
 #include "evaluation/ostern.h"
 #include "evaluation/standarddatei.h"
+#include "platform/gui/desktop.h"
 #include "evaluation/tabellen.h"
 #include "evaluation/tagnummer.h"
 #include "dialogs/druck.h"
@@ -507,8 +507,8 @@ QString uebernahmemeldung(const Uebernahmeergebnis& e)
 
 // ---- the window --------------------------------------------------------------------------------
 
-TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr, QWidget* owner)
-    : Dialograhmen(owner), m_meldungen(meldungen), m_uhr(uhr)
+TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr, Desktop& desktop, QWidget* owner)
+    : Dialograhmen(owner), m_meldungen(meldungen), m_uhr(uhr), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("C_FORM_Kalendertage"));
     setWindowTitle(QStringLiteral("Besondere Kalendertage"));
@@ -1104,19 +1104,7 @@ void TC_FORM_Kalendertage::C_PSBT_DruckenClick()
     }
 
     QPrinter drucker(QPrinter::HighResolution);
-    auto dialogOk = [&] {
-        if (druckziel) {
-            QString datei;
-            if (!druckziel(datei))
-                return false;
-            drucker.setOutputFormat(QPrinter::PdfFormat);
-            drucker.setOutputFileName(datei);
-            return true;
-        }
-        QPrintDialog dialog(&drucker, this);
-        dialog.setObjectName(QStringLiteral("C_PrintDialog_Haupt"));
-        return dialog.exec() == QDialog::Accepted;
-    };
+    auto dialogOk = [&] { return m_desktop.druckerWaehlen(drucker, this); };
 
     if (reiter == 2) {
         if (dialogOk())
@@ -1208,7 +1196,7 @@ bool TC_FORM_Kalendertage::P_GridDruck(QPrinter& drucker, const QTableWidget& gr
 void kalendertageOeffnen(TC_FORM_Haupt& haupt)
 {
     haupt.P_Timer();
-    TC_FORM_Kalendertage fenster(haupt.meldungen(), haupt.uhr(), &haupt);
+    TC_FORM_Kalendertage fenster(haupt.meldungen(), haupt.uhr(), haupt.desktop(), &haupt);
     fenster.uebernahmeziel = [&haupt]() -> std::unique_ptr<Uebernahmeziel> {
         if (QWidget* editor = editorfenster(); editor && editorzielquelle())
             return editorzielquelle()(editor);
@@ -1220,7 +1208,6 @@ void kalendertageOeffnen(TC_FORM_Haupt& haupt)
     };
     // The transfer wrote the file: show it anew.
     fenster.neuLaden = [&haupt] { haupt.anzeigeNeuLaden(); };
-    fenster.druckziel = haupt.druckziel;
     fenster.exec();
     if (haupt.isVisible() && !editorfenster()) {
         haupt.C_RE_VetlonAnzeige->setFocus();

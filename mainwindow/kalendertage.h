@@ -25,6 +25,7 @@ class QToolBar;
 
 namespace vetlon {
 
+class Desktop;
 class Meldungen;
 class TC_FORM_Haupt;
 class Uhr;
@@ -155,15 +156,13 @@ QString uebernahmemeldung(const Uebernahmeergebnis& e);
 class TC_FORM_Kalendertage : public Dialograhmen {
     Q_OBJECT
 public:
-    TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr, QWidget* owner = nullptr);
+    TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr, Desktop& desktop, QWidget* owner = nullptr);
     ~TC_FORM_Kalendertage() override;
 
     // The transfer's target; unset, nothing can be transferred.
     std::function<std::unique_ptr<Uebernahmeziel>()> uebernahmeziel;
     // Runs when the transfer wrote the appointment file.
     std::function<void()> neuLaden;
-    // Replaces the print dialog: prints into the PDF file it names; false stands for Cancel.
-    std::function<bool(QString& pdfDatei)> druckziel;
     // The user's date settings for the date texts of the window.
     QLocale systemsprache = QLocale::system();
 
@@ -240,6 +239,7 @@ private:
 
     Meldungen& m_meldungen;
     const Uhr& m_uhr;
+    Desktop& m_desktop;
     int m_feiertagsjahr = 0;
     bool m_gezeigt = false;
     // The holiday list's lines offer themselves for a double click: from the second tab on,

@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
@@ -486,15 +485,7 @@ TEST_F(EditorFenster, DruckenInPdf)
     TC_FORM_Editor* e = oeffnen(*h);
     ASSERT_TRUE(e);
     const QString pdf = ordner.filePath(QStringLiteral("vetlon.pdf"));
-    modalBeantworten<QPrintDialog>([&](QPrintDialog& d) {
-        auto* drucker = d.findChild<QComboBox*>(QStringLiteral("printers"));
-        ASSERT_TRUE(drucker);
-        drucker->setCurrentIndex(drucker->count() - 1);  // into a file
-        auto* datei = d.findChild<QLineEdit*>(QStringLiteral("filename"));
-        ASSERT_TRUE(datei);
-        datei->setText(pdf);
-        d.accept();
-    });
+    desktop.pdfDatei = pdf;
     meldungen.antworten = {IDYES};  // print with a standard font where the printer lacks the text's
     e->C_MItem_drucken->trigger();
     QFile f(pdf);
@@ -506,12 +497,7 @@ TEST_F(EditorFenster, DruckenInPdf)
     // While the check list shows, the list is printed.
     e->findChild<QAction*>(QStringLiteral("C_MItem_AufFehlerUeberpruefen"))->trigger();
     const QString liste = ordner.filePath(QStringLiteral("pruefliste.pdf"));
-    modalBeantworten<QPrintDialog>([&](QPrintDialog& d) {
-        auto* drucker = d.findChild<QComboBox*>(QStringLiteral("printers"));
-        drucker->setCurrentIndex(drucker->count() - 1);
-        d.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(liste);
-        d.accept();
-    });
+    desktop.pdfDatei = liste;
     meldungen.antworten = {IDYES};
     e->C_TBu_drucken->trigger();
     EXPECT_TRUE(QFile::exists(liste));
@@ -523,11 +509,7 @@ TEST_F(EditorFenster, UrlDerCaretzeile)
     auto h = neuesFenster();
     TC_FORM_Editor* e = oeffnen(*h);
     ASSERT_TRUE(e);
-    QList<QUrl> geoeffnet;
-    h->extras->urlOeffnen = [&](const QUrl& u) {
-        geoeffnet << u;
-        return true;
-    };
+    QStringList& geoeffnet = desktop.geoeffnet;
     struct Fall {
         QString zeile;
         QString url;  // empty: nothing to open
@@ -553,7 +535,7 @@ TEST_F(EditorFenster, UrlDerCaretzeile)
                       QStringList({"In der aktuellen Zeile konnte keine Internetadresse gefunden werden."}));
         } else {
             ASSERT_EQ(geoeffnet.size(), 1);
-            EXPECT_EQ(geoeffnet[0], QUrl(f.url));
+            EXPECT_EQ(QUrl(geoeffnet[0]), QUrl(f.url));
             ASSERT_EQ(meldungen.boxen.size(), 1);
             EXPECT_TRUE(meldungen.boxen[0].text.startsWith(
                 QStringLiteral("Soll Vetlon folgende URL im Standardbrowser öffnen?\r\r")));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -51,7 +52,7 @@ protected:
 
     std::unique_ptr<TC_FORM_Kalendertage> fenster()
     {
-        auto f = std::make_unique<TC_FORM_Kalendertage>(meldungen, uhr);
+        auto f = std::make_unique<TC_FORM_Kalendertage>(meldungen, uhr, desktop);
         f->systemsprache = QLocale(QLocale::German, QLocale::Germany);
         f->uebernahmeziel = [this] { return std::make_unique<Dateiziel>(ordner.path(), meldungen); };
         f->neuLaden = [this] { ++neuGeladen; };
@@ -92,6 +93,7 @@ protected:
 
     QTemporaryDir ordner;
     SkriptMeldungen meldungen;
+    SkriptDesktop desktop;
     FesteUhr uhr;
     int neuGeladen = 0;
 };
@@ -328,7 +330,6 @@ TEST_F(KalendertageFenster, TagXUndFeiertagslisteFolgenEinander)
 TEST_F(KalendertageFenster, TastenImZweitenReiterUndFeiertagslisteImDritten)
 {
     dateiSchreiben(kopf() + QStringList{kEinmalig, kEnde});
-    SkriptDesktop desktop;
     TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
     h.show();
     int gezeigt = 0;
@@ -420,10 +421,7 @@ TEST_F(KalendertageFenster, DruckDerMarkiertenTage)
     EXPECT_EQ(z.last(), QStringLiteral("- TH: Thüringen"));
 
     const QString pdf = pfad("liste.pdf");
-    f->druckziel = [&](QString& datei) {
-        datei = pdf;
-        return true;
-    };
+    desktop.pdfDatei = pdf;
     f->C_PSBT_Drucken->click();
     QFile d(pdf);
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
@@ -448,15 +446,12 @@ TEST_F(KalendertageFenster, DruckOhneBrueckentageUndZweiterReiter)
 TEST_F(KalendertageFenster, DruckAbgebrochenDrucktNichts)
 {
     auto f = fenster();
-    const QString pdf = pfad("nichts.pdf");
-    f->druckziel = [&](QString& datei) {
-        datei = pdf;
-        return false;
-    };
+    desktop.pdfDatei.clear();  // Cancel
     f->C_PSBT_Drucken->click();
     f->C_TC_Kalendertage->setCurrentIndex(2);
     f->C_PSBT_Drucken->click();
-    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(desktop.druckerfragen, 2);
+    EXPECT_TRUE(QDir(ordner.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
 }
 
 TEST_F(KalendertageFenster, TierkreistabelleDrucken)
@@ -464,10 +459,7 @@ TEST_F(KalendertageFenster, TierkreistabelleDrucken)
     auto f = fenster();
     f->C_TC_Kalendertage->setCurrentIndex(2);
     const QString pdf = pfad("tierkreis.pdf");
-    f->druckziel = [&](QString& datei) {
-        datei = pdf;
-        return true;
-    };
+    desktop.pdfDatei = pdf;
     f->C_PSBT_Drucken->click();
     QFile d(pdf);
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
@@ -487,7 +479,6 @@ TEST_F(KalendertageFenster, TierkreistabelleDrucken)
 TEST_F(KalendertageFenster, HauptfensterOeffnetUndLaedtNachUebernahme)
 {
     dateiSchreiben(kopf() + QStringList{kEinmalig, "18.03.2026 Zahnarzt", kEnde});
-    SkriptDesktop desktop;
     TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
     h.show();
     ASSERT_TRUE(h.engine().V_BL_DateiGeladen);
