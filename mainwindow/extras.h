@@ -4,9 +4,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QUrl>
-#include <functional>
-#include <optional>
 
 class QAction;
 
