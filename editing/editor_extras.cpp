@@ -10,7 +10,6 @@
 #include "dialogs/druck.h"
 #include "mainwindow/extras.h"
 #include "mainwindow/haupt.h"
-#include "platform/gui/desktop.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
@@ -18,10 +17,10 @@ namespace vetlon {
 void TC_FORM_Editor::C_MItem_druckenClick(QObject* Sender)
 {
     (void)Sender;
-    // An editor without a main window asks the system's printer dialog itself.
-    QtDesktop systemdesktop;
     TC_FORM_Haupt* h = haupt();
-    Desktop& desktop = h ? h->desktop() : systemdesktop;
+    if (!h)
+        return;
+    Desktop& desktop = h->desktop();
     if (C_LSBX_Fehler->isVisibleTo(this)) {
         QStringList zeilen;
         for (int i = 0; i < C_LSBX_Fehler->count(); ++i)
