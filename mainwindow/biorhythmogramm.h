@@ -6,7 +6,6 @@
 #include <QString>
 #include <QVector>
 #include <array>
-#include <functional>
 
 #include "evaluation/biorhythmus.h"
 #include "dialogs/formatierung.h"
