@@ -4,9 +4,9 @@
 #include "editing/wartung.h"
 #include "mainwindow/updatesuche.h"
 #include "mainwindow/bildleiste.h"
-#include "mainwindow/erinnerungen.h"
+#include "reminders/erinnerungen.h"
 #include "mainwindow/sicherungen.h"
-#include "mainwindow/tray.h"
+#include "reminders/tray.h"
 
 #include <QAction>
 #include <QApplication>

@@ -24,8 +24,8 @@
 
 #include "editing/editor.h"
 #include "editing/veingabe.h"
-#include "mainwindow/alarmfenster.h"
-#include "mainwindow/erinnerungen.h"
+#include "reminders/alarmfenster.h"
+#include "reminders/erinnerungen.h"
 #include "mainwindow/sicherungen.h"
 #include "support/fenstertest.h"
 #include "support/fensterpruefung.h"

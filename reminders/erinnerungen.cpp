@@ -1,5 +1,5 @@
 // The alarm timer: day change, catching up, the alarm clock, today's alarms and reminders.
-#include "mainwindow/erinnerungen.h"
+#include "reminders/erinnerungen.h"
 
 #include <QAction>
 #include <utility>
@@ -16,11 +16,11 @@
 
 #include "editing/editor.h"
 #include "evaluation/tagnummer.h"
-#include "mainwindow/alarmfenster.h"
+#include "reminders/alarmfenster.h"
 #include "dialogs/dialograhmen.h"
 #include "mainwindow/haupt.h"
-#include "mainwindow/tray.h"
-#include "mainwindow/wecker.h"
+#include "reminders/tray.h"
+#include "reminders/wecker.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {

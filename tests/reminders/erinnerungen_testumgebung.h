@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "mainwindow/alarmfenster.h"
-#include "mainwindow/erinnerungen.h"
+#include "reminders/alarmfenster.h"
+#include "reminders/erinnerungen.h"
 #include "mainwindow/haupt.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"

@@ -1,5 +1,5 @@
 // The alarm window: text, snooze into a reminder or the alarm clock, web address.
-#include "mainwindow/alarmfenster.h"
+#include "reminders/alarmfenster.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "mainwindow/erinnerungen.h"
+#include "reminders/erinnerungen.h"
 #include "mainwindow/haupt.h"
 #include "platform/meldungen.h"
 

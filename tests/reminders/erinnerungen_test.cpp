@@ -8,8 +8,8 @@
 #include <QSystemTrayIcon>
 
 #include "editing/editor.h"
-#include "mainwindow/tray.h"
-#include "mainwindow/wecker.h"
+#include "reminders/tray.h"
+#include "reminders/wecker.h"
 #include "erinnerungen_testumgebung.h"
 
 namespace vetlon {

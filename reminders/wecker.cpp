@@ -1,5 +1,5 @@
 // The alarm clock dialog.
-#include "mainwindow/wecker.h"
+#include "reminders/wecker.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,7 +13,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-#include "mainwindow/erinnerungen.h"
+#include "reminders/erinnerungen.h"
 #include "mainwindow/haupt.h"
 #include "platform/meldungen.h"
 

@@ -1,5 +1,5 @@
 // The notification-area icon of the minimised program.
-#include "mainwindow/tray.h"
+#include "reminders/tray.h"
 
 #include <QAction>
 #include <QApplication>
