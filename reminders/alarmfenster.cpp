@@ -4,14 +4,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -161,11 +159,10 @@ void TC_FORM_Alarm::showEvent(QShowEvent* e)
     if (m_platziert || e->spontaneous())
         return;
     m_platziert = true;
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect bereich = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int dx = m_erinnerungen.desktop().zufall(99);
-    const int dy = m_erinnerungen.desktop().zufall(99);
-    const QRect r = alarmPlatzierung(bereich, frameGeometry().size(), dx, dy);
+    Desktop& desktop = m_erinnerungen.desktop();
+    const int dx = desktop.zufall(99);
+    const int dy = desktop.zufall(99);
+    const QRect r = alarmPlatzierung(desktop.arbeitsbereich(), frameGeometry().size(), dx, dy);
     move(r.topLeft());
     if (r.size() != frameGeometry().size())
         resize(size() - (frameGeometry().size() - r.size()));

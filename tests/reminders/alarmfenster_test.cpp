@@ -96,6 +96,15 @@ TEST_F(AlarmfensterTest, AussehenNachDenOptionen)
               h->C_RE_VetlonAnzeige->palette().color(QPalette::Text));
 }
 
+TEST_F(AlarmfensterTest, PlatzAusArbeitsbereichUndZufallDesDesktops)
+{
+    desktop.bereich = QRect(100, 40, 900, 760);
+    desktop.zufallszahlen = {30, 98};
+    TC_FORM_Alarm* f = termin();
+    const QSize g = f->frameGeometry().size();
+    EXPECT_EQ(f->frameGeometry().topLeft(), QPoint(100 + (900 - g.width()) / 2 + 30, (760 - g.height()) / 2 + 98));
+}
+
 TEST_F(AlarmfensterTest, UngueltigeMinutenWerdenAbgewiesen)
 {
     struct Fall {
