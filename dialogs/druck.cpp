@@ -7,7 +7,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
-#include <QPlainTextEdit>
 #include <QTextFrame>
 #include <memory>
 
@@ -109,12 +108,6 @@ bool druckbefehl(QWidget* eltern, const QTextDocument& dokument, const QString& 
             return false;
     }
     return anzeigeDrucken(dokument, drucker, dokumentname, meldungen);
-}
-
-bool druckbefehl(QWidget* eltern, const QPlainTextEdit& anzeige, const QString& reiterbeschriftung, Meldungen& meldungen,
-                 const std::function<bool(QString&)>& pdfziel)
-{
-    return druckbefehl(eltern, *anzeige.document(), reiterText(reiterbeschriftung), meldungen, pdfziel);
 }
 
 } // namespace vetlon

@@ -7,7 +7,6 @@
 
 class QPrinter;
 class QTextDocument;
-class QPlainTextEdit;
 class QWidget;
 
 namespace vetlon {
@@ -29,8 +28,6 @@ bool anzeigeDrucken(const QTextDocument& dokument, QPrinter& drucker, const QStr
 // The print command: the print dialog over `eltern` (Cancel ends), then anzeigeDrucken. With
 // `pdfziel` set, it stands in for the dialog and names a PDF file to print into.
 bool druckbefehl(QWidget* eltern, const QTextDocument& dokument, const QString& dokumentname, Meldungen& meldungen,
-                 const std::function<bool(QString&)>& pdfziel = {});
-bool druckbefehl(QWidget* eltern, const QPlainTextEdit& anzeige, const QString& reiterbeschriftung, Meldungen& meldungen,
                  const std::function<bool(QString&)>& pdfziel = {});
 
 } // namespace vetlon

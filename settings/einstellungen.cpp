@@ -7,9 +7,8 @@
 #include <QListView>
 #include <QLocale>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QScreen>
-#include <QTextEdit>
+#include <QAbstractScrollArea>
 #include <QWidget>
 #include <sys/stat.h>
 
@@ -26,10 +25,11 @@ enum class Textart { Keine, Richedit, Liste };
 
 Textart textart(const QWidget* text)
 {
-    if (qobject_cast<const QTextEdit*>(text) || qobject_cast<const QPlainTextEdit*>(text))
-        return Textart::Richedit;
     if (qobject_cast<const QListView*>(text))
         return Textart::Liste;
+    // Text controls: the edits and the program's own displays, all scroll areas.
+    if (qobject_cast<const QAbstractScrollArea*>(text))
+        return Textart::Richedit;
     return Textart::Keine;
 }
 

@@ -3,9 +3,7 @@
 #include <QAction>
 #include <QFile>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QCoreApplication>
 
 #include "mainwindow/anzeigeoptionen.h"
@@ -13,6 +11,7 @@
 #include "mainwindow/haupt.h"
 #include "settings/inidokument.h"
 #include "support/skriptmeldungen.h"
+#include "support/anzeigezeilen.h"
 
 namespace vetlon {
 namespace {
@@ -82,12 +81,7 @@ TEST_F(Anzeigeoptionen, NeueSchriftfarbeFaerbtDieAusgegebenenZeilen)
     h->show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
-    auto farbe = [&] {
-        for (QTextBlock b = h->C_RE_VetlonAnzeige->document()->begin(); b.isValid(); b = b.next())
-            if (b.text().contains(QStringLiteral("Ohne Adresse")))
-                return b.begin().fragment().charFormat().foreground().color();
-        return QColor();
-    };
+    auto farbe = [&] { return farbeDerZeileMit(*h->C_RE_VetlonAnzeige, QStringLiteral("Ohne Adresse")); };
     schriftantwort = Schriftwahl{h->C_RE_VetlonAnzeige->font(), 0x0000FF};
     h->C_MItem_Schrift->trigger();
     EXPECT_EQ(farbe(), QColor(0xFF, 0, 0));

@@ -5,10 +5,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTimer>
 
 #include "mainwindow/extras.h"
@@ -16,6 +14,7 @@
 #include "settings/inidokument.h"
 #include "support/fenstertest.h"
 #include "support/skriptmeldungen.h"
+#include "support/anzeigezeilen.h"
 
 namespace vetlon {
 namespace {
@@ -231,15 +230,7 @@ TEST_F(Extras, UrlDerCaretzeileMitUndOhneAbfrage)
     h->show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
-    auto caretAuf = [&](const QString& text) {
-        for (QTextBlock b = h->C_RE_VetlonAnzeige->document()->begin(); b.isValid(); b = b.next())
-            if (b.text().contains(text)) {
-                QTextCursor c(b);
-                h->C_RE_VetlonAnzeige->setTextCursor(c);
-                return true;
-            }
-        return false;
-    };
+    auto caretAuf = [&](const QString& text) { return caretAufZeileMit(*h->C_RE_VetlonAnzeige, text); };
     meldungen.boxen.clear();
     meldungen.toene.clear();
 
