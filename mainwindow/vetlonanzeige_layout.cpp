@@ -144,6 +144,8 @@ void Vetlonanzeige::bereicheAktualisieren()
     h->setPageStep(breite);
     h->setSingleStep(std::max(1, QFontMetrics(font()).averageCharWidth() * 2));
     m_selbstGerollt = false;
+    // A wider view may have fewer visual lines in the first line than the view started at.
+    m_teilzeile = std::clamp(m_teilzeile, 0, sichtzeilenVon(ersteSichtbareZeile()) - 1);
 }
 
 void Vetlonanzeige::obenSetzen(int zeile, int teilzeile)
