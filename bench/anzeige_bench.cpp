@@ -10,6 +10,7 @@
 #include "bench/generator.h"
 #include "evaluation/auswertung.h"
 #include "mainwindow/haupt.h"
+#include "platform/gui/desktop.h"
 #include "platform/meldungen.h"
 #include "platform/textdatei.h"
 
@@ -62,7 +63,8 @@ std::unique_ptr<QTemporaryDir> datenordner(int eintraege)
 std::unique_ptr<TC_FORM_Haupt> hauptfenster(const QTemporaryDir& ordner, Meldungen& meldungen)
 {
     static const Systemuhr systemuhr;
-    auto haupt = std::make_unique<TC_FORM_Haupt>(meldungen, systemuhr, ordner.path(), ordner.path());
+    static QtDesktop desktop;
+    auto haupt = std::make_unique<TC_FORM_Haupt>(meldungen, systemuhr, desktop, ordner.path(), ordner.path());
     haupt->show();
     QApplication::processEvents();
     return haupt;

@@ -68,11 +68,12 @@ QPixmap standardbild()
 
 } // namespace
 
-TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, const QString& datenordner,
+TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, Desktop& desktop, const QString& datenordner,
                              const QString& programmordner, QWidget* parent)
     : QMainWindow(parent),
       m_meldungen(meldungen),
       m_uhr(uhr),
+      m_desktop(desktop),
       m_host(*this, meldungen),
       m_engine(m_host, uhr),
       einstellungen(m_engine, meldungen),

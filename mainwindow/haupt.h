@@ -11,6 +11,7 @@
 #include "settings/einstellungen.h"
 #include "dialogs/formatierung.h"
 #include "mainwindow/vetlonanzeige.h"
+#include "platform/gui/desktop.h"
 
 class QAction;
 class QActionGroup;
@@ -103,6 +104,7 @@ class TC_FORM_Haupt : public QMainWindow, public Einstellungsziel {
     // First, so that everything below may refer to them.
     Meldungen& m_meldungen;
     const Uhr& m_uhr;
+    Desktop& m_desktop;
     HauptHost m_host;
     Auswertung m_engine;
 
@@ -112,13 +114,14 @@ public:
 
     // datenordner empty: the engine finds the data folder itself. programmordner empty: the
     // folder of the executable.
-    TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, const QString& datenordner = {},
+    TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, Desktop& desktop, const QString& datenordner = {},
                   const QString& programmordner = {}, QWidget* parent = nullptr);
     ~TC_FORM_Haupt() override;
 
     Auswertung& engine() { return m_engine; }
     Meldungen& meldungen() { return m_meldungen; }
     const Uhr& uhr() const { return m_uhr; }
+    Desktop& desktop() { return m_desktop; }
 
     // ---- module state -----------------------------------------------------------------------
     // The values the settings store keeps live in its Einstellungswerte; these are their names.

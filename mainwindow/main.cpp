@@ -5,6 +5,7 @@
 
 #include "mainwindow/haupt.h"
 #include "platform/gui/anwendung.h"
+#include "platform/gui/desktop.h"
 #include "platform/gui/qtmeldungen.h"
 
 int main(int argc, char* argv[])
@@ -18,7 +19,8 @@ int main(int argc, char* argv[])
 
     vetlon::QtMeldungen meldungen;
     vetlon::Systemuhr uhr;
-    vetlon::TC_FORM_Haupt haupt(meldungen, uhr);
+    vetlon::QtDesktop desktop;
+    vetlon::TC_FORM_Haupt haupt(meldungen, uhr, desktop);
     if (haupt.V_BL_UpdateBeenden)
         return 0;  // the update check has started an installer
 

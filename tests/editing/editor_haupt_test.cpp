@@ -15,6 +15,7 @@
 #include "mainwindow/haupt.h"
 #include "platform/textdatei.h"
 #include "support/skriptmeldungen.h"
+#include "support/skriptdesktop.h"
 
 namespace vetlon {
 namespace {
@@ -39,7 +40,8 @@ protected:
 
 TEST_F(EditorHauptTest, FehlendeDateiSchreibtEinVerstecktesEditorfenster)
 {
-    TC_FORM_Haupt h(meldungen, uhr, ordner.path(), ordner.path());
+    SkriptDesktop desktop;
+    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
     ASSERT_TRUE(h.engine().F_DateiLaden());
     EXPECT_EQ(dateizeilen(), standarddatei(h.engine().V_ST_Version, h.engine().V_ST_Versionsjahr));
     EXPECT_TRUE(h.engine().V_BL_DateiGespeichert);
@@ -50,7 +52,8 @@ TEST_F(EditorHauptTest, FehlendeDateiSchreibtEinVerstecktesEditorfenster)
 
 TEST_F(EditorHauptTest, EditorKnopfOeffnetDenEditorUndGespeichertesWirdNeuGeladen)
 {
-    TC_FORM_Haupt h(meldungen, uhr, ordner.path(), ordner.path());
+    SkriptDesktop desktop;
+    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
     ASSERT_TRUE(h.engine().F_DateiLaden());
     h.C_PSBT_Vetloneditor->click();
     ASSERT_TRUE(h.vetloneditor);

@@ -18,6 +18,7 @@
 #include "platform/uhr.h"
 #include "support/skriptmeldungen.h"
 #include "support/testhost.h"
+#include "support/skriptdesktop.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -447,7 +448,8 @@ TEST_F(WartungEditor, HauptfensterLoeschtImVerstecktenEditorMitSicherung)
     const QByteArray vorher = alt.readAll();
     alt.close();
 
-    TC_FORM_Haupt h(meldungen, uhr, ordner.path(), ordner.path());
+    SkriptDesktop desktop;
+    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
     meldungen.boxen.clear();
     verstricheneImHintergrund(h, nullptr, 1);  // quiet: no question, no message
 

@@ -7,6 +7,7 @@
 #include "mainwindow/haupt.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
+#include "support/skriptdesktop.h"
 
 using namespace vetlon;
 
@@ -36,7 +37,7 @@ struct Umgebung {
         qputenv("XDG_DATA_HOME", wurzel.filePath(QStringLiteral("daten")).toLocal8Bit());
         app = std::make_unique<QApplication>(argc, argv);
         uhr.setzen(2024, 3, 15, 10, 0);
-        haupt = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, wurzel.path(), wurzel.path());
+        haupt = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, wurzel.path(), wurzel.path());
     }
     int argc = 1;
     char name[24] = "einstellungsimport_fuzz";
@@ -45,6 +46,7 @@ struct Umgebung {
     std::unique_ptr<QApplication> app;
     Vorsichtig meldungen;
     FesteUhr uhr;
+    SkriptDesktop desktop;
     std::unique_ptr<TC_FORM_Haupt> haupt;
 };
 

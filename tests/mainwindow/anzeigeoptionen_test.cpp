@@ -12,6 +12,7 @@
 #include "settings/inidokument.h"
 #include "support/skriptmeldungen.h"
 #include "support/anzeigezeilen.h"
+#include "support/skriptdesktop.h"
 
 namespace vetlon {
 namespace {
@@ -21,7 +22,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(ordner.isValid()); }
     std::unique_ptr<TC_FORM_Haupt> fenster()
     {
-        auto h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, ordner.path(), ordner.path());
+        auto h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
         h->extras->schriftdialog = [this](const Schriftwahl& start, const QString& titel) {
             titel_ = titel;
             startfarbe = start.farbe;
@@ -46,6 +47,7 @@ protected:
 
     QTemporaryDir ordner;
     SkriptMeldungen meldungen;
+    SkriptDesktop desktop;
     FesteUhr uhr;
     std::optional<Schriftwahl> schriftantwort;
     std::optional<int> farbantwort;

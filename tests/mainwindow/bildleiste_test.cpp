@@ -12,6 +12,7 @@
 #include "settings/inidokument.h"
 #include "platform/textdatei.h"
 #include "support/skriptmeldungen.h"
+#include "support/skriptdesktop.h"
 
 namespace vetlon {
 namespace {
@@ -23,7 +24,7 @@ protected:
         ASSERT_TRUE(daten.isValid());
         ASSERT_TRUE(bilder.isValid());
         uhr.setzen(2024, 3, 15, 10, 0);
-        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, daten.path(), daten.path());
+        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, daten.path(), daten.path());
         b = h->bildleiste;
         ASSERT_NE(b, nullptr);
         b->zufall.seed(4711);
@@ -78,6 +79,7 @@ protected:
 
     QTemporaryDir daten, bilder;
     SkriptMeldungen meldungen;
+    SkriptDesktop desktop;
     FesteUhr uhr;
     std::unique_ptr<TC_FORM_Haupt> h;
     Bildleiste* b = nullptr;

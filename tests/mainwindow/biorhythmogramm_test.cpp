@@ -14,6 +14,7 @@
 #include "settings/inidokument.h"
 #include "platform/textdatei.h"
 #include "support/skriptmeldungen.h"
+#include "support/skriptdesktop.h"
 
 namespace vetlon {
 namespace {
@@ -233,7 +234,7 @@ protected:
     void fenster()
     {
         h.reset();
-        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, daten.path(), daten.path());
+        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, daten.path(), daten.path());
         b = h->biorhythmogramm;
         ASSERT_NE(b, nullptr);
         ASSERT_EQ(h->engine().V_IN_Auswertungsdatum, D);
@@ -259,6 +260,7 @@ protected:
 
     QTemporaryDir daten;
     SkriptMeldungen meldungen;
+    SkriptDesktop desktop;
     FesteUhr uhr;
     std::unique_ptr<TC_FORM_Haupt> h;
     Biorhythmogramm* b = nullptr;

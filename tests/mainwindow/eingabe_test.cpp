@@ -20,6 +20,7 @@
 #include "mainwindow/eingabe.h"
 #include "mainwindow/haupt.h"
 #include "support/skriptmeldungen.h"
+#include "support/skriptdesktop.h"
 
 namespace vetlon {
 namespace {
@@ -219,7 +220,8 @@ TEST_F(EingabeTest, TimerartGiltAuchBeimAbbrechen)
 TEST_F(EingabeTest, CountdownDesHauptfenstersFragtImEingabedialog)
 {
     QTemporaryDir ordner;
-    TC_FORM_Haupt h(meldungen, uhr, ordner.path(), ordner.path());
+    SkriptDesktop desktop;
+    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
     schritt([](TC_FORM_Eingabe& d) {
         EXPECT_EQ(d.C_EDTX_Eingabe->text(), QStringLiteral("0"));
         d.C_EDTX_Eingabe->setText(QStringLiteral("45"));
@@ -236,7 +238,8 @@ TEST_F(EingabeTest, CountdownDesHauptfenstersFragtImEingabedialog)
 TEST_F(EingabeTest, DatumsUndAnzeigedauerbefehleFragenImEingabedialog)
 {
     QTemporaryDir ordner;
-    TC_FORM_Haupt h(meldungen, uhr, ordner.path(), ordner.path());
+    SkriptDesktop desktop;
+    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
     schritt([](TC_FORM_Eingabe& d) {
         EXPECT_EQ(d.C_DTP_Datum->date(), QDate(2024, 3, 15));
         d.C_DTP_Datum->setDate(QDate(2024, 12, 24));
@@ -347,7 +350,8 @@ protected:
 
 TEST_F(GeburtsdatumTest, OhneGeburtsdatumIstAllesAngehaktUndOkSpeichert)
 {
-    TC_FORM_Haupt h(meldungen, uhr, ordner.path(), ordner.path());
+    SkriptDesktop desktop;
+    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
     h.C_MItem_Biorhythmogramm_anzeigen->setChecked(false);
     h.C_MItem_Biorhythmogramm_strecken->setChecked(false);
     h.C_MItem_Biorhythmus->setChecked(false);
@@ -375,7 +379,8 @@ TEST_F(GeburtsdatumTest, OhneGeburtsdatumIstAllesAngehaktUndOkSpeichert)
 
 TEST_F(GeburtsdatumTest, AbbrechenAendertNichtsUndUngueltigesDatumZeigtHeute)
 {
-    TC_FORM_Haupt h(meldungen, uhr, ordner.path(), ordner.path());
+    SkriptDesktop desktop;
+    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
     h.engine().optionen.V_IN_Geburtsdatum = tagAusJMT(1700, 1, 1);
     h.C_MItem_Biorhythmus->setChecked(false);
     schritt([](TC_FORM_Eingabe& d) {

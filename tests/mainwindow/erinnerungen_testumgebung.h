@@ -11,6 +11,7 @@
 #include "mainwindow/erinnerungen.h"
 #include "mainwindow/haupt.h"
 #include "support/skriptmeldungen.h"
+#include "support/skriptdesktop.h"
 
 namespace vetlon {
 
@@ -21,7 +22,7 @@ protected:
     {
         ASSERT_TRUE(ordner.isValid());
         uhr.setzen(2024, 3, 15, 10, 0);
-        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, ordner.path(), ordner.path());
+        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
         h->C_Timer_Alarm->stop();
         e = h->erinnerungen;
         e->zufall = [] { return 0; };
@@ -82,6 +83,7 @@ protected:
 
     QTemporaryDir ordner;
     SkriptMeldungen meldungen;
+    SkriptDesktop desktop;
     FesteUhr uhr;
     std::unique_ptr<TC_FORM_Haupt> h;
     Erinnerungen* e = nullptr;

@@ -14,6 +14,7 @@
 #include "mainwindow/sicherungen.h"
 #include "platform/textdatei.h"
 #include "support/skriptmeldungen.h"
+#include "support/skriptdesktop.h"
 
 namespace vetlon {
 namespace {
@@ -46,7 +47,7 @@ protected:
     void starten(QStringList datei)
     {
         ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), datei).ok);
-        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, ordner.path(), ordner.path());
+        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
         h->sicherungen->dateidialog = [this](const Dateiwahl& w) {
             wahlen << w;
             return ferdatei;
@@ -68,6 +69,7 @@ protected:
 
     QTemporaryDir ordner;
     SkriptMeldungen meldungen;
+    SkriptDesktop desktop;
     FesteUhr uhr;
     std::unique_ptr<TC_FORM_Haupt> h;
     QVector<Dateiwahl> wahlen;

@@ -16,6 +16,7 @@
 #include "mainwindow/navigation.h"
 #include "support/skriptmeldungen.h"
 #include "support/anzeigezeilen.h"
+#include "support/skriptdesktop.h"
 
 namespace vetlon {
 namespace {
@@ -33,7 +34,7 @@ protected:
         if (mitDatei)
             EXPECT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/anzeige/vetlon.dat"),
                                     ordner.filePath(QStringLiteral("vetlon.dat"))));
-        auto h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, ordner.path(), ordner.path());
+        auto h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
         h->resize(900, 600);
         h->show();
         QCoreApplication::processEvents();
@@ -67,6 +68,7 @@ protected:
 
     QTemporaryDir ordner;
     SkriptMeldungen meldungen;
+    SkriptDesktop desktop;
     FesteUhr uhr;
 };
 

@@ -16,6 +16,7 @@
 #include "support/skriptmeldungen.h"
 #include "support/eingabedialog.h"
 #include "support/anzeigezeilen.h"
+#include "support/skriptdesktop.h"
 
 namespace vetlon {
 namespace {
@@ -28,7 +29,7 @@ protected:
         uhr.setzen(2024, 3, 15, 10, 0);
         ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/anzeige/vetlon.dat"), pfad("vetlon.dat")));
         QFile::setPermissions(pfad("vetlon.dat"), QFile::ReadOwner | QFile::WriteOwner);
-        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, ordner.path(), ordner.path());
+        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
         h->resize(900, 600);
         h->show();
         QCoreApplication::processEvents();
@@ -59,6 +60,7 @@ protected:
 
     QTemporaryDir ordner;
     SkriptMeldungen meldungen;
+    SkriptDesktop desktop;
     FesteUhr uhr;
     std::unique_ptr<TC_FORM_Haupt> h;
     QByteArray original;

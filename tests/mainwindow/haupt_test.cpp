@@ -24,6 +24,7 @@
 #include "dialogs/dialograhmen.h"
 #include "mainwindow/haupt.h"
 #include "support/skriptmeldungen.h"
+#include "support/skriptdesktop.h"
 
 namespace vetlon {
 namespace {
@@ -40,7 +41,7 @@ protected:
 
     std::unique_ptr<TC_FORM_Haupt> fenster()
     {
-        return std::make_unique<TC_FORM_Haupt>(meldungen, uhr, ordner.path(), ordner.path());
+        return std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
     }
     void ini(const QByteArray& text)
     {
@@ -51,6 +52,7 @@ protected:
 
     QTemporaryDir ordner;
     SkriptMeldungen meldungen;
+    SkriptDesktop desktop;
     FesteUhr uhr;
     int minimiert = 0;
 };

@@ -12,6 +12,7 @@
 #include "mainwindow/haupt.h"
 #include "mainwindow/info.h"
 #include "support/skriptmeldungen.h"
+#include "support/skriptdesktop.h"
 
 namespace vetlon {
 namespace {
@@ -168,7 +169,8 @@ TEST_F(Info, NurZiffernErreichenDasEingabefeld)
 TEST_F(Info, InfoBefehlZeigtDieBoxMitVersionDesProgramms)
 {
     QTemporaryDir ordner;
-    TC_FORM_Haupt h(meldungen, uhr, ordner.path(), ordner.path());
+    SkriptDesktop desktop;
+    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
     h.engine().V_BL_portabel = true;
     h.C_MItem_GruenGelb->trigger();  // dialogs take the display's colours: green on yellow
     QString version;

@@ -23,6 +23,7 @@
 #include "platform/textdatei.h"
 #include "support/fensterpruefung.h"
 #include "support/skriptmeldungen.h"
+#include "support/skriptdesktop.h"
 
 // Readable failures.
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -327,7 +328,8 @@ TEST_F(KalendertageFenster, TagXUndFeiertagslisteFolgenEinander)
 TEST_F(KalendertageFenster, TastenImZweitenReiterUndFeiertagslisteImDritten)
 {
     dateiSchreiben(kopf() + QStringList{kEinmalig, kEnde});
-    TC_FORM_Haupt h(meldungen, uhr, ordner.path(), ordner.path());
+    SkriptDesktop desktop;
+    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
     h.show();
     int gezeigt = 0;
     imNaechstenDialog([&] { h.C_MItem_BesondereKalendertage->trigger(); }, [&](QDialog& w) {
@@ -485,7 +487,8 @@ TEST_F(KalendertageFenster, TierkreistabelleDrucken)
 TEST_F(KalendertageFenster, HauptfensterOeffnetUndLaedtNachUebernahme)
 {
     dateiSchreiben(kopf() + QStringList{kEinmalig, "18.03.2026 Zahnarzt", kEnde});
-    TC_FORM_Haupt h(meldungen, uhr, ordner.path(), ordner.path());
+    SkriptDesktop desktop;
+    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
     h.show();
     ASSERT_TRUE(h.engine().V_BL_DateiGeladen);
 

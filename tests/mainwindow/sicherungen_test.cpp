@@ -10,6 +10,7 @@
 #include "mainwindow/sicherungen.h"
 #include "platform/textdatei.h"
 #include "support/skriptmeldungen.h"
+#include "support/skriptdesktop.h"
 
 namespace vetlon {
 namespace {
@@ -21,7 +22,7 @@ protected:
         ASSERT_TRUE(ordner.isValid());
         uhr.setzen(2024, 3, 15, 10, 0);
         schreiben(QStringLiteral("vetlon.dat"), datei(QStringLiteral("Aktuell")));
-        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, ordner.path(), ordner.path());
+        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
         s = h->sicherungen;
         s->dateidialog = [this](const Dateiwahl& w) {
             wahlen << w;
@@ -53,6 +54,7 @@ protected:
 
     QTemporaryDir ordner;
     SkriptMeldungen meldungen;
+    SkriptDesktop desktop;
     FesteUhr uhr;
     std::unique_ptr<TC_FORM_Haupt> h;
     Sicherungen* s = nullptr;

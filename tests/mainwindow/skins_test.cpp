@@ -11,6 +11,7 @@
 #include "settings/inidokument.h"
 #include "settings/iniwerte.h"
 #include "support/skriptmeldungen.h"
+#include "support/skriptdesktop.h"
 
 namespace vetlon {
 namespace {
@@ -20,7 +21,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(ordner.isValid()); }
     std::unique_ptr<TC_FORM_Haupt> fenster()
     {
-        return std::make_unique<TC_FORM_Haupt>(meldungen, uhr, ordner.path(), ordner.path());
+        return std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
     }
     IniDokument ini() const
     {
@@ -30,6 +31,7 @@ protected:
     }
     QTemporaryDir ordner;
     SkriptMeldungen meldungen;
+    SkriptDesktop desktop;
     FesteUhr uhr;
 };
 

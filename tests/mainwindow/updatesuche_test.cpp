@@ -10,6 +10,7 @@
 #include "mainwindow/haupt.h"
 #include "mainwindow/updatesuche.h"
 #include "support/skriptmeldungen.h"
+#include "support/skriptdesktop.h"
 
 namespace vetlon {
 namespace {
@@ -234,7 +235,8 @@ TEST_F(UpdatesucheTest, MenueDesHauptfenstersNutztDieAdresseAusDenEinstellungen)
     version("19.00\n");
     FesteUhr uhr;
     uhr.setzen(2024, 3, 15, 10, 0);
-    TC_FORM_Haupt h(meldungen, uhr, ordner.path(), ordner.path());
+    SkriptDesktop desktop;
+    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
     // The automatic check at creation asks nothing without a screen.
     ASSERT_TRUE(h.C_MItem_AutoUpdate->isChecked());
     EXPECT_TRUE(server.pfade.isEmpty());

@@ -7,6 +7,7 @@
 #include "mainwindow/haupt.h"
 #include "platform/uhr.h"
 #include "support/skriptmeldungen.h"
+#include "support/skriptdesktop.h"
 
 namespace vetlon {
 
@@ -22,7 +23,7 @@ protected:
 
     std::unique_ptr<TC_FORM_Haupt> neuesFenster()
     {
-        return std::make_unique<TC_FORM_Haupt>(meldungen, uhr, ordner.path(), ordner.path());
+        return std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
     }
 
     // The bytes of the settings file, empty when there is none.
@@ -34,6 +35,7 @@ protected:
 
     QTemporaryDir ordner;
     SkriptMeldungen meldungen;
+    SkriptDesktop desktop;
     FesteUhr uhr;
 };
 

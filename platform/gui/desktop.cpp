@@ -1,0 +1,59 @@
+#include "platform/gui/desktop.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPrintDialog>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QSystemTrayIcon>
+#include <QUrl>
+
+namespace vetlon {
+
+bool Desktop::adresseOeffnen(const QString& adresse)
+{
+    QString text = adresse.trimmed();
+    if (text.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+        text.prepend(QStringLiteral("http://"));
+    const QUrl url(text, QUrl::TolerantMode);
+    const QString schema = url.scheme().toLower();
+    const bool mail = schema == QLatin1String("mailto");
+    const bool erlaubt = mail || schema == QLatin1String("http") || schema == QLatin1String("https") ||
+                         schema == QLatin1String("ftp");
+    if (!url.isValid() || !erlaubt || (!mail && url.host().isEmpty()))
+        return false;
+    return urlOeffnen(url);
+}
+
+bool QtDesktop::trayVerfuegbar() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+QRect QtDesktop::arbeitsbereich() const
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QStringList QtDesktop::schriftfamilien() const { return QFontDatabase::families(); }
+
+QString QtDesktop::bilderordner() const
+{
+    QString ordner = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (ordner.isEmpty())
+        ordner = QDir::homePath();
+    return ordner + QLatin1Char('/');
+}
+
+bool QtDesktop::druckerWaehlen(QPrinter& drucker, QWidget* eltern)
+{
+    QPrintDialog dialog(&drucker, eltern);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+int QtDesktop::zufall(int grenze) { return grenze > 0 ? int(QRandomGenerator::global()->bounded(grenze)) : 0; }
+
+bool QtDesktop::urlOeffnen(const QUrl& adresse) { return QDesktopServices::openUrl(adresse); }
+
+} // namespace vetlon

@@ -1,0 +1,54 @@
+#pragma once
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+class QUrl;
+class QWidget;
+
+namespace vetlon {
+
+// What the program asks of the desktop besides its own windows: opening web and mail
+// addresses, the system tray, the screen's work area, the installed fonts, the pictures folder,
+// the printer and chance. The program builds `QtDesktop` in main(); tests pass a scripted one.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // Opens an http, https, ftp or mailto address with the user's program for it; "www." gets
+    // "http://". Anything else (a local path, a command, an address without host) is refused
+    // with false, because the text may come from the appointment file or the settings.
+    bool adresseOeffnen(const QString& adresse);
+
+    virtual bool trayVerfuegbar() const = 0;
+    // Available geometry of the primary screen.
+    virtual QRect arbeitsbereich() const = 0;
+    virtual QStringList schriftfamilien() const = 0;
+    // The user's pictures folder with a trailing "/".
+    virtual QString bilderordner() const = 0;
+    // Lets the user choose and set up a printer; false when cancelled.
+    virtual bool druckerWaehlen(QPrinter& drucker, QWidget* eltern) = 0;
+    // A whole number 0 <= n < grenze.
+    virtual int zufall(int grenze) = 0;
+
+protected:
+    // Hands a checked address to the desktop.
+    virtual bool urlOeffnen(const QUrl& adresse) = 0;
+};
+
+// The real desktop through Qt.
+class QtDesktop : public Desktop {
+public:
+    bool trayVerfuegbar() const override;
+    QRect arbeitsbereich() const override;
+    QStringList schriftfamilien() const override;
+    QString bilderordner() const override;
+    bool druckerWaehlen(QPrinter& drucker, QWidget* eltern) override;
+    int zufall(int grenze) override;
+
+protected:
+    bool urlOeffnen(const QUrl& adresse) override;
+};
+
+} // namespace vetlon
