@@ -263,18 +263,11 @@ Vetlonanzeige::Stelle Vetlonanzeige::stelleBei(QPoint punkt) const
     const int letzte = int(m_zeilen.size()) - 1;
     int zeile = ersteSichtbareZeile();
     int y = kAnzeigeoben - m_teilzeile * hoehe;
-    // Above the first line in view: the line above it.
-    if (punkt.y() < y) {
-        const int t = m_teilzeile > 0 ? m_teilzeile - 1 : -1;
-        if (t < 0 && zeile > 0)
-            --zeile;
-        punkt.setY(0);
-        y = 0;
-        QTextLayout l;
-        const int n = auslegen(zeile, l);
-        const QTextLine tl = l.lineAt(t < 0 ? n - 1 : t);
-        const int links = m_umbruch ? 0 : horizontalScrollBar()->value();
-        return begrenzt({zeile, tl.xToCursor(punkt.x() - kAnzeigerand + links)});
+    const int links = m_umbruch ? 0 : horizontalScrollBar()->value();
+    // Above the view (the mouse selecting upwards): the line above the first one in view.
+    if (punkt.y() < 0 && m_teilzeile == 0 && zeile > 0) {
+        --zeile;
+        y -= sichtzeilenVon(zeile) * hoehe;
     }
     while (zeile < letzte && punkt.y() >= y + sichtzeilenVon(zeile) * hoehe) {
         y += sichtzeilenVon(zeile) * hoehe;
@@ -283,7 +276,6 @@ Vetlonanzeige::Stelle Vetlonanzeige::stelleBei(QPoint punkt) const
     QTextLayout l;
     const int n = auslegen(zeile, l);
     const int t = std::clamp((punkt.y() - y) / hoehe, 0, n - 1);
-    const int links = m_umbruch ? 0 : horizontalScrollBar()->value();
     const QTextLine tl = l.lineAt(t);
     return begrenzt({zeile, tl.isValid() ? tl.xToCursor(punkt.x() - kAnzeigerand + links) : 0});
 }
