@@ -39,7 +39,7 @@ struct Ansichtsplatz {
 };
 Ansichtsplatz platzNachAusgabe(int kalendertag, int heute, const Auswertung::Fenster& fenster);
 
-// The caret targets for scrolling to a calendar day, in paragraphs of the display (see
+// The caret targets for scrolling to a calendar day, in lines of the display (see
 // Zeilenindex): the caret goes first to `unten` (the day's last line, so the whole day scrolls
 // into view as far as it fits) and then to `oben` (its first line). Both are the same line
 // when the day has no lines. nullopt for an empty result list.
