@@ -50,21 +50,6 @@ void Vetlonanzeige::setPlainText(const QString& text)
     zeilenSetzen(std::move(zeilen));
 }
 
-void Vetlonanzeige::appendPlainText(const QString& text)
-{
-    QVector<Anzeigezeile> zeilen = m_zeilen;
-    const QStringList neu = text.split(QLatin1Char('\n'));
-    // The first line goes into an empty display's only line.
-    const bool leer = zeilen.size() == 1 && zeilen.front().text.isEmpty();
-    for (int i = 0; i < neu.size(); ++i) {
-        if (i == 0 && leer)
-            zeilen.front() = Anzeigezeile{neu[i], QColor()};
-        else
-            zeilen.append(Anzeigezeile{neu[i], QColor()});
-    }
-    zeilenSetzen(std::move(zeilen));
-}
-
 void Vetlonanzeige::clear() { zeilenSetzen({}); }
 
 QString Vetlonanzeige::toPlainText() const

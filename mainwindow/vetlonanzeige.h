@@ -17,13 +17,13 @@ struct Anzeigezeile {
 };
 
 // The read-only display of the result lines. It keeps the lines as they are and lays out and
-// paints only those in view, so that a year of appointments is shown at once however long the
-// list is. Every line is one paragraph; with word wrap a line covers several visual lines, all
+// paints only those in view, so that writing a year of appointments into it costs next to
+// nothing however long the list is. Every line is one paragraph; with word wrap a line covers several visual lines, all
 // of the same height. Caret and selection stand at (line, column); the flat positions count the
 // characters of toPlainText(), whose lines are joined by '\n'.
 //
 // The vertical scroll bar counts lines (records): its value is the first line in view, and with
-// word wrap the view may start inside it by `ersteTeilzeile()` visual lines.
+// word wrap the view may start some visual lines inside it.
 class Vetlonanzeige : public QAbstractScrollArea {
     Q_OBJECT
     Q_PROPERTY(bool zeilenumbruch READ zeilenumbruch WRITE setZeilenumbruch)
@@ -41,14 +41,12 @@ public:
     // missing: an empty list shows one empty line.
     void zeilenSetzen(QVector<Anzeigezeile> zeilen);
     void setPlainText(const QString& text);        // lines split at '\n', in the text colour
-    void appendPlainText(const QString& text);     // as a new last line
     void clear();
     QString toPlainText() const;
 
     int zeilenanzahl() const { return int(m_zeilen.size()); }
     QString zeilentext(int zeile) const;
     QColor zeilenfarbe(int zeile) const;           // as painted
-    const QVector<Anzeigezeile>& zeilen() const { return m_zeilen; }
 
     // ---- caret and selection --------------------------------------------------------------
     Stelle caret() const { return m_caret; }
@@ -82,7 +80,6 @@ public:
     void setZeilenumbruch(bool an);
 
     int ersteSichtbareZeile() const;
-    int ersteTeilzeile() const { return m_teilzeile; }
     // Visual lines that fit wholly into the view.
     int sichtbareSichtzeilen() const;
     // Visual lines of a line at the current width (1 without wrap).

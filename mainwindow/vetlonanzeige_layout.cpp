@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "mainwindow/vetlonanzeige.h"
 
@@ -116,12 +117,17 @@ void Vetlonanzeige::inhaltsbreiteSchaetzen()
     qsizetype laengste = 0;
     for (const Anzeigezeile& z : m_zeilen)
         laengste = std::max(laengste, z.text.size());
-    const QFontMetrics fm(font());
     int gemessen = 0;
     for (const Anzeigezeile& z : m_zeilen) {
         if (z.text.size() < laengste - laengste / 4)
             continue;
-        m_inhaltsbreite = std::max(m_inhaltsbreite, fm.horizontalAdvance(z.text));
+        // Measured as painted: font metrics alone may differ from the laid-out line.
+        QTextLayout l(z.text, font());
+        l.beginLayout();
+        const QTextLine zeile = l.createLine();
+        l.endLayout();
+        if (zeile.isValid())
+            m_inhaltsbreite = std::max(m_inhaltsbreite, int(std::ceil(zeile.naturalTextWidth())));
         if (++gemessen == 256)
             break;
     }
@@ -203,6 +209,11 @@ void Vetlonanzeige::ensureCursorVisible()
     if (!m_umbruch) {
         QScrollBar* h = horizontalScrollBar();
         const int x = caretX(m_caret);
+        if (x > m_inhaltsbreite) {
+            // A line wider than the estimate: the range grows before the view moves.
+            m_inhaltsbreite = x;
+            bereicheAktualisieren();
+        }
         const int breite = viewport()->width() - 2 * kAnzeigerand - m_caretbreite;
         if (x < h->value())
             h->setValue(x);

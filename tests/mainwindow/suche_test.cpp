@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMainWindow>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "mainwindow/suche.h"
@@ -164,7 +165,7 @@ TEST(Anzeigesuche, TrefferWirdSichtbar)
         EXPECT_EQ(anzeige->ausgewaehlterText(), QStringLiteral("Ziel")) << umbruch;
         EXPECT_EQ(anzeige->caretZeile(), 250);
         const QRect caret = anzeige->cursorRect();
-        EXPECT_TRUE(anzeige->viewport()->rect().contains(caret)) << umbruch << " " << caret.x() << "," << caret.y();
+        EXPECT_TRUE(anzeige->viewport()->rect().contains(caret)) << umbruch << " " << caret.x() << "," << caret.y() << " vw=" << anzeige->viewport()->width() << " h=" << anzeige->horizontalScrollBar()->value() << "/" << anzeige->horizontalScrollBar()->maximum() << " v=" << anzeige->verticalScrollBar()->value();
         EXPECT_TRUE(m.texte().isEmpty());
         suche.dialog()->reject();
     }

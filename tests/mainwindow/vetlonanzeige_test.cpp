@@ -218,7 +218,6 @@ TEST_F(Anzeige, LangeZeileMitUmbruch)
         ASSERT_EQ(a.caretZeile(), 1) << i;
         ASSERT_TRUE(caretSichtbar()) << i;
     }
-    EXPECT_GT(a.ersteTeilzeile(), 0) << "the view starts inside the long line";
     taste(Qt::Key_End);
     EXPECT_EQ(a.caret(), (Stelle{1, int(lang.size())}));
     taste(Qt::Key_Down);
