@@ -1,7 +1,6 @@
 // The main window with a large appointment file on the offscreen platform: the display filled
 // with a year's result records, the start in the week view and the switch to the year view.
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -131,7 +130,7 @@ void anzeige(benchmark::State& state)
     }
     haupt->P_Vetlonausgabe();
     state.counters["Ergebnisse"] = double(liste.size());
-    state.counters["Absaetze"] = double(haupt->C_RE_VetlonAnzeige->document()->blockCount());
+    state.counters["Absaetze"] = double(haupt->C_RE_VetlonAnzeige->zeilenanzahl());
     state.counters["Index"] = double(haupt->zeilenindex().size());
 }
 BENCHMARK(anzeige)->Arg(120000)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
-#include <QPlainTextEdit>
 #include <QTextFrame>
 #include <memory>
 
@@ -100,12 +99,6 @@ bool druckbefehl(QWidget* eltern, const QTextDocument& dokument, const QString& 
     if (!desktop.druckerWaehlen(drucker, eltern))
         return false;
     return anzeigeDrucken(dokument, drucker, dokumentname, meldungen);
-}
-
-bool druckbefehl(QWidget* eltern, const QPlainTextEdit& anzeige, const QString& reiterbeschriftung, Meldungen& meldungen,
-                 Desktop& desktop)
-{
-    return druckbefehl(eltern, *anzeige.document(), reiterText(reiterbeschriftung), meldungen, desktop);
 }
 
 } // namespace vetlon

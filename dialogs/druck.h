@@ -6,7 +6,6 @@
 
 class QPrinter;
 class QTextDocument;
-class QPlainTextEdit;
 class QWidget;
 
 namespace vetlon {
@@ -30,8 +29,6 @@ bool anzeigeDrucken(const QTextDocument& dokument, QPrinter& drucker, const QStr
 // The print command: the desktop's printer choice over `eltern` (Cancel ends), then
 // anzeigeDrucken.
 bool druckbefehl(QWidget* eltern, const QTextDocument& dokument, const QString& dokumentname, Meldungen& meldungen,
-                 Desktop& desktop);
-bool druckbefehl(QWidget* eltern, const QPlainTextEdit& anzeige, const QString& reiterbeschriftung, Meldungen& meldungen,
                  Desktop& desktop);
 
 } // namespace vetlon

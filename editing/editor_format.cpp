@@ -87,7 +87,7 @@ void TC_FORM_Editor::C_MItem_VetlonWieEditorClick(QObject* Sender)
     TC_FORM_Haupt* h = haupt();
     if (!h)
         return;
-    QPlainTextEdit* anzeige = h->C_RE_VetlonAnzeige;
+    Vetlonanzeige* anzeige = h->C_RE_VetlonAnzeige;
     schriftSetzen(anzeige, schriftVon(C_RE_Vetlon));
     const bool windows = C_MItem_Hintergrund_WindowsEditor->isChecked();
     h->C_MItem_Hintergrund_Windows->setChecked(windows);

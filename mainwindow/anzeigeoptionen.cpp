@@ -85,7 +85,7 @@ void Extrasteuerung::C_MItem_SchriftClick(QObject* Sender)
 {
     (void)Sender;
     m_haupt.P_Timer();
-    QPlainTextEdit* anzeige = m_haupt.C_RE_VetlonAnzeige;
+    Vetlonanzeige* anzeige = m_haupt.C_RE_VetlonAnzeige;
     const std::optional<Schriftwahl> wahl = schriftdialogStandard(&m_haupt, schriftVon(anzeige), schriftdialogTitel());
     if (!wahl)
         return;

@@ -182,11 +182,8 @@ void TC_FORM_Haupt::flaecheAnlegen()
     C_TC_Vetlonansicht->installEventFilter(this);
     for (const char* reiter : {"(&H) Tag", "(&N] 4 Wochen", "(&M] Monat", "(&L] vor 4 Wochen", "(&J) Jahr"})
         C_TC_Vetlonansicht->addTab(QString::fromUtf8(reiter));
-    C_RE_VetlonAnzeige = new QPlainTextEdit(m_ansichtsflaeche);
+    C_RE_VetlonAnzeige = new Vetlonanzeige(m_ansichtsflaeche);
     C_RE_VetlonAnzeige->setObjectName(QStringLiteral("C_RE_VetlonAnzeige"));
-    C_RE_VetlonAnzeige->setReadOnly(true);
-    C_RE_VetlonAnzeige->setLineWrapMode(QPlainTextEdit::NoWrap);
-    C_RE_VetlonAnzeige->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     spalte->addWidget(C_TC_Vetlonansicht);
     spalte->addWidget(C_RE_VetlonAnzeige, 1);
     C_RE_Druck = new QPlainTextEdit(m_flaeche);

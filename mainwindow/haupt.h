@@ -10,6 +10,7 @@
 #include "evaluation/auswertung.h"
 #include "settings/einstellungen.h"
 #include "dialogs/formatierung.h"
+#include "mainwindow/vetlonanzeige.h"
 #include "platform/gui/desktop.h"
 
 class QAction;
@@ -191,7 +192,7 @@ public:
     QCalendarWidget* C_MCal_Kalender = nullptr;
     QToolBar* C_TBa_Kalender = nullptr;
     QTabBar* C_TC_Vetlonansicht = nullptr;
-    QPlainTextEdit* C_RE_VetlonAnzeige = nullptr;
+    Vetlonanzeige* C_RE_VetlonAnzeige = nullptr;
     QPlainTextEdit* C_RE_Druck = nullptr;
     QGroupBox* C_GRBX_PSBT = nullptr;
     QPushButton* C_PSBT_neu = nullptr;

@@ -2,12 +2,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QClipboard>
 #include <QFontInfo>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QTableView>
 #include <QTimer>
 
@@ -42,7 +41,7 @@ void TC_FORM_Haupt::anzeigeVerbinden()
     e->kalenderZeile = [this] { P_KalenderZeile(); };
     e->kopierenFreigeben = [this](bool an) { C_TBu_KopierenVetlon->setEnabled(an); };
     e->kontextAbgleichen = [this] {
-        C_KMItem_kopieren->setEnabled(C_RE_VetlonAnzeige->textCursor().hasSelection());
+        C_KMItem_kopieren->setEnabled(C_RE_VetlonAnzeige->hatAuswahl());
         const std::pair<QAction*, QAction*> zwillinge[] = {
             {C_MItem_WTagHeute, C_KMitem_WTagHeute},
             {C_MItem_WTagRest, C_KMitem_WTagRest},
@@ -66,8 +65,7 @@ void TC_FORM_Haupt::anzeigeVerbinden()
     C_RE_VetlonAnzeige->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(C_RE_VetlonAnzeige, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { C_PopupMenu_Haupt->popup(C_RE_VetlonAnzeige->mapToGlobal(p)); });
-    connect(C_RE_VetlonAnzeige, &QPlainTextEdit::selectionChanged, this,
-            [this] { C_TBu_KopierenVetlon->setEnabled(C_RE_VetlonAnzeige->textCursor().hasSelection()); });
+    connect(C_RE_VetlonAnzeige, &Vetlonanzeige::copyAvailable, C_TBu_KopierenVetlon, &QAction::setEnabled);
 
     // ---- commands of the display --------------------------------------------------------------
     const auto verbinde = [this](std::initializer_list<QAction*> aktionen, void (TC_FORM_Haupt::*handler)(QObject*)) {
@@ -146,9 +144,7 @@ void TC_FORM_Haupt::anzeigeFehlerzeilenZeigen(const QStringList& zeilen)
 void TC_FORM_Haupt::C_KMItem_kopierenClick(QObject* Sender)
 {
     (void)Sender;
-    const QString text = C_RE_VetlonAnzeige->textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    if (!text.isEmpty())
-        QApplication::clipboard()->setText(text);
+    C_RE_VetlonAnzeige->copy();
 }
 
 void TC_FORM_Haupt::C_MItem_CursorClick(QObject* Sender)
@@ -178,7 +174,8 @@ void TC_FORM_Haupt::C_MItem_DruckenClick(QObject* Sender)
     (void)Sender;
     P_Timer();
     const int reiter = C_TC_Vetlonansicht->currentIndex();
-    druckbefehl(this, *C_RE_VetlonAnzeige, reiter >= 0 ? C_TC_Vetlonansicht->tabText(reiter) : QString(), m_meldungen,
+    const std::unique_ptr<QTextDocument> dokument = anzeigedokument(*C_RE_VetlonAnzeige);
+    druckbefehl(this, *dokument, reiterText(reiter >= 0 ? C_TC_Vetlonansicht->tabText(reiter) : QString()), m_meldungen,
                 m_desktop);
 }
 

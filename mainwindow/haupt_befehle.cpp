@@ -107,7 +107,7 @@ QString TC_FORM_Haupt::anzeigetextOhneZusatz(int datensatz) const
 
 int TC_FORM_Haupt::F_VetlonAenderbar(int V_WD_aktion, int& V_IN_anzeigezeile)
 {
-    V_IN_anzeigezeile = C_RE_VetlonAnzeige->textCursor().blockNumber();
+    V_IN_anzeigezeile = C_RE_VetlonAnzeige->caretZeile();
     const int s = caretDatensatz();
     const V_RD_VetlonM* r = s >= 0 ? &m_engine.V_RD_Vetlonliste[s] : nullptr;
     V_IN_Auswahltag = m_engine.heute();

@@ -35,12 +35,9 @@ void HauptHost::P_Reiter(int auswertungsdatum)
 
 void HauptHost::anzeigeLeeren(bool jahresansicht)
 {
-    QPlainTextEdit* anzeige = m_haupt.C_RE_VetlonAnzeige;
-    anzeige->clear();
-    if (jahresansicht) {
-        anzeige->appendPlainText(QStringLiteral("Ansicht wird aktualisiert."));
-        anzeige->appendPlainText(QStringLiteral("Bitte einen Augenblick Geduld."));
-    }
+    Vetlonanzeige* anzeige = m_haupt.C_RE_VetlonAnzeige;
+    anzeige->setPlainText(jahresansicht ? QStringLiteral("Ansicht wird aktualisiert.\nBitte einen Augenblick Geduld.")
+                                        : QString());
     anzeige->repaint();
 }
 

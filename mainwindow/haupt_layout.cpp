@@ -6,11 +6,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QTextBlock>
 #include <QToolBar>
 
 #include "mainwindow/haupt.h"
@@ -132,13 +130,13 @@ void TC_FORM_Haupt::FormResize()
     if (!isVisible())
         return;
     // No empty space below the last line.
-    const int ersteSichtbare = C_RE_VetlonAnzeige->cursorForPosition(QPoint(0, 0)).blockNumber();
-    if (C_RE_VetlonAnzeige->blockCount() - ersteSichtbare < F_CountVisibleLines(C_RE_VetlonAnzeige)) {
+    const int ersteSichtbare = C_RE_VetlonAnzeige->ersteSichtbareZeile();
+    if (C_RE_VetlonAnzeige->zeilenanzahl() - ersteSichtbare < F_CountVisibleLines(C_RE_VetlonAnzeige)) {
         QScrollBar* balken = C_RE_VetlonAnzeige->verticalScrollBar();
         balken->setValue(balken->maximum());
     }
     // Wrapped lines change with the width, and the line index with them.
-    if (C_RE_VetlonAnzeige->lineWrapMode() != QPlainTextEdit::NoWrap && m_engine.V_BL_DateiGeladen)
+    if (C_RE_VetlonAnzeige->zeilenumbruch() && m_engine.V_BL_DateiGeladen)
         m_host.P_Vetlonausgabe(m_engine.V_RD_Vetlonliste);
     C_RE_VetlonAnzeige->setFocus();
 }

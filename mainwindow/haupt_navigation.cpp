@@ -273,7 +273,7 @@ void TC_FORM_Haupt::C_MItem_ZeilenumbruchClick(QObject* Sender)
 {
     (void)Sender;
     const bool umbruch = C_MItem_Zeilenumbruch->isChecked();
-    C_RE_VetlonAnzeige->setLineWrapMode(umbruch ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    C_RE_VetlonAnzeige->setZeilenumbruch(umbruch);
     C_RE_VetlonAnzeige->setHorizontalScrollBarPolicy(umbruch ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
     if (m_engine.V_BL_DateiGeladen)

@@ -157,25 +157,16 @@ Kalenderklick kalenderklick(int tag, const Auswertung::Fenster& fenster)
 
 } // namespace vetlon
 
-#include <QPlainTextEdit>
+#include <QFontInfo>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextEdit>
 
 namespace vetlon {
 
-namespace {
-
-template <typename Edit>
-void caretAufZielIn(Edit& anzeige, const Scrollziel& ziel, bool anfang)
+void caretAufZiel(Vetlonanzeige& anzeige, const Scrollziel& ziel, bool anfang)
 {
-    QTextDocument* d = anzeige.document();
     const auto hin = [&](int absatz) {
-        QTextBlock b = d->findBlockByNumber(absatz);
-        if (!b.isValid())
-            b = d->lastBlock();
-        QTextCursor c(b);
-        anzeige.setTextCursor(c);
+        const int zeile = absatz >= 0 && absatz < anzeige.zeilenanzahl() ? absatz : anzeige.zeilenanzahl() - 1;
+        anzeige.caretSetzen({zeile, 0});
         anzeige.ensureCursorVisible();
     };
     if (anfang) {
@@ -184,14 +175,6 @@ void caretAufZielIn(Edit& anzeige, const Scrollziel& ziel, bool anfang)
     }
     hin(ziel.unten);
     hin(ziel.oben);
-}
-
-} // namespace
-
-void caretAufZiel(QTextEdit& anzeige, const Scrollziel& ziel, bool anfang) { caretAufZielIn(anzeige, ziel, anfang); }
-void caretAufZiel(QPlainTextEdit& anzeige, const Scrollziel& ziel, bool anfang)
-{
-    caretAufZielIn(anzeige, ziel, anfang);
 }
 
 int caretbreite(int schrifthoehePixel, bool breit)
@@ -209,7 +192,7 @@ int caretbreite(int schrifthoehePixel, bool breit)
 
 namespace vetlon {
 
-Anzeigenavigation::Anzeigenavigation(Auswertung& auswertung, QPlainTextEdit& anzeige, QCalendarWidget& kalender,
+Anzeigenavigation::Anzeigenavigation(Auswertung& auswertung, Vetlonanzeige& anzeige, QCalendarWidget& kalender,
                                      Meldungen& meldungen)
     : m_a(auswertung), m_anzeige(anzeige), m_kalender(kalender), m_meldungen(meldungen)
 {
@@ -261,7 +244,7 @@ void Anzeigenavigation::P_KalenderZeile()
 
 void Anzeigenavigation::P_Caret()
 {
-    const bool auswahl = m_anzeige.textCursor().hasSelection();
+    const bool auswahl = m_anzeige.hatAuswahl();
     if (kopierenFreigeben)
         kopierenFreigeben(auswahl);
     const bool breit = breiterCursor && breiterCursor() && !auswahl;
@@ -272,11 +255,10 @@ void Anzeigenavigation::fehlerzeilenZeigen(const QStringList& zeilen)
 {
     m_a.V_RD_Vetlonliste.clear();
     V_IN_Zeilenindex.clear();
-    m_anzeige.document()->setUndoRedoEnabled(false);
     m_anzeige.setPlainText(zeilen.join(QLatin1Char('\n')));
 }
 
-int Anzeigenavigation::caretAbsatz() const { return m_anzeige.textCursor().blockNumber(); }
+int Anzeigenavigation::caretAbsatz() const { return m_anzeige.caretZeile(); }
 
 int Anzeigenavigation::caretDatensatz() const
 {

@@ -39,7 +39,7 @@ struct Ansichtsplatz {
 };
 Ansichtsplatz platzNachAusgabe(int kalendertag, int heute, const Auswertung::Fenster& fenster);
 
-// The caret targets for scrolling to a calendar day, in paragraphs of the display (see
+// The caret targets for scrolling to a calendar day, in lines of the display (see
 // Zeilenindex): the caret goes first to `unten` (the day's last line, so the whole day scrolls
 // into view as far as it fits) and then to `oben` (its first line). Both are the same line
 // when the day has no lines. nullopt for an empty result list.
@@ -62,17 +62,13 @@ Kalenderklick kalenderklick(int tag, const Auswertung::Fenster& fenster);
 
 } // namespace vetlon
 
-class QTextEdit;
-class QPlainTextEdit;
-
 namespace vetlon {
 
 // Puts the caret on a scroll target in the display: first at the start of its bottom line,
 // then of its top line, so that the day scrolls into view as far as it fits and its first line
 // carries the caret. With `anfang` the top line also becomes the first visible line, as far as
 // the text reaches (the view never scrolls past the end, so a short text stays at the bottom).
-void caretAufZiel(QTextEdit& anzeige, const Scrollziel& ziel, bool anfang);
-void caretAufZiel(QPlainTextEdit& anzeige, const Scrollziel& ziel, bool anfang);
+void caretAufZiel(Vetlonanzeige& anzeige, const Scrollziel& ziel, bool anfang);
 
 // Width of the caret in pixels for a font of the given pixel height: a third of it for the
 // wide caret (at least 1), else 1.
@@ -92,7 +88,7 @@ class Meldungen;
 // window a check or silent run left behind.
 class Anzeigenavigation {
 public:
-    Anzeigenavigation(Auswertung& auswertung, QPlainTextEdit& anzeige, QCalendarWidget& kalender, Meldungen& meldungen);
+    Anzeigenavigation(Auswertung& auswertung, Vetlonanzeige& anzeige, QCalendarWidget& kalender, Meldungen& meldungen);
 
     // ---- supplied by the main window --------------------------------------------------
     std::function<void()> timerStoppen;          // P_Timer
@@ -139,7 +135,7 @@ private:
     void stoppen() const;
 
     Auswertung& m_a;
-    QPlainTextEdit& m_anzeige;
+    Vetlonanzeige& m_anzeige;
     QCalendarWidget& m_kalender;
     Meldungen& m_meldungen;
 };
@@ -193,7 +189,7 @@ namespace vetlon {
 
 // The display's helpers as the main window keeps them.
 struct Anzeigeteile {
-    Anzeigeteile(Auswertung& auswertung, QPlainTextEdit& anzeige, QCalendarWidget& kalender, Meldungen& meldungen)
+    Anzeigeteile(Auswertung& auswertung, Vetlonanzeige& anzeige, QCalendarWidget& kalender, Meldungen& meldungen)
         : nav(auswertung, anzeige, kalender, meldungen)
     {
     }

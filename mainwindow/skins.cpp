@@ -113,7 +113,7 @@ void Extrasteuerung::skinAnwenden(const Skin& skin)
     h.P_Timer();
     h.C_MItem_Dialogfenster->setChecked(skin.dialogfenster);
 
-    QPlainTextEdit* anzeige = h.C_RE_VetlonAnzeige;
+    Vetlonanzeige* anzeige = h.C_RE_VetlonAnzeige;
     hintergrundSetzen(anzeige, skin.anzeige.hintergrund);
     w.V_IN_FarbeAnzeige = skin.anzeige.hintergrund;
     h.C_MItem_Hintergrund_persoenlich->setChecked(!skin.anzeige.windowsfarbe);

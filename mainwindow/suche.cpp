@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextCursor>
-#include <QPlainTextEdit>
 #include <QVBoxLayout>
+
+#include "mainwindow/vetlonanzeige.h"
 
 namespace vetlon {
 
@@ -126,7 +126,7 @@ QString Suchdialog::suchtext() const { return m_eingabe->text(); }
 void Suchdialog::setSuchtext(const QString& text) { m_eingabe->setText(text); }
 Suchoptionen Suchdialog::optionen() const { return {m_ganzesWort->isChecked(), m_grossKlein->isChecked()}; }
 
-Anzeigesuche::Anzeigesuche(QPlainTextEdit& anzeige, Meldungen& meldungen, QWidget* hauptfenster, QAction* naechstes)
+Anzeigesuche::Anzeigesuche(Vetlonanzeige& anzeige, Meldungen& meldungen, QWidget* hauptfenster, QAction* naechstes)
     : QObject(hauptfenster), m_anzeige(anzeige), m_meldungen(meldungen), m_hauptfenster(hauptfenster),
       m_naechstes(naechstes)
 {
@@ -151,7 +151,7 @@ void Anzeigesuche::oeffnen()
             const int y = std::min(f.top() + 80, arbeit.height() - 200);
             m_dialog->move(x, y);
         }
-        const QString auswahl = m_anzeige.textCursor().selectedText();
+        const QString auswahl = m_anzeige.ausgewaehlterText();
         if (!auswahl.isEmpty())
             m_dialog->setSuchtext(auswahl);
     }
@@ -174,19 +174,14 @@ void Anzeigesuche::suchenAus(bool vonF3)
 {
     if (m_naechstes)
         m_naechstes->setEnabled(true);
-    const QString text = m_anzeige.document()->toPlainText();
-    const QTextCursor c = m_anzeige.textCursor();
-    const int start = c.selectionStart();
-    const int laenge = c.selectionEnd() - c.selectionStart();
+    const QString text = m_anzeige.toPlainText();
+    const int start = m_anzeige.auswahlStart();
+    const int laenge = m_anzeige.auswahlEnde() - start;
     const Suchlauf::Ergebnis e = m_lauf.suchen(text, start, laenge, m_dialog->suchtext(), m_dialog->optionen());
 
     if (e.art == Suchlauf::Ergebnis::Treffer) {
-        QTextCursor t(m_anzeige.document());
-        t.setPosition(e.position);
-        t.setPosition(e.position + int(m_dialog->suchtext().size()), QTextCursor::KeepAnchor);
-        m_anzeige.setTextCursor(t);
+        m_anzeige.auswahlSetzen(e.position, e.position + int(m_dialog->suchtext().size()));
         m_anzeige.ensureCursorVisible();
-        m_anzeige.viewport()->update();
         return;
     }
     const bool offen = dialogOffen();

@@ -9,9 +9,10 @@ class QAction;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class QPlainTextEdit;
 
 namespace vetlon {
+
+class Vetlonanzeige;
 
 struct Suchoptionen {
     bool ganzesWort = false;
@@ -71,7 +72,7 @@ private:
 class Anzeigesuche : public QObject {
     Q_OBJECT
 public:
-    Anzeigesuche(QPlainTextEdit& anzeige, Meldungen& meldungen, QWidget* hauptfenster, QAction* naechstes = nullptr);
+    Anzeigesuche(Vetlonanzeige& anzeige, Meldungen& meldungen, QWidget* hauptfenster, QAction* naechstes = nullptr);
 
     // Shows the dialog; a new one is placed near the main window and takes the selected text.
     void oeffnen();
@@ -85,7 +86,7 @@ public:
 private:
     void suchenAus(bool vonF3);
 
-    QPlainTextEdit& m_anzeige;
+    Vetlonanzeige& m_anzeige;
     Meldungen& m_meldungen;
     QWidget* m_hauptfenster;
     QPointer<QAction> m_naechstes;

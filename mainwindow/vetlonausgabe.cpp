@@ -1,15 +1,9 @@
 #include "mainwindow/vetlonausgabe.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
-#include <QTextLayout>
+#include <algorithm>
 #include <numeric>
-#include <utility>
-#include <vector>
 
 #include "evaluation/tabellen.h"
 
@@ -38,124 +32,87 @@ std::uint32_t bgrAusFarbe(const QColor& farbe)
 
 namespace {
 
-// Characters that would open a new paragraph inside one record's line and so shift every later
-// line against the index.
-bool absatzwechsel(QChar c)
+// Characters that would break a record's line and so shift every later line against the index.
+bool zeilenwechsel(char16_t u)
 {
-    const char16_t u = c.unicode();
-    return u == u'\r' || u == u'\n' || u == 0x2029 || u == 0xFDD0 || u == 0xFDD1;
+    return u == u'\r' || u == u'\n' || u == 0x2028 || u == 0x2029 || u == 0xFDD0 || u == 0xFDD1;
 }
 
-// The lines of records [von, bis) as one text, one paragraph per record.
-void laufTextBauen(QString& lauf, const QVector<V_RD_VetlonM>& liste, int von, int bis)
+QString einzeilig(const QString& text)
 {
-    qsizetype laenge = bis - von - 1;
-    for (int k = von; k < bis; ++k)
-        laenge += liste[k].text.size();
-    lauf.clear();
-    lauf.reserve(laenge);
-    for (int k = von; k < bis; ++k) {
-        if (k > von)
-            lauf += QChar::ParagraphSeparator;
-        const qsizetype anfang = lauf.size();
-        lauf += liste[k].text;
-        QChar* z = lauf.data();
-        for (qsizetype p = anfang; p < lauf.size(); ++p)
-            if (absatzwechsel(z[p]))
-                z[p] = u' ';
-    }
+    const auto stoert = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return zeilenwechsel(c.unicode()); });
+    if (stoert == text.cend())
+        return text;   // shared, not copied
+    QString t = text;
+    for (QChar& c : t)
+        if (zeilenwechsel(c.unicode()))
+            c = u' ';
+    return t;
 }
 
 } // namespace
 
-Zeilenindex vetlonausgabe(QTextDocument& dokument, const QVector<V_RD_VetlonM>& liste,
+QVector<Anzeigezeile> anzeigezeilen(const QVector<V_RD_VetlonM>& liste, const std::array<int, 22>& blockfarbcode,
+                                    std::uint32_t schriftfarbe)
+{
+    QVector<Anzeigezeile> zeilen;
+    zeilen.reserve(liste.size());
+    // Neighbouring records mostly share their colour: it is converted once per run.
+    std::uint32_t letzte = 0;
+    QColor farbe;
+    for (const V_RD_VetlonM& r : liste) {
+        const std::uint32_t bgr = zeilenfarbe(r, blockfarbcode, schriftfarbe);
+        if (!farbe.isValid() || bgr != letzte) {
+            letzte = bgr;
+            farbe = farbeAusBGR(bgr);
+        }
+        zeilen.append(Anzeigezeile{einzeilig(r.text), farbe});
+    }
+    return zeilen;
+}
+
+Zeilenindex vetlonausgabe(Vetlonanzeige& anzeige, const QVector<V_RD_VetlonM>& liste,
                           const std::array<int, 22>& blockfarbcode, std::uint32_t schriftfarbe)
 {
-    dokument.setUndoRedoEnabled(false);
-    dokument.clear();
+    anzeige.zeilenSetzen(anzeigezeilen(liste, blockfarbcode, schriftfarbe));
     Zeilenindex index(liste.size());
     std::iota(index.begin(), index.end(), 0);
+    return index;
+}
 
-    // Neighbouring records of one colour go in as one text: the document then handles a few
-    // hundred insertions instead of one per line, each with its own format.
-    QTextCursor c(&dokument);
+std::unique_ptr<QTextDocument> anzeigedokument(const Vetlonanzeige& anzeige)
+{
+    auto dokument = std::make_unique<QTextDocument>();
+    dokument->setUndoRedoEnabled(false);
+    dokument->setDefaultFont(anzeige.font());
+    QTextCursor c(dokument.get());
     c.beginEditBlock();
+    // Neighbouring lines of one colour go in as one text, so that the document handles a few
+    // insertions instead of one per line.
+    const int n = anzeige.zeilenanzahl();
     QString lauf;
-    // One format object per colour, so that the document finds it again by its kept hash.
-    std::vector<std::pair<std::uint32_t, QTextCharFormat>> formate;
-    const auto formatFuer = [&formate](std::uint32_t farbe) -> const QTextCharFormat& {
-        for (const auto& [f, format] : formate)
-            if (f == farbe)
-                return format;
-        QTextCharFormat format;
-        format.setForeground(farbeAusBGR(farbe));
-        return formate.emplace_back(farbe, format).second;
-    };
-    const int n = int(liste.size());
     for (int i = 0; i < n;) {
-        const std::uint32_t farbe = zeilenfarbe(liste[i], blockfarbcode, schriftfarbe);
+        const QColor farbe = anzeige.zeilenfarbe(i);
         int j = i + 1;
-        while (j < n && zeilenfarbe(liste[j], blockfarbcode, schriftfarbe) == farbe)
+        while (j < n && anzeige.zeilenfarbe(j) == farbe)
             ++j;
-        const QTextCharFormat& format = formatFuer(farbe);
-        // Every paragraph carries the colour also as its block format, so that the caret on an
-        // empty line shows it.
+        QTextCharFormat format;
+        format.setForeground(farbe);
         if (i > 0)
             c.insertBlock(QTextBlockFormat(), format);
         else
             c.setBlockCharFormat(format);
-        laufTextBauen(lauf, liste, i, j);
+        lauf.clear();
+        for (int k = i; k < j; ++k) {
+            if (k > i)
+                lauf += QChar::ParagraphSeparator;
+            lauf += anzeige.zeilentext(k);
+        }
         c.insertText(lauf, format);
         i = j;
     }
     c.endEditBlock();
-    return index;
-}
-
-namespace {
-
-template <typename Edit>
-Zeilenindex ausgabeInWidget(Edit& anzeige, const QVector<V_RD_VetlonM>& liste,
-                            const std::array<int, 22>& blockfarbcode, std::uint32_t schriftfarbe)
-{
-    const bool war = anzeige.updatesEnabled();
-    anzeige.setUpdatesEnabled(false);
-    Zeilenindex index = vetlonausgabe(*anzeige.document(), liste, blockfarbcode, schriftfarbe);
-    QTextCursor c(anzeige.document());
-    c.movePosition(QTextCursor::Start);
-    anzeige.setTextCursor(c);
-    anzeige.setUpdatesEnabled(war);
-    return index;
-}
-
-// Visual line count of a paragraph; a paragraph not laid out yet counts as one line.
-int zeilenDesAbsatzes(const QTextBlock& b)
-{
-    const QTextLayout* l = b.layout();
-    if (!b.isVisible())
-        return 0;
-    return (l && l->lineCount() > 0) ? l->lineCount() : 1;
-}
-
-void layoutSicherstellen(const QTextDocument& dokument)
-{
-    // Asking for the size makes the layout finish every paragraph.
-    if (auto* layout = dokument.documentLayout())
-        (void)layout->documentSize();
-}
-
-} // namespace
-
-Zeilenindex vetlonausgabe(QTextEdit& anzeige, const QVector<V_RD_VetlonM>& liste,
-                          const std::array<int, 22>& blockfarbcode, std::uint32_t schriftfarbe)
-{
-    return ausgabeInWidget(anzeige, liste, blockfarbcode, schriftfarbe);
-}
-
-Zeilenindex vetlonausgabe(QPlainTextEdit& anzeige, const QVector<V_RD_VetlonM>& liste,
-                          const std::array<int, 22>& blockfarbcode, std::uint32_t schriftfarbe)
-{
-    return ausgabeInWidget(anzeige, liste, blockfarbcode, schriftfarbe);
+    return dokument;
 }
 
 int datensatzVonAbsatz(const Zeilenindex& index, int absatz)
@@ -163,41 +120,15 @@ int datensatzVonAbsatz(const Zeilenindex& index, int absatz)
     return (absatz >= 0 && absatz < index.size()) ? index[absatz] : -1;
 }
 
-int sichtzeilenAnzahl(const QTextDocument& dokument)
-{
-    layoutSicherstellen(dokument);
-    int n = 0;
-    for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next())
-        n += zeilenDesAbsatzes(b);
-    return n;
-}
+int sichtzeilenAnzahl(const Vetlonanzeige& anzeige) { return anzeige.sichtzeilenAnzahl(); }
 
-int sichtzeileZuAbsatz(const QTextDocument& dokument, int sichtzeile)
-{
-    if (sichtzeile < 0)
-        return -1;
-    layoutSicherstellen(dokument);
-    int erste = 0;
-    for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next()) {
-        erste += zeilenDesAbsatzes(b);
-        if (sichtzeile < erste)
-            return b.blockNumber();
-    }
-    return -1;
-}
+int sichtzeileZuAbsatz(const Vetlonanzeige& anzeige, int sichtzeile) { return anzeige.sichtzeileZuZeile(sichtzeile); }
 
-int absatzZuSichtzeile(const QTextDocument& dokument, int absatz)
-{
-    layoutSicherstellen(dokument);
-    int zeile = 0;
-    for (QTextBlock b = dokument.begin(); b.isValid() && b.blockNumber() < absatz; b = b.next())
-        zeile += zeilenDesAbsatzes(b);
-    return zeile;
-}
+int absatzZuSichtzeile(const Vetlonanzeige& anzeige, int absatz) { return anzeige.zeileZuSichtzeile(absatz); }
 
-int datensatzVonSichtzeile(const QTextDocument& dokument, const Zeilenindex& index, int sichtzeile)
+int datensatzVonSichtzeile(const Vetlonanzeige& anzeige, const Zeilenindex& index, int sichtzeile)
 {
-    return datensatzVonAbsatz(index, sichtzeileZuAbsatz(dokument, sichtzeile));
+    return datensatzVonAbsatz(index, sichtzeileZuAbsatz(anzeige, sichtzeile));
 }
 
 } // namespace vetlon
@@ -209,7 +140,7 @@ int datensatzVonSichtzeile(const QTextDocument& dokument, const Zeilenindex& ind
 
 namespace vetlon {
 
-Anzeigeereignisse::Anzeigeereignisse(QPlainTextEdit& anzeige, QObject* parent)
+Anzeigeereignisse::Anzeigeereignisse(Vetlonanzeige& anzeige, QObject* parent)
     : QObject(parent ? parent : &anzeige), m_anzeige(anzeige), m_viewport(anzeige.viewport())
 {
     anzeige.installEventFilter(this);
@@ -223,7 +154,7 @@ void Anzeigeereignisse::mausGedrueckt(Qt::MouseButton knopf, Qt::KeyboardModifie
             kalenderZeile();
     } else if (knopf == Qt::RightButton) {
         if (kopierenFreigeben)
-            kopierenFreigeben(m_anzeige.textCursor().hasSelection());
+            kopierenFreigeben(m_anzeige.hatAuswahl());
         if (kontextAbgleichen)
             kontextAbgleichen();
     }
@@ -267,7 +198,7 @@ bool Anzeigeereignisse::eventFilter(QObject* objekt, QEvent* ereignis)
             if (druck)
                 mausGedrueckt(knopf, mod);
             else if (kopierenFreigeben)
-                kopierenFreigeben(m_anzeige.textCursor().hasSelection());
+                kopierenFreigeben(m_anzeige.hatAuswahl());
             return true;
         }
         break;

@@ -3,12 +3,12 @@
 #include <QVector>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "evaluation/auswertung.h"
+#include "mainwindow/vetlonanzeige.h"
 
 class QTextDocument;
-class QTextEdit;
-class QPlainTextEdit;
 class QWidget;
 
 namespace vetlon {
@@ -22,38 +22,40 @@ std::uint32_t bgrAusFarbe(const QColor& farbe);
 
 // The display line index V_IN_Zeilenindex.
 //
-// Every record is written as exactly one paragraph (QTextBlock) of the display, so the index
-// has one entry per paragraph, and paragraph k shows record index[k]. With word wrap a record
-// may cover several visual lines, but they all lie inside its own paragraph: Qt's text layout
-// knows which paragraph a visual line belongs to, so no text comparison is needed and no
-// visual line can be attributed to a neighbouring record (two records with the same text, or a
-// continuation line that happens to equal the start of the next record, cannot mislead it).
-// Wrapping or resizing therefore never invalidates the index. Code that thinks in visual lines
-// (first visible line, line scrolling) translates through sichtzeileZuAbsatz /
-// absatzZuSichtzeile. A paragraph past the last record (none is written) has no entry.
+// Every record is written as exactly one line of the display, so the index has one entry per
+// line, and line k shows record index[k]. With word wrap a record may cover several visual
+// lines, but they all belong to its own line: the display knows which line a visual line
+// belongs to, so no text comparison is needed and no visual line can be attributed to a
+// neighbouring record (two records with the same text, or a continuation line that happens to
+// equal the start of the next record, cannot mislead it). Wrapping or resizing therefore never
+// invalidates the index. Code that thinks in visual lines (first visible line, line scrolling)
+// translates through sichtzeileZuAbsatz / absatzZuSichtzeile. A line past the last record
+// (none is written) has no entry.
 using Zeilenindex = QVector<int>;
 
-// Writes the result list into the document: one paragraph per record in its colour. Undo is
-// switched off; the text itself stays plain. Returns the index.
-Zeilenindex vetlonausgabe(QTextDocument& dokument, const QVector<V_RD_VetlonM>& liste,
-                          const std::array<int, 22>& blockfarbcode, std::uint32_t schriftfarbe);
-// The same into a display widget, without repainting per line.
-Zeilenindex vetlonausgabe(QTextEdit& anzeige, const QVector<V_RD_VetlonM>& liste,
-                          const std::array<int, 22>& blockfarbcode, std::uint32_t schriftfarbe);
-Zeilenindex vetlonausgabe(QPlainTextEdit& anzeige, const QVector<V_RD_VetlonM>& liste,
+// The display lines of the result list: one per record in its colour; characters that would
+// break a line inside a record's text become blanks.
+QVector<Anzeigezeile> anzeigezeilen(const QVector<V_RD_VetlonM>& liste, const std::array<int, 22>& blockfarbcode,
+                                    std::uint32_t schriftfarbe);
+// Writes the result list into the display, caret at the start. Returns the index.
+Zeilenindex vetlonausgabe(Vetlonanzeige& anzeige, const QVector<V_RD_VetlonM>& liste,
                           const std::array<int, 22>& blockfarbcode, std::uint32_t schriftfarbe);
 
-// Record index of a paragraph, -1 when the paragraph has no entry (the bottom line).
+// The display's lines as a document in its font, one paragraph per line in its colour, for
+// printing.
+std::unique_ptr<QTextDocument> anzeigedokument(const Vetlonanzeige& anzeige);
+
+// Record index of a line, -1 when the line has no entry (the bottom line).
 int datensatzVonAbsatz(const Zeilenindex& index, int absatz);
 
-// Visual lines of the laid-out document, counted from 0 at the top over all paragraphs.
-int sichtzeilenAnzahl(const QTextDocument& dokument);
-// Paragraph that holds visual line `sichtzeile`; -1 past the end.
-int sichtzeileZuAbsatz(const QTextDocument& dokument, int sichtzeile);
-// First visual line of a paragraph.
-int absatzZuSichtzeile(const QTextDocument& dokument, int absatz);
+// Visual lines of the display at its width, counted from 0 at the top over all lines.
+int sichtzeilenAnzahl(const Vetlonanzeige& anzeige);
+// Line that holds visual line `sichtzeile`; -1 past the end.
+int sichtzeileZuAbsatz(const Vetlonanzeige& anzeige, int sichtzeile);
+// First visual line of a line.
+int absatzZuSichtzeile(const Vetlonanzeige& anzeige, int absatz);
 // Record shown on a visual line, -1 when none.
-int datensatzVonSichtzeile(const QTextDocument& dokument, const Zeilenindex& index, int sichtzeile);
+int datensatzVonSichtzeile(const Vetlonanzeige& anzeige, const Zeilenindex& index, int sichtzeile);
 
 } // namespace vetlon
 
@@ -67,7 +69,7 @@ namespace vetlon {
 // handled after the display itself has moved the caret to the clicked place.
 class Anzeigeereignisse : public QObject {
 public:
-    Anzeigeereignisse(QPlainTextEdit& anzeige, QObject* parent = nullptr);
+    Anzeigeereignisse(Vetlonanzeige& anzeige, QObject* parent = nullptr);
 
     std::function<void()> timerStoppen;        // P_Timer
     std::function<bool()> enterSchontTimer;    // the countdown has not yet run one second
@@ -88,7 +90,7 @@ protected:
 private:
     void mausGedrueckt(Qt::MouseButton knopf, Qt::KeyboardModifiers mod);
 
-    QPlainTextEdit& m_anzeige;
+    Vetlonanzeige& m_anzeige;
     QObject* m_viewport;
     bool m_weiterleitung = false;
 };

@@ -6,8 +6,7 @@
 #include <QListView>
 #include <QLocale>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QTextEdit>
+#include <QAbstractScrollArea>
 #include <QWidget>
 #include <sys/stat.h>
 
@@ -25,10 +24,11 @@ enum class Textart { Keine, Richedit, Liste };
 
 Textart textart(const QWidget* text)
 {
-    if (qobject_cast<const QTextEdit*>(text) || qobject_cast<const QPlainTextEdit*>(text))
-        return Textart::Richedit;
     if (qobject_cast<const QListView*>(text))
         return Textart::Liste;
+    // Text controls: the edits and the program's own displays, all scroll areas.
+    if (qobject_cast<const QAbstractScrollArea*>(text))
+        return Textart::Richedit;
     return Textart::Keine;
 }
 

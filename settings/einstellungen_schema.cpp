@@ -120,6 +120,8 @@ void zeilenumbruch(QObject* halter, bool an)
         te->setLineWrapMode(an ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
     else if (auto* pe = qobject_cast<QPlainTextEdit*>(w))
         pe->setLineWrapMode(an ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    else if (w)
+        w->setProperty("zeilenumbruch", an);   // the main window's own display
     if (auto* sa = qobject_cast<QAbstractScrollArea*>(w)) {
         sa->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         sa->setHorizontalScrollBarPolicy(an ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);

@@ -15,7 +15,8 @@ namespace {
 
 struct Druckfall {
     QTemporaryDir ordner;
-    QTextDocument dokument;
+    Vetlonanzeige anzeige;
+    std::unique_ptr<QTextDocument> dokument;
     QPrinter drucker{QPrinter::HighResolution};
     SkriptMeldungen m;
 
@@ -29,10 +30,11 @@ struct Druckfall {
             r.farbe = i % 2 ? 10 : 0;
             liste << r;
         }
-        vetlonausgabe(dokument, liste, {}, 0);
         QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         f.setPointSize(10);
-        dokument.setDefaultFont(f);
+        anzeige.setFont(f);
+        vetlonausgabe(anzeige, liste, {}, 0);
+        dokument = anzeigedokument(anzeige);
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(datei());
     }
@@ -64,7 +66,7 @@ TEST(Druck, ReiterbeschriftungAlsDokumentname)
 
     Druckfall d;
     const QString name = reiterText(QStringLiteral("&J 2024"));
-    ASSERT_TRUE(anzeigeDrucken(d.dokument, d.drucker, name, d.m, {d.dokument.defaultFont().family()}));
+    ASSERT_TRUE(anzeigeDrucken(*d.dokument, d.drucker, name, d.m, {d.dokument->defaultFont().family()}));
     EXPECT_TRUE(d.m.boxen.isEmpty());
     const QByteArray pdf = d.pdf();
     ASSERT_TRUE(pdf.startsWith("%PDF"));
@@ -81,7 +83,7 @@ TEST(Druck, FehlendeSchriftFragtNach)
     {
         Druckfall d;
         d.m.antworten = {IDNO};
-        EXPECT_FALSE(anzeigeDrucken(d.dokument, d.drucker, QStringLiteral("H"), d.m, {QStringLiteral("Keine")}));
+        EXPECT_FALSE(anzeigeDrucken(*d.dokument, d.drucker, QStringLiteral("H"), d.m, {QStringLiteral("Keine")}));
         EXPECT_EQ(d.m.texte(), QStringList{frage});
         EXPECT_EQ(d.m.boxen[0].knoepfe, Knoepfe::JaNein);
         EXPECT_FALSE(QFile::exists(d.datei()));
@@ -89,7 +91,7 @@ TEST(Druck, FehlendeSchriftFragtNach)
     {
         Druckfall d;
         d.m.antworten = {IDYES};
-        EXPECT_TRUE(anzeigeDrucken(d.dokument, d.drucker, QStringLiteral("H"), d.m, {QStringLiteral("Keine")}));
+        EXPECT_TRUE(anzeigeDrucken(*d.dokument, d.drucker, QStringLiteral("H"), d.m, {QStringLiteral("Keine")}));
         EXPECT_TRUE(d.pdf().startsWith("%PDF"));
     }
 }

@@ -5,9 +5,7 @@
 #include <QFontDialog>
 #include <QFile>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QCoreApplication>
 
 #include "mainwindow/anzeigeoptionen.h"
@@ -16,6 +14,7 @@
 #include "settings/inidokument.h"
 #include "support/modal.h"
 #include "support/skriptmeldungen.h"
+#include "support/anzeigezeilen.h"
 #include "support/skriptdesktop.h"
 
 namespace vetlon {
@@ -99,12 +98,7 @@ TEST_F(Anzeigeoptionen, NeueSchriftfarbeFaerbtDieAusgegebenenZeilen)
     h->show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
-    auto farbe = [&] {
-        for (QTextBlock b = h->C_RE_VetlonAnzeige->document()->begin(); b.isValid(); b = b.next())
-            if (b.text().contains(QStringLiteral("Ohne Adresse")))
-                return b.begin().fragment().charFormat().foreground().color();
-        return QColor();
-    };
+    auto farbe = [&] { return farbeDerZeileMit(*h->C_RE_VetlonAnzeige, QStringLiteral("Ohne Adresse")); };
     schriftantwort = Schriftwahl{h->C_RE_VetlonAnzeige->font(), 0x0000FF};
     h->C_MItem_Schrift->trigger();
     EXPECT_EQ(farbe(), QColor(0xFF, 0, 0));

@@ -6,10 +6,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTimer>
 
 #include "mainwindow/eingabe.h"
@@ -19,6 +17,7 @@
 #include "support/fenstertest.h"
 #include "support/modal.h"
 #include "support/skriptmeldungen.h"
+#include "support/anzeigezeilen.h"
 
 namespace vetlon {
 namespace {
@@ -212,15 +211,7 @@ TEST_F(Extras, UrlDerCaretzeileMitUndOhneAbfrage)
     h->show();
     QCoreApplication::processEvents();
     ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
-    auto caretAuf = [&](const QString& text) {
-        for (QTextBlock b = h->C_RE_VetlonAnzeige->document()->begin(); b.isValid(); b = b.next())
-            if (b.text().contains(text)) {
-                QTextCursor c(b);
-                h->C_RE_VetlonAnzeige->setTextCursor(c);
-                return true;
-            }
-        return false;
-    };
+    auto caretAuf = [&](const QString& text) { return caretAufZeileMit(*h->C_RE_VetlonAnzeige, text); };
     meldungen.boxen.clear();
     meldungen.toene.clear();
 

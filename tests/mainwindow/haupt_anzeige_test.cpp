@@ -10,17 +10,16 @@
 #include <QGroupBox>
 #include <QToolBar>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
-#include <QTextBlock>
 
 #include "mainwindow/eingabe.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/navigation.h"
 #include "support/modal.h"
 #include "support/skriptmeldungen.h"
+#include "support/anzeigezeilen.h"
 #include "support/skriptdesktop.h"
 
 namespace vetlon {
@@ -64,10 +63,11 @@ protected:
     }
     static QColor farbeDerZeile(const TC_FORM_Haupt& h, const QString& anfang)
     {
-        for (QTextBlock b = h.C_RE_VetlonAnzeige->document()->begin(); b.isValid(); b = b.next())
-            if (b.text().contains(anfang))
-                return b.begin().fragment().charFormat().foreground().color();
-        return {};
+        return farbeDerZeileMit(*h.C_RE_VetlonAnzeige, anfang);
+    }
+    static QString caretzeile(const TC_FORM_Haupt& h)
+    {
+        return h.C_RE_VetlonAnzeige->zeilentext(h.C_RE_VetlonAnzeige->caretZeile());
     }
 
     QTemporaryDir ordner;
@@ -85,12 +85,12 @@ TEST_F(HauptAnzeige, AusgabeFarbigMitIndexUndCaretAufHeute)
     const auto& liste = h->engine().V_RD_Vetlonliste;
     ASSERT_FALSE(liste.isEmpty());
     EXPECT_EQ(h->zeilenindex().size(), liste.size());
-    EXPECT_EQ(h->C_RE_VetlonAnzeige->blockCount(), liste.size());
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->zeilenanzahl(), liste.size());
     EXPECT_EQ(farbeDerZeile(*h, QStringLiteral("Steuererklärung")), QColor(Qt::red));
     EXPECT_EQ(farbeDerZeile(*h, QStringLiteral("Zahnarzt")),
               farbeAusBGR(h->engine().optionen.schriftfarbe));
     EXPECT_EQ(h->C_MCal_Kalender->selectedDate(), QDate(2024, 3, 15));
-    EXPECT_TRUE(h->C_RE_VetlonAnzeige->textCursor().block().text().contains(QStringLiteral("Steuererklärung")));
+    EXPECT_TRUE(caretzeile(*h).contains(QStringLiteral("Steuererklärung")));
 
     // A block colour applies to the lines of the block without their own code.
     h->engine().optionen.V_IN_Blockfarbcode[0] = 13;
@@ -105,10 +105,10 @@ TEST_F(HauptAnzeige, ZeilenumbruchGibtNeuAusUndIndexBleibtExakt)
     QCoreApplication::processEvents();
     h->C_MItem_Zeilenumbruch->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(h->C_RE_VetlonAnzeige->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_TRUE(h->C_RE_VetlonAnzeige->zeilenumbruch());
     EXPECT_EQ(h->C_RE_VetlonAnzeige->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_TRUE(ini().contains(QStringLiteral("[Anzeige]")));
-    const QTextDocument& d = *h->C_RE_VetlonAnzeige->document();
+    const Vetlonanzeige& d = *h->C_RE_VetlonAnzeige;
     const auto& liste = h->engine().V_RD_Vetlonliste;
     int zahnarzt = -1;
     for (int i = 0; i < liste.size(); ++i)
@@ -130,7 +130,7 @@ TEST_F(HauptAnzeige, KalenderklickInnerhalbNurScrollenAusserhalbAuswerten)
     h->C_MCal_Kalender->setSelectedDate(QDate(2024, 3, 18));
     h->C_MCal_KalenderClick(h->C_MCal_Kalender);
     EXPECT_TRUE(markiert(*h)) << "inside the window: no run";
-    EXPECT_TRUE(h->C_RE_VetlonAnzeige->textCursor().block().text().contains(QStringLiteral("Zahnarzt")));
+    EXPECT_TRUE(caretzeile(*h).contains(QStringLiteral("Zahnarzt")));
 
     h->C_MCal_Kalender->setSelectedDate(QDate(2024, 6, 3));
     h->C_MCal_KalenderClick(h->C_MCal_Kalender);
@@ -321,7 +321,7 @@ TEST_F(HauptAnzeige, SuchenUndKopieren)
     dialog->setSuchtext(QStringLiteral("Zahnarzt"));
     emit dialog->suchen();
     EXPECT_TRUE(h->C_MItem_NaechstesSuchen->isEnabled());
-    EXPECT_EQ(h->C_RE_VetlonAnzeige->textCursor().selectedText(), QStringLiteral("Zahnarzt"));
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->ausgewaehlterText(), QStringLiteral("Zahnarzt"));
     EXPECT_TRUE(h->C_TBu_KopierenVetlon->isEnabled());
     h->C_TBu_KopierenVetlon->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Zahnarzt"));

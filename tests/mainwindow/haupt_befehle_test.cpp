@@ -7,9 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
-#include <QTextBlock>
 
 #include "editing/editor.h"
 #include "editing/veingabe.h"
@@ -17,6 +15,7 @@
 #include "mainwindow/haupt.h"
 #include "support/skriptmeldungen.h"
 #include "support/eingabedialog.h"
+#include "support/anzeigezeilen.h"
 #include "support/skriptdesktop.h"
 
 namespace vetlon {
@@ -48,12 +47,7 @@ protected:
     // Puts the display's caret on the first line containing `text`; false when there is none.
     bool caretAuf(const QString& text)
     {
-        for (QTextBlock b = h->C_RE_VetlonAnzeige->document()->begin(); b.isValid(); b = b.next())
-            if (b.text().contains(text)) {
-                h->C_RE_VetlonAnzeige->setTextCursor(QTextCursor(b));
-                return true;
-            }
-        return false;
+        return caretAufZeileMit(*h->C_RE_VetlonAnzeige, text);
     }
     bool angezeigt(const QString& text) const
     {
@@ -162,7 +156,7 @@ TEST_F(HauptBefehle, NichtAenderbareAnzeigezeilen)
         meldungen.toene.clear();
         int anzeigezeile = -1;
         EXPECT_EQ(h->F_VetlonAenderbar(f.aktion, anzeigezeile), f.ergebnis);
-        EXPECT_EQ(anzeigezeile, h->C_RE_VetlonAnzeige->textCursor().blockNumber());
+        EXPECT_EQ(anzeigezeile, h->C_RE_VetlonAnzeige->caretZeile());
         EXPECT_EQ(meldungen.toene.size(), f.ton ? 1 : 0);
         if (*f.anfang) {
             ASSERT_EQ(meldungen.boxen.size(), 1);

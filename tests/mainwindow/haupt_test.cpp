@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -161,7 +162,12 @@ TEST_F(HauptTest, JedeKomponenteTraegtIhrenNamen)
     // The main tool bar holds its 32 buttons, the calendar's its 4.
     EXPECT_EQ(h->C_TBa_Vetlon->actions().size(), 32);
     EXPECT_EQ(h->C_TBa_Kalender->actions().size(), 4);
-    EXPECT_EQ(h->C_RE_VetlonAnzeige->isReadOnly(), true);
+    // The display is read only: typing changes nothing and leaves the key to the window.
+    const QString vorher = h->C_RE_VetlonAnzeige->toPlainText();
+    QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QCoreApplication::sendEvent(h->C_RE_VetlonAnzeige, &x);
+    EXPECT_FALSE(x.isAccepted());
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->toPlainText(), vorher);
 }
 
 TEST_F(HauptTest, BeschriftungenTastenUndHinweise)
@@ -558,7 +564,7 @@ TEST_F(HauptTest, HostGibtWarnungenAusUndSchreibtDieAnzeige)
     liste[2].text = QStringLiteral("Morgen ist Vollmond.");
     h->engine().V_RD_Vetlonliste = liste;  // the host writes the engine's own list
     host.P_Vetlonausgabe(liste);
-    EXPECT_EQ(h->C_RE_VetlonAnzeige->blockCount(), 3);
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->zeilenanzahl(), 3);
     EXPECT_EQ(h->C_RE_VetlonAnzeige->toPlainText(),
               QStringLiteral("Heute hat Anna Geburtstag.\n\nMorgen ist Vollmond."));
     // Clock times of moon phases and seasons: hours and minutes only, whatever the locale shows.
@@ -654,7 +660,7 @@ TEST_F(HauptTest, StartZeigtDieAusgewerteteVetlondatei)
     const QString anzeige = h->C_RE_VetlonAnzeige->toPlainText();
     EXPECT_TRUE(anzeige.contains(QStringLiteral("Anna"))) << qPrintable(anzeige);
     EXPECT_TRUE(anzeige.contains(QStringLiteral("Zahnarzt"))) << qPrintable(anzeige);
-    EXPECT_EQ(h->C_RE_VetlonAnzeige->blockCount(), h->engine().V_RD_Vetlonliste.size());
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->zeilenanzahl(), h->engine().V_RD_Vetlonliste.size());
     EXPECT_EQ(h->C_TC_Vetlonansicht->tabText(0), QStringLiteral("&H Freitag, der 15.03.2024"));
     EXPECT_TRUE(meldungen.boxen.isEmpty()) << qPrintable(meldungen.texte().join(QLatin1Char('|')));
     // No automatic backup yet.

@@ -1,8 +1,6 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 #include "mainwindow/navigation.h"
@@ -21,7 +19,7 @@ protected:
     FesteUhr uhr{QDateTime(QDate(2024, 3, 10), QTime(9, 0))};
     AuswertungHost host;
     Auswertung a{host, uhr};
-    QPlainTextEdit anzeige;
+    Vetlonanzeige anzeige;
     QCalendarWidget kalender;
     SkriptMeldungen m;
     Anzeigenavigation nav{a, anzeige, kalender, m};
@@ -30,7 +28,6 @@ protected:
     void SetUp() override
     {
         anzeige.resize(300, 120);   // a few lines only, so that placing the view means scrolling
-        anzeige.setReadOnly(true);
         anzeige.show();
         a.V_BL_DateiGeladen = true;
         a.optionen.C_MItem_Leerzeile = true;
@@ -67,7 +64,7 @@ protected:
         QApplication::processEvents();
     }
 
-    QString caretzeile() const { return anzeige.textCursor().block().text(); }
+    QString caretzeile() const { return anzeige.zeilentext(anzeige.caretZeile()); }
     bool caretzeileOben() const { return anzeige.cursorRect().top() < anzeige.fontMetrics().height(); }
 };
 
@@ -176,16 +173,14 @@ TEST_F(Steuerung, BreiterCaretUndKopierknopf)
     EXPECT_FALSE(kopieren);
     EXPECT_EQ(anzeige.cursorWidth(), 4);
 
-    QTextCursor c = anzeige.textCursor();
-    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    anzeige.setTextCursor(c);
+    const Vetlonanzeige::Stelle caret = anzeige.caret();
+    anzeige.caretSetzen({caret.zeile, int(anzeige.zeilentext(caret.zeile).size())}, true);
     nav.P_Caret();
     EXPECT_TRUE(kopieren);
     EXPECT_EQ(anzeige.cursorWidth(), 1);   // not drawn wide over a selection
 
     breit = false;
-    c.clearSelection();
-    anzeige.setTextCursor(c);
+    anzeige.caretSetzen(anzeige.caret());
     nav.P_Caret();
     EXPECT_EQ(anzeige.cursorWidth(), 1);
     EXPECT_EQ(caretbreite(-13, true), 4);

@@ -2,10 +2,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMainWindow>
-#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "mainwindow/suche.h"
+#include "mainwindow/vetlonanzeige.h"
 #include "tests/support/skriptmeldungen.h"
 
 using namespace vetlon;
@@ -101,10 +102,9 @@ TEST(Suchlauf, NichtGefundenLaesstDenZustand)
 TEST(Anzeigesuche, DialogTrefferMeldungenUndF3)
 {
     QMainWindow fenster;
-    auto* anzeige = new QPlainTextEdit(&fenster);
+    auto* anzeige = new Vetlonanzeige(&fenster);
     fenster.setCentralWidget(anzeige);
     anzeige->setPlainText(kText);
-    anzeige->setReadOnly(true);
     QAction f3(&fenster);
     f3.setEnabled(false);
     SkriptMeldungen m;
@@ -112,25 +112,22 @@ TEST(Anzeigesuche, DialogTrefferMeldungenUndF3)
     fenster.show();
 
     // A selection presets the search text of a newly opened dialog.
-    QTextCursor c(anzeige->document());
-    c.setPosition(19);
-    c.setPosition(24, QTextCursor::KeepAnchor);
-    anzeige->setTextCursor(c);
+    anzeige->auswahlSetzen(19, 24);
     suche.oeffnen();
     EXPECT_TRUE(suche.dialogOffen());
     EXPECT_EQ(suche.dialog()->suchtext(), QStringLiteral("Heute"));
 
     emit suche.dialog()->suchen();
     EXPECT_TRUE(f3.isEnabled());
-    EXPECT_EQ(anzeige->textCursor().selectionStart(), 38);
-    EXPECT_EQ(anzeige->textCursor().selectedText(), QStringLiteral("heute"));
+    EXPECT_EQ(anzeige->auswahlStart(), 38);
+    EXPECT_EQ(anzeige->ausgewaehlterText(), QStringLiteral("heute"));
 
     // F3 after closing the dialog searches on without reopening it, also after the message.
     suche.dialog()->reject();
     suche.weitersuchen();
-    EXPECT_EQ(anzeige->textCursor().selectionStart(), 50);
+    EXPECT_EQ(anzeige->auswahlStart(), 50);
     suche.weitersuchen();
-    EXPECT_EQ(anzeige->textCursor().selectionStart(), 0);
+    EXPECT_EQ(anzeige->auswahlStart(), 0);
     suche.weitersuchen();   // back at the first hit of the run
     EXPECT_EQ(m.texte(), QStringList{kAbgeschlossen});
     EXPECT_EQ(m.toene.size(), 1);
@@ -142,4 +139,34 @@ TEST(Anzeigesuche, DialogTrefferMeldungenUndF3)
     emit suche.dialog()->suchen();
     EXPECT_EQ(m.texte().last(), QStringLiteral("Die Zeichenkette \"Ostern\" wurde nicht gefunden."));
     EXPECT_TRUE(suche.dialogOffen());
+}
+
+// A hit far below the view is selected and scrolled into view, also one inside a wrapped line.
+TEST(Anzeigesuche, TrefferWirdSichtbar)
+{
+    for (const bool umbruch : {false, true}) {
+        QMainWindow fenster;
+        auto* anzeige = new Vetlonanzeige(&fenster);
+        fenster.setCentralWidget(anzeige);
+        fenster.resize(200, 150);
+        anzeige->setZeilenumbruch(umbruch);
+        QStringList zeilen;
+        for (int i = 0; i < 300; ++i)
+            zeilen << QStringLiteral("Zeile %1 mit etwas Text davor").arg(i);
+        zeilen[250] += QStringLiteral(" und ganz am Ende das Ziel");
+        anzeige->setPlainText(zeilen.join(u'\n'));
+        SkriptMeldungen m;
+        Anzeigesuche suche(*anzeige, m, &fenster);
+        fenster.show();
+        QApplication::processEvents();
+
+        suche.dialog()->setSuchtext(QStringLiteral("Ziel"));
+        emit suche.dialog()->suchen();
+        EXPECT_EQ(anzeige->ausgewaehlterText(), QStringLiteral("Ziel")) << umbruch;
+        EXPECT_EQ(anzeige->caretZeile(), 250);
+        const QRect caret = anzeige->cursorRect();
+        EXPECT_TRUE(anzeige->viewport()->rect().contains(caret)) << umbruch << " " << caret.x() << "," << caret.y() << " vw=" << anzeige->viewport()->width() << " h=" << anzeige->horizontalScrollBar()->value() << "/" << anzeige->horizontalScrollBar()->maximum() << " v=" << anzeige->verticalScrollBar()->value();
+        EXPECT_TRUE(m.texte().isEmpty());
+        suche.dialog()->reject();
+    }
 }

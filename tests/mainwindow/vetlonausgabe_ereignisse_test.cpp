@@ -2,8 +2,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
-#include <QTextBlock>
-#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 #include "mainwindow/vetlonausgabe.h"
@@ -14,14 +12,13 @@ namespace {
 
 class Ereignisse : public ::testing::Test {
 protected:
-    QPlainTextEdit anzeige;
+    Vetlonanzeige anzeige;
     Anzeigeereignisse* e = nullptr;
     QStringList protokoll;
     bool aendernFrei = false, loeschenFrei = false, schonen = false;
 
     void SetUp() override
     {
-        anzeige.setReadOnly(true);
         anzeige.setPlainText(QStringLiteral("Zeile 0\nZeile 1\nZeile 2\nZeile 3\n"));
         anzeige.resize(300, 200);
         anzeige.show();
@@ -29,7 +26,7 @@ protected:
         e = new Anzeigeereignisse(anzeige);
         e->timerStoppen = [this] { protokoll << "timer"; };
         e->caret = [this] { protokoll << "caret"; };
-        e->kalenderZeile = [this] { protokoll << QStringLiteral("kalender %1").arg(anzeige.textCursor().blockNumber()); };
+        e->kalenderZeile = [this] { protokoll << QStringLiteral("kalender %1").arg(anzeige.caretZeile()); };
         e->kontextAbgleichen = [this] { protokoll << "kontext"; };
         e->verschieben = [this] { protokoll << "verschieben"; };
         e->aendern = [this] { protokoll << "aendern"; };
@@ -42,8 +39,9 @@ protected:
 
     void klick(int zeile, Qt::MouseButton knopf, Qt::KeyboardModifiers mod = Qt::NoModifier)
     {
-        QTextCursor c(anzeige.document()->findBlockByNumber(zeile));
-        const QPoint p = anzeige.cursorRect(c).center() + QPoint(2, 0);
+        anzeige.caretSetzen({zeile, 0});
+        const QPoint p = anzeige.cursorRect().center() + QPoint(2, 0);
+        anzeige.caretSetzen({0, 0});
         QMouseEvent druck(QEvent::MouseButtonPress, p, anzeige.viewport()->mapToGlobal(p), knopf, knopf, mod);
         QCoreApplication::sendEvent(anzeige.viewport(), &druck);
         QMouseEvent los(QEvent::MouseButtonRelease, p, anzeige.viewport()->mapToGlobal(p), knopf, Qt::NoButton, mod);
@@ -107,8 +105,7 @@ TEST_F(Ereignisse, TastenEntfStrgREnterUndNavigation)
     EXPECT_EQ(protokoll, QStringList{"timer"});
 
     protokoll.clear();
-    QTextCursor c(anzeige.document()->findBlockByNumber(3));
-    anzeige.setTextCursor(c);
+    anzeige.caretSetzen({3, 0});
     taste(QEvent::KeyRelease, Qt::Key_Down);
     EXPECT_EQ(protokoll, (QStringList{"timer", "caret", "kalender 3"}));
 }

@@ -1,8 +1,6 @@
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include "mainwindow/vetlonausgabe.h"
@@ -26,6 +24,15 @@ QColor farbeDesAbsatzes(const QTextDocument& d, int absatz)
 {
     const QTextBlock b = d.findBlockByNumber(absatz);
     return b.begin().fragment().charFormat().foreground().color();
+}
+
+// The lines of the display, each with the colour it is painted in.
+QStringList zeilenMitFarbe(const Vetlonanzeige& a)
+{
+    QStringList z;
+    for (int k = 0; k < a.zeilenanzahl(); ++k)
+        z << a.zeilentext(k) + u'|' + a.zeilenfarbe(k).name();
+    return z;
 }
 
 } // namespace
@@ -53,11 +60,11 @@ TEST(Zeilenfarbe, EigenerCodeVorBlockcodeVorSchriftfarbe)
     EXPECT_EQ(bgrAusFarbe(QColor(0x12, 0x34, 0x56)), 0x563412u);
 }
 
-TEST(Vetlonausgabe, EinFarbigerAbsatzJeSatz)
+TEST(Vetlonausgabe, EineFarbigeZeileJeSatz)
 {
     std::array<int, 22> blockfarben{};
     blockfarben[1] = 13;   // blue
-    QTextDocument d;
+    Vetlonanzeige d;
     const QVector<V_RD_VetlonM> liste = {
         satz("20240101 ", "Heute ist Neujahr.", 10),
         satz("20240101 ", "Heute hat Anna Namenstag.", 0, 1),
@@ -67,67 +74,89 @@ TEST(Vetlonausgabe, EinFarbigerAbsatzJeSatz)
     const Zeilenindex index = vetlonausgabe(d, liste, blockfarben, 0x000000);
     EXPECT_EQ(index, (Zeilenindex{0, 1, 2, 3}));
     EXPECT_EQ(d.toPlainText(), "Heute ist Neujahr.\nHeute hat Anna Namenstag.\n\nMorgen: Zahnarzt");
-    EXPECT_EQ(d.blockCount(), 4);
-    EXPECT_EQ(farbeDesAbsatzes(d, 0), QColor(Qt::red));
-    EXPECT_EQ(farbeDesAbsatzes(d, 1), QColor(Qt::blue));
-    EXPECT_EQ(farbeDesAbsatzes(d, 3), QColor(Qt::black));
+    EXPECT_EQ(d.zeilenanzahl(), 4);
+    EXPECT_EQ(d.zeilenfarbe(0), QColor(Qt::red));
+    EXPECT_EQ(d.zeilenfarbe(1), QColor(Qt::blue));
+    EXPECT_EQ(d.zeilenfarbe(3), QColor(Qt::black));
     EXPECT_EQ(datensatzVonAbsatz(index, 4), -1);
 
-    // A new output replaces the old one completely, also a longer index.
+    // A new output replaces the old one completely, also a longer index, and the caret and
+    // the selection of the old one.
+    d.selectAll();
     const Zeilenindex kurz = vetlonausgabe(d, {satz("20240103 ", "Eins")}, blockfarben, 0);
     EXPECT_EQ(kurz, (Zeilenindex{0}));
     EXPECT_EQ(d.toPlainText(), "Eins");
-    EXPECT_FALSE(d.isUndoAvailable());
+    EXPECT_FALSE(d.hatAuswahl());
+    EXPECT_EQ(d.caret(), (Vetlonanzeige::Stelle{0, 0}));
 
     EXPECT_TRUE(vetlonausgabe(d, {}, blockfarben, 0).isEmpty());
     EXPECT_EQ(d.toPlainText(), "");
+    EXPECT_EQ(d.zeilenanzahl(), 1);
 }
 
-TEST(Vetlonausgabe, ZeilenumbruchImTextOeffnetKeinenZweitenAbsatz)
+TEST(Vetlonausgabe, ZeilenumbruchImTextOeffnetKeineZweiteZeile)
 {
-    QTextDocument d;
+    Vetlonanzeige d;
     const Zeilenindex index = vetlonausgabe(d, {satz("20240101 ", "a\rb"), satz("20240101 ", "c")}, {}, 0);
     EXPECT_EQ(index, (Zeilenindex{0, 1}));
-    EXPECT_EQ(d.findBlockByNumber(1).text(), "c");
+    EXPECT_EQ(d.zeilentext(1), "c");
 }
 
-// Neighbouring records of one colour share their insertion; each still is one paragraph in its
-// colour, also an empty one (its block format carries the colour for the caret), and no
-// character of a text opens a paragraph of its own.
-TEST(Vetlonausgabe, FarbigeLaeufeUndAbsatzzeichenImText)
+// Each record is one line in its colour, also an empty one, and no character of a text opens
+// a line of its own.
+TEST(Vetlonausgabe, FarbigeZeilenUndZeilenwechselImText)
 {
-    QTextDocument d;
+    Vetlonanzeige d;
     const QVector<V_RD_VetlonM> liste = {
         satz("20240101 ", "rot eins", 10),
         satz("20240101 ", QStringLiteral("rot\u2029zwei"), 10),
-        satz("20240101 ", QStringLiteral("a\nb\rc\uFDD0d\uFDD1e")),
+        satz("20240101 ", QStringLiteral("a\nb\rc\uFDD0d\uFDD1e\u2028f")),
         satz("202401019", "", 0, 0, -9),
         satz("20240102 ", "rot drei", 10),
         satz("20240102 ", "", 10),
     };
     const Zeilenindex index = vetlonausgabe(d, liste, {}, 0x000000);
     EXPECT_EQ(index, (Zeilenindex{0, 1, 2, 3, 4, 5}));
-    ASSERT_EQ(d.blockCount(), 6);
-    EXPECT_EQ(d.findBlockByNumber(1).text(), "rot zwei");
-    EXPECT_EQ(d.findBlockByNumber(2).text(), "a b c d e");
-    const QColor farben[] = {Qt::red, Qt::red, Qt::black, Qt::black, Qt::red, Qt::red};
-    for (int k = 0; k < 6; ++k)
-        EXPECT_EQ(d.findBlockByNumber(k).charFormat().foreground().color(), farben[k]) << k;
-    EXPECT_EQ(farbeDesAbsatzes(d, 4), QColor(Qt::red));
+    EXPECT_EQ(zeilenMitFarbe(d), (QStringList{"rot eins|#ff0000", "rot zwei|#ff0000", "a b c d e f|#000000", "|#000000",
+                                              "rot drei|#ff0000", "|#ff0000"}));
 }
 
-// With word wrap, every visual line maps to the record whose paragraph holds it, even where a
-// text comparison would be fooled: the continuation of record 0 reads exactly like the
-// beginning of record 1, and records 1 and 2 are equal.
-template <typename Edit>
-void pruefeUmbruch()
+// Printing takes the lines into a document: one paragraph per line in its colour, in the
+// display's font, without undo.
+TEST(Vetlonausgabe, DokumentZumDruckenHatJedeZeileInIhrerFarbe)
 {
-    Edit anzeige;
+    Vetlonanzeige a;
+    QFont f = a.font();
+    f.setPointSize(17);
+    a.setFont(f);
+    const QVector<V_RD_VetlonM> liste = {
+        satz("20240101 ", "rot eins", 10),   satz("20240101 ", "rot zwei", 10), satz("20240101 ", "schwarz"),
+        satz("202401019", "", 0, 0, -9), satz("20240102 ", "", 10),
+    };
+    vetlonausgabe(a, liste, {}, 0x000000);
+    const std::unique_ptr<QTextDocument> d = anzeigedokument(a);
+    EXPECT_EQ(d->toPlainText(), "rot eins\nrot zwei\nschwarz\n\n");
+    ASSERT_EQ(d->blockCount(), 5);
+    const QColor farben[] = {Qt::red, Qt::red, Qt::black, Qt::black, Qt::red};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(d->findBlockByNumber(k).charFormat().foreground().color(), farben[k]) << k;
+    EXPECT_EQ(farbeDesAbsatzes(*d, 1), QColor(Qt::red));
+    EXPECT_EQ(farbeDesAbsatzes(*d, 2), QColor(Qt::black));
+    EXPECT_EQ(d->defaultFont().pointSize(), 17);
+    EXPECT_FALSE(d->isUndoAvailable());
+}
+
+// With word wrap, every visual line maps to the record whose line holds it, even where a text
+// comparison would be fooled: the continuation of record 0 reads exactly like the beginning of
+// record 1, and records 1 and 2 are equal.
+TEST(Vetlonausgabe, ZeilenindexMitUndOhneUmbruch)
+{
+    Vetlonanzeige anzeige;
     QFont f(QStringLiteral("Monospace"));
     f.setStyleHint(QFont::TypeWriter);
     f.setPixelSize(12);
     anzeige.setFont(f);
-    anzeige.setLineWrapMode(Edit::WidgetWidth);
+    anzeige.setZeilenumbruch(true);
     anzeige.resize(160, 400);
     anzeige.show();
     QApplication::processEvents();
@@ -143,7 +172,7 @@ void pruefeUmbruch()
     QApplication::processEvents();
     EXPECT_EQ(index, (Zeilenindex{0, 1, 2, 3}));
 
-    const QTextDocument& d = *anzeige.document();
+    const Vetlonanzeige& d = anzeige;
     const int ersteZeilen = absatzZuSichtzeile(d, 1);
     ASSERT_GE(ersteZeilen, 3) << "the long record must wrap";
     for (int z = 0; z < ersteZeilen; ++z)
@@ -159,13 +188,16 @@ void pruefeUmbruch()
     EXPECT_EQ(datensatzVonSichtzeile(d, index, gesamt), -1);
     EXPECT_EQ(sichtzeileZuAbsatz(d, gesamt), -1);
 
+    // A narrower display wraps into more lines; the index stays exact.
+    anzeige.resize(110, 400);
+    QApplication::processEvents();
+    EXPECT_GT(absatzZuSichtzeile(d, 1), ersteZeilen);
+    EXPECT_EQ(datensatzVonSichtzeile(d, index, absatzZuSichtzeile(d, 1)), 1);
+
     // Without wrap every record is one visual line: the identity.
-    anzeige.setLineWrapMode(Edit::NoWrap);
+    anzeige.setZeilenumbruch(false);
     QApplication::processEvents();
     EXPECT_EQ(sichtzeilenAnzahl(d), 4);
     for (int z = 0; z < 4; ++z)
         EXPECT_EQ(datensatzVonSichtzeile(d, index, z), z);
 }
-
-TEST(Vetlonausgabe, ZeilenindexMitUndOhneUmbruchTextEdit) { pruefeUmbruch<QTextEdit>(); }
-TEST(Vetlonausgabe, ZeilenindexMitUndOhneUmbruchPlainTextEdit) { pruefeUmbruch<QPlainTextEdit>(); }

@@ -8,9 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
 #include <gtest/gtest.h>
 
 #include "editing/veingabe.h"
@@ -20,6 +18,7 @@
 #include "support/eingabedialog.h"
 #include "support/fenstertest.h"
 #include "support/loeschdialog.h"
+#include "support/anzeigezeilen.h"
 
 namespace vetlon {
 namespace {
@@ -63,12 +62,7 @@ protected:
     // Puts the display's caret on the first line containing `text`; false when there is none.
     bool caretAuf(const QString& text)
     {
-        for (QTextBlock b = h->C_RE_VetlonAnzeige->document()->begin(); b.isValid(); b = b.next())
-            if (b.text().contains(text)) {
-                h->C_RE_VetlonAnzeige->setTextCursor(QTextCursor(b));
-                return true;
-            }
-        return false;
+        return caretAufZeileMit(*h->C_RE_VetlonAnzeige, text);
     }
     bool angezeigt(const QString& text) const { return h->C_RE_VetlonAnzeige->toPlainText().contains(text); }
     QString anzeigetext() const { return h->engine().V_RD_Vetlonliste[h->caretDatensatz()].text; }

@@ -1,0 +1,217 @@
+// The display's lines, caret and selection.
+#include "mainwindow/vetlonanzeige.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QStringList>
+#include <QTextBoundaryFinder>
+#include <algorithm>
+
+namespace vetlon {
+
+Vetlonanzeige::Vetlonanzeige(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    m_zeilen.append(Anzeigezeile{});
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    viewport()->setCursor(Qt::IBeamCursor);
+    verticalScrollBar()->setSingleStep(1);
+    bereicheAktualisieren();
+}
+
+void Vetlonanzeige::zeilenSetzen(QVector<Anzeigezeile> zeilen)
+{
+    if (zeilen.isEmpty())
+        zeilen.append(Anzeigezeile{});
+    m_zeilen = std::move(zeilen);
+    m_anfaenge.clear();
+    m_inhaltsbreite = 0;
+    layoutVergessen();
+    inhaltsbreiteSchaetzen();
+    m_teilzeile = 0;
+    m_selbstGerollt = true;
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    m_selbstGerollt = false;
+    m_zielX = -1;
+    stellenSetzen({}, {});
+    bereicheAktualisieren();
+    viewport()->update();
+}
+
+void Vetlonanzeige::setPlainText(const QString& text)
+{
+    QVector<Anzeigezeile> zeilen;
+    for (const QString& t : text.split(QLatin1Char('\n')))
+        zeilen.append(Anzeigezeile{t, QColor()});
+    zeilenSetzen(std::move(zeilen));
+}
+
+void Vetlonanzeige::clear() { zeilenSetzen({}); }
+
+QString Vetlonanzeige::toPlainText() const
+{
+    positionenBerechnen();
+    QString text;
+    text.reserve(m_anfaenge.back() + m_zeilen.back().text.size());
+    for (int k = 0; k < m_zeilen.size(); ++k) {
+        if (k > 0)
+            text += QLatin1Char('\n');
+        text += m_zeilen[k].text;
+    }
+    return text;
+}
+
+QString Vetlonanzeige::zeilentext(int zeile) const
+{
+    return zeile >= 0 && zeile < m_zeilen.size() ? m_zeilen[zeile].text : QString();
+}
+
+QColor Vetlonanzeige::zeilenfarbe(int zeile) const
+{
+    if (zeile >= 0 && zeile < m_zeilen.size() && m_zeilen[zeile].farbe.isValid())
+        return m_zeilen[zeile].farbe;
+    return palette().color(QPalette::Text);
+}
+
+// ---- positions -----------------------------------------------------------------------------------
+
+void Vetlonanzeige::positionenBerechnen() const
+{
+    if (!m_anfaenge.isEmpty())
+        return;
+    m_anfaenge.resize(m_zeilen.size());
+    int p = 0;
+    for (int k = 0; k < m_zeilen.size(); ++k) {
+        m_anfaenge[k] = p;
+        p += int(m_zeilen[k].text.size()) + 1;
+    }
+}
+
+int Vetlonanzeige::position(Stelle s) const
+{
+    s = begrenzt(s);
+    positionenBerechnen();
+    return m_anfaenge[s.zeile] + s.spalte;
+}
+
+Vetlonanzeige::Stelle Vetlonanzeige::stelle(int position) const
+{
+    positionenBerechnen();
+    const auto nach = std::upper_bound(m_anfaenge.cbegin(), m_anfaenge.cend(), std::max(0, position));
+    const int zeile = int(nach - m_anfaenge.cbegin()) - 1;
+    return begrenzt({zeile, position - m_anfaenge[zeile]});
+}
+
+Vetlonanzeige::Stelle Vetlonanzeige::begrenzt(Stelle s) const
+{
+    s.zeile = std::clamp(s.zeile, 0, int(m_zeilen.size()) - 1);
+    s.spalte = std::clamp(s.spalte, 0, int(m_zeilen[s.zeile].text.size()));
+    return s;
+}
+
+// ---- caret and selection -------------------------------------------------------------------------
+
+void Vetlonanzeige::stellenSetzen(Stelle anker, Stelle caret)
+{
+    anker = begrenzt(anker);
+    caret = begrenzt(caret);
+    const bool warAuswahl = hatAuswahl();
+    const bool caretGeaendert = caret != m_caret;
+    const bool auswahlGeaendert = (anker != caret || warAuswahl)
+                                  && (std::min(anker, caret) != std::min(m_anker, m_caret)
+                                      || std::max(anker, caret) != std::max(m_anker, m_caret));
+    m_anker = anker;
+    m_caret = caret;
+    caretNeuStarten();
+    viewport()->update();
+    if (caretGeaendert)
+        emit cursorPositionChanged();
+    if (auswahlGeaendert)
+        emit selectionChanged();
+    if (warAuswahl != hatAuswahl())
+        emit copyAvailable(hatAuswahl());
+}
+
+void Vetlonanzeige::caretSetzen(Stelle stelle, bool auswahl)
+{
+    m_zielX = -1;
+    stellenSetzen(auswahl ? m_anker : stelle, stelle);
+}
+
+void Vetlonanzeige::auswahlSetzen(Stelle anker, Stelle caret)
+{
+    m_zielX = -1;
+    stellenSetzen(anker, caret);
+}
+
+QString Vetlonanzeige::ausgewaehlterText() const
+{
+    const Stelle von = std::min(m_anker, m_caret);
+    const Stelle bis = std::max(m_anker, m_caret);
+    if (von.zeile == bis.zeile)
+        return m_zeilen[von.zeile].text.mid(von.spalte, bis.spalte - von.spalte);
+    QString text = m_zeilen[von.zeile].text.mid(von.spalte);
+    for (int k = von.zeile + 1; k < bis.zeile; ++k)
+        text += QLatin1Char('\n') + m_zeilen[k].text;
+    text += QLatin1Char('\n') + m_zeilen[bis.zeile].text.left(bis.spalte);
+    return text;
+}
+
+void Vetlonanzeige::selectAll()
+{
+    m_zielX = -1;
+    const int letzte = int(m_zeilen.size()) - 1;
+    stellenSetzen({}, {letzte, int(m_zeilen[letzte].text.size())});
+}
+
+void Vetlonanzeige::copy() const
+{
+    if (hatAuswahl())
+        QApplication::clipboard()->setText(ausgewaehlterText());
+}
+
+Vetlonanzeige::Stelle Vetlonanzeige::wortGrenze(Stelle s, bool vorwaerts) const
+{
+    const QString& text = m_zeilen[s.zeile].text;
+    QTextBoundaryFinder f(QTextBoundaryFinder::Word, text);
+    f.setPosition(s.spalte);
+    const qsizetype p = vorwaerts ? f.toNextBoundary() : f.toPreviousBoundary();
+    s.spalte = p < 0 ? (vorwaerts ? int(text.size()) : 0) : int(p);
+    return s;
+}
+
+void Vetlonanzeige::caretNeuStarten()
+{
+    m_caretSichtbar = true;
+    const int blinken = QApplication::cursorFlashTime() / 2;
+    if (hasFocus() && blinken > 0)
+        m_blinken.start(blinken, this);
+    else
+        m_blinken.stop();
+}
+
+void Vetlonanzeige::setCursorWidth(int breite)
+{
+    if (breite == m_caretbreite)
+        return;
+    m_caretbreite = std::max(1, breite);
+    viewport()->update();
+}
+
+void Vetlonanzeige::setZeilenumbruch(bool an)
+{
+    if (an == m_umbruch)
+        return;
+    m_umbruch = an;
+    layoutVergessen();
+    m_teilzeile = 0;
+    bereicheAktualisieren();
+    ensureCursorVisible();
+    viewport()->update();
+}
+
+} // namespace vetlon
