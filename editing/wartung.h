@@ -15,7 +15,6 @@ namespace vetlon {
 class Auswertung;
 class Meldungen;
 class TC_FORM_Editor;
-class TC_FORM_Haupt;
 
 // Answer codes of the maintenance questions.
 enum Wartungsantwort { W_JA = 6, W_NEIN = 7, W_ABBRECHEN = 2, W_ALLE = 12, W_NEIN_ALLE = 13, W_JA_ALLE = 14 };
@@ -94,13 +93,5 @@ private:
     bool m_ersteAenderung = true;  // the next change of a run opens its undo step
     int m_top = -1000, m_left = -1000;  // the position the current question remembers
 };
-
-// The main window's commands on elapsed and deactivated lines, run in a hidden editor that saves
-// with backup when it closes; the view reloads when the file was written.
-void verstricheneImHintergrund(TC_FORM_Haupt& haupt, QObject* Sender, int V_IN_LoeschenFrist = 1);
-// The quiet deletion at program start, before the first evaluation; true when it wrote the file.
-bool verstricheneBeimStart(TC_FORM_Haupt& haupt, int V_IN_LoeschenFrist);
-void aktivierenImHintergrund(TC_FORM_Haupt& haupt);
-void wartungImHauptfensterVerbinden(TC_FORM_Haupt& haupt);
 
 } // namespace vetlon

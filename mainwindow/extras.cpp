@@ -13,7 +13,7 @@
 #include <QToolBar>
 
 #include "mainwindow/anzeigeoptionen.h"
-#include "mainwindow/eingabe.h"
+#include "dialogs/eingabe.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/info.h"
 #include "mainwindow/skins.h"
@@ -36,22 +36,6 @@ bool adresseOeffnen(const QString& adresse, const std::function<bool(const QUrl&
     if (!url.isValid() || !erlaubt || (schema != QLatin1String("mailto") && url.host().isEmpty()))
         return false;
     return oeffner && oeffner(url);
-}
-
-QString adresseImText(const QString& text)
-{
-    const QString klein = text.toLower();
-    int start = -1;
-    for (const char* praefix : {"http://", "https://", "www.", "ftp://"}) {
-        start = int(klein.indexOf(QLatin1String(praefix)));
-        if (start >= 0)
-            break;
-    }
-    if (start < 0)
-        return {};
-    const int blank = int(text.indexOf(QLatin1Char(' '), start + 1));
-    const int ende = blank >= 0 && blank <= start + 999 ? blank : int(text.size());
-    return text.mid(start, ende - start);
 }
 
 Extrasteuerung::Extrasteuerung(TC_FORM_Haupt& haupt) : QObject(&haupt), m_haupt(haupt)

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+#include "dialogs/internetadresse.h"
+
 class QAction;
 
 namespace vetlon {
@@ -22,11 +24,6 @@ extern const QString kKontaktEMail;  // the contact address
 // Opens a web or mail address with the desktop: only http, https, ftp and mailto addresses,
 // "www." gets "http://"; a local path or a command is never opened. False when refused or failed.
 bool adresseOeffnen(const QString& adresse, const std::function<bool(const QUrl&)>& oeffner);
-
-// The web address in an appointment text: from the first of "http://", "https://", "www.",
-// "ftp://" (in this order of preference, any letter case) up to the next blank or the end, in
-// the text's own letter case. Empty when there is none.
-QString adresseImText(const QString& text);
 
 // A font choice: the font and its colour ($BBGGRR or a system colour).
 struct Schriftwahl {

@@ -425,7 +425,7 @@ TEST_F(EditorFenster, EingabedialogBeginntWieDasEditormenue)
     e->C_PSBT_neu->click();
     EXPECT_EQ(gezeigt, 2);
     EXPECT_FALSE(datumZuerst);
-    TC_FORM_VEingabe::setzeAnzeigehaken(nullptr);
+    editordialogeBeantworten(nullptr);
     schliessen(e);
 }
 
@@ -523,11 +523,7 @@ TEST_F(EditorFenster, UrlDerCaretzeile)
     auto h = neuesFenster();
     TC_FORM_Editor* e = oeffnen(*h);
     ASSERT_TRUE(e);
-    QList<QUrl> geoeffnet;
-    h->extras->urlOeffnen = [&](const QUrl& u) {
-        geoeffnet << u;
-        return true;
-    };
+    QStringList& geoeffnet = desktop.geoeffnet;
     struct Fall {
         QString zeile;
         QString url;  // empty: nothing to open
@@ -553,7 +549,7 @@ TEST_F(EditorFenster, UrlDerCaretzeile)
                       QStringList({"In der aktuellen Zeile konnte keine Internetadresse gefunden werden."}));
         } else {
             ASSERT_EQ(geoeffnet.size(), 1);
-            EXPECT_EQ(geoeffnet[0], QUrl(f.url));
+            EXPECT_EQ(QUrl(geoeffnet[0]), QUrl(f.url));
             ASSERT_EQ(meldungen.boxen.size(), 1);
             EXPECT_TRUE(meldungen.boxen[0].text.startsWith(
                 QStringLiteral("Soll Vetlon folgende URL im Standardbrowser öffnen?\r\r")));

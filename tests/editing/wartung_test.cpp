@@ -10,6 +10,7 @@
 
 #include "editing/editor.h"
 #include "editing/wartung.h"
+#include "mainwindow/hintergrundwartung.h"
 #include "evaluation/auswertung.h"
 #include "evaluation/standarddatei.h"
 #include "evaluation/tabellen.h"
