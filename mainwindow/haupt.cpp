@@ -4,9 +4,8 @@
 #include "mainwindow/hintergrundwartung.h"
 #include "mainwindow/updatesuche.h"
 #include "dialogs/bildleiste.h"
-#include "mainwindow/erinnerungen.h"
 #include "mainwindow/sicherungen.h"
-#include "mainwindow/tray.h"
+#include "reminders/tray.h"
 
 #include <QAction>
 #include <QApplication>
@@ -404,8 +403,8 @@ void TC_FORM_Haupt::closeEvent(QCloseEvent* e)
         P_Timer();
         P_WriteIni(this, nullptr, QStringLiteral("Haupt"));
         P_WriteIni(nullptr, nullptr, QStringLiteral("Vetlonende"));
-        if (erinnerungen && erinnerungen->tray && erinnerungen->tray->symbol())
-            erinnerungen->tray->symbol()->hide();
+        if (tray && tray->symbol())
+            tray->symbol()->hide();
     }
     e->accept();
     // Closing the main window ends the program, also while it lies hidden in the tray, where

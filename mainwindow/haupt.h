@@ -371,8 +371,9 @@ public:
     class Biorhythmogramm* biorhythmogramm = nullptr;
     void bildleisteVerbinden();
 
-    // ---- reminders: alarm timer, alarm windows, alarm clock, tray ----
+    // ---- reminders: alarm timer, alarm windows, alarm clock, tray (haupt_erinnerungen.cpp) ----
     class Erinnerungen* erinnerungen = nullptr;
+    class Tray* tray = nullptr;
     void erinnerungenVerbinden();
     // display options, skins, Extras options and about box
     class Extrasteuerung* extras = nullptr;

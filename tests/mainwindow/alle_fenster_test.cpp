@@ -24,8 +24,8 @@
 
 #include "editing/editor.h"
 #include "editing/veingabe.h"
-#include "mainwindow/alarmfenster.h"
-#include "mainwindow/erinnerungen.h"
+#include "reminders/alarmfenster.h"
+#include "reminders/erinnerungen.h"
 #include "mainwindow/sicherungen.h"
 #include "support/fenstertest.h"
 #include "support/fensterpruefung.h"
@@ -152,7 +152,6 @@ TEST_F(AlleFenster, Alarmfenster)
 {
     h->V_BL_Weckerzustand = true;
     h->V_WD_Weckzeit = 10 * 60;
-    h->erinnerungen->zufall = [] { return 0; };
     h->erinnerungen->C_Timer_AlarmTimer();
     QCoreApplication::processEvents();
     ASSERT_FALSE(h->erinnerungen->alarmfenster().isEmpty());
@@ -201,7 +200,6 @@ TEST_F(AlleFenster, Bildschirmfotos)
     h->V_BL_Weckerzustand = true;
     h->V_WD_Weckzeit = 9 * 60 + 30;
     h->einstellungen.werte.V_ST_Wecknachricht = QStringLiteral("Zahnarzt um 10:15 Uhr, Unterlagen mitnehmen.");
-    h->erinnerungen->zufall = [] { return 0; };
     h->erinnerungen->C_Timer_AlarmTimer();
     QCoreApplication::processEvents();
     ASSERT_FALSE(h->erinnerungen->alarmfenster().isEmpty());

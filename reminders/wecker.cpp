@@ -1,5 +1,5 @@
 // The alarm clock dialog.
-#include "mainwindow/wecker.h"
+#include "reminders/wecker.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,9 +13,9 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-#include "mainwindow/erinnerungen.h"
-#include "mainwindow/haupt.h"
 #include "platform/meldungen.h"
+#include "platform/uhr.h"
+#include "reminders/erinnerungen.h"
 
 namespace vetlon {
 
@@ -143,10 +143,9 @@ void TC_FORM_Wecker::showEvent(QShowEvent* e)
 
 void TC_FORM_Wecker::FormShow()
 {
-    TC_FORM_Haupt& haupt = m_erinnerungen.haupt();
     uhrzeitAnzeigen();
-    haupt.P_ReadIni(nullptr, nullptr, QStringLiteral("Wecker"));
-    const Einstellungswerte& w = haupt.einstellungen.werte;
+    m_erinnerungen.einstellungen().P_ReadIni(nullptr, nullptr, QStringLiteral("Wecker"));
+    const Einstellungswerte& w = m_erinnerungen.werte();
     C_EDTX_Nachricht->setText(w.V_ST_Wecknachricht);
     m_intern = true;
     C_CMBX_WeckenIn->setEditText(w.V_ST_WeckenIn);
@@ -156,7 +155,7 @@ void TC_FORM_Wecker::FormShow()
         C_DTP_Weckzeit->setTime(minuteAlsZeit(w.V_WD_Weckzeit));
     } else {
         setWindowTitle(QStringLiteral("Wecker - deaktiviert"));
-        C_DTP_Weckzeit->setTime(haupt.uhr().jetzt().time());
+        C_DTP_Weckzeit->setTime(m_erinnerungen.uhr().jetzt().time());
         C_CMBX_WeckenInChange();
     }
     C_RDBT_Aktivieren->setChecked(true);
@@ -165,7 +164,7 @@ void TC_FORM_Wecker::FormShow()
 
 void TC_FORM_Wecker::uhrzeitAnzeigen()
 {
-    const QTime t = m_erinnerungen.haupt().uhr().jetzt().time();
+    const QTime t = m_erinnerungen.uhr().jetzt().time();
     // The locale's long time format, without a time-zone name, which a bare time does not have.
     QString format = QLocale::system().timeFormat(QLocale::LongFormat);
     format.remove(QLatin1Char('t'));
@@ -177,7 +176,7 @@ void TC_FORM_Wecker::C_CMBX_WeckenInChange()
     const QString text = C_CMBX_WeckenIn->currentText();
     if (text.isEmpty())
         return;
-    Meldungen& m = m_erinnerungen.haupt().meldungen();
+    Meldungen& m = m_erinnerungen.meldungen();
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
     if (!ok) {
@@ -192,8 +191,8 @@ void TC_FORM_Wecker::C_CMBX_WeckenInChange()
                  frage(QStringLiteral("Bitte geben sie mindestens 0 und maximal 1439 Minuten vor !"), Knoepfe::Ok));
         return;
     }
-    C_DTP_Weckzeit->setTime(m_erinnerungen.haupt().uhr().jetzt().addSecs(qint64(n) * 60).time());
-    m_erinnerungen.haupt().einstellungen.werte.V_ST_WeckenIn = text;
+    C_DTP_Weckzeit->setTime(m_erinnerungen.uhr().jetzt().addSecs(qint64(n) * 60).time());
+    m_erinnerungen.werte().V_ST_WeckenIn = text;
 }
 
 void TC_FORM_Wecker::resizeEvent(QResizeEvent* e)
@@ -208,9 +207,8 @@ void TC_FORM_Wecker::resizeEvent(QResizeEvent* e)
 
 bool TC_FORM_Wecker::C_PSBT_OkClick()
 {
-    TC_FORM_Haupt& haupt = m_erinnerungen.haupt();
-    Meldungen& meldungen = haupt.meldungen();
-    Einstellungswerte& w = haupt.einstellungen.werte;
+    Meldungen& meldungen = m_erinnerungen.meldungen();
+    Einstellungswerte& w = m_erinnerungen.werte();
     C_PSBT_Ok->setFocus();
 
     const QTime zeit = C_DTP_Weckzeit->time();
@@ -266,9 +264,9 @@ bool TC_FORM_Wecker::C_PSBT_OkClick()
         w.V_BL_Weckerzustand = C_RDBT_Aktivieren->isChecked();
         w.V_ST_Wecknachricht = C_EDTX_Nachricht->text();
         w.V_WD_Weckzeit = p;
-        haupt.P_WriteIni(nullptr, nullptr, QStringLiteral("Wecker"));
+        m_erinnerungen.einstellungen().P_WriteIni(nullptr, nullptr, QStringLiteral("Wecker"));
     }
-    m_erinnerungen.weckerTitelSetzen();
+    m_erinnerungen.host().weckerTitelZeigen();
     return true;
 }
 

@@ -8,8 +8,8 @@
 #include <QSystemTrayIcon>
 
 #include "editing/editor.h"
-#include "mainwindow/tray.h"
-#include "mainwindow/wecker.h"
+#include "reminders/tray.h"
+#include "reminders/wecker.h"
 #include "erinnerungen_testumgebung.h"
 
 namespace vetlon {
@@ -242,13 +242,13 @@ TEST_F(ErinnerungenTest, TickHaeltDenEinfuegebefehlDesSichtbarenEditorsAktuell)
 
 TEST_F(ErinnerungenTest, OhneInfobereichWirdGewoehnlichMinimiert)
 {
-    e->tray->verfuegbar = [] { return false; };
+    desktop.tray = false;
     h->show();   // reads the settings, so the option is ticked afterwards
     h->C_MItem_SystemTray->setChecked(true);
     h->setWindowState(Qt::WindowMinimized);
     EXPECT_EQ(boxen(), "Es gab Probleme beim Minimieren von Vetlon in den System Tray.");
     EXPECT_TRUE(h->isVisible());
-    EXPECT_FALSE(e->tray->imTray());
+    EXPECT_FALSE(h->tray->imTray());
 
     meldungen.boxen.clear();
     h->C_MItem_SystemTray->setChecked(false);
@@ -259,19 +259,19 @@ TEST_F(ErinnerungenTest, OhneInfobereichWirdGewoehnlichMinimiert)
 
 TEST_F(ErinnerungenTest, InDenInfobereichUndZurueck)
 {
-    e->tray->verfuegbar = [] { return true; };
+    desktop.tray = true;
     h->show();
     h->C_MItem_SystemTray->setChecked(true);
     h->setWindowState(Qt::WindowMinimized);
-    if (!e->tray->imTray())
+    if (!h->tray->imTray())
         GTEST_SKIP() << "the platform shows no tray icon";
     EXPECT_FALSE(h->isVisible());
-    EXPECT_EQ(e->tray->symbol()->toolTip(), anwendungstitel());
-    EXPECT_EQ(e->tray->symbol()->contextMenu(), h->C_PopupMenu_TrayIcon);
+    EXPECT_EQ(h->tray->symbol()->toolTip(), anwendungstitel());
+    EXPECT_EQ(h->tray->symbol()->contextMenu(), h->C_PopupMenu_TrayIcon);
     h->C_KMItem_Wiederherstellen->trigger();
     EXPECT_TRUE(h->isVisible());
     EXPECT_FALSE(h->isMinimized());
-    EXPECT_FALSE(e->tray->imTray());
+    EXPECT_FALSE(h->tray->imTray());
 }
 
 } // namespace

@@ -96,6 +96,15 @@ TEST_F(AlarmfensterTest, AussehenNachDenOptionen)
               h->C_RE_VetlonAnzeige->palette().color(QPalette::Text));
 }
 
+TEST_F(AlarmfensterTest, PlatzAusArbeitsbereichUndZufallDesDesktops)
+{
+    desktop.bereich = QRect(100, 40, 900, 760);
+    desktop.zufallszahlen = {30, 98};
+    TC_FORM_Alarm* f = termin();
+    const QSize g = f->frameGeometry().size();
+    EXPECT_EQ(f->frameGeometry().topLeft(), QPoint(100 + (900 - g.width()) / 2 + 30, (760 - g.height()) / 2 + 98));
+}
+
 TEST_F(AlarmfensterTest, UngueltigeMinutenWerdenAbgewiesen)
 {
     struct Fall {
@@ -204,17 +213,42 @@ TEST_F(AlarmfensterTest, Internetadresse)
     f = termin(QStringLiteral("Termin unter HTTPS://Praxis.DE/Termin bestätigen"));
     meldungen.antworten = {IDNO, IDYES};
     f->C_PSBT_URLClick();
-    EXPECT_TRUE(geoeffnet.isEmpty());
+    EXPECT_TRUE(desktop.geoeffnet.isEmpty());
     f->C_PSBT_URLClick();
-    EXPECT_EQ(geoeffnet, QStringList{QStringLiteral("HTTPS://Praxis.DE/Termin")});
+    EXPECT_EQ(desktop.geoeffnet, QStringList{QStringLiteral("https://praxis.de/Termin")});
     EXPECT_EQ(boxen(), "Soll Vetlon folgende URL im Standardbrowser öffnen?\r\rHTTPS://Praxis.DE/Termin\n"
                        "Soll Vetlon folgende URL im Standardbrowser öffnen?\r\rHTTPS://Praxis.DE/Termin");
 
     h->C_MItem_URLabfrage->setChecked(false);
     meldungen.boxen.clear();
     f->C_PSBT_URLClick();
-    EXPECT_EQ(geoeffnet.size(), 2);
+    EXPECT_EQ(desktop.geoeffnet.size(), 2);
     EXPECT_TRUE(meldungen.boxen.isEmpty());
+}
+
+// The alarm text comes from the appointment file: only web and ftp addresses reach the desktop,
+// never a local path or a file address.
+TEST_F(AlarmfensterTest, NurInternetadressenWerdenGeoeffnet)
+{
+    struct Fall {
+        const char* text;
+        const char* geoeffnet;  // "" for nothing
+        const char* meldung;
+    } faelle[] = {
+        {"Siehe www.Praxis.de/Termin", "http://www.praxis.de/Termin", ""},
+        {"Akte http:///home/anna/.bashrc", "", ""},
+        {"Liste ftp://", "", ""},
+        {"Akte file:///etc/passwd", "", "In der Alarmmeldung von Vetlon konnte keine Internetadresse gefunden werden."},
+        {"Akte /usr/bin/xterm", "", "In der Alarmmeldung von Vetlon konnte keine Internetadresse gefunden werden."},
+    };
+    h->C_MItem_URLabfrage->setChecked(false);
+    for (const Fall& fall : faelle) {
+        desktop.geoeffnet.clear();
+        meldungen.boxen.clear();
+        termin(QString::fromUtf8(fall.text))->C_PSBT_URLClick();
+        EXPECT_EQ(desktop.geoeffnet.join(u'|').toStdString(), fall.geoeffnet) << fall.text;
+        EXPECT_EQ(boxen(), fall.meldung) << fall.text;
+    }
 }
 
 TEST_F(AlarmfensterTest, EscSchliesstNurSeinFenster)

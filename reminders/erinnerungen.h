@@ -3,19 +3,22 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <optional>
 
 #include "evaluation/auswertung.h"
+#include "reminders/erinnerungen_host.h"
+#include "settings/einstellungen.h"
 
 class QDateTime;
 
 namespace vetlon {
 
-class TC_FORM_Haupt;
+class Desktop;
+class Meldungen;
+class Uhr;
 class TC_FORM_Alarm;
 class TC_FORM_Wecker;
-class Tray;
 
 // The minute mark of an alarm that has fired, and of a free reminder slot.
 constexpr int kAlarmErledigt = 1441;
@@ -32,26 +35,28 @@ std::uint32_t bgrAus(const QColor& farbe);
 QColor farbeAusBgr(std::uint32_t bgr);
 
 // Everything that pops up at a minute of the day: the alarm timer's tick, the alarm windows,
-// the reminders and the alarm clock. Owned by the main window.
+// the reminders and the alarm clock. Owned by the main window, which drives the tick and the
+// alarm clock command and is reached only through `host`.
 class Erinnerungen : public QObject {
     Q_OBJECT
 public:
-    explicit Erinnerungen(TC_FORM_Haupt& haupt);
+    Erinnerungen(std::unique_ptr<ErinnerungenHost> host, Auswertung& auswertung, Einstellungsspeicher& einstellungen,
+                 Meldungen& meldungen, const Uhr& uhr, Desktop& desktop, QObject* parent);
     ~Erinnerungen() override;
 
-    TC_FORM_Haupt& haupt() const { return m_haupt; }
+    ErinnerungenHost& host() const { return *m_host; }
+    Einstellungsspeicher& einstellungen() const { return m_einstellungen; }
+    // The alarm clock's state and the minute boxes' texts live among the settings.
+    Einstellungswerte& werte() const { return m_einstellungen.werte; }
+    Meldungen& meldungen() const { return m_meldungen; }
+    const Uhr& uhr() const { return m_uhr; }
+    Desktop& desktop() const { return m_desktop; }
 
     // Reminders live only in memory; free slots are reused, the list never shrinks.
     V_RD_Alarmliste V_RD_Erinnerungen;
     // The alarm window created last, and the alarm clock dialog while it is open.
     QPointer<TC_FORM_Alarm> C_FORM_Alarm;
     QPointer<TC_FORM_Wecker> C_FORM_Wecker;
-    Tray* tray = nullptr;
-
-    // Opens a web address; tests replace it.
-    std::function<void(const QString&)> urlOeffnen;
-    // The random offset of a new alarm window, 0..98; tests replace it.
-    std::function<int()> zufall;
 
     // The one-second tick of C_Timer_Alarm.
     void C_Timer_AlarmTimer();
@@ -62,19 +67,19 @@ public:
     TC_FORM_Alarm* alarmAusloesen(const QString& titel, const QString& text, std::optional<std::uint32_t> farbe);
     // Takes the first free reminder slot (or a new one); returns its index.
     int erinnerungAnlegen(int zeit, const QString& meldung, std::uint32_t farbe);
-    // The main window's caption for the current alarm clock state.
-    void weckerTitelSetzen();
     int jetztMinute() const;
-    bool option(const char* name) const;
     // Every alarm window that still exists.
     QList<TC_FORM_Alarm*> alarmfenster() const;
 
 private:
     void tageswechsel();
-    // Once per tick: the visible editor's caret state, else the wide caret of the display.
-    void caretPflegen();
     void nachholen();
-    TC_FORM_Haupt& m_haupt;
+    std::unique_ptr<ErinnerungenHost> m_host;
+    Auswertung& m_auswertung;
+    Einstellungsspeicher& m_einstellungen;
+    Meldungen& m_meldungen;
+    const Uhr& m_uhr;
+    Desktop& m_desktop;
     QList<QPointer<TC_FORM_Alarm>> m_fenster;
 };
 

@@ -1,22 +1,32 @@
 #pragma once
 #include <QObject>
-#include <functional>
+#include <QString>
 
+class QAction;
+class QMenu;
 class QSystemTrayIcon;
+class QWidget;
 
 namespace vetlon {
 
-class TC_FORM_Haupt;
+class Desktop;
+class Meldungen;
+
+// The main window's parts the tray works with.
+struct Trayteile {
+    QWidget* fenster = nullptr;           // the window that goes into the tray
+    QMenu* menue = nullptr;               // the icon's popup menu
+    QAction* wiederherstellen = nullptr;  // its "Wiederherstellen"
+    QAction* systemTray = nullptr;        // the check mark "Minimieren in System Tray"
+    QString tipp;                         // the icon's tip
+};
 
 // The minimised program as an icon in the notification area, when "Minimieren in System Tray"
 // is ticked. Where the desktop has no notification area the program minimises as usual.
 class Tray : public QObject {
     Q_OBJECT
 public:
-    Tray(TC_FORM_Haupt& haupt, QObject* parent);
-
-    // Whether the desktop offers a notification area; tests replace it.
-    std::function<bool()> verfuegbar;
+    Tray(const Trayteile& teile, Meldungen& meldungen, Desktop& desktop, QObject* parent);
 
     // The icon in, the main window out; false (after a message) when that failed.
     bool TaskBarAddIcon();
@@ -30,7 +40,9 @@ protected:
 
 private:
     void ApplicationEvents1Minimize();
-    TC_FORM_Haupt& m_haupt;
+    Trayteile m_teile;
+    Meldungen& m_meldungen;
+    Desktop& m_desktop;
     QSystemTrayIcon* m_symbol = nullptr;
     bool m_intern = false;
 };

@@ -7,11 +7,11 @@
 #include <QTimer>
 #include <memory>
 
-#include "mainwindow/alarmfenster.h"
-#include "mainwindow/erinnerungen.h"
+#include "reminders/alarmfenster.h"
+#include "reminders/erinnerungen.h"
 #include "mainwindow/haupt.h"
-#include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
+#include "support/skriptmeldungen.h"
 
 namespace vetlon {
 
@@ -25,8 +25,6 @@ protected:
         h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
         h->C_Timer_Alarm->stop();
         e = h->erinnerungen;
-        e->zufall = [] { return 0; };
-        e->urlOeffnen = [this](const QString& a) { geoeffnet << a; };
     }
     void TearDown() override { h.reset(); }
 
@@ -87,7 +85,6 @@ protected:
     FesteUhr uhr;
     std::unique_ptr<TC_FORM_Haupt> h;
     Erinnerungen* e = nullptr;
-    QStringList geoeffnet;
 };
 
 } // namespace vetlon

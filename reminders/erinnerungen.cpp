@@ -1,27 +1,17 @@
 // The alarm timer: day change, catching up, the alarm clock, today's alarms and reminders.
-#include "mainwindow/erinnerungen.h"
+#include "reminders/erinnerungen.h"
 
-#include <QAction>
-#include <utility>
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QPlainTextEdit>
-#include <QDesktopServices>
-#include <QLabel>
-#include <QLocale>
-#include <QRandomGenerator>
-#include <QTimer>
-#include <QUrl>
+#include <utility>
 
-#include "editing/editor.h"
 #include "evaluation/tagnummer.h"
-#include "mainwindow/alarmfenster.h"
-#include "dialogs/dialograhmen.h"
-#include "mainwindow/haupt.h"
-#include "mainwindow/tray.h"
-#include "mainwindow/wecker.h"
+#include "platform/gui/desktop.h"
 #include "platform/meldungen.h"
+#include "platform/uhr.h"
+#include "reminders/alarmfenster.h"
+#include "reminders/wecker.h"
 
 namespace vetlon {
 
@@ -41,18 +31,18 @@ std::uint32_t bgrAus(const QColor& farbe)
 
 QColor farbeAusBgr(std::uint32_t bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 
-void TC_FORM_Haupt::erinnerungenVerbinden() { erinnerungen = new Erinnerungen(*this); }
-
-Erinnerungen::Erinnerungen(TC_FORM_Haupt& haupt) : QObject(&haupt), m_haupt(haupt)
+Erinnerungen::Erinnerungen(std::unique_ptr<ErinnerungenHost> host, Auswertung& auswertung,
+                           Einstellungsspeicher& einstellungen, Meldungen& meldungen, const Uhr& uhr, Desktop& desktop,
+                           QObject* parent)
+    : QObject(parent),
+      m_host(std::move(host)),
+      m_auswertung(auswertung),
+      m_einstellungen(einstellungen),
+      m_meldungen(meldungen),
+      m_uhr(uhr),
+      m_desktop(desktop)
 {
     setObjectName(QStringLiteral("erinnerungen"));
-    urlOeffnen = [](const QString& adresse) { QDesktopServices::openUrl(QUrl::fromUserInput(adresse)); };
-    zufall = [] { return int(QRandomGenerator::global()->bounded(99)); };
-    tray = new Tray(haupt, this);
-
-    connect(haupt.C_Timer_Alarm, &QTimer::timeout, this, &Erinnerungen::C_Timer_AlarmTimer);
-    connect(haupt.C_MItem_Wecker, &QAction::triggered, this, &Erinnerungen::C_MItem_WeckerClick);
-    connect(haupt.C_TBu_Wecker, &QAction::triggered, this, &Erinnerungen::C_MItem_WeckerClick);
 }
 
 Erinnerungen::~Erinnerungen()
@@ -62,13 +52,7 @@ Erinnerungen::~Erinnerungen()
         delete f.data();
 }
 
-int Erinnerungen::jetztMinute() const { return minuteDesTages(m_haupt.uhr().jetzt()); }
-
-bool Erinnerungen::option(const char* name) const
-{
-    const auto* a = m_haupt.findChild<QAction*>(QLatin1String(name));
-    return a && a->isChecked();
-}
+int Erinnerungen::jetztMinute() const { return minuteDesTages(m_uhr.jetzt()); }
 
 QList<TC_FORM_Alarm*> Erinnerungen::alarmfenster() const
 {
@@ -79,27 +63,22 @@ QList<TC_FORM_Alarm*> Erinnerungen::alarmfenster() const
     return da;
 }
 
-void Erinnerungen::weckerTitelSetzen() { m_haupt.setWindowTitle(weckerTitel(m_haupt.V_BL_Weckerzustand, m_haupt.V_WD_Weckzeit)); }
-
 void Erinnerungen::tageswechsel()
 {
-    Auswertung& a = m_haupt.engine();
-    const int heute = a.heute();
-    m_haupt.V_IN_Timertag = heute;
+    Auswertung& a = m_auswertung;
+    werte().V_IN_Timertag = a.heute();
     a.V_BL_neuerTag = true;
     a.V_WD_letzteMinute = 0;
-    // The "today" command: stops the countdown, evaluation date and calendar to today, and a
-    // display run that collects today's alarms.
-    m_haupt.C_MItem_RechnerdatumClick(nullptr);
+    m_host->heuteAuswerten();
 }
 
 void Erinnerungen::nachholen()
 {
-    Auswertung& a = m_haupt.engine();
+    Auswertung& a = m_auswertung;
     // Without a loaded file there is nothing to collect.
     if (!a.V_BL_DateiGeladen)
         return;
-    m_haupt.optionenUebernehmen();
+    m_host->optionenUebernehmen();
     const int datum = a.V_IN_Auswertungsdatum;
     a.V_BL_Alarmmodus = true;
     a.V_IN_Auswertungsdatum = a.heute();
@@ -110,15 +89,16 @@ void Erinnerungen::nachholen()
 
 void Erinnerungen::C_Timer_AlarmTimer()
 {
-    Auswertung& a = m_haupt.engine();
-    const QDateTime jetztZeit = m_haupt.uhr().jetzt();
+    Auswertung& a = m_auswertung;
+    Einstellungswerte& w = werte();
+    const QDateTime jetztZeit = m_uhr.jetzt();
     const int jetzt = minuteDesTages(jetztZeit);
     const int heute = tagAusDatum(jetztZeit.date());
-    const bool nachholenAn = option("C_MItem_AlarmNachholen");
+    const bool nachholenAn = m_host->option(Alarmoption::Nachholen);
 
     // 1. day change or catching up, never inside a running evaluation
     if (!a.V_BL_Auswertung) {
-        if (m_haupt.V_IN_Timertag < heute)
+        if (w.V_IN_Timertag < heute)
             tageswechsel();
         else if (jetzt - a.V_WD_letzteMinute > 1 && nachholenAn)
             nachholen();
@@ -129,24 +109,24 @@ void Erinnerungen::C_Timer_AlarmTimer()
         C_FORM_Wecker->uhrzeitAnzeigen();
 
     // 3. the alarm clock
-    if (m_haupt.V_BL_Weckerzustand) {
-        if (m_haupt.windowTitle().size() <= 27)
-            weckerTitelSetzen();
+    if (w.V_BL_Weckerzustand) {
+        // A longer caption is the countdown's, which shows the alarm clock itself.
+        if (m_host->hauptfenster().windowTitle().size() <= 27)
+            m_host->weckerTitelZeigen();
         QString praefix;
-        if (alarmVerpasst(m_haupt.V_WD_Weckzeit, jetzt, a.V_WD_letzteMinute, a.V_BL_neuerTag, nachholenAn)) {
-            if (!m_haupt.einstellungen.werte.V_ST_Wecknachricht.startsWith(QStringLiteral("Verpasst: ")))
+        if (alarmVerpasst(w.V_WD_Weckzeit, jetzt, a.V_WD_letzteMinute, a.V_BL_neuerTag, nachholenAn)) {
+            if (!w.V_ST_Wecknachricht.startsWith(QStringLiteral("Verpasst: ")))
                 praefix = QStringLiteral("Verpasst: ");
-            m_haupt.V_WD_Weckzeit = jetzt;
+            w.V_WD_Weckzeit = jetzt;
         }
-        if (m_haupt.V_WD_Weckzeit == jetzt) {
+        if (w.V_WD_Weckzeit == jetzt) {
             // Disarmed before the window exists, so a tick nested in a message cannot fire it twice.
-            m_haupt.V_BL_Weckerzustand = false;
-            alarmAusloesen(QStringLiteral("> > Vetlon - Wecker < <"),
-                           praefix + m_haupt.einstellungen.werte.V_ST_Wecknachricht, std::nullopt);
+            w.V_BL_Weckerzustand = false;
+            alarmAusloesen(QStringLiteral("> > Vetlon - Wecker < <"), praefix + w.V_ST_Wecknachricht, std::nullopt);
             if (C_FORM_Wecker)
                 C_FORM_Wecker->setWindowTitle(QStringLiteral("Wecker - deaktiviert"));
-            m_haupt.setWindowTitle(QStringLiteral("Vetlon"));
-            m_haupt.P_WriteIni(nullptr, nullptr, QStringLiteral("Wecker"));
+            m_host->weckerTitelZeigen();
+            m_einstellungen.P_WriteIni(nullptr, nullptr, QStringLiteral("Wecker"));
         }
     }
 
@@ -177,7 +157,7 @@ void Erinnerungen::C_Timer_AlarmTimer()
     }
 
     // 6. caret upkeep
-    caretPflegen();
+    m_host->caretPflegen();
 
     // 7. the minute counts as seen
     if (!a.V_BL_Auswertung) {
@@ -186,35 +166,25 @@ void Erinnerungen::C_Timer_AlarmTimer()
     }
 }
 
-void Erinnerungen::caretPflegen()
-{
-    // The visible editor keeps its own caret and its paste command up to date with the
-    // clipboard, which other programs may change at any time.
-    if (m_haupt.vetloneditor && m_haupt.vetloneditor->isVisible())
-        m_haupt.vetloneditor->P_CursorPos(false);
-    else if (option("C_MItem_Cursor"))
-        m_haupt.P_Caret();
-}
-
 TC_FORM_Alarm* Erinnerungen::alarmAusloesen(const QString& titel, const QString& text,
                                             std::optional<std::uint32_t> farbe)
 {
-    m_haupt.meldungen().ton(Ton::Warnung);
+    m_meldungen.ton(Ton::Warnung);
     auto* fenster = new TC_FORM_Alarm(*this);
     m_fenster.removeAll(nullptr);
     m_fenster << fenster;
     C_FORM_Alarm = fenster;
     fenster->setzeText(text);
     fenster->setWindowTitle(titel);
-    fenster->C_CMBX_Erinnern->setEditText(m_haupt.einstellungen.werte.V_ST_ErinnernIn);
+    fenster->C_CMBX_Erinnern->setEditText(werte().V_ST_ErinnernIn);
 
-    if (option("C_MItem_Dialogfenster")) {
-        const QWidget* anzeige = m_haupt.C_RE_VetlonAnzeige;
+    if (m_host->option(Alarmoption::Dialogfenster)) {
+        const QWidget& anzeige = m_host->anzeige();
         QPalette p = fenster->C_RE_Alarm->palette();
-        p.setColor(QPalette::Base, anzeige->palette().color(QPalette::Base));
-        p.setColor(QPalette::Text, farbe ? farbeAusBgr(*farbe) : anzeige->palette().color(QPalette::Text));
+        p.setColor(QPalette::Base, anzeige.palette().color(QPalette::Base));
+        p.setColor(QPalette::Text, farbe ? farbeAusBgr(*farbe) : anzeige.palette().color(QPalette::Text));
         fenster->C_RE_Alarm->setPalette(p);
-        fenster->C_RE_Alarm->setFont(anzeige->font());
+        fenster->C_RE_Alarm->setFont(anzeige.font());
     } else {
         QPalette p = fenster->C_RE_Alarm->palette();
         p.setColor(QPalette::Base, QPalette().color(QPalette::Base));
@@ -226,18 +196,18 @@ TC_FORM_Alarm* Erinnerungen::alarmAusloesen(const QString& titel, const QString&
         fenster->C_RE_Alarm->setFont(f);
     }
 
-    if (option("C_MItem_Mindestgroesse"))
+    if (m_host->option(Alarmoption::Mindestgroesse))
         fenster->setMinimumSize(328, 115);
     else
         fenster->setMinimumSize(0, 0);
 
-    const bool dauerhaft = option("C_MItem_Alarmvordergrund");
+    const bool dauerhaft = m_host->option(Alarmoption::Vordergrund);
     if (dauerhaft)
         fenster->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     fenster->show();
     // So that a later start does not catch this alarm up again.
-    m_haupt.P_WriteIni(nullptr, nullptr, QStringLiteral("Vetlonende"));
-    if (option("C_MItem_AlarmvordergrundAusgabe")) {
+    m_einstellungen.P_WriteIni(nullptr, nullptr, QStringLiteral("Vetlonende"));
+    if (m_host->option(Alarmoption::VordergrundAusgabe)) {
         fenster->raise();
         fenster->activateWindow();
     }
@@ -263,8 +233,8 @@ int Erinnerungen::erinnerungAnlegen(int zeit, const QString& meldung, std::uint3
 
 void Erinnerungen::C_MItem_WeckerClick()
 {
-    m_haupt.P_Timer();
-    auto dialog = std::make_unique<TC_FORM_Wecker>(*this, &m_haupt);
+    m_host->countdownAnhalten();
+    auto dialog = std::make_unique<TC_FORM_Wecker>(*this, &m_host->hauptfenster());
     C_FORM_Wecker = dialog.get();
     dialog->exec();
     C_FORM_Wecker = nullptr;

@@ -1,5 +1,5 @@
 // The notification-area icon of the minimised program.
-#include "mainwindow/tray.h"
+#include "reminders/tray.h"
 
 #include <QAction>
 #include <QApplication>
@@ -7,45 +7,43 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-#include "mainwindow/haupt.h"
+#include "platform/gui/desktop.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
 
-Tray::Tray(TC_FORM_Haupt& haupt, QObject* parent) : QObject(parent), m_haupt(haupt)
+Tray::Tray(const Trayteile& teile, Meldungen& meldungen, Desktop& desktop, QObject* parent)
+    : QObject(parent), m_teile(teile), m_meldungen(meldungen), m_desktop(desktop)
 {
-    verfuegbar = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
-    m_haupt.installEventFilter(this);
-    if (m_haupt.C_KMItem_Wiederherstellen) {
-        m_haupt.C_PopupMenu_TrayIcon->setDefaultAction(m_haupt.C_KMItem_Wiederherstellen);
-        connect(m_haupt.C_KMItem_Wiederherstellen, &QAction::triggered, this, &Tray::TaskBarRemoveIcon);
-    }
+    m_teile.fenster->installEventFilter(this);
+    m_teile.menue->setDefaultAction(m_teile.wiederherstellen);
+    connect(m_teile.wiederherstellen, &QAction::triggered, this, &Tray::TaskBarRemoveIcon);
 }
 
 bool Tray::imTray() const { return m_symbol && m_symbol->isVisible(); }
 
 bool Tray::eventFilter(QObject* obj, QEvent* e)
 {
-    if (obj == &m_haupt && e->type() == QEvent::WindowStateChange && !m_intern && m_haupt.isMinimized())
+    if (obj == m_teile.fenster && e->type() == QEvent::WindowStateChange && !m_intern
+        && m_teile.fenster->isMinimized())
         ApplicationEvents1Minimize();
     return QObject::eventFilter(obj, e);
 }
 
 void Tray::ApplicationEvents1Minimize()
 {
-    const auto* a = m_haupt.findChild<QAction*>(QStringLiteral("C_MItem_SystemTray"));
-    if (a && a->isChecked())
+    if (m_teile.systemTray->isChecked())
         TaskBarAddIcon();
 }
 
 bool Tray::TaskBarAddIcon()
 {
-    bool ok = verfuegbar();
+    bool ok = m_desktop.trayVerfuegbar();
     if (ok) {
         if (!m_symbol) {
             m_symbol = new QSystemTrayIcon(this);
             m_symbol->setObjectName(QStringLiteral("trayicon"));
-            m_symbol->setContextMenu(m_haupt.C_PopupMenu_TrayIcon);
+            m_symbol->setContextMenu(m_teile.menue);
             connect(m_symbol, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason grund) {
                 if (grund == QSystemTrayIcon::Trigger)
                     TaskBarRemoveIcon();
@@ -53,9 +51,9 @@ bool Tray::TaskBarAddIcon()
         }
         QIcon icon = QApplication::windowIcon();
         if (icon.isNull())
-            icon = m_haupt.windowIcon();
+            icon = m_teile.fenster->windowIcon();
         m_symbol->setIcon(icon);
-        m_symbol->setToolTip(anwendungstitel());
+        m_symbol->setToolTip(m_teile.tipp);
         m_symbol->show();
         ok = m_symbol->isVisible();
     }
@@ -63,13 +61,13 @@ bool Tray::TaskBarAddIcon()
         Box box;
         box.art = Boxart::Information;
         box.text = QStringLiteral("Es gab Probleme beim Minimieren von Vetlon in den System Tray.");
-        m_haupt.meldungen().melden(Ton::Information, box);
+        m_meldungen.melden(Ton::Information, box);
         // The window stays minimised the ordinary way.
         return false;
     }
     // Hiding the window removes its taskbar button.
     m_intern = true;
-    m_haupt.hide();
+    m_teile.fenster->hide();
     m_intern = false;
     return true;
 }
@@ -79,9 +77,9 @@ void Tray::TaskBarRemoveIcon()
     if (m_symbol)
         m_symbol->hide();
     m_intern = true;
-    m_haupt.showNormal();
-    m_haupt.raise();
-    m_haupt.activateWindow();
+    m_teile.fenster->showNormal();
+    m_teile.fenster->raise();
+    m_teile.fenster->activateWindow();
     m_intern = false;
 }
 

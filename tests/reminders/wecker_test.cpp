@@ -5,7 +5,7 @@
 #include <QRadioButton>
 #include <QTimeEdit>
 
-#include "mainwindow/wecker.h"
+#include "reminders/wecker.h"
 #include "erinnerungen_testumgebung.h"
 
 namespace vetlon {

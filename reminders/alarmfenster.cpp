@@ -1,24 +1,22 @@
 // The alarm window: text, snooze into a reminder or the alarm clock, web address.
-#include "mainwindow/alarmfenster.h"
+#include "reminders/alarmfenster.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "mainwindow/erinnerungen.h"
-#include "mainwindow/haupt.h"
+#include "platform/gui/desktop.h"
 #include "platform/meldungen.h"
+#include "reminders/erinnerungen.h"
 
 namespace vetlon {
 
@@ -161,11 +159,10 @@ void TC_FORM_Alarm::showEvent(QShowEvent* e)
     if (m_platziert || e->spontaneous())
         return;
     m_platziert = true;
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect bereich = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int dx = m_erinnerungen.zufall();
-    const int dy = m_erinnerungen.zufall();
-    const QRect r = alarmPlatzierung(bereich, frameGeometry().size(), dx, dy);
+    Desktop& desktop = m_erinnerungen.desktop();
+    const int dx = desktop.zufall(99);
+    const int dy = desktop.zufall(99);
+    const QRect r = alarmPlatzierung(desktop.arbeitsbereich(), frameGeometry().size(), dx, dy);
     move(r.topLeft());
     if (r.size() != frameGeometry().size())
         resize(size() - (frameGeometry().size() - r.size()));
@@ -183,7 +180,7 @@ void TC_FORM_Alarm::C_PSBT_okClick() { close(); }
 
 void TC_FORM_Alarm::minutenFehler(const QString& text)
 {
-    Meldungen& m = m_erinnerungen.haupt().meldungen();
+    Meldungen& m = m_erinnerungen.meldungen();
     Box box;
     box.art = Boxart::Warnung;
     box.text = text;
@@ -194,8 +191,8 @@ void TC_FORM_Alarm::minutenFehler(const QString& text)
 
 bool TC_FORM_Alarm::C_PSBT_ErinnernClick()
 {
-    TC_FORM_Haupt& haupt = m_erinnerungen.haupt();
-    Meldungen& meldungen = haupt.meldungen();
+    Meldungen& meldungen = m_erinnerungen.meldungen();
+    Einstellungswerte& w = m_erinnerungen.werte();
     for (;;) {
         const QString eingabe = C_CMBX_Erinnern->currentText();
         bool ok = false;
@@ -214,7 +211,7 @@ bool TC_FORM_Alarm::C_PSBT_ErinnernClick()
             t -= 1440;
 
         if (C_CHBX_Wecker->isChecked()) {
-            if (haupt.V_BL_Weckerzustand) {
+            if (w.V_BL_Weckerzustand) {
                 Box frage;
                 frage.art = Boxart::Warnung;
                 frage.knoepfe = Knoepfe::JaNeinOk;
@@ -249,18 +246,18 @@ bool TC_FORM_Alarm::C_PSBT_ErinnernClick()
                 }
                 nachricht = ganz.left(cr);
             }
-            haupt.einstellungen.werte.V_ST_Wecknachricht = nachricht;
-            haupt.V_WD_Weckzeit = t;
-            haupt.V_BL_Weckerzustand = true;
-            haupt.P_WriteIni(nullptr, nullptr, QStringLiteral("Wecker"));
-            m_erinnerungen.weckerTitelSetzen();
+            w.V_ST_Wecknachricht = nachricht;
+            w.V_WD_Weckzeit = t;
+            w.V_BL_Weckerzustand = true;
+            m_erinnerungen.einstellungen().P_WriteIni(nullptr, nullptr, QStringLiteral("Wecker"));
+            m_erinnerungen.host().weckerTitelZeigen();
         } else {
             m_erinnerungen.erinnerungAnlegen(t, text(), bgrAus(C_RE_Alarm->palette().color(QPalette::Text)));
         }
 
-        if (eingabe != haupt.einstellungen.werte.V_ST_ErinnernIn) {
-            haupt.einstellungen.werte.V_ST_ErinnernIn = eingabe;
-            haupt.P_WriteIni(nullptr, nullptr, QStringLiteral("Alarm"));
+        if (eingabe != w.V_ST_ErinnernIn) {
+            w.V_ST_ErinnernIn = eingabe;
+            m_erinnerungen.einstellungen().P_WriteIni(nullptr, nullptr, QStringLiteral("Alarm"));
         }
         close();
         return true;
@@ -269,8 +266,7 @@ bool TC_FORM_Alarm::C_PSBT_ErinnernClick()
 
 void TC_FORM_Alarm::C_PSBT_URLClick()
 {
-    TC_FORM_Haupt& haupt = m_erinnerungen.haupt();
-    Meldungen& meldungen = haupt.meldungen();
+    Meldungen& meldungen = m_erinnerungen.meldungen();
     const QString adresse = ersteInternetadresse(text());
     if (adresse.isEmpty()) {
         Box box;
@@ -283,7 +279,7 @@ void TC_FORM_Alarm::C_PSBT_URLClick()
         meldungen.melden(Ton::Warnung, box);
         return;
     }
-    if (m_erinnerungen.option("C_MItem_URLabfrage")) {
+    if (m_erinnerungen.host().option(Alarmoption::UrlAbfrage)) {
         Box frage;
         frage.art = Boxart::Bestaetigung;
         frage.knoepfe = Knoepfe::JaNein;
@@ -291,7 +287,8 @@ void TC_FORM_Alarm::C_PSBT_URLClick()
         if (meldungen.melden(Ton::Warnung, frage) != IDYES)
             return;
     }
-    m_erinnerungen.urlOeffnen(adresse);
+    // Only web and ftp addresses: the text may come from the appointment file.
+    m_erinnerungen.desktop().adresseOeffnen(adresse);
 }
 
 } // namespace vetlon
