@@ -262,34 +262,33 @@ Wartung::Wartung(TC_FORM_Editor& editor, Auswertung& engine, Meldungen& meldunge
             connect(a, &QAction::triggered, this, [this, a] { C_MItem_VerstricheneClick(a); });
     for (QAction* a : {C_MItem_Aktivieren, C_KMItem_Aktivieren})
         connect(a, &QAction::triggered, this, [this] { C_MItem_AktivierenClick(); });
+}
 
-    // The platform's question box with its own buttons; it comes up where the user last moved
-    // it during the same run.
-    frage = [this](const QString& text, const std::vector<std::pair<QString, int>>& knoepfe) {
-        QMessageBox mb(QMessageBox::Question, boxTitel(Boxart::Bestaetigung), QString(text).replace(u'\r', u'\n'),
-                       QMessageBox::NoButton, m_editor.isVisible() ? &m_editor : QApplication::activeWindow());
-        mb.setTextFormat(Qt::PlainText);  // the text quotes appointment lines
-        std::vector<QPushButton*> qk;
-        for (const auto& k : knoepfe)
-            qk.push_back(mb.addButton(k.first, k.second == W_ABBRECHEN ? QMessageBox::RejectRole
-                                                                        : QMessageBox::AcceptRole));
-        const bool gemerkt = m_top != -1000;
-        if (gemerkt)
-            mb.move(m_left, m_top);
-        mb.show();
-        const QPoint start = mb.pos();
-        mb.exec();
-        if (gemerkt || mb.pos() != start) {
-            m_top = mb.pos().y();
-            m_left = mb.pos().x();
-        } else {
-            m_top = m_left = -1000;
-        }
-        for (size_t i = 0; i < qk.size(); ++i)
-            if (mb.clickedButton() == qk[i])
-                return knoepfe[i].second;
-        return int(W_ABBRECHEN);
-    };
+int Wartung::frage(const QString& text, const std::vector<std::pair<QString, int>>& knoepfe)
+{
+    QMessageBox mb(QMessageBox::Question, boxTitel(Boxart::Bestaetigung), QString(text).replace(u'\r', u'\n'),
+                   QMessageBox::NoButton, m_editor.isVisible() ? &m_editor : QApplication::activeWindow());
+    mb.setTextFormat(Qt::PlainText);  // the text quotes appointment lines
+    std::vector<QPushButton*> qk;
+    for (const auto& k : knoepfe)
+        qk.push_back(mb.addButton(k.first, k.second == W_ABBRECHEN ? QMessageBox::RejectRole
+                                                                    : QMessageBox::AcceptRole));
+    const bool gemerkt = m_top != -1000;
+    if (gemerkt)
+        mb.move(m_left, m_top);
+    mb.show();
+    const QPoint start = mb.pos();
+    mb.exec();
+    if (gemerkt || mb.pos() != start) {
+        m_top = mb.pos().y();
+        m_left = mb.pos().x();
+    } else {
+        m_top = m_left = -1000;
+    }
+    for (size_t i = 0; i < qk.size(); ++i)
+        if (mb.clickedButton() == qk[i])
+            return knoepfe[i].second;
+    return int(W_ABBRECHEN);
 }
 
 void Wartung::information(const QString& text)

@@ -58,10 +58,6 @@ QString loeschfrage(const QString& zeile, int block);
 
 // ---- the editor commands -------------------------------------------------------------------------
 
-// A question with its own buttons: each pair is caption and answer code. The default shows a
-// message box that comes up where the user last moved it during the same run.
-using Wartungsfrage = std::function<int(const QString& text, const std::vector<std::pair<QString, int>>& knoepfe)>;
-
 class Wartung : public QObject {
     Q_OBJECT
 public:
@@ -77,12 +73,14 @@ public:
     void C_MItem_AktivierenClick();
     int F_BlockAbfrage(const QString& text);
 
-    // The six-answer question of the deletion and the four-answer one of the reactivation.
-    Wartungsfrage frage;
     // Remembered position of the deletion's question (-1000: none).
     int V_IN_BlockAbfrageTop = -1000, V_IN_BlockAbfrageLeft = -1000;
 
 private:
+    // A question with its own buttons (caption and answer code each): the six-answer question of
+    // the deletion and the four-answer one of the reactivation. The box comes up where the user
+    // last moved it during the same run.
+    int frage(const QString& text, const std::vector<std::pair<QString, int>>& knoepfe);
     void zeileMarkieren(int zeile, bool mitUmbruch);
     void information(const QString& text);
     void aendern(const std::function<void(QTextCursor&)>& schritt);
