@@ -282,8 +282,6 @@ public:
     // A command of this window with its component name, in `menue` when one is given.
     QAction* aktion(QMenu* menue, const char* name, const QString& text, const QKeySequence& taste = {});
 
-    // What the opening window lends this editor, or null.
-    Editoreigner* eigner() const { return m_eigner; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -344,7 +342,7 @@ private:
     Auswertung& m_engine;
     Meldungen& m_meldungen;
     Einstellungsspeicher* m_einstellungen;
-    Editoreigner* m_eigner;
+    Editoreigner* m_eigner;  // what the opening window lends, or null
     inline static int s_anzahl = 0;  // editor windows alive
     bool m_aenderungAus = false;   // the change handler is detached
     bool m_reiterIntern = false;   // the tab index is set by the caret, not by the user
