@@ -144,14 +144,6 @@ TC_FORM_Datumsberechnung::TC_FORM_Datumsberechnung(QWidget* owner, Meldungen& me
     f->setMinimumSize(breite, 220);
     resize(breite, 220);
 
-    zwischenablage = [](const QString& text) {
-        if (QClipboard* c = QGuiApplication::clipboard()) {
-            c->setText(text);
-            return true;
-        }
-        return false;
-    };
-
     connect(C_EDTX_Anzahl, &QLineEdit::textChanged, this, [this](const QString& text) {
         bool ok = false;
         const int n = text.toInt(&ok);
@@ -305,6 +297,18 @@ void TC_FORM_Datumsberechnung::C_EDTX_AnzahlChange()
     m_meldungen.melden(Ton::Standard, b);
 }
 
+namespace {
+// False when there is no clipboard to write to.
+bool zwischenablageSchreiben(const QString& text)
+{
+    QClipboard* c = QGuiApplication::clipboard();
+    if (!c)
+        return false;
+    c->setText(text);
+    return true;
+}
+} // namespace
+
 void TC_FORM_Datumsberechnung::C_PSBT_OKClick()
 {
     const QString ergebnis = C_LB_Vetlondatum->text();
@@ -328,7 +332,7 @@ void TC_FORM_Datumsberechnung::C_PSBT_OKClick()
         m_meldungen.melden(Ton::Standard, b);
         return;
     }
-    if (C_CHBX_Zwischenablage->isChecked() && !(zwischenablage && zwischenablage(ergebnis))) {
+    if (C_CHBX_Zwischenablage->isChecked() && !zwischenablageSchreiben(ergebnis)) {
         Box b;
         b.art = Boxart::Warnung;
         b.text = QStringLiteral("Das Datum konnte nicht in die Zwischenablage kopiert werden, da sie blockiert war.");

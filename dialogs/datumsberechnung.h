@@ -1,6 +1,5 @@
 #pragma once
 #include <QDate>
-#include <functional>
 #include <optional>
 
 #include "dialogs/dialograhmen.h"
@@ -65,8 +64,6 @@ public:
     // Ends the dialog with OK unless the result cannot be taken over.
     void C_PSBT_OKClick();
 
-    // The clipboard write; false when the clipboard was blocked. Tests replace it.
-    std::function<bool(const QString&)> zwischenablage;
     Formatierung V_RD_Formatierung = Formatierung::deutsch();
 
     // ---- controls -----------------------------------------------------------------------------

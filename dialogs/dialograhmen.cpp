@@ -63,12 +63,6 @@ QPoint zentrieren(const QRect& bezug, QSize groesse, QSize arbeitsbereich)
 // ---- the application ----------------------------------------------------------------------------
 
 namespace {
-std::function<void()>& minimierhaken()
-{
-    static std::function<void()> haken;
-    return haken;
-}
-
 QWidget* fensterNamens(const QString& name)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -78,14 +72,8 @@ QWidget* fensterNamens(const QString& name)
 }
 } // namespace
 
-void setzeMinimierhaken(std::function<void()> haken) { minimierhaken() = std::move(haken); }
-
 void anwendungMinimieren()
 {
-    if (minimierhaken()) {
-        minimierhaken()();
-        return;
-    }
     if (QWidget* h = hauptfenster())
         h->showMinimized();
 }

@@ -4,7 +4,6 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
-#include <functional>
 #include <optional>
 
 class QAbstractButton;
@@ -37,8 +36,6 @@ QPoint zentrieren(const QRect& bezug, QSize groesse, QSize arbeitsbereich);
 // Minimises the program: the main window with everything it owns. Dialogs and the editor call
 // this in place of minimising themselves.
 void anwendungMinimieren();
-// Tests replace the minimising; an empty function restores the default.
-void setzeMinimierhaken(std::function<void()> haken);
 
 // The main window and the editor, found by their names among the top-level windows, so the
 // frame needs neither of them to exist.

@@ -4,12 +4,13 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
 #include <QPlainTextEdit>
 #include <QTextFrame>
 #include <memory>
+
+#include "platform/gui/desktop.h"
 
 namespace vetlon {
 
@@ -93,28 +94,18 @@ bool anzeigeDrucken(const QTextDocument& dokument, QPrinter& drucker, const QStr
 }
 
 bool druckbefehl(QWidget* eltern, const QTextDocument& dokument, const QString& dokumentname, Meldungen& meldungen,
-                 const std::function<bool(QString&)>& pdfziel)
+                 Desktop& desktop)
 {
     QPrinter drucker(QPrinter::HighResolution);
-    if (pdfziel) {
-        QString datei;
-        if (!pdfziel(datei))
-            return false;
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(datei);
-    } else {
-        QPrintDialog dialog(&drucker, eltern);
-        dialog.setObjectName(QStringLiteral("C_PrintDialog_Haupt"));
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-    }
+    if (!desktop.druckerWaehlen(drucker, eltern))
+        return false;
     return anzeigeDrucken(dokument, drucker, dokumentname, meldungen);
 }
 
 bool druckbefehl(QWidget* eltern, const QPlainTextEdit& anzeige, const QString& reiterbeschriftung, Meldungen& meldungen,
-                 const std::function<bool(QString&)>& pdfziel)
+                 Desktop& desktop)
 {
-    return druckbefehl(eltern, *anzeige.document(), reiterText(reiterbeschriftung), meldungen, pdfziel);
+    return druckbefehl(eltern, *anzeige.document(), reiterText(reiterbeschriftung), meldungen, desktop);
 }
 
 } // namespace vetlon

@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 #include "platform/meldungen.h"
 
@@ -11,6 +10,8 @@ class QPlainTextEdit;
 class QWidget;
 
 namespace vetlon {
+
+class Desktop;
 
 // The visible text of a tab caption: access-key ampersands removed, "&&" kept as one "&".
 QString reiterText(const QString& beschriftung);
@@ -26,11 +27,11 @@ bool anzeigeDrucken(const QTextDocument& dokument, QPrinter& drucker, const QStr
 bool anzeigeDrucken(const QTextDocument& dokument, QPrinter& drucker, const QString& dokumentname,
                     Meldungen& meldungen);
 
-// The print command: the print dialog over `eltern` (Cancel ends), then anzeigeDrucken. With
-// `pdfziel` set, it stands in for the dialog and names a PDF file to print into.
+// The print command: the desktop's printer choice over `eltern` (Cancel ends), then
+// anzeigeDrucken.
 bool druckbefehl(QWidget* eltern, const QTextDocument& dokument, const QString& dokumentname, Meldungen& meldungen,
-                 const std::function<bool(QString&)>& pdfziel = {});
+                 Desktop& desktop);
 bool druckbefehl(QWidget* eltern, const QPlainTextEdit& anzeige, const QString& reiterbeschriftung, Meldungen& meldungen,
-                 const std::function<bool(QString&)>& pdfziel = {});
+                 Desktop& desktop);
 
 } // namespace vetlon

@@ -86,7 +86,7 @@ void Extrasteuerung::C_MItem_SchriftClick(QObject* Sender)
     (void)Sender;
     m_haupt.P_Timer();
     QPlainTextEdit* anzeige = m_haupt.C_RE_VetlonAnzeige;
-    const std::optional<Schriftwahl> wahl = schriftdialog(schriftVon(anzeige), schriftdialogTitel());
+    const std::optional<Schriftwahl> wahl = schriftdialogStandard(&m_haupt, schriftVon(anzeige), schriftdialogTitel());
     if (!wahl)
         return;
     schriftSetzen(anzeige, *wahl);
@@ -100,7 +100,7 @@ void Extrasteuerung::C_Menu_Hintergrund_persoenlichClick(QObject* Sender)
     m_haupt.P_Timer();
     Einstellungswerte& w = m_haupt.einstellungen.werte;
     QStringList eigene = w.benutzerfarben;
-    const std::optional<int> farbe = farbdialog(w.V_IN_FarbeAnzeige, eigene, farbdialogTitel());
+    const std::optional<int> farbe = farbdialogStandard(&m_haupt, w.V_IN_FarbeAnzeige, eigene, farbdialogTitel());
     if (!farbe)
         return;
     w.V_IN_FarbeAnzeige = *farbe;

@@ -1,24 +1,19 @@
 #include "mainwindow/biorhythmogramm.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QDateEdit>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "evaluation/astronomie.h"
 #include "evaluation/tagnummer.h"
 #include "dialogs/dialograhmen.h"
+#include "dialogs/eingabe.h"
 #include "mainwindow/haupt.h"
 #include "platform/meldungen.h"
 
@@ -157,11 +152,6 @@ QRect druckrechteck(QSize groesse, int druckerDpiX, int druckerDpiY, int fenster
 Biorhythmogramm::Biorhythmogramm(TC_FORM_Haupt& haupt) : QObject(&haupt), m_haupt(haupt)
 {
     setObjectName(QStringLiteral("biorhythmogramm"));
-    druckerWaehlen = [this](QPrinter& drucker) {
-        QPrintDialog dialog(&drucker, &m_haupt);
-        return dialog.exec() == QDialog::Accepted;
-    };
-    geburtsdatumEingabe = [this] { return geburtsdatumEingabeStandard(); };
 
     auto verbinden = [this](QAction* a, void (Biorhythmogramm::*handler)(QObject*)) {
         connect(a, &QAction::triggered, this, [this, a, handler] {
@@ -272,7 +262,7 @@ void Biorhythmogramm::C_MItem_Biorhythmogramm_druckenClick(QObject* Sender)
     (void)Sender;
     TC_FORM_Haupt& h = m_haupt;
     QPrinter drucker(QPrinter::HighResolution);
-    if (!druckerWaehlen(drucker))
+    if (!h.desktop().druckerWaehlen(drucker, &h))
         return;
     const QPixmap bild = h.C_Bild_Biorhythmogramm->pixmap();
     QPainter p;
@@ -295,7 +285,7 @@ void Biorhythmogramm::C_MItem_GeburtsdatumClick(QObject* Sender)
     TC_FORM_Haupt& h = m_haupt;
     const bool biorhythmus = h.C_MItem_Biorhythmus->isChecked();
     const int vorher = geburtsdatum();
-    if (!geburtsdatumEingabe())
+    if (!TC_FORM_Eingabe(&h, h.meldungen(), h.uhr()).GebdatumHolen(h.einstellungen))
         return;
     QLabel* chart = h.C_Bild_Biorhythmogramm;
     if (h.C_MItem_Biorhythmogramm_anzeigen->isChecked()) {
@@ -339,50 +329,6 @@ void Biorhythmogramm::C_Bild_BiorhythmogrammMouseDown()
     h.P_Timer();
     h.C_KMItem_Biorhythmogramm_anzeigen->setChecked(h.C_MItem_Biorhythmogramm_anzeigen->isChecked());
     h.C_KMItem_Biorhythmogramm_strecken->setChecked(h.C_MItem_Biorhythmogramm_strecken->isChecked());
-}
-
-// A small stand-in for the birth-date entry until the input dialog provides it.
-bool Biorhythmogramm::geburtsdatumEingabeStandard()
-{
-    TC_FORM_Haupt& h = m_haupt;
-    Dialograhmen dialog(&h);
-    dialog.setWindowTitle(QStringLiteral("Geburtsdatum für Biorhythmus"));
-    dialog.setzeBezug(Dialograhmen::Bezug::EditorSonstHaupt);
-    auto* spalte = new QVBoxLayout(dialog.inhalt());
-    auto* feld = new QDateEdit(dialog.inhalt());
-    feld->setObjectName(QStringLiteral("C_DTPI_Geburtsdatum"));
-    feld->setDisplayFormat(h.V_RD_Formatierung.kurzesDatum);
-    feld->setCalendarPopup(true);
-    feld->setDateRange(datumAusTag(h.engine().optionen.kalenderMinimum), datumAusTag(h.engine().optionen.kalenderMaximum));
-    feld->setDate(geburtsdatum() == kKeinGeburtsdatum ? QDate(1980, 1, 1) : datumAusTag(geburtsdatum()));
-    auto* anzeigen = new QCheckBox(QStringLiteral("Biorhythmogramm anzeigen"), dialog.inhalt());
-    anzeigen->setChecked(h.C_MItem_Biorhythmogramm_anzeigen->isChecked());
-    auto* strecken = new QCheckBox(QStringLiteral("Biorhythmogramm strecken"), dialog.inhalt());
-    strecken->setChecked(h.C_MItem_Biorhythmogramm_strecken->isChecked());
-    auto* linien = new QCheckBox(QStringLiteral("Biorhythmus in der Vetlonanzeige"), dialog.inhalt());
-    linien->setChecked(h.C_MItem_Biorhythmus->isChecked());
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog.inhalt());
-    knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Abbrechen"));
-    connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    spalte->addWidget(new QLabel(QStringLiteral("Geburtsdatum:"), dialog.inhalt()));
-    spalte->addWidget(feld);
-    spalte->addWidget(anzeigen);
-    spalte->addWidget(strecken);
-    spalte->addWidget(linien);
-    spalte->addWidget(knoepfe);
-    feld->setFocus();
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    h.engine().optionen.V_IN_Geburtsdatum = tagAusDatum(feld->date());
-    h.C_MItem_Biorhythmogramm_anzeigen->setChecked(anzeigen->isChecked());
-    h.C_MItem_Biorhythmogramm_strecken->setChecked(strecken->isChecked());
-    h.C_MItem_Biorhythmus->setChecked(linien->isChecked());
-    h.P_WriteIni(nullptr, nullptr, QStringLiteral("Extras"));
-    h.P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
-    h.P_WriteIni(nullptr, nullptr, QStringLiteral("Biorhythmus"));
-    return true;
 }
 
 } // namespace vetlon

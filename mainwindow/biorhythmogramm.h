@@ -6,7 +6,6 @@
 #include <QString>
 #include <QVector>
 #include <array>
-#include <functional>
 
 #include "evaluation/biorhythmus.h"
 #include "dialogs/formatierung.h"
@@ -60,11 +59,6 @@ class Biorhythmogramm : public QObject {
 public:
     explicit Biorhythmogramm(TC_FORM_Haupt& haupt);
 
-    // The printer choice; false for Cancel. Tests set up a PDF printer.
-    std::function<bool(QPrinter& drucker)> druckerWaehlen;
-    // The birth-date entry: on OK it stores the birth date and the ticks of the chart, its
-    // stretching and the biorhythm lines, writes their sections and answers true.
-    std::function<bool()> geburtsdatumEingabe;
 
     void P_Biorhythmogramm(bool V_BL_abfrage);
     void C_MItem_Biorhythmogramm_anzeigenClick(QObject* Sender);
@@ -82,7 +76,6 @@ protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
-    bool geburtsdatumEingabeStandard();
     int geburtsdatum() const;
     std::array<int, 3> gezeichnetFuer() const;
 

@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -24,35 +23,9 @@ namespace vetlon {
 const QString kHomepage = QStringLiteral("https://vetlon.example.org/vetlon.php");
 const QString kKontaktEMail = QStringLiteral("vetlon@example.org");
 
-bool adresseOeffnen(const QString& adresse, const std::function<bool(const QUrl&)>& oeffner)
-{
-    QString text = adresse.trimmed();
-    if (text.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
-        text.prepend(QStringLiteral("http://"));
-    const QUrl url(text, QUrl::TolerantMode);
-    const QString schema = url.scheme().toLower();
-    const bool erlaubt = schema == QLatin1String("http") || schema == QLatin1String("https") ||
-                         schema == QLatin1String("ftp") || schema == QLatin1String("mailto");
-    if (!url.isValid() || !erlaubt || (schema != QLatin1String("mailto") && url.host().isEmpty()))
-        return false;
-    return oeffner && oeffner(url);
-}
-
 Extrasteuerung::Extrasteuerung(TC_FORM_Haupt& haupt) : QObject(&haupt), m_haupt(haupt)
 {
     setObjectName(QStringLiteral("extrasteuerung"));
-    schriftdialog = [this](const Schriftwahl& start, const QString& titel) {
-        return schriftdialogStandard(&m_haupt, start, titel);
-    };
-    farbdialog = [this](int start, QStringList& eigene, const QString& titel) {
-        return farbdialogStandard(&m_haupt, start, eigene, titel);
-    };
-    fristEingabe = [this](int& tage) {
-        TC_FORM_Eingabe dialog(&m_haupt, m_haupt.meldungen(), m_haupt.uhr());
-        return dialog.LoeschenFristSetzen(tage);
-    };
-    urlOeffnen = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-    infoZeigen = [](TC_FORM_Info& info) { info.exec(); };
     verbinden();
 }
 
@@ -215,7 +188,7 @@ void Extrasteuerung::C_MItem_LoeschenFristClick(QObject* Sender)
 {
     (void)Sender;
     int tage = m_haupt.einstellungen.werte.V_IN_LoeschenFrist;
-    if (!fristEingabe(tage))
+    if (!TC_FORM_Eingabe(&m_haupt, m_haupt.meldungen(), m_haupt.uhr()).LoeschenFristSetzen(tage))
         return;
     m_haupt.einstellungen.werte.V_IN_LoeschenFrist = std::clamp(tage, 1, 9999);
     m_haupt.P_WriteIni(nullptr, nullptr, QStringLiteral("Extras"));
@@ -248,7 +221,7 @@ void Extrasteuerung::C_MItem_URLClick(QObject* Sender)
             oeffnen = meldungen.melden(Ton::Warnung, frage) == IDYES;
         }
         if (oeffnen)
-            adresseOeffnen(adresse, urlOeffnen);
+            m_haupt.desktop().adresseOeffnen(adresse);
     }
     if (m_haupt.isVisible()) {
         m_haupt.C_RE_VetlonAnzeige->setFocus();
@@ -263,8 +236,8 @@ void Extrasteuerung::C_MItem_VetlonHilfeClick(QObject* Sender)
     (void)Sender;
     m_haupt.P_Timer();
     const QFileInfo datei(m_haupt.hilfedatei);
-    const bool gezeigt = datei.isFile() && datei.isReadable() && urlOeffnen &&
-                         urlOeffnen(QUrl::fromLocalFile(datei.absoluteFilePath()));
+    const bool gezeigt =
+        datei.isFile() && datei.isReadable() && m_haupt.desktop().hilfeOeffnen(datei.absoluteFilePath());
     if (!gezeigt) {
         Box b;
         b.art = Boxart::Fehler;
@@ -276,7 +249,7 @@ void Extrasteuerung::C_MItem_VetlonHilfeClick(QObject* Sender)
 void Extrasteuerung::C_MItem_VetlonHompageClick(QObject* Sender)
 {
     (void)Sender;
-    adresseOeffnen(kHomepage, urlOeffnen);
+    m_haupt.desktop().adresseOeffnen(kHomepage);
 }
 
 void Extrasteuerung::C_MItem_InfoClick(QObject* Sender)
@@ -286,11 +259,9 @@ void Extrasteuerung::C_MItem_InfoClick(QObject* Sender)
     daten.version = m_haupt.engine().V_ST_Version;
     daten.versionsjahr = m_haupt.engine().V_ST_Versionsjahr;
     daten.portabel = m_haupt.engine().V_BL_portabel;
-    daten.urlOeffnen = urlOeffnen;
-    daten.uhr = &m_haupt.uhr();
     daten.meldungen = &m_haupt.meldungen();
-    TC_FORM_Info info(&m_haupt, daten);
-    infoZeigen(info);
+    TC_FORM_Info info(&m_haupt, m_haupt.desktop(), daten);
+    info.exec();
 }
 
 // ---- wiring into the main window -------------------------------------------------------------------

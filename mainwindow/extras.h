@@ -4,9 +4,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QUrl>
-#include <functional>
-#include <optional>
 
 #include "dialogs/internetadresse.h"
 
@@ -21,10 +18,6 @@ struct Skin;
 extern const QString kHomepage;      // the home page
 extern const QString kKontaktEMail;  // the contact address
 
-// Opens a web or mail address with the desktop: only http, https, ftp and mailto addresses,
-// "www." gets "http://"; a local path or a command is never opened. False when refused or failed.
-bool adresseOeffnen(const QString& adresse, const std::function<bool(const QUrl&)>& oeffner);
-
 // A font choice: the font and its colour ($BBGGRR or a system colour).
 struct Schriftwahl {
     QFont schrift;
@@ -37,22 +30,10 @@ QString schriftdialogTitel();
 QString farbdialogTitel();
 
 // The display options, skins, Extras options, URL, help and about commands of the main window.
-// The dialogs are functions, so tests answer them without a modal loop.
 class Extrasteuerung : public QObject {
     Q_OBJECT
 public:
     explicit Extrasteuerung(TC_FORM_Haupt& haupt);
-
-    // nullopt for Cancel.
-    std::function<std::optional<Schriftwahl>(const Schriftwahl& start, const QString& titel)> schriftdialog;
-    // The custom colours in their stored form ("ColorA=B0FFFF"); the dialog may change them.
-    std::function<std::optional<int>(int start, QStringList& benutzerfarben, const QString& titel)> farbdialog;
-    // Minimum age for the deletion at start, 1 to 9999 days; false on Cancel.
-    std::function<bool(int& tage)> fristEingabe;
-    // Opens a URL with the desktop's viewer; false when that failed.
-    std::function<bool(const QUrl&)> urlOeffnen;
-    // Shows the about box modally (tests look at it and close it).
-    std::function<void(class TC_FORM_Info&)> infoZeigen;
 
     // ---- Format menu
     void C_MItem_SchriftClick(QObject* Sender);

@@ -75,7 +75,7 @@ TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, Desktop& desk
       m_desktop(desktop),
       m_host(*this, meldungen),
       m_engine(m_host, uhr),
-      einstellungen(m_engine, meldungen),
+      einstellungen(m_engine, meldungen, desktop),
       m_datenordner(mitSchraegstrich(datenordner)),
       m_programmordner(mitSchraegstrich(programmordner.isEmpty() ? QCoreApplication::applicationDirPath()
                                                                  : programmordner))
@@ -104,12 +104,9 @@ TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, Desktop& desk
 
     setMinimumSize(410, 410);
     resize(720, 520);
-    timerEingabe = [this](int& sekunden, QString& art) { return timerEingabeStandard(sekunden, art); };
     FormCreate();
     blockbefehleVerbinden();
-    eingabeVerbinden();
     bildleisteVerbinden();
-    eingabeAnBildleisteBinden();
     erinnerungenVerbinden();
     extrasVerbinden();
     sicherungenVerbinden();

@@ -167,9 +167,6 @@ public:
     // Enables or disables the command set that needs a loaded appointment file.
     void befehleFreigeben(bool an);
 
-    // The input for the countdown: seconds and kind ("Beenden" or "Minimieren"); false on Cancel.
-    std::function<bool(int& sekunden, QString& art)> timerEingabe;
-
     // ---- handlers -----------------------------------------------------------------------------
     void C_TC_VetlonansichtChange(QObject* Sender);
     void C_TC_VetlonansichtMouseMove(int reiter);
@@ -353,18 +350,10 @@ public:
     void C_MItem_SchaltflaechenleisteClick(QObject* Sender);
     void C_MItem_SymbolleisteClick(QObject* Sender);
     void C_MItem_zusReiterClick(QObject* Sender);
-    // The date and hint-time dialogs; tests replace them. false on Cancel.
-    std::function<bool(int& tag)> datumEingabe;
-    std::function<bool(int& millisekunden)> anzeigedauerEingabe;
-    // Replaces the print dialog: prints into the PDF file it names; false stands for Cancel.
-    std::function<bool(QString& pdfDatei)> druckziel;
     std::shared_ptr<struct Anzeigeteile> anzeigeteile;
 
     // ---- block selection and block colours (vetlonblock.cpp): connects their commands
     void blockbefehleVerbinden();
-    // input dialog: puts the input dialog behind the date and hint-time commands
-    void eingabeVerbinden();
-    void eingabeAnBildleisteBinden();
 
     // ---- picture bar and biorhythm chart ----------------------------------------------------
     class Bildleiste* bildleiste = nullptr;
@@ -440,7 +429,6 @@ private:
     QAction* knopf(QToolBar* leiste, const char* name, const QString& hinweis, const QIcon& symbol = {});
     QAction* trenner(QToolBar* leiste, const char* name);
     QMenu* untermenue(QMenu* oben, const char* name, const QString& text, bool abhakbar = false, bool haken = false);
-    bool timerEingabeStandard(int& sekunden, QString& art);
 
     QString m_datenordner;
     QString m_programmordner;

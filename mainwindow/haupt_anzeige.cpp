@@ -179,7 +179,7 @@ void TC_FORM_Haupt::C_MItem_DruckenClick(QObject* Sender)
     P_Timer();
     const int reiter = C_TC_Vetlonansicht->currentIndex();
     druckbefehl(this, *C_RE_VetlonAnzeige, reiter >= 0 ? C_TC_Vetlonansicht->tabText(reiter) : QString(), m_meldungen,
-                druckziel);
+                m_desktop);
 }
 
 } // namespace vetlon

@@ -1,8 +1,7 @@
-// The main window's picture bar, biorhythm chart and input dialogs.
+// The main window's picture bar and biorhythm chart.
 #include <QAction>
 
 #include "dialogs/bildleiste.h"
-#include "dialogs/eingabe.h"
 #include "editing/editor.h"
 #include "mainwindow/biorhythmogramm.h"
 #include "mainwindow/haupt.h"
@@ -34,27 +33,6 @@ void TC_FORM_Haupt::bildleisteVerbinden()
     // Every change of the evaluation date redraws the chart while it is shown.
     if (anzeigeteile)
         anzeigeteile->nav.biorhythmogramm = [this] { biorhythmogramm->aktualisieren(); };
-}
-
-void TC_FORM_Haupt::eingabeVerbinden()
-{
-    datumEingabe = [this](int& tag) { return datumEingeben(this, m_meldungen, m_uhr, tag); };
-    anzeigedauerEingabe = [this](int& millisekunden) {
-        TC_FORM_Eingabe dialog(this, m_meldungen, m_uhr);
-        int wert = millisekunden;
-        if (!dialog.AnzeigedauerSetzen(wert))
-            return false;
-        millisekunden = wert;
-        return true;
-    };
-}
-
-// The biorhythm chart asks through the input dialog once it exists.
-void TC_FORM_Haupt::eingabeAnBildleisteBinden()
-{
-    biorhythmogramm->geburtsdatumEingabe = [this] {
-        return TC_FORM_Eingabe(this, m_meldungen, m_uhr).GebdatumHolen(einstellungen);
-    };
 }
 
 } // namespace vetlon

@@ -73,7 +73,7 @@ void TC_FORM_Haupt::C_MItem_TimerSetzenClick(QObject* Sender)
     P_Timer();
     int sekunden = V_IN_TimerStart;
     QString art = V_ST_Timerart;
-    const bool ok = timerEingabe(sekunden, art);
+    const bool ok = TC_FORM_Eingabe(this, m_meldungen, m_uhr).TimerSetzen(sekunden, art);
     // The kind counts even when the dialog was cancelled, as the dialog has always done.
     V_ST_Timerart = art;
     if (!ok)
@@ -104,13 +104,6 @@ void TC_FORM_Haupt::C_Timer_HauptTimer(QObject* Sender)
     C_Timer_Haupt->stop();
     C_MItem_TimerDeaktivieren->setEnabled(false);
     setWindowTitle(basis);
-}
-
-// The countdown is asked for in the input dialog.
-bool TC_FORM_Haupt::timerEingabeStandard(int& sekunden, QString& art)
-{
-    TC_FORM_Eingabe dialog(this, m_meldungen, m_uhr);
-    return dialog.TimerSetzen(sekunden, art);
 }
 
 } // namespace vetlon

@@ -27,13 +27,6 @@ void TC_FORM_Haupt::editorVerbinden()
         connect(a, &QAction::triggered, this, &TC_FORM_Haupt::C_MItem_VetloneditorClick);
     connect(C_TBu_Vetloneditor, &QAction::triggered, this, &TC_FORM_Haupt::C_MItem_VetloneditorClick);
     connect(C_PSBT_Vetloneditor, &QPushButton::clicked, this, &TC_FORM_Haupt::C_MItem_VetloneditorClick);
-    // While an editor is open the special-days window writes into its text, unsaved and undoable.
-    setzeEditorzielquelle([](QWidget* fenster) -> std::unique_ptr<Uebernahmeziel> {
-        auto* e = qobject_cast<TC_FORM_Editor*>(fenster);
-        if (!e)
-            return nullptr;
-        return std::make_unique<Editorziel>(e, false, e->engine());
-    });
 }
 
 namespace {

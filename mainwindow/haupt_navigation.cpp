@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +18,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "dialogs/eingabe.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/navigation.h"
 #include "platform/meldungen.h"
@@ -54,30 +54,6 @@ private:
     QCalendarWidget* m_kalender;
     std::function<void(int)> m_aktion;
 };
-
-// The date dialog: a date typed as dd.MM.yyyy within the calendar's limits.
-bool datumAbfragen(QWidget* eltern, Meldungen& meldungen, int& tag, int minimum, int maximum)
-{
-    QString text = datumAusTag(tag).toString(QStringLiteral("dd.MM.yyyy"));
-    for (;;) {
-        bool ok = false;
-        text = QInputDialog::getText(eltern, QStringLiteral("Auswertungsdatum"), QStringLiteral("Datum (TT.MM.JJJJ):"),
-                                     QLineEdit::Normal, text, &ok);
-        if (!ok)
-            return false;
-        const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("d.M.yyyy"));
-        if (d.isValid() && tagAusDatum(d) >= minimum && tagAusDatum(d) <= maximum) {
-            tag = tagAusDatum(d);
-            return true;
-        }
-        meldungen.melden(Ton::Fehler,
-                         Box{Boxart::Fehler,
-                             QStringLiteral("\"") + text + QStringLiteral("\" ist kein gültiges Datum zwischen ")
-                                 + datumAusTag(minimum).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" und ")
-                                 + datumAusTag(maximum).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral("."),
-                             Knoepfe::Ok, {}, 0, 0});
-    }
-}
 
 } // namespace
 
@@ -142,22 +118,6 @@ void TC_FORM_Haupt::navigationVerbinden()
     hinweise->dauerMs = [this] { return einstellungen.werte.V_IN_Anzeigedauer; };
     qApp->installEventFilter(hinweise);
     anzeigeteile->hinweise = hinweise;
-
-    if (!datumEingabe)
-        datumEingabe = [this](int& tag) {
-            return datumAbfragen(this, m_meldungen, tag, m_engine.optionen.kalenderMinimum,
-                                 m_engine.optionen.kalenderMaximum);
-        };
-    if (!anzeigedauerEingabe)
-        anzeigedauerEingabe = [this](int& ms) {
-            bool ok = false;
-            const int wert = QInputDialog::getInt(this, QStringLiteral("Anzeigedauer der Tooltipps"),
-                                                  QStringLiteral("Anzeigedauer in Millisekunden:"), ms, 0, 600000, 100,
-                                                  &ok);
-            if (ok)
-                ms = wert;
-            return ok;
-        };
 }
 
 // ---- evaluation date ------------------------------------------------------------------------------
@@ -189,7 +149,7 @@ void TC_FORM_Haupt::C_MItem_eingebenClick(QObject* Sender)
     P_Timer();
     anzeigeVerbinden();
     int tag = m_engine.V_IN_Auswertungsdatum;
-    if (datumEingabe && datumEingabe(tag))
+    if (datumEingeben(this, m_meldungen, m_uhr, tag))
         anzeigeteile->nav.datumGewaehlt(tag);
 }
 
@@ -301,7 +261,7 @@ void TC_FORM_Haupt::C_MItem_AnzeigedauerClick(QObject* Sender)
 {
     (void)Sender;
     int ms = einstellungen.werte.V_IN_Anzeigedauer;
-    if (!anzeigedauerEingabe || !anzeigedauerEingabe(ms))
+    if (!TC_FORM_Eingabe(this, m_meldungen, m_uhr).AnzeigedauerSetzen(ms))
         return;
     C_MItem_Tooltip->setChecked(true);
     einstellungen.werte.V_IN_Anzeigedauer = ms;

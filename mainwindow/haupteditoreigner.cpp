@@ -82,7 +82,7 @@ void HauptEditoreigner::zufallsordnerGewaehlt(const QString& ordner)
 
 bool HauptEditoreigner::schriftWaehlen(QWidget* text)
 {
-    const std::optional<Schriftwahl> wahl = h.extras->schriftdialog(schriftVon(text), schriftdialogTitel());
+    const std::optional<Schriftwahl> wahl = schriftdialogStandard(&h, schriftVon(text), schriftdialogTitel());
     if (wahl)
         schriftSetzen(text, *wahl);
     return bool(wahl);
@@ -90,7 +90,7 @@ bool HauptEditoreigner::schriftWaehlen(QWidget* text)
 
 std::optional<int> HauptEditoreigner::farbeWaehlen(int start, QStringList& benutzerfarben)
 {
-    return h.extras->farbdialog(start, benutzerfarben, farbdialogTitel());
+    return farbdialogStandard(&h, start, benutzerfarben, farbdialogTitel());
 }
 
 void HauptEditoreigner::anzeigeWieEditor(const QWidget* text, bool systemfarbe)
@@ -150,7 +150,7 @@ bool HauptEditoreigner::adresseOeffnen(const QString& adresse)
 
 void HauptEditoreigner::drucken(QWidget* eltern, const QTextDocument& dokument, const QString& name)
 {
-    druckbefehl(eltern, dokument, name, h.meldungen(), h.druckziel);
+    druckbefehl(eltern, dokument, name, h.meldungen(), h.desktop());
 }
 
 void HauptEditoreigner::besondereKalendertage(QWidget* editor)

@@ -9,25 +9,17 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
-#include <random>
 
 #include "mainwindow/extras.h"
+#include "platform/gui/desktop.h"
 #include "platform/meldungen.h"
-#include "platform/uhr.h"
 
 namespace vetlon {
 
 int TC_FORM_Info::V_IN_Zufallszahl = 1;
 int TC_FORM_Info::V_IN_Versuche = 0;
-int TC_FORM_Info::naechsteZahl = 0;
 
 namespace {
-std::mt19937& zufall()
-{
-    static std::mt19937 z;
-    return z;
-}
-
 QPixmap infobild()
 {
     QPixmap bild(32, 32);
@@ -62,7 +54,8 @@ void textfarbe(QWidget* w, const QColor& farbe)
 }
 } // namespace
 
-TC_FORM_Info::TC_FORM_Info(QWidget* owner, Infodaten daten) : Dialograhmen(owner), m_daten(std::move(daten))
+TC_FORM_Info::TC_FORM_Info(QWidget* owner, Desktop& desktop, Infodaten daten)
+    : Dialograhmen(owner), m_desktop(desktop), m_daten(std::move(daten))
 {
     setObjectName(QStringLiteral("C_FORM_Info"));
     setWindowTitle(QStringLiteral("Info"));
@@ -171,7 +164,10 @@ void TC_FORM_Info::FormShow()
     C_PSBT_Ok->setDefault(true);
 }
 
-void TC_FORM_Info::C_LB_InternetClick() { adresseOeffnen(kHomepage, m_daten.urlOeffnen); }
+void TC_FORM_Info::C_LB_InternetClick()
+{
+    m_desktop.adresseOeffnen(kHomepage);
+}
 
 void TC_FORM_Info::C_LB_KontaktMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift)
 {
@@ -189,15 +185,15 @@ void TC_FORM_Info::C_LB_KontaktMouseDown(Qt::MouseButton Button, Qt::KeyboardMod
         C_EDTX_Versuch->setReadOnly(false);
         C_PSBT_Raten->setEnabled(true);
         C_EDTX_Versuch->setFocus();
-        V_IN_Zufallszahl = zufallszahl(true);
+        V_IN_Zufallszahl = zufallszahl();
         V_IN_Versuche = 0;
         C_PSBT_Ok->setDefault(false);
         C_PSBT_Raten->setDefault(true);
         beep(0x40);
         return;
     }
-    adresseOeffnen(QStringLiteral("mailto:") + kKontaktEMail + QStringLiteral("?subject=Vetlon ") + m_daten.version,
-                   m_daten.urlOeffnen);
+    m_desktop.adresseOeffnen(QStringLiteral("mailto:") + kKontaktEMail + QStringLiteral("?subject=Vetlon ")
+                             + m_daten.version);
 }
 
 bool TC_FORM_Info::C_EDTX_VersuchKeyPress(QChar Key)
@@ -234,7 +230,7 @@ void TC_FORM_Info::C_PSBT_RatenClick()
 
 void TC_FORM_Info::C_PSBT_NeustartClick()
 {
-    V_IN_Zufallszahl = zufallszahl(false);
+    V_IN_Zufallszahl = zufallszahl();
     V_IN_Versuche = 0;
     C_EDTX_Versuch->setReadOnly(false);
     C_EDTX_Versuch->clear();
@@ -261,19 +257,7 @@ void TC_FORM_Info::zwillingAusrichten()
     C_STTX_Easteregg->raise();
 }
 
-int TC_FORM_Info::zufallszahl(bool neuSaeen)
-{
-    if (naechsteZahl >= 1 && naechsteZahl <= 100) {
-        const int n = naechsteZahl;
-        naechsteZahl = 0;
-        return n;
-    }
-    if (neuSaeen) {
-        const QDateTime jetzt = m_daten.uhr ? m_daten.uhr->jetzt() : QDateTime::currentDateTime();
-        zufall().seed(std::uint32_t(jetzt.toMSecsSinceEpoch()));
-    }
-    return std::uniform_int_distribution<int>(1, 100)(zufall());
-}
+int TC_FORM_Info::zufallszahl() { return 1 + m_desktop.zufall(100); }
 
 void TC_FORM_Info::beep(int art)
 {

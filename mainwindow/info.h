@@ -1,6 +1,5 @@
 #pragma once
-#include <QUrl>
-#include <functional>
+#include <QString>
 
 #include "dialogs/dialograhmen.h"
 
@@ -10,17 +9,15 @@ class QPushButton;
 
 namespace vetlon {
 
+class Desktop;
 class Meldungen;
-class Uhr;
 
 // What the about box shows and uses.
 struct Infodaten {
     QString version = QStringLiteral("19.00");
     QString versionsjahr = QStringLiteral("2022");
     bool portabel = false;
-    std::function<bool(const QUrl&)> urlOeffnen;
     Meldungen* meldungen = nullptr;  // sounds of the game; none without
-    const Uhr* uhr = nullptr;        // seeds the game; the system time without
 };
 
 // The about box: version, notice, the maker's contact and home page, and a small guessing game
@@ -28,7 +25,8 @@ struct Infodaten {
 class TC_FORM_Info : public Dialograhmen {
     Q_OBJECT
 public:
-    TC_FORM_Info(QWidget* owner, Infodaten daten);
+    // The desktop opens the home page and the mail to the maker and draws the game's number.
+    TC_FORM_Info(QWidget* owner, Desktop& desktop, Infodaten daten);
 
     void FormShow();
     void C_LB_InternetClick();
@@ -41,8 +39,6 @@ public:
     // The game's state, kept between showings.
     static int V_IN_Zufallszahl;
     static int V_IN_Versuche;
-    // Tests fix the number drawn next; 0 draws at random.
-    static int naechsteZahl;
 
     QLabel* C_Image_1 = nullptr;
     QLabel* C_LB_Vetlon = nullptr;
@@ -64,10 +60,11 @@ protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
-    int zufallszahl(bool neuSaeen);
+    int zufallszahl();
     void zwillingAusrichten();
     void beep(int art);
 
+    Desktop& m_desktop;
     Infodaten m_daten;
 };
 

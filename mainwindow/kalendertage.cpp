@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStyle>
@@ -31,6 +30,7 @@
 #include "evaluation/feiertagsliste.h"
 #include "evaluation/ostern.h"
 #include "evaluation/standarddatei.h"
+#include "platform/gui/desktop.h"
 #include "evaluation/tabellen.h"
 #include "evaluation/tagnummer.h"
 #include "dialogs/druck.h"
@@ -310,79 +310,6 @@ const std::array<Tierkreiszeile, 13>& tierkreistabelle()
 
 // ---- transfer ----------------------------------------------------------------------------------
 
-namespace {
-Editorzielquelle& editorquelle()
-{
-    static Editorzielquelle q;
-    return q;
-}
-} // namespace
-
-void setzeEditorzielquelle(Editorzielquelle quelle) { editorquelle() = std::move(quelle); }
-const Editorzielquelle& editorzielquelle() { return editorquelle(); }
-
-Dateiziel::Dateiziel(const QString& datenordner, Meldungen& meldungen)
-    : m_ordner(datenordner), m_meldungen(meldungen)
-{
-    if (!m_ordner.isEmpty() && !m_ordner.endsWith(QLatin1Char('/')))
-        m_ordner += QLatin1Char('/');
-}
-
-bool Dateiziel::bereit()
-{
-    const Leseergebnis r = textdateiLesen(m_ordner + QStringLiteral("vetlon.dat"));
-    if (!r.ok) {
-        m_meldungen.melden(Ton::Fehler,
-                           Box{Boxart::Fehler,
-                               QStringLiteral("Die Vetlondatei (vetlon.dat) konnte nicht geladen werden.\r\r"
-                                              "Die Fehlermeldung lautet: ")
-                                   + r.fehler + QStringLiteral("."),
-                               Knoepfe::Ok, {}, 0, 0});
-        return false;
-    }
-    m_zeilen = r.zeilen;
-    return true;
-}
-
-int Dateiziel::einmaligeVetloneKopf()
-{
-    // The block is found by its header up to the first colon, as the editor's block tabs do.
-    const QString& vorlage = V_ST_Blocksyntax[12];
-    const QString anfang = vorlage.left(vorlage.indexOf(QLatin1Char(':')) + 1);
-    for (int i = 0; i < m_zeilen.size(); ++i)
-        if (m_zeilen[i].startsWith(anfang))
-            return i;
-    m_zeilen << blockskelett(12);
-    m_geaendert = true;
-    return int(m_zeilen.size()) - 2;
-}
-
-void Dateiziel::einfuegen(int i, const QString& text, const QString& fehlertext)
-{
-    (void)fehlertext;
-    m_zeilen.insert(std::clamp(i, 0, int(m_zeilen.size())), text);
-    m_geaendert = true;
-}
-
-bool Dateiziel::abschliessen()
-{
-    if (!m_geaendert)
-        return true;
-    const Sicherungsergebnis s = speichernMitSicherung(m_ordner + QStringLiteral("vetlon.dat"),
-                                                       m_ordner + QStringLiteral("vetlon.bak"), m_zeilen);
-    if (!s.gespeichert) {
-        m_meldungen.melden(Ton::Fehler,
-                           Box{Boxart::Fehler,
-                               QStringLiteral("A C H T U N G ! ! !\r\rDie Vetlondatei (vetlon.dat) konnte nicht "
-                                              "gespeichert werden.\rDie Fehlermeldung lautet: ")
-                                   + s.fehler + QStringLiteral("."),
-                               Knoepfe::Ok, {}, 0, 0});
-        return false;
-    }
-    m_gespeichert = true;
-    return true;
-}
-
 Editorziel::Editorziel(TC_FORM_Editor* editor, bool eigenes, Auswertung& engine)
     : m_editor(editor), m_eigenes(eigenes), m_engine(engine)
 {
@@ -507,8 +434,8 @@ QString uebernahmemeldung(const Uebernahmeergebnis& e)
 
 // ---- the window --------------------------------------------------------------------------------
 
-TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr, QWidget* owner)
-    : Dialograhmen(owner), m_meldungen(meldungen), m_uhr(uhr)
+TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr, Desktop& desktop, QWidget* owner)
+    : Dialograhmen(owner), m_meldungen(meldungen), m_uhr(uhr), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("C_FORM_Kalendertage"));
     setWindowTitle(QStringLiteral("Besondere Kalendertage"));
@@ -1104,19 +1031,7 @@ void TC_FORM_Kalendertage::C_PSBT_DruckenClick()
     }
 
     QPrinter drucker(QPrinter::HighResolution);
-    auto dialogOk = [&] {
-        if (druckziel) {
-            QString datei;
-            if (!druckziel(datei))
-                return false;
-            drucker.setOutputFormat(QPrinter::PdfFormat);
-            drucker.setOutputFileName(datei);
-            return true;
-        }
-        QPrintDialog dialog(&drucker, this);
-        dialog.setObjectName(QStringLiteral("C_PrintDialog_Haupt"));
-        return dialog.exec() == QDialog::Accepted;
-    };
+    auto dialogOk = [&] { return m_desktop.druckerWaehlen(drucker, this); };
 
     if (reiter == 2) {
         if (dialogOk())
@@ -1205,13 +1120,13 @@ bool TC_FORM_Kalendertage::P_GridDruck(QPrinter& drucker, const QTableWidget& gr
 
 // ---- the main window's command ---------------------------------------------------------------
 
-void kalendertageOeffnen(TC_FORM_Haupt& haupt)
+std::unique_ptr<TC_FORM_Kalendertage> kalendertageFenster(TC_FORM_Haupt& haupt)
 {
-    haupt.P_Timer();
-    TC_FORM_Kalendertage fenster(haupt.meldungen(), haupt.uhr(), &haupt);
-    fenster.uebernahmeziel = [&haupt]() -> std::unique_ptr<Uebernahmeziel> {
-        if (QWidget* editor = editorfenster(); editor && editorzielquelle())
-            return editorzielquelle()(editor);
+    auto fenster = std::make_unique<TC_FORM_Kalendertage>(haupt.meldungen(), haupt.uhr(), haupt.desktop(), &haupt);
+    fenster->uebernahmeziel = [&haupt]() -> std::unique_ptr<Uebernahmeziel> {
+        // While an editor is open the transfer writes into its text, unsaved and undoable.
+        if (auto* offen = qobject_cast<TC_FORM_Editor*>(editorfenster()))
+            return std::make_unique<Editorziel>(offen, false, haupt.engine());
         // No editor open: one of the transfer's own, never shown, which saves when it closes.
         TC_FORM_Editor* e = haupt.editorErzeugen();
         auto ziel = std::make_unique<Editorziel>(e, true, haupt.engine());
@@ -1219,9 +1134,14 @@ void kalendertageOeffnen(TC_FORM_Haupt& haupt)
         return ziel;
     };
     // The transfer wrote the file: show it anew.
-    fenster.neuLaden = [&haupt] { haupt.anzeigeNeuLaden(); };
-    fenster.druckziel = haupt.druckziel;
-    fenster.exec();
+    fenster->neuLaden = [&haupt] { haupt.anzeigeNeuLaden(); };
+    return fenster;
+}
+
+void kalendertageOeffnen(TC_FORM_Haupt& haupt)
+{
+    haupt.P_Timer();
+    kalendertageFenster(haupt)->exec();
     if (haupt.isVisible() && !editorfenster()) {
         haupt.C_RE_VetlonAnzeige->setFocus();
         haupt.P_Caret();

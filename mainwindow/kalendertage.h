@@ -25,6 +25,7 @@ class QToolBar;
 
 namespace vetlon {
 
+class Desktop;
 class Meldungen;
 class TC_FORM_Haupt;
 class Uhr;
@@ -67,8 +68,8 @@ const std::array<Tierkreiszeile, 13>& tierkreistabelle();
 // ---- transfer of marked days into the appointment text -------------------------------------
 
 // Where the transfer writes. The editor, once it exists, hands out a target that writes into its
-// own text (so a shown editor can undo the new lines); without an editor the transfer works on
-// the appointment file itself (Dateiziel).
+// own text (so a shown editor can undo the new lines); without an editor the transfer uses a
+// hidden editor of its own, which saves the file with backup.
 class Uebernahmeziel {
 public:
     virtual ~Uebernahmeziel() = default;
@@ -84,27 +85,6 @@ public:
     virtual bool abschliessen() { return true; }
     // True when abschliessen wrote the appointment file, so the main window reloads it.
     virtual bool dateiGespeichert() const { return false; }
-};
-
-// The appointment file `vetlon.dat` of a data folder, saved with backup `vetlon.bak` when the
-// transfer changed it.
-class Dateiziel : public Uebernahmeziel {
-public:
-    Dateiziel(const QString& datenordner, Meldungen& meldungen);
-    bool bereit() override;
-    int einmaligeVetloneKopf() override;
-    int zeilenzahl() const override { return int(m_zeilen.size()); }
-    QString zeile(int i) const override { return m_zeilen.value(i); }
-    void einfuegen(int i, const QString& text, const QString& fehlertext) override;
-    bool abschliessen() override;
-    bool dateiGespeichert() const override { return m_gespeichert; }
-
-private:
-    QString m_ordner;
-    Meldungen& m_meldungen;
-    QStringList m_zeilen;
-    bool m_geaendert = false;
-    bool m_gespeichert = false;
 };
 
 class TC_FORM_Editor;
@@ -133,11 +113,6 @@ private:
     bool m_gespeichert = false;
 };
 
-// The editor joins here: while an editor window exists, this source gives the transfer a target
-// writing into the editor's text. Empty: the file itself is the target.
-using Editorzielquelle = std::function<std::unique_ptr<Uebernahmeziel>(QWidget* editor)>;
-void setzeEditorzielquelle(Editorzielquelle quelle);
-const Editorzielquelle& editorzielquelle();
 
 struct Uebernahmeergebnis {
     int freitage = 0;       // inserted Fridays
@@ -155,15 +130,13 @@ QString uebernahmemeldung(const Uebernahmeergebnis& e);
 class TC_FORM_Kalendertage : public Dialograhmen {
     Q_OBJECT
 public:
-    TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr, QWidget* owner = nullptr);
+    TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr, Desktop& desktop, QWidget* owner = nullptr);
     ~TC_FORM_Kalendertage() override;
 
-    // The transfer's target; unset, nothing can be transferred.
+    // Set by the window that opens it (kalendertageFenster): the transfer's target (unset,
+    // nothing can be transferred) and what runs when the transfer wrote the appointment file.
     std::function<std::unique_ptr<Uebernahmeziel>()> uebernahmeziel;
-    // Runs when the transfer wrote the appointment file.
     std::function<void()> neuLaden;
-    // Replaces the print dialog: prints into the PDF file it names; false stands for Cancel.
-    std::function<bool(QString& pdfDatei)> druckziel;
     // The user's date settings for the date texts of the window.
     QLocale systemsprache = QLocale::system();
 
@@ -240,6 +213,7 @@ private:
 
     Meldungen& m_meldungen;
     const Uhr& m_uhr;
+    Desktop& m_desktop;
     int m_feiertagsjahr = 0;
     bool m_gezeigt = false;
     // The holiday list's lines offer themselves for a double click: from the second tab on,
@@ -248,6 +222,9 @@ private:
 };
 
 // The main window's command: shows the window modally over the main window.
+// The window as the main window opens it: printing through its desktop, the transfer into the
+// open editor or the file, the display reloaded after the file was written.
+std::unique_ptr<TC_FORM_Kalendertage> kalendertageFenster(TC_FORM_Haupt& haupt);
 void kalendertageOeffnen(TC_FORM_Haupt& haupt);
 
 } // namespace vetlon

@@ -1,11 +1,9 @@
 #include "mainwindow/sicherungen.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QUrl>
 
 #include "evaluation/standarddatei.h"
 #include "mainwindow/ferienimport.h"
@@ -36,8 +34,6 @@ QString dateiKopieren(const QString& quelle, const QString& ziel)
 Sicherungen::Sicherungen(TC_FORM_Haupt& haupt) : QObject(&haupt), m_haupt(haupt)
 {
     setObjectName(QStringLiteral("Sicherungen"));
-    dateidialog = [this](const Dateiwahl& w) { return dateidialogStandard(w); };
-    mailOeffnen = [](const QString& adresse) { QDesktopServices::openUrl(QUrl(adresse)); };
 }
 
 QString Sicherungen::datendatei() const
@@ -50,7 +46,7 @@ QString Sicherungen::sicherungsdatei() const
     return m_haupt.engine().V_ST_Speicherpfad + QStringLiteral("vetlon.bak");
 }
 
-QString Sicherungen::dateidialogStandard(const Dateiwahl& w)
+QString Sicherungen::dateidialog(const Dateiwahl& w)
 {
     QFileDialog dialog(&m_haupt, w.titel, w.ordner);
     dialog.setAcceptMode(w.speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -203,7 +199,7 @@ void Sicherungen::C_MItem_FerienImportierenClick()
 void Sicherungen::C_MItem_FerienAnfordernClick()
 {
     m_haupt.P_Timer();
-    mailOeffnen(QStringLiteral("mailto:") + V_ST_EMail + QStringLiteral("?subject=Vetlon ")
+    m_haupt.desktop().adresseOeffnen(QStringLiteral("mailto:") + V_ST_EMail + QStringLiteral("?subject=Vetlon ")
                 + m_haupt.engine().V_ST_Version
                 + QStringLiteral(" - Anforderung der Feriendatei für das Schuljahr  /"));
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <QObject>
 #include <QString>
-#include <functional>
 
 namespace vetlon {
 
@@ -26,10 +25,8 @@ class Sicherungen : public QObject {
 public:
     explicit Sicherungen(TC_FORM_Haupt& haupt);
 
-    // The file dialogs; return the chosen file or "" for Cancel. Tests replace them.
-    std::function<QString(const Dateiwahl&)> dateidialog;
-    // Opens a mailto address; tests replace it.
-    std::function<void(const QString& adresse)> mailOeffnen;
+    // The file dialog over the main window; the chosen file or "" for Cancel.
+    QString dateidialog(const Dateiwahl& wahl);
 
     void C_MItem_SicherungErstellenClick();
     void C_MItem_SicherungsdateiladenClick();
@@ -47,7 +44,6 @@ public:
     TC_FORM_Haupt& haupt() { return m_haupt; }
 
 private:
-    QString dateidialogStandard(const Dateiwahl& wahl);
     TC_FORM_Haupt& m_haupt;
 };
 

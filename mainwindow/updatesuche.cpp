@@ -41,10 +41,7 @@ QString Updatesuche::standardBasisadresse()
     return QStringLiteral("https://vetlon.example.org");
 }
 
-Updatesuche::Updatesuche(Meldungen& meldungen, QObject* parent) : QObject(parent), m_meldungen(meldungen)
-{
-    archivDialog = [this](const QString& vorschlag) { return archivDialogStandard(vorschlag); };
-}
+Updatesuche::Updatesuche(Meldungen& meldungen, QObject* parent) : QObject(parent), m_meldungen(meldungen) {}
 
 QString Updatesuche::adresse(const QString& pfad) const
 {
@@ -164,7 +161,7 @@ bool Updatesuche::istNeuer(const QString& neu, const QString& eigen)
     return QString::compare(eigen, neu, Qt::CaseSensitive) < 0;
 }
 
-QString Updatesuche::archivDialogStandard(const QString& vorschlag)
+QString Updatesuche::archivDialog(const QString& vorschlag)
 {
     QFileDialog dialog(qobject_cast<QWidget*>(parent()),
                        QStringLiteral("Speicherort der portablen Vetlonversion ermitteln"));

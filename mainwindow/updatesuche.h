@@ -1,7 +1,6 @@
 #pragma once
 #include <QObject>
 #include <QString>
-#include <functional>
 #include <optional>
 
 namespace vetlon {
@@ -56,12 +55,10 @@ public:
     // Ordinal, character by character; a proper prefix is smaller.
     static bool istNeuer(const QString& neu, const QString& eigen);
 
-    // Save dialog for the portable archive: proposed file, returns the choice or "" for Cancel.
-    std::function<QString(const QString& vorschlag)> archivDialog;
-
 private:
     QString adresse(const QString& pfad) const;
-    QString archivDialogStandard(const QString& vorschlag);
+    // Save dialog for the portable archive: proposed file, returns the choice or "" for Cancel.
+    QString archivDialog(const QString& vorschlag);
     Meldungen& m_meldungen;
 };
 

@@ -293,7 +293,6 @@ void TC_FORM_Haupt::blockbefehleVerbinden() { new Blockbefehle(*this); }
 Blockbefehle::Blockbefehle(TC_FORM_Haupt& haupt) : QObject(&haupt), m_haupt(haupt)
 {
     setObjectName(QStringLiteral("blockbefehle"));
-    ausfuehren = [](Dialograhmen& dialog) { return dialog.exec(); };
     auto verbinden = [this](QAction* a, void (Blockbefehle::*befehl)(QObject*)) {
         connect(a, &QAction::triggered, this, [this, a, befehl] { (this->*befehl)(a); });
     };
@@ -321,7 +320,7 @@ void Blockbefehle::C_MItem_VetlonblockauswahlClick(QObject* Sender)
     TC_FORM_Vetlonblock dialog(&m_haupt);
     einpassen(dialog);
     dialog.laden(&m_haupt);
-    const int ergebnis = ausfuehren(dialog);
+    const int ergebnis = dialog.exec();
     // Cancel and Esc leave everything as it was.
     if (ergebnis != TC_FORM_Vetlonblock::Ok && ergebnis != TC_FORM_Vetlonblock::OkSpeichern)
         return;
@@ -359,7 +358,7 @@ void Blockbefehle::C_MItem_VetlonblockfarbeClick(QObject* Sender)
     TC_FORM_Vetlonblockfarbe dialog(&m_haupt);
     einpassen(dialog);
     dialog.laden(engine.optionen.V_IN_Blockfarbcode);
-    if (ausfuehren(dialog) == QDialog::Accepted) {
+    if (dialog.exec() == QDialog::Accepted) {
         dialog.uebernehmen(engine.optionen.V_IN_Blockfarbcode);
         m_haupt.P_WriteIni(nullptr, nullptr, QStringLiteral("VBlockfarbe"));
     }

@@ -1,6 +1,5 @@
 #pragma once
 #include <QObject>
-#include <functional>
 
 #include "dialogs/dialograhmen.h"
 
@@ -65,9 +64,6 @@ public:
     void C_MItem_VetlonblockauswahlClick(QObject* Sender);
     void C_MItem_speichernClick(QObject* Sender);
     void C_MItem_VetlonblockfarbeClick(QObject* Sender);
-
-    // Shows a block dialog modally and gives its result; tests answer in place of the user.
-    std::function<int(Dialograhmen&)> ausfuehren;
 
 private:
     // Fitting and centring over the main window, done here before the dialog is shown; on

@@ -3,17 +3,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QListView>
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QTextEdit>
 #include <QWidget>
 #include <sys/stat.h>
 
 #include "evaluation/auswertung.h"
+#include "platform/gui/desktop.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
@@ -178,14 +177,9 @@ bool gleicheDatei(const QString& a, const QString& b)
 
 // ---- the store ----------------------------------------------------------------------
 
-Einstellungsspeicher::Einstellungsspeicher(Auswertung& auswertung, Meldungen& meldungen)
-    : m_auswertung(auswertung), m_meldungen(meldungen)
+Einstellungsspeicher::Einstellungsspeicher(Auswertung& auswertung, Meldungen& meldungen, Desktop& desktop)
+    : m_auswertung(auswertung), m_meldungen(meldungen), m_desktop(desktop)
 {
-    arbeitsbereich = [] {
-        const QScreen* s = QGuiApplication::primaryScreen();
-        return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-    };
-    schriftfamilien = [] { return QFontDatabase::families(); };
     dezimaltrenner = QLocale::system().decimalPoint().isEmpty() ? QChar(u',') : QLocale::system().decimalPoint().at(0);
     werte.V_IN_Timertag = auswertung.heute();
     for (int i = 0; i < 16; ++i)
@@ -228,7 +222,7 @@ void Einstellungsspeicher::P_ReadIni(QWidget* Form, QWidget* Text, const QString
 
     // Window part.
     if (Form) {
-        const Fensterrahmen r = fensterEinpassen(fensterrahmenLesen(ini, Section), arbeitsbereich());
+        const Fensterrahmen r = fensterEinpassen(fensterrahmenLesen(ini, Section), m_desktop.arbeitsbereich());
         Form->setGeometry(r.left, r.top, r.width, r.height);
         if (r.maximiert)
             Form->setWindowState(Form->windowState() | Qt::WindowMaximized);
@@ -241,7 +235,7 @@ void Einstellungsspeicher::P_ReadIni(QWidget* Form, QWidget* Text, const QString
     if (art != Textart::Keine) {
         Schriftwerte vorgabe;
         vorgabe.farbe = standardfarbe(Section);
-        const Schriftwerte s = schriftLesen(ini, Section, vorgabe, schriftfamilien());
+        const Schriftwerte s = schriftLesen(ini, Section, vorgabe, m_desktop.schriftfamilien());
         schriftAnwenden(Text, s);
         if (Section == QLatin1String("Haupt") && art == Textart::Richedit)
             m_auswertung.optionen.schriftfarbe = std::uint32_t(farbwertAus(farbeAufloesen(s.farbe)));

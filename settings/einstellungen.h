@@ -17,6 +17,7 @@ class QWidget;
 namespace vetlon {
 
 class Auswertung;
+class Desktop;
 class Meldungen;
 
 // The settings that are not check marks: the module-level values of the main window and the
@@ -100,16 +101,12 @@ public:
 // so a failing write leaves the file as it was.
 class Einstellungsspeicher {
 public:
-    Einstellungsspeicher(Auswertung& auswertung, Meldungen& meldungen);
+    Einstellungsspeicher(Auswertung& auswertung, Meldungen& meldungen, Desktop& desktop);
 
     QObject* haupt = nullptr;
     QObject* editor = nullptr;
     Einstellungsziel* ziel = nullptr;
     Einstellungswerte werte;
-    // The primary screen's work area; tests set their own.
-    std::function<QRect()> arbeitsbereich;
-    // The installed font families; tests set their own.
-    std::function<QStringList()> schriftfamilien;
     // The user's decimal separator, for "Vetlonende".
     QChar dezimaltrenner;
 
@@ -140,6 +137,7 @@ private:
 
     Auswertung& m_auswertung;
     Meldungen& m_meldungen;
+    Desktop& m_desktop;
 };
 
 // The font colour of a text control as the program's colour value (a system colour stays

@@ -46,9 +46,12 @@ QString QtDesktop::bilderordner() const
     return ordner + QLatin1Char('/');
 }
 
+bool QtDesktop::hilfeOeffnen(const QString& datei) { return QDesktopServices::openUrl(QUrl::fromLocalFile(datei)); }
+
 bool QtDesktop::druckerWaehlen(QPrinter& drucker, QWidget* eltern)
 {
     QPrintDialog dialog(&drucker, eltern);
+    dialog.setObjectName(QStringLiteral("C_PrintDialog_Haupt"));
     return dialog.exec() == QDialog::Accepted;
 }
 

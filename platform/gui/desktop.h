@@ -27,6 +27,8 @@ public:
     virtual QStringList schriftfamilien() const = 0;
     // The user's pictures folder with a trailing "/".
     virtual QString bilderordner() const = 0;
+    // Shows the program's own help file with the user's viewer; false when that failed.
+    virtual bool hilfeOeffnen(const QString& datei) = 0;
     // Lets the user choose and set up a printer; false when cancelled.
     virtual bool druckerWaehlen(QPrinter& drucker, QWidget* eltern) = 0;
     // A whole number 0 <= n < grenze.
@@ -44,6 +46,7 @@ public:
     QRect arbeitsbereich() const override;
     QStringList schriftfamilien() const override;
     QString bilderordner() const override;
+    bool hilfeOeffnen(const QString& datei) override;
     bool druckerWaehlen(QPrinter& drucker, QWidget* eltern) override;
     int zufall(int grenze) override;
 

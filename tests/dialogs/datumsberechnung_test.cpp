@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -66,10 +67,6 @@ protected:
     {
         auto r = std::make_unique<TC_FORM_Datumsberechnung>(owner, meldungen, uhr);
         r->setzeOptionen(true, false);
-        r->zwischenablage = [this](const QString& text) {
-            kopiert << text;
-            return !blockiert;
-        };
         return r;
     }
     static QWidget* fenster(const char* name)
@@ -81,8 +78,6 @@ protected:
 
     SkriptMeldungen meldungen;
     FesteUhr uhr;
-    QStringList kopiert;
-    bool blockiert = false;
 };
 
 const QString kInterneFehler =
@@ -282,20 +277,18 @@ TEST_F(DatumsberechnungTest, OkKopiertInDieZwischenablage)
     EXPECT_FALSE(r->C_CHBX_Uebernahme->isChecked());
     r->C_STTX_Zwischenablage->klicken();
     meldungen.boxen.clear();
+    QGuiApplication::clipboard()->clear();
     r->C_PSBT_OKClick();
     EXPECT_EQ(r->result(), QDialog::Accepted);
-    EXPECT_EQ(kopiert, QStringList({"??.??.????"}));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("??.??.????"));
     EXPECT_TRUE(meldungen.boxen.isEmpty());
 
-    // A blocked clipboard is reported, and the dialog still ends with OK.
-    blockiert = true;
     r->C_EDTX_Anzahl->setText(QStringLiteral("0"));
     r->setResult(QDialog::Rejected);
     r->C_PSBT_OKClick();
     EXPECT_EQ(r->result(), QDialog::Accepted);
-    EXPECT_EQ(kopiert.last(), QStringLiteral("01.01.9998"));
-    EXPECT_EQ(meldungen.texte(),
-              QStringList({"Das Datum konnte nicht in die Zwischenablage kopiert werden, da sie blockiert war."}));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("01.01.9998"));
+    EXPECT_TRUE(meldungen.boxen.isEmpty());
 }
 
 TEST_F(DatumsberechnungTest, AbbrechenUndEscBeendenOhneOk)

@@ -158,11 +158,6 @@ TEST(Dialograhmen, MinimierenMinimiertDasProgrammUndDerDialogBleibtModal)
     QWidget haupt;
     haupt.setObjectName(QStringLiteral("C_FORM_Haupt"));
     haupt.show();
-    int minimiert = 0;
-    setzeMinimierhaken([&] {
-        ++minimiert;
-        haupt.showMinimized();
-    });
     Dialograhmen d(&haupt);
     d.setzeOptionen(true, false);
     d.resize(300, 200);  // an empty dialog would otherwise have no size at all
@@ -176,8 +171,7 @@ TEST(Dialograhmen, MinimierenMinimiertDasProgrammUndDerDialogBleibtModal)
     });
     QTimer::singleShot(3000, &d, [&] { d.done(42); });
     EXPECT_EQ(d.exec(), QDialog::Rejected);
-    setzeMinimierhaken({});
-    EXPECT_EQ(minimiert, 1);
+    EXPECT_TRUE(haupt.isMinimized());
     EXPECT_TRUE(sichtbar);
     EXPECT_TRUE(modal);
     EXPECT_FALSE(selbstMinimiert);

@@ -13,6 +13,7 @@
 #include "mainwindow/vetlonblock.h"
 #include "dialogs/vetlonblockfarbe.h"
 #include "support/fenstertest.h"
+#include "support/modal.h"
 #include "support/skriptmeldungen.h"
 
 namespace vetlon {
@@ -31,14 +32,12 @@ protected:
     // The user's part: `tun` acts in the dialog, then it ends with `ergebnis`.
     void farbwahl(std::function<void(TC_FORM_Vetlonblockfarbe&)> tun, int ergebnis)
     {
-        befehle->ausfuehren = [=, this](Dialograhmen& d) {
+        antwort = std::make_unique<Dauerantwort<TC_FORM_Vetlonblockfarbe>>([=, this](TC_FORM_Vetlonblockfarbe& d) {
             ++aufrufe;
-            auto* dialog = dynamic_cast<TC_FORM_Vetlonblockfarbe*>(&d);
-            EXPECT_NE(dialog, nullptr);
-            if (dialog && tun)
-                tun(*dialog);
-            return ergebnis;
-        };
+            if (tun)
+                tun(d);
+            d.done(ergebnis);
+        });
     }
     // Pretends a loaded file whose display shows something else than the result list.
     static void geladeneAnzeige(TC_FORM_Haupt& h)
@@ -53,6 +52,7 @@ protected:
 
     Blockbefehle* befehle = nullptr;
     int aufrufe = 0;
+    std::unique_ptr<Dauerantwort<TC_FORM_Vetlonblockfarbe>> antwort;
 };
 
 TEST_F(VetlonblockfarbeTest, JedeListeHatIhrenBlockUndAchtzehnFarben)

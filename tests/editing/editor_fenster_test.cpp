@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
@@ -486,15 +485,7 @@ TEST_F(EditorFenster, DruckenInPdf)
     TC_FORM_Editor* e = oeffnen(*h);
     ASSERT_TRUE(e);
     const QString pdf = ordner.filePath(QStringLiteral("vetlon.pdf"));
-    modalBeantworten<QPrintDialog>([&](QPrintDialog& d) {
-        auto* drucker = d.findChild<QComboBox*>(QStringLiteral("printers"));
-        ASSERT_TRUE(drucker);
-        drucker->setCurrentIndex(drucker->count() - 1);  // into a file
-        auto* datei = d.findChild<QLineEdit*>(QStringLiteral("filename"));
-        ASSERT_TRUE(datei);
-        datei->setText(pdf);
-        d.accept();
-    });
+    desktop.pdfDatei = pdf;
     meldungen.antworten = {IDYES};  // print with a standard font where the printer lacks the text's
     e->C_MItem_drucken->trigger();
     QFile f(pdf);
@@ -506,12 +497,7 @@ TEST_F(EditorFenster, DruckenInPdf)
     // While the check list shows, the list is printed.
     e->findChild<QAction*>(QStringLiteral("C_MItem_AufFehlerUeberpruefen"))->trigger();
     const QString liste = ordner.filePath(QStringLiteral("pruefliste.pdf"));
-    modalBeantworten<QPrintDialog>([&](QPrintDialog& d) {
-        auto* drucker = d.findChild<QComboBox*>(QStringLiteral("printers"));
-        drucker->setCurrentIndex(drucker->count() - 1);
-        d.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(liste);
-        d.accept();
-    });
+    desktop.pdfDatei = liste;
     meldungen.antworten = {IDYES};
     e->C_TBu_drucken->trigger();
     EXPECT_TRUE(QFile::exists(liste));

@@ -27,6 +27,7 @@
 #include "reminders/alarmfenster.h"
 #include "reminders/erinnerungen.h"
 #include "mainwindow/sicherungen.h"
+#include "support/dateidialog.h"
 #include "support/fenstertest.h"
 #include "support/fensterpruefung.h"
 
@@ -144,7 +145,8 @@ TEST_F(AlleFenster, FerienimportFragtNachDemBundesland)
 {
     const QString fer = ordner.filePath(QStringLiteral("schule.fer"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/ferien/schuljahr.fer"), fer));
-    h->sicherungen->dateidialog = [fer](const Dateiwahl&) { return fer; };
+    Dateidialogantwort dateidialog;
+    dateidialog.pfad = fer;
     menue("Ferienimport", h->C_MItem_FerienImportieren);
 }
 

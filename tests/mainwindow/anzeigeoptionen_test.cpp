@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -12,6 +14,7 @@
 #include "settings/einstellungen.h"
 #include "mainwindow/haupt.h"
 #include "settings/inidokument.h"
+#include "support/modal.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
 
@@ -23,20 +26,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(ordner.isValid()); }
     std::unique_ptr<TC_FORM_Haupt> fenster()
     {
-        auto h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
-        h->extras->schriftdialog = [this](const Schriftwahl& start, const QString& titel) {
-            titel_ = titel;
-            startfarbe = start.farbe;
-            return schriftantwort;
-        };
-        h->extras->farbdialog = [this](int start, QStringList& eigene, const QString& titel) {
-            titel_ = titel;
-            startfarbe = start;
-            eigene[0] = QStringLiteral("ColorA=123456");  // the user overwrote the first slot
-            eigene[1] = QStringLiteral("ColorB=654321");
-            return farbantwort;
-        };
-        return h;
+        return std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
     }
     IniDokument ini() const
     {
@@ -50,16 +40,40 @@ protected:
     SkriptMeldungen meldungen;
     SkriptDesktop desktop;
     FesteUhr uhr;
-    std::optional<Schriftwahl> schriftantwort;
-    std::optional<int> farbantwort;
+    std::optional<Schriftwahl> schriftantwort;  // nullopt: Cancel
+    std::optional<int> farbantwort;              // nullopt: Cancel
     QString titel_;
     int startfarbe = 0;
+    // The font dialog and the colour dialog after it, answered as a user would.
+    Dauerantwort<QFontDialog> schriftdialog{[this](QFontDialog& d) {
+        titel_ = d.windowTitle();
+        if (!schriftantwort)
+            return d.reject();
+        d.setCurrentFont(schriftantwort->schrift);
+        d.accept();
+    }};
+    Dauerantwort<QColorDialog> farbdialog{[this](QColorDialog& d) {
+        if (d.windowTitle().startsWith(QStringLiteral("Schriftart"))) {
+            if (schriftantwort)
+                d.setCurrentColor(farbeAufloesen(schriftantwort->farbe));
+            return d.accept();
+        }
+        titel_ = d.windowTitle();
+        startfarbe = farbwertAus(d.currentColor());
+        if (!farbantwort)
+            return d.reject();
+        QColorDialog::setCustomColor(0, QColor(0x56, 0x34, 0x12));  // the user overwrote the first slot
+        QColorDialog::setCustomColor(1, QColor(0x21, 0x43, 0x65));
+        d.setCurrentColor(farbeAufloesen(*farbantwort));
+        d.accept();
+    }};
 };
 
 TEST_F(Anzeigeoptionen, SchriftWirdUebernommenUndGespeichert)
 {
     auto h = fenster();
-    QFont f(QStringLiteral("Courier New"));
+    // A scalable face the system has, so that the dialog takes it as it is.
+    QFont f(QStringLiteral("DejaVu Sans Mono"));
     f.setPointSize(14);
     f.setItalic(true);
     schriftantwort = Schriftwahl{f, 0x008000};
@@ -69,7 +83,8 @@ TEST_F(Anzeigeoptionen, SchriftWirdUebernommenUndGespeichert)
     EXPECT_EQ(textfarbe(h->C_RE_VetlonAnzeige), 0x008000);
     EXPECT_EQ(h->engine().optionen.schriftfarbe, 0x008000u);
     const IniDokument d = ini();
-    EXPECT_EQ(d.lesen(QStringLiteral("Haupt"), QStringLiteral("Font.Name")), QStringLiteral("Courier New"));
+    EXPECT_EQ(d.lesen(QStringLiteral("Haupt"), QStringLiteral("Font.Name")), h->C_RE_VetlonAnzeige->font().family());
+    EXPECT_TRUE(h->C_RE_VetlonAnzeige->font().family().startsWith(QStringLiteral("DejaVu Sans Mono")));
     EXPECT_EQ(d.lesen(QStringLiteral("Haupt"), QStringLiteral("Font.Size")), QStringLiteral("14"));
     EXPECT_EQ(d.lesen(QStringLiteral("Haupt"), QStringLiteral("Font.Color")), QString::number(0x008000));
     EXPECT_EQ(d.lesen(QStringLiteral("Haupt"), QStringLiteral("Font.Style.fsItalic")), QStringLiteral("1"));
@@ -178,7 +193,7 @@ TEST_F(Anzeigeoptionen, DialogtitelNennenDenBetroffenenText)
 TEST_F(Anzeigeoptionen, UebertragungAnDenEditor)
 {
     auto h = fenster();
-    QFont f(QStringLiteral("Courier New"));
+    QFont f(QStringLiteral("DejaVu Sans Mono"));
     f.setPointSize(13);
     schriftantwort = Schriftwahl{f, 0x0000FF};
     h->C_MItem_Schrift->trigger();
@@ -187,7 +202,7 @@ TEST_F(Anzeigeoptionen, UebertragungAnDenEditor)
     meldungen.toene.clear();
     h->C_MItem_EditorWieVetlon->trigger();
     const IniDokument d = ini();
-    EXPECT_EQ(d.lesen(QStringLiteral("Editor"), QStringLiteral("Font.Name")), QStringLiteral("Courier New"));
+    EXPECT_EQ(d.lesen(QStringLiteral("Editor"), QStringLiteral("Font.Name")), h->C_RE_VetlonAnzeige->font().family());
     EXPECT_EQ(d.lesen(QStringLiteral("Editor"), QStringLiteral("Font.Size")), QStringLiteral("13"));
     EXPECT_EQ(d.lesen(QStringLiteral("Editor"), QStringLiteral("Font.Color")), QString::number(0x0000FF));
     EXPECT_EQ(d.lesen(QStringLiteral("Editor"), QStringLiteral("C_RE_Vetlon.Color")), QString::number(0x224466));

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QFile>
 #include <QLabel>
@@ -10,9 +12,11 @@
 
 #include "evaluation/tagnummer.h"
 #include "mainwindow/biorhythmogramm.h"
+#include "dialogs/eingabe.h"
 #include "mainwindow/haupt.h"
 #include "settings/inidokument.h"
 #include "platform/textdatei.h"
+#include "support/modal.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
 
@@ -238,14 +242,6 @@ protected:
         b = h->biorhythmogramm;
         ASSERT_NE(b, nullptr);
         ASSERT_EQ(h->engine().V_IN_Auswertungsdatum, D);
-        b->geburtsdatumEingabe = [this] {
-            ++eingaben;
-            if (eingabeGeburt == 0)
-                return false;
-            h->engine().optionen.V_IN_Geburtsdatum = eingabeGeburt;
-            h->C_MItem_Biorhythmogramm_anzeigen->setChecked(eingabeAnzeigen);
-            return true;
-        };
     }
     QString ini(const QString& abschnitt, const QString& schluessel) const
     {
@@ -264,9 +260,27 @@ protected:
     FesteUhr uhr;
     std::unique_ptr<TC_FORM_Haupt> h;
     Biorhythmogramm* b = nullptr;
-    int eingaben = 0;
     int eingabeGeburt = 0;  // 0: the entry is cancelled
     bool eingabeAnzeigen = true;
+    int eingabeDatum = 0;   // the evaluation date typed into its dialog
+    // The input dialog answered as a user would; in the birth-date entry the biorhythm lines
+    // keep their check mark.
+    Dauerantwort<TC_FORM_Eingabe> geburtsdatumeingabe{[this](TC_FORM_Eingabe& d) {
+        if (d.windowTitle() == QStringLiteral("Auswertungsdatum")) {
+            d.C_DTP_Datum->setDate(datumAusTag(eingabeDatum));
+            d.accept();
+            return;
+        }
+        if (eingabeGeburt == 0) {
+            d.reject();
+            return;
+        }
+        d.C_DTP_Datum->setDate(datumAusTag(eingabeGeburt));
+        d.C_CHBX_Biorhythmogramm->setChecked(eingabeAnzeigen);
+        d.C_CHBX_VbBiorhythmus->setChecked(h->C_MItem_Biorhythmus->isChecked());
+        d.accept();
+    }};
+    const int& eingaben = geburtsdatumeingabe.anzahl;
 };
 
 TEST_F(BiorhythmogrammTest, GanzeTageWieDieBiorhythmuszeilenDerAuswertung)
@@ -353,8 +367,8 @@ TEST_F(BiorhythmogrammTest, BiorhythmuszeilenFragenNachDemGeburtsdatum)
     h->C_MItem_Biorhythmus->trigger();
     EXPECT_EQ(eingaben, 1);
     EXPECT_EQ(h->engine().optionen.V_IN_Geburtsdatum, D - 5);
-    // The check mark is stored by the entry and the block selection, not here.
-    EXPECT_EQ(ini("Vetlonblock", "C_MItem_Biorhythmus"), "<fehlt>");
+    // The check mark is stored by the entry (and the block selection).
+    EXPECT_EQ(ini("Vetlonblock", "C_MItem_Biorhythmus"), "1");
 }
 
 TEST_F(BiorhythmogrammTest, BiorhythmuszeilenUndGeburtsdatumWertenDieGeladeneDateiNeuAus)
@@ -400,10 +414,7 @@ TEST_F(BiorhythmogrammTest, DatumEingebenZeichnetDenGezeigtenChartNeu)
     h->C_MItem_Biorhythmogramm_anzeigen->setChecked(true);
     h->C_Bild_Biorhythmogramm->setFixedHeight(101);
     b->P_Biorhythmogramm(false);
-    h->datumEingabe = [](int& tag) {
-        tag = D + 40;
-        return true;
-    };
+    eingabeDatum = D + 40;
     h->C_MItem_eingebenClick(nullptr);
     ASSERT_EQ(h->engine().V_IN_Auswertungsdatum, D + 40);
     EXPECT_EQ(chart(), erwartet(D - 400));
@@ -419,14 +430,7 @@ TEST_F(BiorhythmogrammTest, StreckenUndDruckenInEinePdfDatei)
     h->engine().optionen.V_IN_Geburtsdatum = D - 50;
     b->P_Biorhythmogramm(false);
     const QString pdf = daten.filePath("chart.pdf");
-    int aufrufe = 0;
-    b->druckerWaehlen = [&](QPrinter& p) {
-        ++aufrufe;
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pdf);
-        p.setResolution(600);
-        return aufrufe == 1;
-    };
+    desktop.pdfDatei = pdf;
     h->C_MItem_Biorhythmogramm_drucken->trigger();
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -435,8 +439,9 @@ TEST_F(BiorhythmogrammTest, StreckenUndDruckenInEinePdfDatei)
     f.close();
     QFile::remove(pdf);
 
-    h->C_KMItem_Biorhythmogramm_drucken->trigger();  // Cancel
-    EXPECT_EQ(aufrufe, 2);
+    desktop.pdfDatei.clear();  // Cancel
+    h->C_KMItem_Biorhythmogramm_drucken->trigger();
+    EXPECT_EQ(desktop.druckerfragen, 2);
     EXPECT_FALSE(QFile::exists(pdf));
 }
 

@@ -160,7 +160,7 @@ TEST_F(DatumsfeldTest, JedesDatumsfeldNimmtDasGetippteDatumOderMeldetEs)
     tabelle(vetlon.C_DTP_Datum, QStringLiteral("C_FORM_VEingabe.C_DTP_Datum ohne Jahr"));
     TC_FORM_Ausnahmen ausnahmen(&vetlon, meldungen, uhr);
     alleFelder(ausnahmen);
-    TC_FORM_Kalendertage kalendertage(meldungen, uhr, h.get());
+    TC_FORM_Kalendertage kalendertage(meldungen, uhr, h->desktop(), h.get());
     alleFelder(kalendertage);
 }
 

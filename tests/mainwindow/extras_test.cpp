@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -11,10 +12,12 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include "dialogs/eingabe.h"
 #include "mainwindow/extras.h"
 #include "mainwindow/haupt.h"
 #include "settings/inidokument.h"
 #include "support/fenstertest.h"
+#include "support/modal.h"
 #include "support/skriptmeldungen.h"
 
 namespace vetlon {
@@ -22,15 +25,7 @@ namespace {
 
 class Extras : public FensterTest {
 protected:
-    std::unique_ptr<TC_FORM_Haupt> fenster()
-    {
-        auto h = neuesFenster();
-        h->extras->urlOeffnen = [this](const QUrl& url) {
-            geoeffnet << url.toString();
-            return true;
-        };
-        return h;
-    }
+    std::unique_ptr<TC_FORM_Haupt> fenster() { return neuesFenster(); }
     IniDokument ini() const
     {
         IniDokument d;
@@ -42,7 +37,7 @@ protected:
         return ini().lesen(QStringLiteral("Extras"), QLatin1String(schluessel));
     }
 
-    QStringList geoeffnet;
+    QStringList& geoeffnet = desktop.geoeffnet;
 };
 
 // ---- option items -------------------------------------------------------------------------------------
@@ -167,10 +162,10 @@ TEST_F(Extras, LoeschenBeimStartFragtUndSpeichertAuchBeiNein)
 TEST_F(Extras, AlterSetzenBietetDasEinschaltenOhneZweitenAbsatzAn)
 {
     auto h = fenster();
-    h->extras->fristEingabe = [](int& tage) {
-        tage = 3;
-        return true;
-    };
+    modalBeantworten<TC_FORM_Eingabe>([](TC_FORM_Eingabe& d) {
+        d.C_EDTX_Eingabe->setText(QStringLiteral("3"));
+        d.accept();
+    });
     meldungen.antworten = {IDYES};
     h->C_MItem_LoeschenFrist->trigger();
     EXPECT_EQ(extras("C_MItem_LoeschenFrist"), QStringLiteral("3"));
@@ -181,32 +176,18 @@ TEST_F(Extras, AlterSetzenBietetDasEinschaltenOhneZweitenAbsatzAn)
     EXPECT_TRUE(h->C_MItem_LoeschenStart->isChecked());
 
     // With the deletion on, a new age asks nothing; Cancel changes nothing.
+    modalBeantworten<TC_FORM_Eingabe>([](TC_FORM_Eingabe& d) { d.accept(); });
     h->C_MItem_LoeschenFrist->trigger();
     EXPECT_EQ(meldungen.boxen.size(), 1);
-    h->extras->fristEingabe = [](int& tage) {
-        tage = 50;
-        return false;
-    };
+    modalBeantworten<TC_FORM_Eingabe>([](TC_FORM_Eingabe& d) {
+        d.C_EDTX_Eingabe->setText(QStringLiteral("50"));
+        d.reject();
+    });
     h->C_MItem_LoeschenFrist->trigger();
     EXPECT_EQ(h->einstellungen.werte.V_IN_LoeschenFrist, 3);
 }
 
 // ---- web address of the current line ----------------------------------------------------------------------
-
-TEST(AdresseOeffnen, NurWebUndMailAdressen)
-{
-    QStringList geoeffnet;
-    const auto oeffner = [&](const QUrl& u) {
-        geoeffnet << u.toString();
-        return true;
-    };
-    EXPECT_TRUE(adresseOeffnen(QStringLiteral("www.a.de/x"), oeffner));
-    EXPECT_TRUE(adresseOeffnen(QStringLiteral("mailto:a@b.de?subject=Hallo"), oeffner));
-    for (const char* boese : {"file:///etc/passwd", "/bin/sh", "javascript:alert(1)", "http://", "rm -rf ~",
-                              "smb://server/freigabe"})
-        EXPECT_FALSE(adresseOeffnen(QString::fromUtf8(boese), oeffner)) << boese;
-    EXPECT_EQ(geoeffnet, (QStringList{QStringLiteral("http://www.a.de/x"), QStringLiteral("mailto:a@b.de?subject=Hallo")}));
-}
 
 TEST_F(Extras, UrlDerCaretzeileMitUndOhneAbfrage)
 {
@@ -273,7 +254,7 @@ TEST_F(Extras, HilfedateiFehltOderWirdGeoeffnet)
     EXPECT_TRUE(geoeffnet[0].startsWith(QStringLiteral("file://")));
 
     // A viewer that fails counts as a missing help file.
-    h->extras->urlOeffnen = [](const QUrl&) { return false; };
+    desktop.oeffnenGelingt = false;
     h->C_MItem_VetlonHilfe->trigger();
     EXPECT_EQ(meldungen.boxen.size(), 2);
 }

@@ -19,6 +19,7 @@
 #include "dialogs/eingabe.h"
 #include "mainwindow/sicherungen.h"
 #include "platform/textdatei.h"
+#include "support/dateidialog.h"
 #include "support/eingabedialog.h"
 #include "support/fenstertest.h"
 
@@ -122,7 +123,7 @@ TEST_F(FeindlicheEinstellungen, WerteAusserhalbDesBereichsGebenDieVorgabe)
     EXPECT_EQ(h->C_TC_Vetlonansicht->currentIndex(), 0);
     EXPECT_EQ(h->engine().optionen.V_IN_Geburtsdatum, kKeinGeburtsdatum);
     // The window is on the screen, not larger than it.
-    const QRect arbeit = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect arbeit = desktop.arbeitsbereich();
     const QRect g = h->geometry();
     EXPECT_TRUE(arbeit.intersects(g) && g.width() <= arbeit.width() && g.height() <= arbeit.height())
         << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << " in " << arbeit.width() << "x"
@@ -163,7 +164,8 @@ protected:
         f.write(fer);
         f.close();
         auto h = neuesFenster();
-        h->sicherungen->dateidialog = [this](const Dateiwahl&) { return ordner.filePath(QStringLiteral("schule.fer")); };
+        Dateidialogantwort dateidialog;
+        dateidialog.pfad = ordner.filePath(QStringLiteral("schule.fer"));
         meldungen.boxen.clear();
         meldungen.antworten = std::move(antworten);
         h->C_MItem_FerienImportieren->trigger();

@@ -13,6 +13,7 @@
 #include "mainwindow/haupt.h"
 #include "mainwindow/sicherungen.h"
 #include "platform/textdatei.h"
+#include "support/dateidialog.h"
 #include "support/eingabedialog.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
@@ -49,10 +50,6 @@ protected:
     {
         ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), datei).ok);
         h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
-        h->sicherungen->dateidialog = [this](const Dateiwahl& w) {
-            wahlen << w;
-            return ferdatei;
-        };
         h->engine().V_BL_DateiGeladen = h->engine().F_DateiLaden();
         ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
     }
@@ -73,8 +70,9 @@ protected:
     SkriptDesktop desktop;
     FesteUhr uhr;
     std::unique_ptr<TC_FORM_Haupt> h;
-    QVector<Dateiwahl> wahlen;
-    QString ferdatei;
+    Dateidialogantwort dateidialog;
+    QVector<Dateiwahl>& wahlen = dateidialog.wahlen;
+    QString& ferdatei = dateidialog.pfad;
     QString titel;
     QStringList angeboten;
     QString land = QStringLiteral("Bayern");

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QCalendarWidget>
 #include <QFile>
 #include <QGroupBox>
@@ -14,8 +16,10 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 
+#include "dialogs/eingabe.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/navigation.h"
+#include "support/modal.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
 
@@ -151,17 +155,20 @@ TEST_F(HauptAnzeige, DatumsbefehleUndSchrittreiter)
     h->C_TBu_zurueckK->trigger();
     EXPECT_EQ(h->engine().V_IN_Auswertungsdatum, tagAusJMT(2024, 3, 15));
 
-    h->datumEingabe = [](int& tag) {
-        tag = tagAusJMT(9998, 12, 20);
-        return true;
-    };
+    modalBeantworten<TC_FORM_Eingabe>([](TC_FORM_Eingabe& d) {
+        d.C_DTP_Datum->setDate(QDate(9998, 12, 20));
+        d.accept();
+    });
     h->C_MItem_eingeben->trigger();
     EXPECT_EQ(h->engine().V_IN_Auswertungsdatum, tagAusJMT(9998, 12, 20));
     h->C_MItem_Vor->trigger();
     EXPECT_EQ(h->engine().V_IN_Auswertungsdatum, tagAusJMT(9998, 12, 31));
     EXPECT_TRUE(meldungen.texte().contains(QStringLiteral(
         "Das Auswertungsdatum darf nicht nach dem 31.12.9998 liegen.\rDaher wird es auf den 31.12.9998 gesetzt.")));
-    h->datumEingabe = [](int&) { return false; };
+    modalBeantworten<TC_FORM_Eingabe>([](TC_FORM_Eingabe& d) {
+        d.C_DTP_Datum->setDate(QDate(2000, 1, 1));
+        d.reject();
+    });
     h->C_MItem_eingeben->trigger();
     EXPECT_EQ(h->engine().V_IN_Auswertungsdatum, tagAusJMT(9998, 12, 31));
     h->C_MItem_Rechnerdatum->trigger();
@@ -278,10 +285,7 @@ TEST_F(HauptAnzeige, StandardschriftWirdOhneFrageGedruckt)
     // The stored display font is no family of this system; the family standing in for it prints.
     auto h = fenster();
     const QString pdf = ordner.filePath(QStringLiteral("druck.pdf"));
-    h->druckziel = [&](QString& datei) {
-        datei = pdf;
-        return true;
-    };
+    desktop.pdfDatei = pdf;
     meldungen.boxen.clear();
     h->C_MItem_Drucken->trigger();
     EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(u'|').toStdString();
@@ -292,10 +296,7 @@ TEST_F(HauptAnzeige, DruckenMitReiterAlsDokumentname)
 {
     auto h = fenster();
     const QString pdf = ordner.filePath(QStringLiteral("druck.pdf"));
-    h->druckziel = [&](QString& datei) {
-        datei = pdf;
-        return true;
-    };
+    desktop.pdfDatei = pdf;
     meldungen.standardantwort = IDYES;   // a font the printer lacks: print with a standard font
     h->C_MItem_Drucken->trigger();
     QFile f(pdf);
@@ -369,10 +370,10 @@ TEST_F(HauptAnzeige, AnsichtsschalterWirkenUndWerdenGespeichert)
     h->C_MItem_Tooltip->trigger();
     EXPECT_FALSE(h->C_MItem_Tooltip->isChecked());
     EXPECT_TRUE(ini().contains(QStringLiteral("[Tooltipp]")));
-    h->anzeigedauerEingabe = [](int& ms) {
-        ms = 4000;
-        return true;
-    };
+    modalBeantworten<TC_FORM_Eingabe>([](TC_FORM_Eingabe& d) {
+        d.C_EDTX_Eingabe->setText(QStringLiteral("4000"));
+        d.accept();
+    });
     h->C_MItem_Anzeigedauer->trigger();
     EXPECT_TRUE(h->C_MItem_Tooltip->isChecked());
     EXPECT_EQ(h->einstellungen.werte.V_IN_Anzeigedauer, 4000);

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabBar>
@@ -21,12 +22,32 @@
 #include <QToolBar>
 
 #include "dialogs/dialograhmen.h"
+#include "dialogs/eingabe.h"
 #include "mainwindow/haupt.h"
+#include "support/modal.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
 
 namespace vetlon {
 namespace {
+
+// Counts how often a window becomes minimised.
+class Minimierzaehler : public QObject {
+public:
+    int anzahl = 0;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowStateChange) {
+            auto* w = static_cast<QWidget*>(obj);
+            const auto vorher = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+            if (w->isMinimized() && !(vorher & Qt::WindowMinimized))
+                ++anzahl;
+        }
+        return QObject::eventFilter(obj, e);
+    }
+};
 
 class HauptTest : public ::testing::Test {
 protected:
@@ -34,13 +55,13 @@ protected:
     {
         ASSERT_TRUE(ordner.isValid());
         uhr.setzen(2024, 3, 15, 10, 0);
-        setzeMinimierhaken([this] { ++minimiert; });
     }
-    void TearDown() override { setzeMinimierhaken({}); }
 
     std::unique_ptr<TC_FORM_Haupt> fenster()
     {
-        return std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
+        auto h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
+        h->installEventFilter(&minimierungen);
+        return h;
     }
     void ini(const QByteArray& text)
     {
@@ -53,7 +74,8 @@ protected:
     SkriptMeldungen meldungen;
     SkriptDesktop desktop;
     FesteUhr uhr;
-    int minimiert = 0;
+    Minimierzaehler minimierungen;
+    int& minimiert = minimierungen.anzahl;
 };
 
 // ---- components -------------------------------------------------------------------------------------
@@ -397,10 +419,11 @@ TEST_F(HauptTest, CountdownMinimiertNurEinNichtMinimiertesProgramm)
     EXPECT_TRUE(h->isVisible());
 
     h->showMinimized();
+    minimiert = 0;
     h->V_IN_Timer = 1;
     h->C_Timer_Haupt->start();
     h->C_Timer_HauptTimer(h->C_Timer_Haupt);
-    EXPECT_EQ(minimiert, 1);
+    EXPECT_EQ(minimiert, 0);
     EXPECT_FALSE(h->C_Timer_Haupt->isActive());
     EXPECT_EQ(h->windowTitle(), QStringLiteral("Vetlon (Weckzeit 08:30 Uhr )"));
 }
@@ -437,16 +460,16 @@ TEST_F(HauptTest, KlickInsFensterOderMenueStopptDenCountdown)
 TEST_F(HauptTest, TimerSetzen)
 {
     auto h = fenster();
-    int gefragtMit = -1;
+    QString gefragtMit;
     h->V_IN_TimerStart = 45;
-    h->timerEingabe = [&](int& sekunden, QString& art) {
-        gefragtMit = sekunden;
-        sekunden = 30;
-        art = QStringLiteral("Minimieren");
-        return true;
-    };
+    modalBeantworten<TC_FORM_Eingabe>([&](TC_FORM_Eingabe& d) {
+        gefragtMit = d.C_EDTX_Eingabe->text();
+        d.C_EDTX_Eingabe->setText(QStringLiteral("30"));
+        d.C_RDBT_2->setChecked(true);  // minimise
+        d.accept();
+    });
     h->C_MItem_TimerSetzen->trigger();
-    EXPECT_EQ(gefragtMit, 45);
+    EXPECT_EQ(gefragtMit, QStringLiteral("45"));
     EXPECT_EQ(h->V_IN_Timer, 30);
     EXPECT_EQ(h->V_IN_TimerStart, 30);
     EXPECT_EQ(h->V_ST_Timerart, QStringLiteral("Minimieren"));
@@ -455,21 +478,21 @@ TEST_F(HauptTest, TimerSetzen)
 
     // Cancel keeps the countdown off, but the kind chosen in the dialog counts.
     h->P_Timer();
-    h->timerEingabe = [](int& sekunden, QString& art) {
-        sekunden = 99;
-        art = QStringLiteral("Beenden");
-        return false;
-    };
+    modalBeantworten<TC_FORM_Eingabe>([](TC_FORM_Eingabe& d) {
+        d.C_EDTX_Eingabe->setText(QStringLiteral("99"));
+        d.C_RDBT_1->setChecked(true);  // end
+        d.reject();
+    });
     h->C_MItem_TimerSetzenClick(nullptr);
     EXPECT_FALSE(h->C_Timer_Haupt->isActive());
     EXPECT_EQ(h->V_IN_Timer, 30);
     EXPECT_EQ(h->V_ST_Timerart, QStringLiteral("Beenden"));
 
     // Zero switches the countdown off.
-    h->timerEingabe = [](int& sekunden, QString&) {
-        sekunden = 0;
-        return true;
-    };
+    modalBeantworten<TC_FORM_Eingabe>([](TC_FORM_Eingabe& d) {
+        d.C_EDTX_Eingabe->setText(QStringLiteral("0"));
+        d.accept();
+    });
     h->C_MItem_TimerSetzenClick(nullptr);
     EXPECT_FALSE(h->C_Timer_Haupt->isActive());
 }

@@ -11,6 +11,7 @@
 #include "mainwindow/extras.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/info.h"
+#include "support/modal.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
 
@@ -39,12 +40,7 @@ protected:
         d.versionsjahr = QStringLiteral("2022");
         d.portabel = portabel;
         d.meldungen = &meldungen;
-        d.uhr = &uhr;
-        d.urlOeffnen = [this](const QUrl& u) {
-            geoeffnet << u.toString();
-            return true;
-        };
-        auto b = std::make_unique<TC_FORM_Info>(nullptr, d);
+        auto b = std::make_unique<TC_FORM_Info>(nullptr, desktop, d);
         b->setzeOptionen(true, false);
         b->show();
         QCoreApplication::processEvents();
@@ -52,7 +48,7 @@ protected:
     }
     void spielStarten(TC_FORM_Info& b, int zahl)
     {
-        TC_FORM_Info::naechsteZahl = zahl;
+        desktop.zufallszahlen = {zahl - 1};
         b.C_LB_KontaktMouseDown(Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier);
     }
     void raten(TC_FORM_Info& b, const QString& text)
@@ -63,7 +59,8 @@ protected:
 
     SkriptMeldungen meldungen;
     FesteUhr uhr;
-    QStringList geoeffnet;
+    SkriptDesktop desktop;
+    QStringList& geoeffnet = desktop.geoeffnet;
 };
 
 TEST_F(Info, TexteUndPortableHinweis)
@@ -134,7 +131,7 @@ TEST_F(Info, RatenBisRichtigUndNeuesSpiel)
     EXPECT_TRUE(b->C_EDTX_Versuch->isReadOnly());
     EXPECT_EQ(meldungen.toene, QVector<Ton>{Ton::Warnung});
 
-    TC_FORM_Info::naechsteZahl = 7;
+    desktop.zufallszahlen = {6};
     b->C_PSBT_Neustart->click();
     EXPECT_TRUE(b->C_PSBT_Raten->isEnabled());
     EXPECT_FALSE(b->C_EDTX_Versuch->isReadOnly());
@@ -169,21 +166,20 @@ TEST_F(Info, NurZiffernErreichenDasEingabefeld)
 TEST_F(Info, InfoBefehlZeigtDieBoxMitVersionDesProgramms)
 {
     QTemporaryDir ordner;
-    SkriptDesktop desktop;
     TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
     h.engine().V_BL_portabel = true;
     h.C_MItem_GruenGelb->trigger();  // dialogs take the display's colours: green on yellow
     QString version;
     bool portabel = false;
     QColor kontakt, hintergrund;
-    h.extras->infoZeigen = [&](TC_FORM_Info& info) {
-        info.show();
+    auto ansehen = [&](TC_FORM_Info& info) {
         version = info.C_LB_Vetlon->text();
         portabel = info.C_LB_portable->isVisible();
         kontakt = info.C_LB_Kontakt->palette().color(QPalette::WindowText);
         hintergrund = info.palette().color(QPalette::Window);
         info.close();
     };
+    modalBeantworten<TC_FORM_Info>(ansehen);
     h.C_MItem_Info->trigger();
     EXPECT_EQ(version, QStringLiteral("Vetlon - Version 19.00"));
     EXPECT_TRUE(portabel);
@@ -191,6 +187,7 @@ TEST_F(Info, InfoBefehlZeigtDieBoxMitVersionDesProgramms)
     EXPECT_EQ(hintergrund, QColor(0xFF, 0xFF, 0));
 
     h.C_MItem_Dialogfenster->trigger();  // off: links in blue again
+    modalBeantworten<TC_FORM_Info>(ansehen);
     h.C_MItem_Info->trigger();
     EXPECT_EQ(kontakt, QColor(0, 0, 255));
 }

@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
@@ -17,6 +19,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "evaluation/standarddatei.h"
 #include "evaluation/tabellen.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/kalendertage.h"
@@ -33,9 +36,16 @@ namespace {
 
 const QString kEnde = QStringLiteral("@ E N D E");
 
+// The comment lines at the top of the file, as the editor writes them.
 QStringList kopf()
 {
-    return {"*", "*    Vetlon 19.00", "*", "*", "*", "*", "*", "*"};
+    QStringList z;
+    for (const QString& zeile : standarddatei(QStringLiteral("19.00"), QStringLiteral("2022")))
+        if (zeile.startsWith(u'*'))
+            z << zeile;
+        else
+            break;
+    return z;
 }
 
 class KalendertageFenster : public ::testing::Test {
@@ -49,15 +59,20 @@ protected:
     }
     void TearDown() override { setzeSchreibfehlerhaken(nullptr); }
 
+    // The window as the main window opens it, over a main window that has not yet shown
+    // anything of the file.
     std::unique_ptr<TC_FORM_Kalendertage> fenster()
     {
-        auto f = std::make_unique<TC_FORM_Kalendertage>(meldungen, uhr);
+        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
+        h->C_RE_VetlonAnzeige->setPlainText(kUnberuehrt);
+        meldungen.boxen.clear();
+        auto f = kalendertageFenster(*h);
         f->systemsprache = QLocale(QLocale::German, QLocale::Germany);
-        f->uebernahmeziel = [this] { return std::make_unique<Dateiziel>(ordner.path(), meldungen); };
-        f->neuLaden = [this] { ++neuGeladen; };
         f->FormShow();
         return f;
     }
+    // The main window showed the file anew.
+    bool neuGeladen() const { return h->C_RE_VetlonAnzeige->toPlainText() != kUnberuehrt; }
     QString pfad(const char* name) const { return ordner.filePath(QLatin1String(name)); }
     void dateiSchreiben(const QStringList& zeilen) { ASSERT_TRUE(textdateiSchreiben(pfad("vetlon.dat"), zeilen).ok); }
     QStringList dateiLesen(const char* name = "vetlon.dat") const { return textdateiLesen(pfad(name)).zeilen; }
@@ -91,9 +106,11 @@ protected:
     }
 
     QTemporaryDir ordner;
+    const QString kUnberuehrt = QStringLiteral("unberührt");
     SkriptMeldungen meldungen;
+    SkriptDesktop desktop;
     FesteUhr uhr;
-    int neuGeladen = 0;
+    std::unique_ptr<TC_FORM_Haupt> h;
 };
 
 // ---- first tab ----------------------------------------------------------------------------------
@@ -168,7 +185,7 @@ TEST_F(KalendertageFenster, UebernahmeObenImEinmaligenBlock)
                                                      "13.02.2026 Freitag der 13.", "18.03.2026 Zahnarzt", kEnde};
     EXPECT_EQ(dateiLesen(), nachher);
     EXPECT_EQ(dateiLesen("vetlon.bak"), vorher);
-    EXPECT_EQ(neuGeladen, 1);
+    EXPECT_TRUE(neuGeladen());
     EXPECT_EQ(meldungen.texte(),
               QStringList({"Freitag der 13.02.2026 ist bereits vorhanden und wird daher ignoriert!\r\r"
                            "Sollen die übrigen Kalendertage noch importiert werden?",
@@ -204,7 +221,7 @@ TEST_F(KalendertageFenster, NeinBeendetDieUebernahme)
     f->C_PSBT_uebernehmenClick();
     EXPECT_EQ(dateiLesen(), vorher);   // nothing inserted, nothing saved
     EXPECT_FALSE(QFile::exists(pfad("vetlon.bak")));
-    EXPECT_EQ(neuGeladen, 0);
+    EXPECT_FALSE(neuGeladen());
     EXPECT_EQ(meldungen.texte(),
               QStringList({"Der nachfolgende Brückentag ist bereits vorhanden und wird daher ignoriert!\r\r"
                            "02.01.2026 ~05~ Brückentag (Neujahr)\r\r"
@@ -221,7 +238,8 @@ TEST_F(KalendertageFenster, FehlenderBlockWirdAngehaengt)
     const QStringList z = dateiLesen();
     ASSERT_GE(z.size(), 3);
     EXPECT_EQ(z.mid(z.size() - 3), QStringList({kEinmalig, "13.11.2026 Freitag der 13.", kEnde}));
-    EXPECT_EQ(z.mid(0, 11), (kopf() + QStringList{V_ST_Blocksyntax[0], "16.03.1990 Anna", kEnde}));
+    EXPECT_EQ(z.mid(0, kopf().size()), kopf());
+    EXPECT_EQ(z.mid(z.indexOf(V_ST_Blocksyntax[0]), 3), QStringList({V_ST_Blocksyntax[0], "16.03.1990 Anna", kEnde}));
 }
 
 TEST_F(KalendertageFenster, NichtsMarkiertAendertNichts)
@@ -232,7 +250,7 @@ TEST_F(KalendertageFenster, NichtsMarkiertAendertNichts)
     f->C_PSBT_uebernehmenClick();
     EXPECT_EQ(meldungen.texte(), QStringList({"Derzeit ist keiner der Kalendertage zur Übernahme markiert."}));
     EXPECT_EQ(dateiLesen(), vorher);
-    EXPECT_EQ(neuGeladen, 0);
+    EXPECT_FALSE(neuGeladen());
 }
 
 TEST_F(KalendertageFenster, SpeicherfehlerMeldetKeinenErfolg)
@@ -245,22 +263,23 @@ TEST_F(KalendertageFenster, SpeicherfehlerMeldetKeinenErfolg)
     f->C_PSBT_uebernehmenClick();
     setzeSchreibfehlerhaken(nullptr);
     EXPECT_EQ(dateiLesen(), vorher);
-    EXPECT_EQ(neuGeladen, 0);
+    EXPECT_FALSE(neuGeladen());
     ASSERT_EQ(meldungen.boxen.size(), 1);
     EXPECT_EQ(meldungen.boxen[0].art, Boxart::Fehler);
     EXPECT_TRUE(meldungen.boxen[0].text.startsWith(QStringLiteral("A C H T U N G ! ! !\r\r")));
-    EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("Datenträger voll")));
+    EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("Beim Speichern der Vetlondatei")));
 }
 
 TEST_F(KalendertageFenster, FehlendeDateiWirdGemeldet)
 {
     auto f = fenster();
     markieren(f->C_CLSBX_Freitag13, "13.03.2026");
+    meldungen.antworten = {IDNO};  // not created
     f->C_PSBT_uebernehmenClick();
-    ASSERT_EQ(meldungen.boxen.size(), 1);
-    EXPECT_TRUE(meldungen.boxen[0].text.startsWith(
-        QStringLiteral("Die Vetlondatei (vetlon.dat) konnte nicht geladen werden.\r\rDie Fehlermeldung lautet: ")));
+    EXPECT_EQ(meldungen.texte(),
+              QStringList({"Die Vetlondatei vetlon.dat konnte nicht gefunden werden.\rSoll sie erstellt werden?"}));
     EXPECT_FALSE(QFile::exists(pfad("vetlon.dat")));
+    EXPECT_FALSE(neuGeladen());
 }
 
 // ---- second tab -----------------------------------------------------------------------------------
@@ -328,7 +347,6 @@ TEST_F(KalendertageFenster, TagXUndFeiertagslisteFolgenEinander)
 TEST_F(KalendertageFenster, TastenImZweitenReiterUndFeiertagslisteImDritten)
 {
     dateiSchreiben(kopf() + QStringList{kEinmalig, kEnde});
-    SkriptDesktop desktop;
     TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
     h.show();
     int gezeigt = 0;
@@ -420,10 +438,7 @@ TEST_F(KalendertageFenster, DruckDerMarkiertenTage)
     EXPECT_EQ(z.last(), QStringLiteral("- TH: Thüringen"));
 
     const QString pdf = pfad("liste.pdf");
-    f->druckziel = [&](QString& datei) {
-        datei = pdf;
-        return true;
-    };
+    desktop.pdfDatei = pdf;
     f->C_PSBT_Drucken->click();
     QFile d(pdf);
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
@@ -448,15 +463,12 @@ TEST_F(KalendertageFenster, DruckOhneBrueckentageUndZweiterReiter)
 TEST_F(KalendertageFenster, DruckAbgebrochenDrucktNichts)
 {
     auto f = fenster();
-    const QString pdf = pfad("nichts.pdf");
-    f->druckziel = [&](QString& datei) {
-        datei = pdf;
-        return false;
-    };
+    desktop.pdfDatei.clear();  // Cancel
     f->C_PSBT_Drucken->click();
     f->C_TC_Kalendertage->setCurrentIndex(2);
     f->C_PSBT_Drucken->click();
-    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(desktop.druckerfragen, 2);
+    EXPECT_TRUE(QDir(ordner.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
 }
 
 TEST_F(KalendertageFenster, TierkreistabelleDrucken)
@@ -464,10 +476,7 @@ TEST_F(KalendertageFenster, TierkreistabelleDrucken)
     auto f = fenster();
     f->C_TC_Kalendertage->setCurrentIndex(2);
     const QString pdf = pfad("tierkreis.pdf");
-    f->druckziel = [&](QString& datei) {
-        datei = pdf;
-        return true;
-    };
+    desktop.pdfDatei = pdf;
     f->C_PSBT_Drucken->click();
     QFile d(pdf);
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
@@ -487,7 +496,6 @@ TEST_F(KalendertageFenster, TierkreistabelleDrucken)
 TEST_F(KalendertageFenster, HauptfensterOeffnetUndLaedtNachUebernahme)
 {
     dateiSchreiben(kopf() + QStringList{kEinmalig, "18.03.2026 Zahnarzt", kEnde});
-    SkriptDesktop desktop;
     TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
     h.show();
     ASSERT_TRUE(h.engine().V_BL_DateiGeladen);

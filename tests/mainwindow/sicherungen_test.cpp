@@ -9,6 +9,7 @@
 #include "mainwindow/haupt.h"
 #include "mainwindow/sicherungen.h"
 #include "platform/textdatei.h"
+#include "support/dateidialog.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
 
@@ -24,10 +25,6 @@ protected:
         schreiben(QStringLiteral("vetlon.dat"), datei(QStringLiteral("Aktuell")));
         h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
         s = h->sicherungen;
-        s->dateidialog = [this](const Dateiwahl& w) {
-            wahlen << w;
-            return gewaehlt;
-        };
         h->engine().F_DateiLaden();
     }
     void TearDown() override { setzeSchreibfehlerhaken(nullptr); }
@@ -58,8 +55,9 @@ protected:
     FesteUhr uhr;
     std::unique_ptr<TC_FORM_Haupt> h;
     Sicherungen* s = nullptr;
-    QVector<Dateiwahl> wahlen;
-    QString gewaehlt;
+    Dateidialogantwort dateidialog;
+    QVector<Dateiwahl>& wahlen = dateidialog.wahlen;
+    QString& gewaehlt = dateidialog.pfad;
 };
 
 TEST_F(SicherungenTest, KopieUeberschreibtUndMerktDenPfad)
@@ -156,7 +154,9 @@ TEST_F(SicherungenTest, WiederhergestellteKopieBringtIhreAlarmeUndZeigtWarnungen
 TEST_F(SicherungenTest, WiederherstellenAusSichSelbstWirdAbgelehnt)
 {
     const QByteArray vorher = lesen(QStringLiteral("vetlon.dat"));
-    for (const QString& name : {QStringLiteral("vetlon.dat"), QStringLiteral("VETLON.Dat")}) {
+    // The file itself, and the file through a link.
+    ASSERT_TRUE(QFile::link(pfad(QStringLiteral("vetlon.dat")), pfad(QStringLiteral("verweis.dat"))));
+    for (const QString& name : {QStringLiteral("vetlon.dat"), QStringLiteral("verweis.dat")}) {
         meldungen.boxen.clear();
         gewaehlt = pfad(name);
         meldungen.antworten = {IDYES};
@@ -174,10 +174,9 @@ TEST_F(SicherungenTest, WiederherstellenAusSichSelbstWirdAbgelehnt)
 
 TEST_F(SicherungenTest, FerienAnforderungPerMail)
 {
-    QString adresse;
-    s->mailOeffnen = [&](const QString& a) { adresse = a; };
     h->C_MItem_FerienAnfordern->trigger();
-    EXPECT_EQ(adresse, QStringLiteral("mailto:") + V_ST_EMail
+    ASSERT_EQ(desktop.geoeffnet.size(), 1);
+    EXPECT_EQ(desktop.geoeffnet[0], QStringLiteral("mailto:") + V_ST_EMail
                            + QStringLiteral("?subject=Vetlon 19.00 - Anforderung der Feriendatei für das Schuljahr  /"));
 }
 

@@ -9,6 +9,7 @@
 
 #include "mainwindow/haupt.h"
 #include "mainwindow/updatesuche.h"
+#include "support/dateidialog.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
 
@@ -67,7 +68,7 @@ protected:
         suche.basisadresse = server.basis();
         suche.datenordner = ordner.path() + QLatin1Char('/');
         suche.zeitlimitMs = 3000;
-        suche.archivDialog = [this](const QString&) { return ordner.filePath(QStringLiteral("neu.zip")); };
+        dateidialog.pfad = ordner.filePath(QStringLiteral("neu.zip"));
     }
     void version(const QByteArray& inhalt) { server.antworten["/check/vetlon_update.dat"] = Testserver::ok(inhalt); }
 
@@ -75,6 +76,7 @@ protected:
     Testserver server;
     SkriptMeldungen meldungen;
     Updatesuche suche{meldungen};
+    Dateidialogantwort dateidialog;
 };
 
 TEST_F(UpdatesucheTest, VersionsvergleichNachErsterZeile)

@@ -15,6 +15,7 @@
 #include "mainwindow/haupt.h"
 #include "mainwindow/vetlonblock.h"
 #include "support/fenstertest.h"
+#include "support/modal.h"
 #include "support/skriptmeldungen.h"
 
 namespace vetlon {
@@ -56,14 +57,12 @@ protected:
     void auswahl(std::function<void(TC_FORM_Vetlonblock&)> tun, int ergebnis)
     {
         aufrufe = 0;
-        befehle->ausfuehren = [=, this](Dialograhmen& d) {
+        antwort = std::make_unique<Dauerantwort<TC_FORM_Vetlonblock>>([=, this](TC_FORM_Vetlonblock& d) {
             ++aufrufe;
-            auto* dialog = dynamic_cast<TC_FORM_Vetlonblock*>(&d);
-            EXPECT_NE(dialog, nullptr);
-            if (dialog && tun)
-                tun(*dialog);
-            return ergebnis;
-        };
+            if (tun)
+                tun(d);
+            d.done(ergebnis);
+        });
     }
     static bool haken(TC_FORM_Haupt& h, const char* name)
     {
@@ -74,6 +73,7 @@ protected:
 
     Blockbefehle* befehle = nullptr;
     int aufrufe = 0;
+    std::unique_ptr<Dauerantwort<TC_FORM_Vetlonblock>> antwort;
 };
 
 // ---- the dialog on its own ------------------------------------------------------------------------
@@ -410,18 +410,20 @@ TEST_F(VetlonblockTest, BefehleOeffnenDieDialogeEingepasstUndZentriert)
     };
     for (const Fall& f : faelle) {
         int gesehen = 0;
-        befehle->ausfuehren = [&](Dialograhmen& d) {
+        modalBeantworten<Dialograhmen>([&](Dialograhmen& d) {
             ++gesehen;
             EXPECT_EQ(d.objectName(), QLatin1String(f.dialog));
             EXPECT_EQ(d.windowTitle(), QLatin1String(f.titel));
             EXPECT_EQ(d.parentWidget(), h.get());
-            // Fitted before it is shown: the design size, fixed, centred over the main window.
+            // Fitted: the design size, fixed, centred over the main window.
             EXPECT_EQ(d.size(), f.groesse);
             EXPECT_EQ(d.minimumSize(), d.maximumSize());
-            const QPoint abstand = d.geometry().center() - h->frameGeometry().center();
-            EXPECT_LE(abstand.manhattanLength(), 2) << f.dialog;
-            return int(QDialog::Rejected);
-        };
+            const QPoint abstand = d.frameGeometry().center() - h->frameGeometry().center();
+            // Placed before showing; the frame the window system adds on showing may shift it.
+            const int rahmen = (d.geometry().topLeft() - d.frameGeometry().topLeft()).manhattanLength();
+            EXPECT_LE(abstand.manhattanLength(), 2 + rahmen) << f.dialog;
+            d.reject();
+        });
         h->C_Timer_Haupt->start();
         f.befehl->trigger();
         EXPECT_EQ(gesehen, 1) << qPrintable(f.befehl->objectName());

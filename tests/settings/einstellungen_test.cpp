@@ -16,6 +16,7 @@
 #include "settings/einstellungen.h"
 #include "settings/inidokument.h"
 #include "support/skriptmeldungen.h"
+#include "support/skriptdesktop.h"
 
 using namespace vetlon;
 
@@ -87,8 +88,8 @@ public:
         speicher.haupt = &haupt;
         speicher.editor = &editor;
         speicher.ziel = &ziel;
-        speicher.arbeitsbereich = [] { return QRect(0, 0, 1280, 1000); };
-        speicher.schriftfamilien = [] { return QStringList{"DejaVu Sans", "DejaVu Sans Mono", "Liberation Serif"}; };
+        desktop.bereich = QRect(0, 0, 1280, 1000);
+        desktop.familien = QStringList{"DejaVu Sans", "DejaVu Sans Mono", "Liberation Serif"};
         speicher.dezimaltrenner = u',';
         speicher.werte.V_IN_Timertag = engine.heute();
         anzeige.setObjectName("C_RE_VetlonAnzeige");
@@ -138,8 +139,9 @@ public:
     FesteUhr uhr;
     Auswertung engine{host, uhr};
     SkriptMeldungen meldungen;
+    SkriptDesktop desktop;
     Ziel ziel;
-    Einstellungsspeicher speicher{engine, meldungen};
+    Einstellungsspeicher speicher{engine, meldungen, desktop};
 };
 
 QByteArray inhalt(const QString& pfad)

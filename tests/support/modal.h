@@ -1,5 +1,7 @@
 #pragma once
 #include <QApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -26,5 +28,34 @@ void modalBeantworten(std::function<void(T&)> antwort)
     });
     uhr->start();
 }
+
+// Answers every window of type T that shows while it lives, from inside the window's modal
+// loop, and counts them.
+template <typename T>
+class Dauerantwort : public QObject {
+public:
+    explicit Dauerantwort(std::function<void(T&)> antwort) : m_antwort(std::move(antwort))
+    {
+        qApp->installEventFilter(this);
+    }
+    int anzahl = 0;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            if (auto* t = qobject_cast<T*>(obj)) {
+                ++anzahl;
+                QTimer::singleShot(0, this, [this, p = QPointer<T>(t)] {
+                    if (p)
+                        m_antwort(*p);
+                });
+            }
+        return QObject::eventFilter(obj, e);
+    }
+
+private:
+    std::function<void(T&)> m_antwort;
+};
 
 } // namespace vetlon

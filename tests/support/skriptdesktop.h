@@ -16,6 +16,11 @@ public:
     QRect arbeitsbereich() const override { return bereich; }
     QStringList schriftfamilien() const override { return familien; }
     QString bilderordner() const override { return bilder; }
+    bool hilfeOeffnen(const QString& datei) override
+    {
+        geoeffnet << QUrl::fromLocalFile(datei).toString();
+        return oeffnenGelingt;
+    }
     bool druckerWaehlen(QPrinter& drucker, QWidget*) override
     {
         ++druckerfragen;
@@ -34,7 +39,7 @@ public:
         return grenze > 0 ? z % grenze : 0;
     }
 
-    QStringList geoeffnet;         // every address handed to the desktop
+    QStringList geoeffnet;         // every address and help file handed to the desktop
     bool oeffnenGelingt = true;
     bool tray = true;
     QRect bereich{0, 0, 1280, 1024};
