@@ -118,7 +118,7 @@ void TC_FORM_Ausnahmen::C_PSBT_AusnahmetagBerechnenClick(int zeile)
     QDateEdit* feld = C_DTP_Ausnahmetag[size_t(zeile)];
     TC_FORM_Datumsberechnung rechner(this, m_meldungen, *m_uhr);
     rechner.C_DTP_Beginn->setDate(feld->date());
-    if (TC_FORM_VEingabe::modalZeigen(rechner) != QDialog::Accepted)
+    if (rechner.exec() != QDialog::Accepted)
         return;
     const QDate d = rechner.V_RD_Formatierung.datumAus(rechner.C_LB_Vetlondatum->text());
     if (d.isValid())

@@ -18,7 +18,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "dialogs/dateiwahl.h"
 #include "dialogs/dialograhmen.h"
+#include "editing/editoreigner.h"
 #include "settings/einstellungen.h"
 
 namespace vetlon {
@@ -36,31 +38,13 @@ const QStringList TC_FORM_Editor::kReiter = {
 
 namespace {
 
-// Qt's file dialogs; the filter preselection follows the 1-based index.
-bool dateidialog(QWidget* owner, const Dateiauswahl& a, QString& pfad, bool speichern)
-{
-    QFileDialog d(owner, a.titel, a.ordner);
-    d.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    d.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QStringList filter = a.filter.split(QStringLiteral(";;"));
-    d.setNameFilters(filter);
-    if (a.filterindex >= 1 && a.filterindex <= filter.size())
-        d.selectNameFilter(filter[a.filterindex - 1]);
-    if (!a.endung.isEmpty())
-        d.setDefaultSuffix(a.endung);
-    if (!a.name.isEmpty())
-        d.selectFile(a.name);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return false;
-    pfad = d.selectedFiles().first();
-    return true;
-}
 
 } // namespace
 
 TC_FORM_Editor::TC_FORM_Editor(Auswertung& engine, Meldungen& meldungen, Einstellungsspeicher* einstellungen,
-                               QWidget* owner)
-    : QMainWindow(owner, Qt::Window), m_engine(engine), m_meldungen(meldungen), m_einstellungen(einstellungen)
+                               QWidget* owner, Editoreigner* eigner)
+    : QMainWindow(owner, Qt::Window), m_engine(engine), m_meldungen(meldungen), m_einstellungen(einstellungen),
+      m_eigner(eigner)
 {
     setObjectName(QStringLiteral("C_FORM_Editor"));
     setWindowTitle(QStringLiteral("Vetloneditor"));
@@ -69,13 +53,9 @@ TC_FORM_Editor::TC_FORM_Editor(Auswertung& engine, Meldungen& meldungen, Einstel
     oberflaecheAnlegen();
     befehleVerbinden();
 
-    speichernDialog = [this](const Dateiauswahl& a, QString& p) { return dateidialog(this, a, p, true); };
-    oeffnenDialog = [this](const Dateiauswahl& a, QString& p) { return dateidialog(this, a, p, false); };
-
-    // A new editor takes the main window's state of the restore command.
-    if (QWidget* h = hauptfenster())
-        if (auto* a = h->findChild<QAction*>(QStringLiteral("C_MItem_Sicherungsdateiladen")))
-            C_MItem_Sicherungsdateiladen->setEnabled(a->isEnabled());
+    // A new editor takes the opener's state of the restore command.
+    if (m_eigner)
+        C_MItem_Sicherungsdateiladen->setEnabled(m_eigner->sicherungLadbar());
     vetlonbefehleVerbinden();
     wartungVerbinden();
     prueflisteVerbinden();
@@ -270,5 +250,32 @@ void TC_FORM_Editor::fensterSchliessen()
 }
 
 void TC_FORM_Editor::C_MItem_EndeClick() { close(); }
+
+// Qt's file dialogs; the filter preselection follows the 1-based index.
+bool TC_FORM_Editor::dateiWaehlen(const Dateiauswahl& a, QString& pfad, bool speichern)
+{
+    QFileDialog d(this, a.titel, a.ordner);
+    d.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filter = a.filter.split(QStringLiteral(";;"));
+    d.setNameFilters(filter);
+    if (a.filterindex >= 1 && a.filterindex <= filter.size())
+        d.selectNameFilter(filter[a.filterindex - 1]);
+    if (!a.endung.isEmpty())
+        d.setDefaultSuffix(a.endung);
+    if (!a.name.isEmpty())
+        d.selectFile(a.name);
+    const QString gewaehlt = bestaetigteDatei(d);
+    if (gewaehlt.isEmpty())
+        return false;
+    pfad = gewaehlt;
+    return true;
+}
+
+void TC_FORM_Editor::countdownStoppen()
+{
+    if (m_eigner)
+        m_eigner->countdownStoppen();
+}
 
 } // namespace vetlon

@@ -23,7 +23,7 @@ namespace vetlon {
 
 class Auswertung;
 class Einstellungsspeicher;
-class TC_FORM_Haupt;
+class Editoreigner;
 class Meldungen;
 
 // ---- the text's block structure (no widgets) -------------------------------------------------
@@ -57,7 +57,7 @@ struct EditorLayout {
 EditorLayout editorLayout(QSize client, int bildHoehe, int leisteHoehe, int statusHoehe, bool kalender,
                           QSize kalendergroesse, int jahrHoehe, int knoepfe);
 
-// What a file dialog of the editor is asked to show; tests answer it without a dialog.
+// What a file dialog of the editor is asked to show.
 struct Dateiauswahl {
     QString titel;
     QString ordner;
@@ -73,8 +73,9 @@ struct Dateiauswahl {
 class TC_FORM_Editor : public QMainWindow {
     Q_OBJECT
 public:
+    // `eigner`: what the window that opens the editor lends it (none: those commands do nothing).
     TC_FORM_Editor(Auswertung& engine, Meldungen& meldungen, Einstellungsspeicher* einstellungen = nullptr,
-                   QWidget* owner = nullptr);
+                   QWidget* owner = nullptr, Editoreigner* eigner = nullptr);
     ~TC_FORM_Editor() override;
 
     // An editor window exists.
@@ -197,18 +198,6 @@ public:
     bool geaendert() const;
     QStringList zeilen() const;
 
-    // File dialogs; tests replace them. false stands for Cancel.
-    std::function<bool(const Dateiauswahl&, QString& pfad)> speichernDialog;
-    std::function<bool(const Dateiauswahl&, QString& pfad)> oeffnenDialog;
-    // The go-to dialog; false stands for Cancel.
-    std::function<bool(int& zeile)> geheZuDialog;
-    // Commands of other parts of the editor that the text surface starts.
-    std::function<void()> aendernBefehl;        // entry dialog on the caret line
-    std::function<void()> verschiebenBefehl;
-    std::function<void()> prueflisteBefehl;     // the check list tab
-    // The main window's countdown stop before a load or save error is shown.
-    std::function<void()> countdownStoppen;
-
     // ---- the text surface -----------------------------------------------------------------
     int F_AktuellerBlock(bool& geschuetzt);
     void P_CursorPos(bool V_BL_direkt);
@@ -293,8 +282,6 @@ public:
     // A command of this window with its component name, in `menue` when one is given.
     QAction* aktion(QMenu* menue, const char* name, const QString& text, const QKeySequence& taste = {});
 
-    // The main window that opened this editor, or null.
-    TC_FORM_Haupt* haupt() const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -334,6 +321,9 @@ private:
     void rueckgaengigbefehle(bool an);
     void sicherungsbefehleAbgleichen();
     void ladefehlerMelden(const QString& fehler);
+    // The file dialogs; false stands for Cancel.
+    bool dateiWaehlen(const Dateiauswahl& auswahl, QString& pfad, bool speichern);
+    void countdownStoppen();
     void meldung(int art, const QString& text);
     int frage(const QString& text, bool mitAbbrechen = false);
     void setzeSchreibschutz(bool an);
@@ -352,6 +342,7 @@ private:
     Auswertung& m_engine;
     Meldungen& m_meldungen;
     Einstellungsspeicher* m_einstellungen;
+    Editoreigner* m_eigner;  // what the opening window lends, or null
     inline static int s_anzahl = 0;  // editor windows alive
     bool m_aenderungAus = false;   // the change handler is detached
     bool m_reiterIntern = false;   // the tab index is set by the caret, not by the user

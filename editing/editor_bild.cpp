@@ -1,13 +1,13 @@
 // The editor's picture bar: its picture when the window is shown and its commands. The
-// dialogs, the random choice and the default picture are the main window's.
+// dialogs, the random choice and the default picture are those of the window that opened it.
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
 
 #include "editing/editor.h"
-#include "mainwindow/bildleiste.h"
+#include "dialogs/bildleiste.h"
+#include "editing/editoreigner.h"
 #include "settings/einstellungen.h"
-#include "mainwindow/haupt.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
@@ -28,8 +28,8 @@ void fehlerMelden(Meldungen& m, const QString& text)
 
 void TC_FORM_Editor::standardbildZeigen()
 {
-    if (TC_FORM_Haupt* h = haupt())
-        C_Bild_Bildleiste->setPixmap(h->C_Bild_Standardbild->pixmap().copy());
+    if (m_eigner)
+        C_Bild_Bildleiste->setPixmap(m_eigner->standardbild());
 }
 
 // Writes section "AnzeigeEditor", through showing the bar when it is hidden (which writes too).
@@ -49,12 +49,12 @@ void TC_FORM_Editor::bildleisteAuffrischen()
 
 void TC_FORM_Editor::bildBeimZeigen()
 {
-    TC_FORM_Haupt* h = haupt();
+    Editoreigner* h = m_eigner;
     if (!h || !m_einstellungen)
         return;
     Einstellungswerte& w = m_einstellungen->werte;
     if (C_MItem_Zufallsbild->isChecked() && C_MItem_Bildleiste->isChecked()) {
-        h->bildleiste->P_Zufallsbild(w.V_ST_Ordner_ZufallsbildEditor, V_ST_ZufallsbildEditor, C_Bild_Bildleiste);
+        h->zufallsbild(w.V_ST_Ordner_ZufallsbildEditor, V_ST_ZufallsbildEditor, C_Bild_Bildleiste);
         return;
     }
     QString& pfad = w.V_ST_BildpfadEditor;
@@ -87,9 +87,9 @@ void TC_FORM_Editor::C_MItem_BildleisteClick(QObject* Sender)
     C_MItem_Bildleiste->setChecked(!C_MItem_Bildleiste->isChecked());
     if (C_MItem_Bildleiste->isChecked()) {
         if (C_MItem_Zufallsbild->isChecked())
-            if (TC_FORM_Haupt* h = haupt(); h && m_einstellungen)
-                h->bildleiste->P_Zufallsbild(m_einstellungen->werte.V_ST_Ordner_ZufallsbildEditor,
-                                             V_ST_ZufallsbildEditor, C_Bild_Bildleiste);
+            if (m_eigner && m_einstellungen)
+                m_eigner->zufallsbild(m_einstellungen->werte.V_ST_Ordner_ZufallsbildEditor, V_ST_ZufallsbildEditor,
+                                      C_Bild_Bildleiste);
     } else {
         C_MItem_Standardbild->setChecked(false);
     }
@@ -113,12 +113,12 @@ void TC_FORM_Editor::C_MItem_Bild_streckenClick(QObject* Sender)
 void TC_FORM_Editor::C_MItem_Bild_auswaehlenClick(QObject* Sender)
 {
     (void)Sender;
-    TC_FORM_Haupt* h = haupt();
+    Editoreigner* h = m_eigner;
     if (!h || !m_einstellungen)
         return;
     Einstellungswerte& w = m_einstellungen->werte;
-    const QString bisher = w.V_ST_BildpfadEditor.isEmpty() ? h->V_ST_Bildpfad : w.V_ST_BildpfadEditor;
-    const QString datei = h->bildleiste->bildWaehlen(C_Bild_Bildleiste, bisher);
+    const QString bisher = w.V_ST_BildpfadEditor.isEmpty() ? h->bildpfad() : w.V_ST_BildpfadEditor;
+    const QString datei = h->bildWaehlen(C_Bild_Bildleiste, bisher);
     if (datei.isEmpty())
         return;
     w.V_ST_BildpfadEditor = datei;
@@ -132,21 +132,8 @@ void TC_FORM_Editor::C_MItem_Bild_auswaehlenClick(QObject* Sender)
     frage.text = QStringLiteral("Soll das ausgewählte Bild auch in Vetlon angezeigt werden?");
     if (m_meldungen.melden(Ton::Warnung, frage) != IDYES)
         return;
-    h->V_ST_Bildpfad = datei;
-    h->C_MItem_Bildleiste->setChecked(true);
-    h->C_Bild_Bildleiste->setFixedHeight(100);
-    h->C_MItem_Standardbild->setChecked(false);
-    h->C_MItem_Zufallsbild->setChecked(false);
     QString fehler;
-    const bool geladen = bildLaden(h->C_Bild_Bildleiste, datei, &fehler);
-    if (!geladen) {
-        h->C_Bild_Bildleiste->setPixmap(h->C_Bild_Standardbild->pixmap().copy());
-        h->C_MItem_Standardbild->setChecked(true);
-        h->V_ST_Bildpfad = ordnerteil(datei);
-    }
-    h->FormResize();
-    h->P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
-    if (!geladen)
+    if (!h->bildUebernehmen(datei, fehler))
         fehlerMelden(m_meldungen,
                      kAchtung
                          + QStringLiteral("Das ausgewählte Bild konnte nicht in die Bildleiste von Vetlon geladen werden. "
@@ -178,7 +165,7 @@ void TC_FORM_Editor::C_MItem_StandardbildClick(QObject* Sender)
 void TC_FORM_Editor::C_MItem_ZufallsbildClick(QObject* Sender)
 {
     (void)Sender;
-    TC_FORM_Haupt* h = haupt();
+    Editoreigner* h = m_eigner;
     if (!h || !m_einstellungen)
         return;
     Einstellungswerte& w = m_einstellungen->werte;
@@ -186,7 +173,7 @@ void TC_FORM_Editor::C_MItem_ZufallsbildClick(QObject* Sender)
     if (C_MItem_Zufallsbild->isChecked()) {
         C_MItem_Standardbild->setChecked(false);
         if (istOrdner(w.V_ST_Ordner_ZufallsbildEditor))
-            h->bildleiste->P_Zufallsbild(w.V_ST_Ordner_ZufallsbildEditor, V_ST_ZufallsbildEditor, C_Bild_Bildleiste);
+            h->zufallsbild(w.V_ST_Ordner_ZufallsbildEditor, V_ST_ZufallsbildEditor, C_Bild_Bildleiste);
         else
             C_MItem_Ordner_ZufallsbildClick(C_MItem_Zufallsbild);
     } else if (!V_ST_ZufallsbildEditor.isEmpty()) {
@@ -198,19 +185,18 @@ void TC_FORM_Editor::C_MItem_ZufallsbildClick(QObject* Sender)
 
 void TC_FORM_Editor::C_MItem_Ordner_ZufallsbildClick(QObject* Sender)
 {
-    TC_FORM_Haupt* h = haupt();
+    Editoreigner* h = m_eigner;
     if (!h || !m_einstellungen)
         return;
-    Einstellungswerte& w = m_einstellungen->werte;
-    QString& ordner = w.V_ST_Ordner_ZufallsbildEditor;
+    QString& ordner = m_einstellungen->werte.V_ST_Ordner_ZufallsbildEditor;
     if (!istOrdner(ordner)) {
-        ordner = h->bildleiste->bilderordner();
+        ordner = h->bilderordner();
         einstellungSchreiben(QStringLiteral("AnzeigeEditor"));
     }
     QString gewaehlt = ordner;
-    if (!h->bildleiste->ordnerWaehlen(gewaehlt)) {
+    if (!h->bildordnerWaehlen(gewaehlt)) {
         if (Sender == C_MItem_Zufallsbild) {
-            h->bildleiste->P_Zufallsbild(ordner, V_ST_ZufallsbildEditor, C_Bild_Bildleiste);
+            h->zufallsbild(ordner, V_ST_ZufallsbildEditor, C_Bild_Bildleiste);
             if (!C_MItem_Bildleiste->isChecked())
                 C_MItem_BildleisteClick(C_MItem_Bildleiste);
         }
@@ -219,26 +205,20 @@ void TC_FORM_Editor::C_MItem_Ordner_ZufallsbildClick(QObject* Sender)
     ordner = gewaehlt;
     einstellungSchreiben(QStringLiteral("AnzeigeEditor"));
     if (C_MItem_Zufallsbild->isChecked()) {
-        h->bildleiste->P_Zufallsbild(ordner, V_ST_ZufallsbildEditor, C_Bild_Bildleiste);
+        h->zufallsbild(ordner, V_ST_ZufallsbildEditor, C_Bild_Bildleiste);
         if (!C_MItem_Bildleiste->isChecked())
             C_MItem_BildleisteClick(C_MItem_Bildleiste);
     } else {
         C_MItem_ZufallsbildClick(Sender);
     }
-    // A shared folder serves the main window's bar at once.
-    if (h->C_MItem_Bildordner_gemeinsam->isChecked()) {
-        w.V_ST_Ordner_Zufallsbild = ordner;
-        h->P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
-        if (h->C_MItem_Bildleiste->isChecked() && h->C_MItem_Zufallsbild->isChecked())
-            h->bildleiste->P_Zufallsbild(w.V_ST_Ordner_Zufallsbild, h->bildleiste->V_ST_Zufallsbild,
-                                         h->C_Bild_Bildleiste);
-    }
+    h->zufallsordnerGewaehlt(ordner);
 }
 
 void TC_FORM_Editor::C_MItem_Bild_suchenClick(QObject* Sender)
 {
-    if (TC_FORM_Haupt* h = haupt())
-        h->bildleiste->C_MItem_Bild_suchenClick(Sender);
+    (void)Sender;
+    if (m_eigner)
+        m_eigner->bildSuchen();
 }
 
 void TC_FORM_Editor::C_Bild_BildleisteMouseDown()

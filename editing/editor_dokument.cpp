@@ -15,6 +15,7 @@
 #include "evaluation/auswertung.h"
 #include "evaluation/standarddatei.h"
 #include "dialogs/dialograhmen.h"
+#include "editing/editoreigner.h"
 #include "settings/einstellungen.h"
 #include "platform/meldungen.h"
 #include "platform/sicherung.h"
@@ -110,10 +111,8 @@ void TC_FORM_Editor::sicherungsbefehleAbgleichen()
 {
     const bool da = QFileInfo::exists(sicherung());
     C_MItem_Sicherungsdateiladen->setEnabled(da);
-    if (QWidget* h = hauptfenster())
-        for (const char* n : {"C_MItem_Sicherungsdateiladen", "C_TBu_Sicherungsdatei"})
-            if (auto* a = h->findChild<QAction*>(QLatin1String(n)))
-                a->setEnabled(da);
+    if (m_eigner)
+        m_eigner->sicherungLadbarSetzen(da);
 }
 
 void TC_FORM_Editor::textSetzen(const QStringList& z)
@@ -185,8 +184,7 @@ void TC_FORM_Editor::ladefehlerMelden(const QString& fehler)
     const QString grund = QStringLiteral("Die Fehlermeldung lautet: ") + fehler + u'.';
     V_BL_EditorDateiGeladen = false;
     if (sichtbar()) {
-        if (countdownStoppen)
-            countdownStoppen();
+        countdownStoppen();
         textSetzen({kopf, grund,
                     QStringLiteral("Nach Beheben der Fehlerursache kann über das Menü Datei -> Zuletzt gespeicherte "
                                    "Version laden die Vetlondatei geladen werden.")});
@@ -195,8 +193,7 @@ void TC_FORM_Editor::ladefehlerMelden(const QString& fehler)
                                          + QStringLiteral("Nach Beheben der Fehlerursache kann über das Menü Datei -> ")
                                          + QStringLiteral("Zuletzt gespeicherte Version laden die Vetlondatei geladen werden."));
     } else if (m_engine.V_BL_DateiGeladen) {
-        if (countdownStoppen)
-            countdownStoppen();
+        countdownStoppen();
         P_BearbeitungFreigeben(false);
         meldung(int(Boxart::Fehler), kopf + QStringLiteral("\r\r") + grund);
     }
@@ -220,8 +217,7 @@ bool TC_FORM_Editor::F_DateiSpeichern()
         m_engine.V_BL_DateiGespeichert = true;
         ok = true;
     } else {
-        if (countdownStoppen)
-            countdownStoppen();
+        countdownStoppen();
         meldung(int(Boxart::Fehler), QStringLiteral("A C H T U N G ! ! !\r\rBeim Speichern der Vetlondatei vetlon.dat "
                                                     "ist ein Fehler aufgetreten!\rBitte heben Sie einen eventuellen "
                                                     "Schreibschutz auf."));
@@ -324,7 +320,7 @@ void TC_FORM_Editor::C_MItem_SicherungErstellenClick()
     a.filterindex = sicherungsfilterIndex(bisher);
     a.endung = QStringLiteral("dat");
     QString gewaehlt;
-    if (!speichernDialog || !speichernDialog(a, gewaehlt))
+    if (!dateiWaehlen(a, gewaehlt, true))
         return;
     if (geaendert())
         F_DateiSpeichern();
@@ -387,7 +383,7 @@ void TC_FORM_Editor::C_MItem_SicherungWiederherstellenClick()
     a.filter = QStringLiteral("Vetlondateien (*.dat *.bak);;alle Dateien (*.*)");
     a.filterindex = 1;
     QString gewaehlt;
-    if (!oeffnenDialog || !oeffnenDialog(a, gewaehlt))
+    if (!dateiWaehlen(a, gewaehlt, false))
         return;
     if (dieselbeDatei(gewaehlt, datei())) {
         meldung(int(Boxart::Warnung),

@@ -1,5 +1,5 @@
-// Printing, the web address of the caret line, the options the editor shares with the main
-// window, and the main window's special-days window and help opened from the editor.
+// Printing, the web address of the caret line, the options the editor shares with the window
+// that opened it, and that window's special-days window and help opened from the editor.
 #include <QAction>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -7,9 +7,8 @@
 #include <QTextDocument>
 
 #include "editing/editor.h"
-#include "dialogs/druck.h"
-#include "mainwindow/extras.h"
-#include "mainwindow/haupt.h"
+#include "dialogs/internetadresse.h"
+#include "editing/editoreigner.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
@@ -17,10 +16,8 @@ namespace vetlon {
 void TC_FORM_Editor::C_MItem_druckenClick(QObject* Sender)
 {
     (void)Sender;
-    TC_FORM_Haupt* h = haupt();
-    if (!h)
+    if (!m_eigner)
         return;
-    Desktop& desktop = h->desktop();
     if (C_LSBX_Fehler->isVisibleTo(this)) {
         QStringList zeilen;
         for (int i = 0; i < C_LSBX_Fehler->count(); ++i)
@@ -28,10 +25,10 @@ void TC_FORM_Editor::C_MItem_druckenClick(QObject* Sender)
         QTextDocument liste;
         liste.setDefaultFont(C_LSBX_Fehler->font());
         liste.setPlainText(zeilen.join(u'\n'));
-        druckbefehl(this, liste, QStringLiteral("Prüfliste"), m_meldungen, desktop);
+        m_eigner->drucken(this, liste, QStringLiteral("Prüfliste"));
         return;
     }
-    druckbefehl(this, *C_RE_Vetlon->document(), QStringLiteral("vetlon.dat"), m_meldungen, desktop);
+    m_eigner->drucken(this, *C_RE_Vetlon->document(), QStringLiteral("vetlon.dat"));
 }
 
 void TC_FORM_Editor::C_MItem_URLClick(QObject* Sender)
@@ -62,8 +59,8 @@ void TC_FORM_Editor::C_MItem_URLClick(QObject* Sender)
                                      QStringLiteral("Soll Vetlon folgende URL im Standardbrowser öffnen?\r\r") + adresse,
                                      Knoepfe::JaNein)
                       == IDYES) {
-        if (TC_FORM_Haupt* h = haupt())
-            h->desktop().adresseOeffnen(adresse);
+        if (m_eigner)
+            m_eigner->adresseOeffnen(adresse);
     }
     if (!liste)
         P_Caret();
@@ -74,21 +71,16 @@ void TC_FORM_Editor::C_MItem_URLClick(QObject* Sender)
 void TC_FORM_Editor::C_MItem_URLabfrageClick(QObject* Sender)
 {
     (void)Sender;
-    TC_FORM_Haupt* h = haupt();
-    if (!h)
-        return;
-    h->extras->C_MItem_ExtrasClick(h->C_MItem_URLabfrage);
-    C_MItem_URLabfrage->setChecked(h->C_MItem_URLabfrage->isChecked());
+    if (m_eigner)
+        C_MItem_URLabfrage->setChecked(m_eigner->urlAbfrageUmschalten());
 }
 
 void TC_FORM_Editor::C_MItem_MindestgroesseClick(QObject* Sender)
 {
     (void)Sender;
-    TC_FORM_Haupt* h = haupt();
-    if (!h)
+    if (!m_eigner)
         return;
-    h->extras->C_MItem_ExtrasClick(h->C_MItem_Mindestgroesse);
-    const bool an = h->C_MItem_Mindestgroesse->isChecked();
+    const bool an = m_eigner->mindestgroesseUmschalten();
     C_MItem_Mindestgroesse->setChecked(an);
     setMinimumSize(an ? QSize(470, 470) : QSize(0, 0));
 }
@@ -114,36 +106,32 @@ void TC_FORM_Editor::C_MItem_VetloneingabeMenueClick(QObject* Sender)
                            Knoepfe::JaNein)
         != IDYES)
         return;
-    TC_FORM_Haupt* h = haupt();
-    QAction* zwilling = h && bekannt ? h->findChild<QAction*>(punkt->objectName()) : nullptr;
-    if (!zwilling) {
+    if (!bekannt || !m_eigner || !m_eigner->vetloneingabeUebernehmen(punkt->objectName())) {
         m_meldungen.melden(Boxart::Information,
                            QStringLiteral("Die getroffene Auswahl konnte nicht an Vetlon übertragen werden, da der "
                                               "Sender unbekannt ist.\r\rBitte den Programmierer informieren."));
         return;
     }
-    zwilling->setChecked(true);
-    h->P_WriteIni(nullptr, nullptr, QStringLiteral("Extras"));
     m_meldungen.melden(Boxart::Information,
                        QStringLiteral("Die getroffene Auswahl für den Beginn der Vetloneingabe wurde in Vetlon "
                                           "gesetzt."));
 }
 
-// ---- the main window's windows ------------------------------------------------------------------
+// ---- the opener's windows ------------------------------------------------------------------
 
 void TC_FORM_Editor::C_MItem_BesondereKalendertageClick(QObject* Sender)
 {
     (void)Sender;
     // The window transfers into this editor's text while it is open.
-    if (TC_FORM_Haupt* h = haupt())
-        h->C_MItem_BesondereKalendertageClick(this);
+    if (m_eigner)
+        m_eigner->besondereKalendertage(this);
 }
 
 void TC_FORM_Editor::C_MItem_VetlonHilfeClick(QObject* Sender)
 {
     (void)Sender;
-    if (TC_FORM_Haupt* h = haupt())
-        h->extras->C_MItem_VetlonHilfeClick(this);
+    if (m_eigner)
+        m_eigner->hilfe(this);
 }
 
 } // namespace vetlon

@@ -17,8 +17,8 @@
 #include "editing/editor.h"
 #include "editing/editorsuche.h"
 #include "dialogs/dialograhmen.h"
+#include "editing/editoreigner.h"
 #include "settings/einstellungen.h"
-#include "mainwindow/haupt.h"
 
 namespace vetlon {
 
@@ -78,8 +78,6 @@ EditorLayout editorLayout(QSize client, int bildHoehe, int leisteHoehe, int stat
     l.feiertage = QRect(links, listeOben, spalte, std::max(0, bildHoehe + reiterHoehe - listeOben));
     return l;
 }
-
-TC_FORM_Haupt* TC_FORM_Editor::haupt() const { return qobject_cast<TC_FORM_Haupt*>(parentWidget()); }
 
 void TC_FORM_Editor::einstellungSchreiben(const QString& abschnitt)
 {
@@ -168,8 +166,7 @@ void TC_FORM_Editor::FormShow()
         suche->V_BL_Suchbegriff = false;
     m_aenderungAus = true;
 
-    TC_FORM_Haupt* h = haupt();
-    const bool mindest = h ? h->C_MItem_Mindestgroesse->isChecked() : C_MItem_Mindestgroesse->isChecked();
+    const bool mindest = m_eigner ? m_eigner->mindestgroesse() : C_MItem_Mindestgroesse->isChecked();
     C_MItem_Mindestgroesse->setChecked(mindest);
     setMinimumSize(mindest ? QSize(470, 470) : QSize(0, 0));
 
@@ -185,8 +182,8 @@ void TC_FORM_Editor::FormShow()
         m_einstellungen->P_ReadIni(nullptr, C_LSBX_Fehler, QStringLiteral("Prüfliste"));
         m_einstellungen->P_ReadIni(this, C_RE_Vetlon, QStringLiteral("Editor"));
     }
-    if (h)
-        C_MItem_URLabfrage->setChecked(h->C_MItem_URLabfrage->isChecked());
+    if (m_eigner)
+        C_MItem_URLabfrage->setChecked(m_eigner->urlAbfrage());
 
     C_RE_Vetlon->document()->setModified(false);
     m_aenderungAus = false;

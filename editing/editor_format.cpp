@@ -1,14 +1,13 @@
-// Font and background of the editor's text through the main window's shared dialogs, and the
-// transfer of both to the main window's display.
+// Font and background of the editor's text through the dialogs it shares with the window that
+// opened it, and the transfer of both to that window's display.
 #include <QAction>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
 #include "editing/editor.h"
 #include "editing/pruefliste.h"
-#include "mainwindow/anzeigeoptionen.h"
+#include "editing/editoreigner.h"
 #include "settings/einstellungen.h"
-#include "mainwindow/haupt.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
@@ -16,29 +15,25 @@ namespace vetlon {
 void TC_FORM_Editor::C_MItem_SchriftEditorClick(QObject* Sender)
 {
     (void)Sender;
-    TC_FORM_Haupt* h = haupt();
-    if (!h)
+    if (!m_eigner)
         return;
     // A font is no change of the document: the change handler stays away and the save
     // commands keep their state.
     m_aenderungAus = true;
-    const std::optional<Schriftwahl> wahl = schriftdialogStandard(h, schriftVon(C_RE_Vetlon), schriftdialogTitel());
-    if (wahl)
-        schriftSetzen(C_RE_Vetlon, *wahl);
+    const bool gewaehlt = m_eigner->schriftWaehlen(C_RE_Vetlon);
     m_aenderungAus = false;
-    if (wahl && m_einstellungen)
+    if (gewaehlt && m_einstellungen)
         m_einstellungen->P_WriteIni(nullptr, C_RE_Vetlon, QStringLiteral("Editor"));
 }
 
 void TC_FORM_Editor::C_MItem_Hintergrund_persoenlichEditorClick(QObject* Sender)
 {
     (void)Sender;
-    TC_FORM_Haupt* h = haupt();
-    if (!h || !m_einstellungen)
+    if (!m_eigner || !m_einstellungen)
         return;
     Einstellungswerte& w = m_einstellungen->werte;
     QStringList eigene = w.benutzerfarben;
-    const std::optional<int> farbe = farbdialogStandard(h, w.V_IN_FarbeEditor, eigene, farbdialogTitel());
+    const std::optional<int> farbe = m_eigner->farbeWaehlen(w.V_IN_FarbeEditor, eigene);
     if (!farbe)
         return;
     w.V_IN_FarbeEditor = *farbe;
@@ -84,22 +79,9 @@ void TC_FORM_Editor::C_TBu_HintergrundfarbeClick(QObject* Sender)
 void TC_FORM_Editor::C_MItem_VetlonWieEditorClick(QObject* Sender)
 {
     (void)Sender;
-    TC_FORM_Haupt* h = haupt();
-    if (!h)
+    if (!m_eigner)
         return;
-    Vetlonanzeige* anzeige = h->C_RE_VetlonAnzeige;
-    schriftSetzen(anzeige, schriftVon(C_RE_Vetlon));
-    const bool windows = C_MItem_Hintergrund_WindowsEditor->isChecked();
-    h->C_MItem_Hintergrund_Windows->setChecked(windows);
-    h->C_MItem_Hintergrund_persoenlich->setChecked(!windows);
-    Einstellungswerte& w = h->einstellungen.werte;
-    w.V_IN_FarbeAnzeige = w.V_IN_FarbeEditor;
-    hintergrundSetzen(anzeige, windows ? kSystemfarbeFenster : w.V_IN_FarbeAnzeige);
-    // Lines without a colour of their own take the display's font colour.
-    h->optionenUebernehmen();
-    if (h->engine().V_BL_DateiGeladen)
-        h->P_Vetlonausgabe();
-    h->P_WriteIni(nullptr, anzeige, QStringLiteral("Haupt"));
+    m_eigner->anzeigeWieEditor(C_RE_Vetlon, C_MItem_Hintergrund_WindowsEditor->isChecked());
     Box b;
     b.art = Boxart::Information;
     b.text = QStringLiteral("Die Einstellungen des Editors bezüglich Schrift und Hintergrundfarbe wurden an den "

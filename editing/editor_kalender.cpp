@@ -20,15 +20,16 @@
 
 #include "editing/datumsuebernahme.h"
 #include "editing/editor.h"
-#include "editing/feiertagsliste.h"
-#include "editing/ferdatei.h"
+#include "evaluation/feiertagsliste.h"
+#include "evaluation/ferdatei.h"
 #include "editing/veingabe.h"
 #include "evaluation/auswertung.h"
 #include "evaluation/tagnummer.h"
 #include "dialogs/datumsberechnung.h"
 #include "dialogs/dialograhmen.h"
 #include "settings/einstellungen.h"
-#include "mainwindow/ferienimport.h"
+#include "dialogs/bundeslandwahl.h"
+#include "editing/editoreigner.h"
 #include "platform/meldungen.h"
 #include "platform/textdatei.h"
 #include "platform/uhr.h"
@@ -300,7 +301,7 @@ void TC_FORM_Editor::C_MItem_VetlondatumBerechnenClick()
             start = rechnerStartdatum(m_engine, caret.block().text(), block, caret.positionInBlock() + 1, heute);
     }
     rechner.C_DTP_Beginn->setDate(start);
-    if (TC_FORM_VEingabe::modalZeigen(rechner) != QDialog::Accepted || !rechner.C_CHBX_Uebernahme->isChecked())
+    if (rechner.exec() != QDialog::Accepted || !rechner.C_CHBX_Uebernahme->isChecked())
         return;
     const QDate ergebnis = rechner.V_RD_Formatierung.datumAus(rechner.C_LB_Vetlondatum->text());
     if (!ergebnis.isValid())
@@ -314,9 +315,8 @@ void TC_FORM_Editor::C_MItem_VetlondatumBerechnenClick()
 
 void TC_FORM_Editor::C_MItem_FerienAnfordernClick()
 {
-    if (QWidget* h = hauptfenster())
-        if (auto* a = h->findChild<QAction*>(QStringLiteral("C_MItem_FerienAnfordern")))
-            a->trigger();
+    if (m_eigner)
+        m_eigner->ferienAnfordern();
 }
 
 void TC_FORM_Editor::ferienzeileEinfuegen(int zeile, const QString& eintrag)
@@ -351,7 +351,7 @@ void TC_FORM_Editor::C_MItem_FerienImportierenClick()
     auswahl.filter = QStringLiteral("Ferienvetlone (*.fer);;alle Dateien (*)");
     auswahl.filterindex = 1;
     QString pfad;
-    if (!oeffnenDialog || !oeffnenDialog(auswahl, pfad) || pfad.isEmpty())
+    if (!dateiWaehlen(auswahl, pfad, false) || pfad.isEmpty())
         return;
     w.V_ST_Ferienpfad = QFileInfo(pfad).absolutePath();
     const Leseergebnis gelesen = textdateiLesen(pfad);

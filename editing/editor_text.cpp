@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -16,6 +15,9 @@
 #include <QToolTip>
 
 #include "editing/editor.h"
+#include "editing/pruefliste.h"
+#include "dialogs/eingabe.h"
+#include "evaluation/auswertung.h"
 #include "evaluation/standarddatei.h"
 #include "evaluation/tabellen.h"
 #include "settings/einstellungen.h"
@@ -243,8 +245,8 @@ void TC_FORM_Editor::C_TC_VetlonblockChange(QObject* Sender)
     }
     const int t = C_TC_Vetlonblock->currentIndex();
     if (t == kReiter.size() - 1) {
-        if (prueflisteBefehl) {
-            prueflisteBefehl();
+        if (pruefliste) {
+            pruefliste->C_MItem_AufFehlerUeberpruefenClick();
         } else {
             // Without a check list the tab must not stay selected: the caret update waits for it.
             reiterSetzen(0);
@@ -330,12 +332,7 @@ void TC_FORM_Editor::C_MItem_GeheZuClick(QObject* Sender)
     int a = V_IN_GeheZuZeile;
     if (Sender) {
         a = caretZeile() + 1;
-        bool ok = false;
-        if (geheZuDialog)
-            ok = geheZuDialog(a);
-        else
-            a = QInputDialog::getInt(this, QStringLiteral("Gehe zu"), QStringLiteral("Zeile:"), a, 0, INT_MAX, 1, &ok);
-        if (!ok)
+        if (!TC_FORM_Eingabe(this, m_meldungen, m_engine.uhr()).GeheZu(a))
             return;
     }
     const int n = C_RE_Vetlon->document()->blockCount();
@@ -361,10 +358,10 @@ void TC_FORM_Editor::C_PSBT_leerzeileClick(QObject* Sender)
     setzeSchreibschutz(false);
     P_PasteFromClipboard(QStringLiteral("\r\n"), QStringLiteral("wurde die Leerzeile direkt eingefügt."));
     P_CursorPos(true);
-    if (!Sender && aendernBefehl) {
+    if (!Sender) {
         C_RE_Vetlon->repaint();
         m_leerzeileFuerDialog = true;
-        aendernBefehl();
+        C_PSBT_aendernClick(nullptr);
         m_leerzeileFuerDialog = false;
     }
 }
@@ -393,10 +390,11 @@ bool TC_FORM_Editor::eventFilter(QObject* obj, QEvent* e)
                 C_RE_Vetlon->setTextCursor(C_RE_Vetlon->cursorForPosition(m->position().toPoint()));
                 P_CursorPos(true);
                 if (C_PSBT_aendern->isEnabled()) {
-                    if ((m->modifiers() & Qt::AltModifier) ? bool(verschiebenBefehl) : bool(aendernBefehl)) {
-                        (m->modifiers() & Qt::AltModifier) ? verschiebenBefehl() : aendernBefehl();
-                        return true;
-                    }
+                    if (m->modifiers() & Qt::AltModifier)
+                        C_MItem_VetlonVerschiebenClick();
+                    else
+                        C_PSBT_aendernClick(nullptr);
+                    return true;
                 }
             }
         }

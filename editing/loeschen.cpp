@@ -385,7 +385,7 @@ void Loeschen::vetlonLoeschen(int n, const QString& L, int B, const QString& nam
     daten.sichtbar = sichtbar;
     markieren(n, n, true);
     TC_FORM_Loeschen dialog(daten, &m_editor);
-    if (TC_FORM_VEingabe::modalZeigen(dialog) != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted)
         return;
     const int D = m_editor.V_IN_Auswahltag;
     switch (dialog.tag()) {

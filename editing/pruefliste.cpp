@@ -133,7 +133,6 @@ Pruefliste::Pruefliste(TC_FORM_Editor& editor) : QObject(&editor), m_editor(edit
         C_MItem_FehlerAendern->setEnabled(an);
         C_PopupMenu_Pruefliste->popup(m_editor.C_LSBX_Fehler->viewport()->mapToGlobal(p));
     });
-    m_editor.prueflisteBefehl = [this] { C_MItem_AufFehlerUeberpruefenClick(); };
 
     C_MItem_SchriftPruefliste = new QAction(QStringLiteral("Schrift &Prüfliste..."), &editor);
     C_MItem_SchriftPruefliste->setObjectName(QStringLiteral("C_MItem_SchriftPruefliste"));
@@ -156,15 +155,6 @@ Pruefliste::Pruefliste(TC_FORM_Editor& editor) : QObject(&editor), m_editor(edit
     });
     hintergrundSetzen(farbePruefliste());
 
-    schriftDialog = [this](const QFont& start) -> std::optional<QFont> {
-        bool ok = false;
-        const QFont f = QFontDialog::getFont(&ok, start, &m_editor, QStringLiteral("Schriftart Prüfliste"));
-        return ok ? std::optional<QFont>(f) : std::nullopt;
-    };
-    farbDialog = [this](int start) -> std::optional<int> {
-        const QColor c = QColorDialog::getColor(farbeAufloesen(start), &m_editor, QStringLiteral("Hintergrundfarbe Prüfliste"));
-        return c.isValid() ? std::optional<int>(farbwertAus(c)) : std::nullopt;
-    };
 }
 
 int Pruefliste::farbePruefliste() const
@@ -198,23 +188,23 @@ void Pruefliste::speichern(const QString& abschnitt)
 
 void Pruefliste::C_MItem_SchriftPrueflisteClick()
 {
-    if (!schriftDialog)
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, m_editor.C_LSBX_Fehler->font(), &m_editor,
+                                         QStringLiteral("Schriftart Prüfliste"));
+    if (!ok)
         return;
-    const std::optional<QFont> f = schriftDialog(m_editor.C_LSBX_Fehler->font());
-    if (!f)
-        return;
-    m_editor.C_LSBX_Fehler->setFont(*f);
+    m_editor.C_LSBX_Fehler->setFont(f);
     neuZeigen();
     speichern(QStringLiteral("Prüfliste"));
 }
 
 void Pruefliste::C_MItem_Hintergrund_persoenlichPrueflisteClick()
 {
-    if (!farbDialog)
+    const QColor c =
+        QColorDialog::getColor(farbeAufloesen(farbePruefliste()), &m_editor, QStringLiteral("Hintergrundfarbe Prüfliste"));
+    if (!c.isValid())
         return;
-    const std::optional<int> farbe = farbDialog(farbePruefliste());
-    if (!farbe)
-        return;
+    const std::optional<int> farbe = farbwertAus(c);
     if (Einstellungsspeicher* s = m_editor.einstellungen()) {
         s->werte.V_IN_FarbePruefliste = *farbe;
         if (s->werte.benutzerfarben.isEmpty())
@@ -406,8 +396,8 @@ void Pruefliste::C_LSBX_FehlerDblClick(QObject* Sender)
     if (e.isVisible())
         e.C_RE_Vetlon->setFocus();
 
-    if ((!Sender || Sender == C_MItem_FehlerAendern) && e.C_PSBT_aendern->isEnabled() && e.aendernBefehl)
-        e.aendernBefehl();
+    if ((!Sender || Sender == C_MItem_FehlerAendern) && e.C_PSBT_aendern->isEnabled())
+        e.C_PSBT_aendernClick(nullptr);
 }
 
 } // namespace vetlon

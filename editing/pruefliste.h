@@ -36,9 +36,6 @@ public:
     void C_MItem_SchriftPrueflisteClick();
     void C_MItem_Hintergrund_persoenlichPrueflisteClick();
     void C_MItem_Hintergrund_WindowsPrueflisteClick();
-    // The font and colour dialogs; tests answer them. std::nullopt stands for Cancel.
-    std::function<std::optional<QFont>(const QFont&)> schriftDialog;
-    std::function<std::optional<int>(int farbe)> farbDialog;
     int farbePruefliste() const;
 
     QAction* C_MItem_AufFehlerUeberpruefen = nullptr;

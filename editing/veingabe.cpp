@@ -27,7 +27,7 @@
 #include "editing/vb_ermitteln.h"
 #include "evaluation/tagnummer.h"
 #include "dialogs/datumsberechnung.h"
-#include "mainwindow/eingabe.h"
+#include "dialogs/eingabe.h"
 #include "settings/einstellungen.h"
 #include "dialogs/vetlonblockfarbe.h"
 #include "platform/meldungen.h"
@@ -42,12 +42,6 @@ const QDate kMaximum(9998, 12, 31);
 const QDate kNichtGesetzt(1899, 12, 31);   // a date picker the caller has not set
 const QString kFormatLang = QStringLiteral("dd.MM.yyyy");
 const QString kFormatKurz = QStringLiteral("dd.MM.");
-
-std::function<int(QDialog&)>& anzeigehaken()
-{
-    static std::function<int(QDialog&)> h;
-    return h;
-}
 
 QDateEdit* datumsfeld(Meldungen& meldungen, QWidget* parent, const char* name)
 {
@@ -110,10 +104,6 @@ QComboBox* liste(QWidget* parent, const char* name, const QStringList& eintraege
 
 } // namespace
 
-void TC_FORM_VEingabe::setzeAnzeigehaken(std::function<int(QDialog&)> haken)
-{
-    anzeigehaken() = std::move(haken);
-}
 
 TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const Uhr& uhr,
                                    Einstellungsspeicher* einstellungen)
@@ -459,7 +449,7 @@ void TC_FORM_VEingabe::datumBerechnen(QPushButton* knopf, QDateEdit* feld)
 {
     TC_FORM_Datumsberechnung rechner(knopf, m_meldungen, m_uhr);
     rechner.C_DTP_Beginn->setDate(feld->date());
-    if (modalZeigen(rechner) != QDialog::Accepted)
+    if (rechner.exec() != QDialog::Accepted)
         return;
     const QDate d = rechner.V_RD_Formatierung.datumAus(rechner.C_LB_Vetlondatum->text());
     if (d.isValid())
@@ -851,18 +841,12 @@ void TC_FORM_VEingabe::C_LSBX_FeiertageMouseMove(const QPoint& lage)
                     QStringLiteral(" per Doppelklick als Datum für den aktuellen Vetlon übernehmen."));
 }
 
-int TC_FORM_VEingabe::modalZeigen(QDialog& d)
-{
-    if (anzeigehaken())
-        return anzeigehaken()(d);
-    return d.exec();
-}
 
 void TC_FORM_VEingabe::C_PSBT_AusnahmenClick()
 {
     TC_FORM_Ausnahmen dialog(this, m_meldungen, m_uhr);
     dialog.laden(V_ST_Ausnahmetage);
-    if (modalZeigen(dialog) == QDialog::Accepted)
+    if (dialog.exec() == QDialog::Accepted)
         V_ST_Ausnahmetage = dialog.ergebnis;
     QFont schrift = C_PSBT_Ausnahmen->font();
     schrift.setBold(!V_ST_Ausnahmetage.isEmpty());
@@ -872,7 +856,7 @@ void TC_FORM_VEingabe::C_PSBT_AusnahmenClick()
 void TC_FORM_VEingabe::C_PSBT_VetlonblockClick()
 {
     TC_FORM_VB_ermitteln finder(this, blocknamenListe(), C_CMBX_VetlonBlock->currentIndex());
-    if (modalZeigen(finder) == QDialog::Accepted)
+    if (finder.exec() == QDialog::Accepted)
         C_CMBX_VetlonBlock->setCurrentIndex(finder.V_WD_gewaehlterBlock);
     C_CMBX_VetlonBlockChange();
 }

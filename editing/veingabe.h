@@ -88,10 +88,6 @@ public:
     int V_IN_AlarmMinuten = 0;
     bool mitDatumBeginnen = false;      // "Vetloneingabe beginnen mit" the date
 
-    // Tests answer the sub-dialogs here in place of a modal loop (return the dialog result).
-    static void setzeAnzeigehaken(std::function<int(QDialog&)> haken);
-    // Shows a sub-dialog modally, or hands it to the test hook; the dialog result.
-    static int modalZeigen(QDialog& d);
     // The date calculator for `feld`, owned by the "..." button `knopf`; takes over its result.
     void datumBerechnen(QPushButton* knopf, QDateEdit* feld);
 

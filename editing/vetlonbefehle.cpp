@@ -1,8 +1,8 @@
 // The editor's appointment commands: a new line and a changed line through the entry dialog.
 #include <QAction>
 #include <QCalendarWidget>
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,8 +84,6 @@ void TC_FORM_Editor::vetlonbefehleVerbinden()
     connect(C_PSBT_aendern, &QPushButton::clicked, this, [this] { C_PSBT_aendernClick(C_PSBT_aendern); });
     for (QAction* a : {C_MItem_VetlonAendern, C_TBu_aendern})
         connect(a, &QAction::triggered, this, [this, a] { C_PSBT_aendernClick(a); });
-    aendernBefehl = [this] { C_PSBT_aendernClick(nullptr); };
-    verschiebenBefehl = [this] { C_MItem_VetlonVerschiebenClick(); };
     for (QAction* a : {C_MItem_VetlonKopieren, C_TBu_VetlonKopieren})
         connect(a, &QAction::triggered, this, &TC_FORM_Editor::C_MItem_VetlonKopierenClick);
     for (QAction* a : {C_MItem_VetlonVerschieben, C_TBu_verschieben})
@@ -159,7 +157,7 @@ void TC_FORM_Editor::C_PSBT_neuClick(QObject* Sender)
     const bool textZuerst = sichtbar() ? C_MItem_Vetlonbeschreibung->isChecked() : V_BL_TextZuerst;
     const bool datumZuerst = sichtbar() ? C_MItem_Vetlondatum->isChecked() : V_BL_DatumZuerst;
     d.neuerVetlon(block, datum, blockZuerst, textZuerst, datumZuerst);
-    if (TC_FORM_VEingabe::modalZeigen(d) == QDialog::Accepted && !d.zeile().isEmpty())
+    if (d.exec() == QDialog::Accepted && !d.zeile().isEmpty())
         vetlonEinfuegen(d.V_IN_Blockart, d.zeile());
     if (sichtbar())
         C_RE_Vetlon->setFocus();
@@ -259,7 +257,7 @@ void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender)
         d.setzeModus(2);
     }
 
-    if (TC_FORM_VEingabe::modalZeigen(d) == QDialog::Accepted && !d.zeile().isEmpty()) {
+    if (d.exec() == QDialog::Accepted && !d.zeile().isEmpty()) {
         if (d.einfuegen()) {
             vetlonEinfuegen(d.V_IN_Blockart, d.zeile());
         } else {

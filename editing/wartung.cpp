@@ -21,7 +21,6 @@
 #include "editing/loeschen.h"
 #include "evaluation/auswertung.h"
 #include "evaluation/tagnummer.h"
-#include "mainwindow/haupt.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
@@ -263,34 +262,33 @@ Wartung::Wartung(TC_FORM_Editor& editor, Auswertung& engine, Meldungen& meldunge
             connect(a, &QAction::triggered, this, [this, a] { C_MItem_VerstricheneClick(a); });
     for (QAction* a : {C_MItem_Aktivieren, C_KMItem_Aktivieren})
         connect(a, &QAction::triggered, this, [this] { C_MItem_AktivierenClick(); });
+}
 
-    // The platform's question box with its own buttons; it comes up where the user last moved
-    // it during the same run.
-    frage = [this](const QString& text, const std::vector<std::pair<QString, int>>& knoepfe) {
-        QMessageBox mb(QMessageBox::Question, boxTitel(Boxart::Bestaetigung), QString(text).replace(u'\r', u'\n'),
-                       QMessageBox::NoButton, m_editor.isVisible() ? &m_editor : QApplication::activeWindow());
-        mb.setTextFormat(Qt::PlainText);  // the text quotes appointment lines
-        std::vector<QPushButton*> qk;
-        for (const auto& k : knoepfe)
-            qk.push_back(mb.addButton(k.first, k.second == W_ABBRECHEN ? QMessageBox::RejectRole
-                                                                        : QMessageBox::AcceptRole));
-        const bool gemerkt = m_top != -1000;
-        if (gemerkt)
-            mb.move(m_left, m_top);
-        mb.show();
-        const QPoint start = mb.pos();
-        mb.exec();
-        if (gemerkt || mb.pos() != start) {
-            m_top = mb.pos().y();
-            m_left = mb.pos().x();
-        } else {
-            m_top = m_left = -1000;
-        }
-        for (size_t i = 0; i < qk.size(); ++i)
-            if (mb.clickedButton() == qk[i])
-                return knoepfe[i].second;
-        return int(W_ABBRECHEN);
-    };
+int Wartung::frage(const QString& text, const std::vector<std::pair<QString, int>>& knoepfe)
+{
+    QMessageBox mb(QMessageBox::Question, boxTitel(Boxart::Bestaetigung), QString(text).replace(u'\r', u'\n'),
+                   QMessageBox::NoButton, m_editor.isVisible() ? &m_editor : QApplication::activeWindow());
+    mb.setTextFormat(Qt::PlainText);  // the text quotes appointment lines
+    std::vector<QPushButton*> qk;
+    for (const auto& k : knoepfe)
+        qk.push_back(mb.addButton(k.first, k.second == W_ABBRECHEN ? QMessageBox::RejectRole
+                                                                    : QMessageBox::AcceptRole));
+    const bool gemerkt = m_top != -1000;
+    if (gemerkt)
+        mb.move(m_left, m_top);
+    mb.show();
+    const QPoint start = mb.pos();
+    mb.exec();
+    if (gemerkt || mb.pos() != start) {
+        m_top = mb.pos().y();
+        m_left = mb.pos().x();
+    } else {
+        m_top = m_left = -1000;
+    }
+    for (size_t i = 0; i < qk.size(); ++i)
+        if (mb.clickedButton() == qk[i])
+            return knoepfe[i].second;
+    return int(W_ABBRECHEN);
 }
 
 void Wartung::information(const QString& text)
@@ -502,65 +500,4 @@ void TC_FORM_Editor::wartungVerbinden()
     loeschen = new Loeschen(*this, m_engine, m_meldungen);
 }
 
-namespace {
-
-// Runs a maintenance command in a hidden editor, which saves with backup when it closes; true
-// when the file was written.
-bool imHintergrund(TC_FORM_Haupt& haupt, const std::function<void(Wartung&)>& befehl)
-{
-    Auswertung& engine = haupt.engine();
-    engine.V_BL_DateiGespeichert = false;
-    TC_FORM_Editor* e = haupt.editorErzeugen();
-    e->V_BL_EditorDateiGeladen = e->F_DateiLaden();
-    if (e->V_BL_EditorDateiGeladen && e->wartung)
-        befehl(*e->wartung);
-    e->close();  // a changed hidden editor saves with backup
-    delete e;
-    return engine.V_BL_DateiGespeichert;
-}
-
-// The main window's command around it: the countdown stops; a written file empties the
-// display and reloads, otherwise the display takes the focus back.
-void imHauptfenster(TC_FORM_Haupt& haupt, const std::function<void(Wartung&)>& befehl)
-{
-    haupt.P_Timer();
-    if (imHintergrund(haupt, befehl)) {
-        haupt.engine().V_BL_DateiGespeichert = false;
-        haupt.anzeigeNeuLaden();
-    } else if (haupt.isVisible()) {
-        haupt.C_RE_VetlonAnzeige->setFocus();
-        haupt.P_Caret();
-    }
-}
-
-} // namespace
-
-void verstricheneImHintergrund(TC_FORM_Haupt& haupt, QObject* Sender, int V_IN_LoeschenFrist)
-{
-    imHauptfenster(haupt, [&](Wartung& w) { w.C_MItem_VerstricheneClick(Sender, V_IN_LoeschenFrist); });
-}
-
-bool verstricheneBeimStart(TC_FORM_Haupt& haupt, int V_IN_LoeschenFrist)
-{
-    return imHintergrund(haupt, [&](Wartung& w) { w.C_MItem_VerstricheneClick(nullptr, V_IN_LoeschenFrist); });
-}
-
-void aktivierenImHintergrund(TC_FORM_Haupt& haupt)
-{
-    imHauptfenster(haupt, [](Wartung& w) { w.C_MItem_AktivierenClick(); });
-}
-
-void wartungImHauptfensterVerbinden(TC_FORM_Haupt& haupt)
-{
-    TC_FORM_Haupt* h = &haupt;
-    for (const char* name : {"C_MItem_Verstrichene", "C_TBu_verstrichene", "C_KMItem_Verstrichene"})
-        if (auto* a = haupt.findChild<QAction*>(QLatin1String(name)))
-            QObject::connect(a, &QAction::triggered, h, [h] { verstricheneImHintergrund(*h, h); });
-    for (const char* name : {"C_MItem_Aktivieren", "C_KMItem_Aktivieren"})
-        if (auto* a = haupt.findChild<QAction*>(QLatin1String(name)))
-            QObject::connect(a, &QAction::triggered, h, [h] { aktivierenImHintergrund(*h); });
-}
-
 } // namespace vetlon
-
-void vetlon::TC_FORM_Haupt::wartungVerbinden() { wartungImHauptfensterVerbinden(*this); }

@@ -15,7 +15,6 @@ namespace vetlon {
 class Auswertung;
 class Meldungen;
 class TC_FORM_Editor;
-class TC_FORM_Haupt;
 
 // Answer codes of the maintenance questions.
 enum Wartungsantwort { W_JA = 6, W_NEIN = 7, W_ABBRECHEN = 2, W_ALLE = 12, W_NEIN_ALLE = 13, W_JA_ALLE = 14 };
@@ -59,10 +58,6 @@ QString loeschfrage(const QString& zeile, int block);
 
 // ---- the editor commands -------------------------------------------------------------------------
 
-// A question with its own buttons: each pair is caption and answer code. The default shows a
-// message box that comes up where the user last moved it during the same run.
-using Wartungsfrage = std::function<int(const QString& text, const std::vector<std::pair<QString, int>>& knoepfe)>;
-
 class Wartung : public QObject {
     Q_OBJECT
 public:
@@ -78,12 +73,14 @@ public:
     void C_MItem_AktivierenClick();
     int F_BlockAbfrage(const QString& text);
 
-    // The six-answer question of the deletion and the four-answer one of the reactivation.
-    Wartungsfrage frage;
     // Remembered position of the deletion's question (-1000: none).
     int V_IN_BlockAbfrageTop = -1000, V_IN_BlockAbfrageLeft = -1000;
 
 private:
+    // A question with its own buttons (caption and answer code each): the six-answer question of
+    // the deletion and the four-answer one of the reactivation. The box comes up where the user
+    // last moved it during the same run.
+    int frage(const QString& text, const std::vector<std::pair<QString, int>>& knoepfe);
     void zeileMarkieren(int zeile, bool mitUmbruch);
     void information(const QString& text);
     void aendern(const std::function<void(QTextCursor&)>& schritt);
@@ -94,13 +91,5 @@ private:
     bool m_ersteAenderung = true;  // the next change of a run opens its undo step
     int m_top = -1000, m_left = -1000;  // the position the current question remembers
 };
-
-// The main window's commands on elapsed and deactivated lines, run in a hidden editor that saves
-// with backup when it closes; the view reloads when the file was written.
-void verstricheneImHintergrund(TC_FORM_Haupt& haupt, QObject* Sender, int V_IN_LoeschenFrist = 1);
-// The quiet deletion at program start, before the first evaluation; true when it wrote the file.
-bool verstricheneBeimStart(TC_FORM_Haupt& haupt, int V_IN_LoeschenFrist);
-void aktivierenImHintergrund(TC_FORM_Haupt& haupt);
-void wartungImHauptfensterVerbinden(TC_FORM_Haupt& haupt);
 
 } // namespace vetlon

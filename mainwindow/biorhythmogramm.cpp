@@ -13,7 +13,7 @@
 #include "evaluation/astronomie.h"
 #include "evaluation/tagnummer.h"
 #include "dialogs/dialograhmen.h"
-#include "mainwindow/eingabe.h"
+#include "dialogs/eingabe.h"
 #include "mainwindow/haupt.h"
 #include "platform/meldungen.h"
 
@@ -285,7 +285,7 @@ void Biorhythmogramm::C_MItem_GeburtsdatumClick(QObject* Sender)
     TC_FORM_Haupt& h = m_haupt;
     const bool biorhythmus = h.C_MItem_Biorhythmus->isChecked();
     const int vorher = geburtsdatum();
-    if (!TC_FORM_Eingabe(&h, h.meldungen(), h.uhr()).GebdatumHolen(h))
+    if (!TC_FORM_Eingabe(&h, h.meldungen(), h.uhr()).GebdatumHolen(h.einstellungen))
         return;
     QLabel* chart = h.C_Bild_Biorhythmogramm;
     if (h.C_MItem_Biorhythmogramm_anzeigen->isChecked()) {

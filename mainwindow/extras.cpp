@@ -7,12 +7,11 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolBar>
 
 #include "mainwindow/anzeigeoptionen.h"
-#include "mainwindow/eingabe.h"
+#include "dialogs/eingabe.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/info.h"
 #include "mainwindow/skins.h"
@@ -22,22 +21,6 @@ namespace vetlon {
 
 const QString kHomepage = QStringLiteral("https://vetlon.example.org/vetlon.php");
 const QString kKontaktEMail = QStringLiteral("vetlon@example.org");
-
-QString adresseImText(const QString& text)
-{
-    const QString klein = text.toLower();
-    int start = -1;
-    for (const char* praefix : {"http://", "https://", "www.", "ftp://"}) {
-        start = int(klein.indexOf(QLatin1String(praefix)));
-        if (start >= 0)
-            break;
-    }
-    if (start < 0)
-        return {};
-    const int blank = int(text.indexOf(QLatin1Char(' '), start + 1));
-    const int ende = blank >= 0 && blank <= start + 999 ? blank : int(text.size());
-    return text.mid(start, ende - start);
-}
 
 Extrasteuerung::Extrasteuerung(TC_FORM_Haupt& haupt) : QObject(&haupt), m_haupt(haupt)
 {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "dialogs/internetadresse.h"
+
 class QAction;
 
 namespace vetlon {
@@ -15,11 +17,6 @@ struct Skin;
 // The maker's addresses.
 extern const QString kHomepage;      // the home page
 extern const QString kKontaktEMail;  // the contact address
-
-// The web address in an appointment text: from the first of "http://", "https://", "www.",
-// "ftp://" (in this order of preference, any letter case) up to the next blank or the end, in
-// the text's own letter case. Empty when there is none.
-QString adresseImText(const QString& text);
 
 // A font choice: the font and its colour ($BBGGRR or a system colour).
 struct Schriftwahl {

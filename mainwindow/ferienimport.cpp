@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <QComboBox>
 
-#include "editing/ferdatei.h"
+#include "evaluation/ferdatei.h"
 #include "evaluation/standarddatei.h"
-#include "mainwindow/eingabe.h"
+#include "dialogs/bundeslandwahl.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/sicherungen.h"
 #include "platform/meldungen.h"
@@ -22,37 +22,7 @@ constexpr int kFerienblock = 11;
 const QString kBlockfehler = QStringLiteral(
     "Der Vetlonblock für die Ferienvetlone konnte nicht angelegt werden. Import wird daher abgebrochen.\r\r"
     "Bitte informieren Sie den Programmierer.");
-
-// The state dialog sets its own caption when shown; this keeps the school year's caption.
-class Titelhalter : public QObject {
-public:
-    Titelhalter(QWidget* fenster, QString titel) : QObject(fenster), m_fenster(fenster), m_titel(std::move(titel))
-    {
-        fenster->installEventFilter(this);
-        fenster->setWindowTitle(m_titel);
-    }
-    bool eventFilter(QObject* obj, QEvent* e) override
-    {
-        if (obj == m_fenster && e->type() == QEvent::WindowTitleChange && m_fenster->windowTitle() != m_titel)
-            m_fenster->setWindowTitle(m_titel);
-        return false;
-    }
-
-private:
-    QWidget* m_fenster;
-    QString m_titel;
-};
 } // namespace
-
-bool bundeslandWaehlen(QWidget* owner, Meldungen& meldungen, const Uhr& uhr, const QStringList& fer,
-                       Einstellungswerte& werte, QString& land, bool& mitLand)
-{
-    TC_FORM_Eingabe dialog(owner, meldungen, uhr);
-    new Titelhalter(&dialog, ferienTitel(fer));
-    dialog.C_CMBX_Bundesland->clear();
-    dialog.C_CMBX_Bundesland->addItems(ferienLaender(fer));
-    return dialog.FerienImportieren(land, mitLand, werte.V_WD_Bundesland, werte.V_BL_Bundeslandname);
-}
 
 void Ferienimport::ausfuehren()
 {

@@ -1,9 +1,9 @@
 // The main window: construction, creation, first showing, settings application and end.
 #include "mainwindow/haupt.h"
 #include "editing/editor.h"
-#include "editing/wartung.h"
+#include "mainwindow/hintergrundwartung.h"
 #include "mainwindow/updatesuche.h"
-#include "mainwindow/bildleiste.h"
+#include "dialogs/bildleiste.h"
 #include "mainwindow/sicherungen.h"
 #include "reminders/tray.h"
 
@@ -107,7 +107,6 @@ TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, Desktop& desk
     FormCreate();
     blockbefehleVerbinden();
     bildleisteVerbinden();
-    eingabeAnBildleisteBinden();
     erinnerungenVerbinden();
     extrasVerbinden();
     sicherungenVerbinden();

@@ -355,7 +355,6 @@ public:
 
     // ---- block selection and block colours (vetlonblock.cpp): connects their commands
     void blockbefehleVerbinden();
-    void eingabeAnBildleisteBinden();
 
     // ---- picture bar and biorhythm chart ----------------------------------------------------
     class Bildleiste* bildleiste = nullptr;
@@ -374,14 +373,14 @@ public:
     class Sicherungen* sicherungen = nullptr;
     void sicherungenVerbinden();
 
-    // ---- the editor window (editing/editor_haupt.cpp) ----
+    // ---- the editor window (mainwindow/haupt_editor.cpp) ----
     QPointer<class TC_FORM_Editor> vetloneditor;  // the visible editor while it is open
     void editorVerbinden();
     void C_MItem_VetloneditorClick();
     // After the visible editor: the silenced warnings as before it, and a reload when it saved
     // or when it had a file loaded while the main window had none.
     void editorBeendet(int fehlerdialog, bool editorDateiGeladen);
-    // A new editor window with the main window's dialogs and countdown stop.
+    // A new editor window, lent what the main window shares with it.
     class TC_FORM_Editor* editorErzeugen();
 
     // ---- appointment commands through the hidden editor (mainwindow/haupt_befehle.cpp) ----
@@ -402,7 +401,7 @@ public:
     QString anzeigetextOhneZusatz(int datensatz) const;
     // Opens the visible editor at the file line of the display's caret line.
     void P_EditorAktuelleZeile();
-    // ---- elapsed and deactivated lines through a hidden editor (editing/wartung.cpp) ----
+    // ---- elapsed and deactivated lines through a hidden editor (mainwindow/hintergrundwartung.cpp) ----
     void wartungVerbinden();
 
     // special calendar days window
@@ -434,6 +433,7 @@ private:
 
     QString m_datenordner;
     QString m_programmordner;
+    class Editoreigner* m_editoreigner = nullptr;  // a child of this window
     QWidget* m_flaeche = nullptr;          // client area
     QWidget* m_ansichtsflaeche = nullptr;  // the view tabs with the display below them
     bool m_gezeigt = false;

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "dialogs/dialograhmen.h"
-#include "mainwindow/eingabe.h"
+#include "dialogs/eingabe.h"
 #include "mainwindow/haupt.h"
 
 namespace vetlon {

@@ -2,7 +2,6 @@
 #include "mainwindow/haupt.h"
 
 #include <QAction>
-#include <QPlainTextEdit>
 #include <QTimer>
 #include <memory>
 

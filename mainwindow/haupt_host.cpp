@@ -1,6 +1,5 @@
 // What the evaluation engine asks of the main window.
 #include <QApplication>
-#include <QPlainTextEdit>
 
 #include "editing/editor.h"
 #include "mainwindow/haupt.h"

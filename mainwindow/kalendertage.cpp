@@ -27,7 +27,7 @@
 
 #include "dialogs/datumsfeld.h"
 #include "editing/editor.h"
-#include "editing/feiertagsliste.h"
+#include "evaluation/feiertagsliste.h"
 #include "evaluation/ostern.h"
 #include "evaluation/standarddatei.h"
 #include "platform/gui/desktop.h"

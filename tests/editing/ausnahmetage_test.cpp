@@ -129,7 +129,7 @@ protected:
         uhr.setzen(QDateTime(kHeute, QTime(10, 0)));
         engine.V_ST_Speicherpfad = ordner.path() + u'/';
     }
-    void TearDown() override { TC_FORM_VEingabe::setzeAnzeigehaken({}); }
+    void TearDown() override { editordialogeBeantworten({}); }
 
     // The check run over `zeilen` in block `block`: every finding.
     QStringList pruefen(int block, const QStringList& zeilen)

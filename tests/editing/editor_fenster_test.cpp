@@ -424,7 +424,7 @@ TEST_F(EditorFenster, EingabedialogBeginntWieDasEditormenue)
     e->C_PSBT_neu->click();
     EXPECT_EQ(gezeigt, 2);
     EXPECT_FALSE(datumZuerst);
-    TC_FORM_VEingabe::setzeAnzeigehaken(nullptr);
+    editordialogeBeantworten(nullptr);
     schliessen(e);
 }
 

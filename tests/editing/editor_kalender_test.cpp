@@ -23,15 +23,17 @@
 
 #include "editing/datumsuebernahme.h"
 #include "editing/editor.h"
-#include "editing/ferdatei.h"
+#include "evaluation/ferdatei.h"
 #include "editing/veingabe.h"
 #include "evaluation/auswertung.h"
 #include "evaluation/standarddatei.h"
 #include "evaluation/tabellen.h"
 #include "dialogs/datumsberechnung.h"
-#include "mainwindow/eingabe.h"
+#include "dialogs/eingabe.h"
 #include "dialogs/vetlonblockfarbe.h"
 #include "platform/textdatei.h"
+#include "support/dateidialog.h"
+#include "support/eingabedialog.h"
 #include "support/fenstertest.h"
 #include "support/testhost.h"
 
@@ -182,8 +184,8 @@ protected:
     }
     void TearDown() override
     {
-        TC_FORM_VEingabe::setzeAnzeigehaken({});
-        TC_FORM_Eingabe::setzeAnzeigehaken({});
+        editordialogeBeantworten({});
+        eingabenBeantworten({});
         if (h && h->vetloneditor) {
             meldungen.antworten = {IDNO};
             h->vetloneditor->close();
@@ -198,11 +200,10 @@ protected:
         TC_FORM_Editor* e = h->vetloneditor;
         EXPECT_TRUE(e && e->V_BL_EditorDateiGeladen);
         if (e)
-            e->oeffnenDialog = [this](const Dateiauswahl& a, QString& pfad) {
-                auswahlen << a;
-                pfad = ferdatei;
-                return true;
-            };
+            dateidialoge = dateidialogeBeantworten([this](QFileDialog& d) {
+                auswahlen << auswahlVon(d);
+                return ferdatei;
+            });
         return e;
     }
     static QAction* befehl(TC_FORM_Editor* e, const char* name)
@@ -227,7 +228,7 @@ protected:
     // Answers the state dialog of the import.
     void landWaehlen(const QString& land, bool mitLand)
     {
-        TC_FORM_Eingabe::setzeAnzeigehaken([this, land, mitLand](TC_FORM_Eingabe& d) {
+        eingabenBeantworten([this, land, mitLand](TC_FORM_Eingabe& d) {
             titel = d.windowTitle();
             d.C_CMBX_Bundesland->setCurrentText(land);
             (mitLand ? d.C_RDBT_2 : d.C_RDBT_1)->setChecked(true);
@@ -238,6 +239,7 @@ protected:
     std::unique_ptr<TC_FORM_Haupt> h;
     QString ferdatei;
     QVector<Dateiauswahl> auswahlen;
+    std::unique_ptr<Dialogantworten> dateidialoge;
     QString titel;
 };
 
@@ -377,7 +379,7 @@ TEST_F(EditorKalender, F8RechnetVomDatumDerZeileUndSetztDasErgebnisEin)
     QDate start;
     QString rechnerTitel;
     bool uebernehmen = true;
-    TC_FORM_VEingabe::setzeAnzeigehaken([&](QDialog& dlg) {
+    editordialogeBeantworten([&](QDialog& dlg) {
         auto& r = dynamic_cast<TC_FORM_Datumsberechnung&>(dlg);
         r.FormShow();
         start = r.C_DTP_Beginn->date();
@@ -496,7 +498,7 @@ TEST_F(EditorKalender, NeuerFerienvetlonGehtInDenLetztenFerienblock)
 {
     TC_FORM_Editor* e = oeffnen(zweiFerienbloecke());
     ASSERT_TRUE(e);
-    TC_FORM_VEingabe::setzeAnzeigehaken([](QDialog& dlg) {
+    editordialogeBeantworten([](QDialog& dlg) {
         auto& d = dynamic_cast<TC_FORM_VEingabe&>(dlg);
         d.C_CMBX_VetlonBlock->setCurrentIndex(11);
         d.FormShow();
@@ -524,7 +526,7 @@ TEST_F(EditorKalender, EingabedialogZeigtFeiertageUndGespeicherteAlarmvorgaben)
     f.close();
 
     int gezeigt = 0;
-    TC_FORM_VEingabe::setzeAnzeigehaken([&](QDialog& dlg) {
+    editordialogeBeantworten([&](QDialog& dlg) {
         auto* d = dynamic_cast<TC_FORM_VEingabe*>(&dlg);
         if (!d)
             return int(QDialog::Rejected);
@@ -537,7 +539,7 @@ TEST_F(EditorKalender, EingabedialogZeigtFeiertageUndGespeicherteAlarmvorgaben)
         EXPECT_TRUE(d->C_CHBX_Alarm->isChecked());
         if (gezeigt == 1) {
             // "*..." with "ignore" and 10 minutes after: stored for the next dialog.
-            TC_FORM_Eingabe::setzeAnzeigehaken([](TC_FORM_Eingabe& a) {
+            eingabenBeantworten([](TC_FORM_Eingabe& a) {
                 a.C_RDBT_3->setChecked(true);
                 a.C_CMBX_Alarm->setEditText(QStringLiteral("10"));
                 a.C_RDBT_nach->setChecked(true);
@@ -558,7 +560,7 @@ TEST_F(EditorKalender, EingabedialogZeigtFeiertageUndGespeicherteAlarmvorgaben)
     meldungen.antworten = {IDNO};
     e->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    TC_FORM_VEingabe::setzeAnzeigehaken([&](QDialog& dlg) {
+    editordialogeBeantworten([&](QDialog& dlg) {
         auto* d = dynamic_cast<TC_FORM_VEingabe*>(&dlg);
         if (!d)
             return int(QDialog::Rejected);

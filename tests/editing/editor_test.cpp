@@ -19,6 +19,8 @@
 #include "evaluation/tabellen.h"
 #include "platform/textdatei.h"
 #include "platform/uhr.h"
+#include "support/dateidialog.h"
+#include "support/eingabedialog.h"
 #include "support/skriptmeldungen.h"
 #include "support/testhost.h"
 
@@ -367,11 +369,10 @@ TEST_F(EditorTest, GewaehlteSicherungWiederherstellenUndSichSelbstAblehnen)
     schreiben("alt.dat", textKodieren(standarddatei(engine.V_ST_Version, engine.V_ST_Versionsjahr)));
     auto e = geladen();
     QString gewaehlt;
-    e->oeffnenDialog = [&](const Dateiauswahl& a, QString& p) {
-        EXPECT_EQ(a.titel, QStringLiteral("Sicherung der Vetlondatei wiederherstellen"));
-        p = gewaehlt;
-        return true;
-    };
+    const auto dialoge = dateidialogeBeantworten([&](QFileDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Sicherung der Vetlondatei wiederherstellen"));
+        return gewaehlt;
+    });
     // The file itself, under any path that leads to it, is refused.
     ASSERT_TRUE(QFile::link(pfad("vetlon.dat"), pfad("verweis.dat")));
     for (const QString& selbst : {pfad("vetlon.dat"), ordner.path() + QStringLiteral("/./vetlon.dat"), pfad("verweis.dat")}) {
@@ -406,11 +407,10 @@ TEST_F(EditorTest, SicherungskopieSchreibtDenTextUndMeldetFehler)
     schreiben("vetlon.dat", textKodieren(beispiel()));
     auto e = geladen();
     Dateiauswahl gefragt;
-    e->speichernDialog = [&](const Dateiauswahl& a, QString& p) {
-        gefragt = a;
-        p = pfad("kopie.dat");
-        return true;
-    };
+    const auto dialoge = dateidialogeBeantworten([&](QFileDialog& d) {
+        gefragt = auswahlVon(d);
+        return pfad("kopie.dat");
+    });
     e->C_MItem_SicherungErstellenClick();
     EXPECT_EQ(gefragt.filterindex, 1);
     EXPECT_EQ(textZeilen(lesen("kopie.dat")), beispiel());
@@ -503,20 +503,31 @@ TEST_F(EditorTest, StrgKlickAufFehlendenReiterFuegtLeerzeileEinUndOeffnetDenDial
     QStringList ohne = kopfzeilen(QStringLiteral("19.00"), QStringLiteral("2022"));
     schreiben("vetlon.dat", textKodieren(ohne));
     auto e = geladen(true);
+    // What the entry dialog finds when it comes up; it is cancelled.
     int dialoge = 0;
-    e->aendernBefehl = [&] { ++dialoge; };
+    QStringList z;
+    int caret = -1;
+    const auto antworten = dialogeBeantworten<TC_FORM_VEingabe>([&](TC_FORM_VEingabe&) {
+        ++dialoge;
+        z = e->zeilen();
+        caret = e->caretZeile();
+        return int(QDialog::Rejected);
+    });
     e->C_TC_Vetlonblock->resize(4000, 40);
     const QPoint p = e->C_TC_Vetlonblock->tabRect(14).center();
     QMouseEvent klick(QEvent::MouseButtonPress, p, e->C_TC_Vetlonblock->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
                       Qt::ControlModifier);
     QApplication::sendEvent(e->C_TC_Vetlonblock, &klick);
-    const QStringList z = e->zeilen();
+    ASSERT_EQ(dialoge, 1);
     const int kopf = z.indexOf(V_ST_Blocksyntax[13]);
     ASSERT_GT(kopf, 0);
+    ASSERT_GT(z.size(), kopf + 2);
     EXPECT_EQ(z[kopf + 1], QString());
     EXPECT_EQ(z[kopf + 2], kEndeZeile);
-    EXPECT_EQ(e->caretZeile(), kopf + 1);
-    EXPECT_EQ(dialoge, 1);
+    EXPECT_EQ(caret, kopf + 1);
+    // Cancel takes the blank line back; the appended block stays.
+    const QStringList danach = e->zeilen();
+    EXPECT_EQ(danach.mid(kopf, 2), (QStringList{V_ST_Blocksyntax[13], kEndeZeile}));
 }
 
 // ---- protection of the frame lines ----------------------------------------------------------------------------
@@ -753,11 +764,12 @@ TEST_F(EditorTest, GeheZuBleibtInDenGrenzen)
         EXPECT_EQ(e->caretZeile(), zeile) << ziel;
     }
     int gefragt = 0;
-    e->geheZuDialog = [&](int&) {
+    eingabenBeantworten([&](TC_FORM_Eingabe&) {
         ++gefragt;
         return false;
-    };
+    });
     e->C_MItem_GeheZuClick(e->C_MItem_GeheZu);
+    eingabenBeantworten({});
     EXPECT_EQ(gefragt, 1);
     EXPECT_EQ(e->caretZeile(), n - 1);
 }

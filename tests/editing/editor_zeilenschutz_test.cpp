@@ -20,6 +20,7 @@
 #include "evaluation/standarddatei.h"
 #include "evaluation/tabellen.h"
 #include "platform/textdatei.h"
+#include "support/dateidialog.h"
 #include "support/eingabedialog.h"
 #include "support/fenstertest.h"
 
@@ -51,7 +52,7 @@ protected:
     }
     void TearDown() override
     {
-        TC_FORM_VEingabe::setzeAnzeigehaken({});
+        editordialogeBeantworten({});
         delete h->vetloneditor;  // an open editor goes before its main window
     }
 
@@ -219,10 +220,8 @@ TEST_F(EditorZeilenschutz, GleichnamigeDateiInAndererSchreibungWirdWiederhergest
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(textKodieren(gross));
     f.close();
-    e->oeffnenDialog = [&](const Dateiauswahl&, QString& p) {
-        p = ordner.filePath(QStringLiteral("VETLON.DAT"));
-        return true;
-    };
+    const auto dialoge =
+        dateidialogeBeantworten([&](QFileDialog&) { return ordner.filePath(QStringLiteral("VETLON.DAT")); });
     meldungen.antworten = {IDYES};
     e->C_MItem_SicherungWiederherstellen->trigger();
     EXPECT_EQ(text(e->zeilen()), text(gross));

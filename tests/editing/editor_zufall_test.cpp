@@ -27,6 +27,7 @@
 #include "evaluation/standarddatei.h"
 #include "evaluation/tabellen.h"
 #include "platform/textdatei.h"
+#include "support/eingabedialog.h"
 #include "support/fenstertest.h"
 #include "support/testhost.h"
 
@@ -161,7 +162,7 @@ protected:
     }
     void TearDown() override
     {
-        TC_FORM_VEingabe::setzeAnzeigehaken({});
+        editordialogeBeantworten({});
         delete h->vetloneditor;  // an open editor goes before its main window
     }
 
@@ -247,7 +248,7 @@ protected:
                              + (zufall(2) ? QStringLiteral("\nZeile") : QString());
         QString zeile;
         int block = -1;
-        TC_FORM_VEingabe::setzeAnzeigehaken([&](QDialog& dlg) {
+        editordialogeBeantworten([&](QDialog& dlg) {
             auto& d = dynamic_cast<TC_FORM_VEingabe&>(dlg);
             d.FormShow();
             d.C_EDTX_Text1->setText(text);
@@ -259,7 +260,7 @@ protected:
             return d.result();
         });
         e->C_PSBT_neu->click();
-        TC_FORM_VEingabe::setzeAnzeigehaken({});
+        editordialogeBeantworten({});
         if (block < 0) {
             vergleichen();
             return;

@@ -16,6 +16,7 @@
 #include "evaluation/tagnummer.h"
 #include "platform/textdatei.h"
 #include "platform/uhr.h"
+#include "support/eingabedialog.h"
 #include "support/loeschdialog.h"
 #include "support/skriptmeldungen.h"
 #include "support/testhost.h"
@@ -123,7 +124,7 @@ protected:
         e->V_BL_EditorDateiGeladen = e->F_DateiLaden();
         antworten(0);
     }
-    void TearDown() override { TC_FORM_VEingabe::setzeAnzeigehaken({}); }
+    void TearDown() override { editordialogeBeantworten({}); }
     // The next showings of the dialog end with OK on scope `b` (0: Cancel).
     void antworten(int b)
     {

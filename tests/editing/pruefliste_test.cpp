@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
 #include <QMouseEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -18,6 +19,8 @@
 #include "evaluation/tabellen.h"
 #include "platform/textdatei.h"
 #include "platform/uhr.h"
+#include "editing/veingabe.h"
+#include "support/dialogantworten.h"
 #include "support/skriptmeldungen.h"
 #include "support/testhost.h"
 
@@ -130,7 +133,10 @@ TEST_F(PrueflisteTest, BefundeNennenIhreZeileUndDerSprungFuehrtDorthin)
     EXPECT_EQ(engine.V_SL_Vetlondatei, QStringList{QStringLiteral("bleibt")});  // the display's lines stay
 
     int geaendert = 0;
-    e->aendernBefehl = [&] { ++geaendert; };
+    const auto antworten = dialogeBeantworten<TC_FORM_VEingabe>([&](TC_FORM_VEingabe&) {
+        ++geaendert;
+        return int(QDialog::Rejected);
+    });
     e->C_LSBX_Fehler->setCurrentRow(0);
     e->pruefliste->C_LSBX_FehlerDblClick(e->C_LSBX_Fehler);
     EXPECT_FALSE(e->pruefliste->zeigt());
@@ -146,7 +152,10 @@ TEST_F(PrueflisteTest, StrgKlickOeffnetDenAenderndialogNurAufEinerEintragszeile)
     auto e = geladen(mitEintraegen({QStringLiteral("15.03.2024 Zahnarzt")}));
     const int eintrag = e->zeilen().indexOf(QStringLiteral("15.03.2024 Zahnarzt"));
     int geaendert = 0;
-    e->aendernBefehl = [&] { ++geaendert; };
+    const auto antworten = dialogeBeantworten<TC_FORM_VEingabe>([&](TC_FORM_VEingabe&) {
+        ++geaendert;
+        return int(QDialog::Rejected);
+    });
     struct Fall {
         QString eintrag;
         int zielzeile;  // 0-based
@@ -217,10 +226,11 @@ TEST_F(PrueflisteTest, HintergrundfarbeDerListeLaesstDenTextImVordergrund)
     auto e = geladen(mitEintraegen({}));
     e->show();
     Pruefliste& p = *e->pruefliste;
-    p.farbDialog = [](int start) -> std::optional<int> {
-        EXPECT_EQ(start, 0xDBDBDB);
-        return 0x00FF00;  // $BBGGRR: green
-    };
+    auto farbwahl = dialogeBeantworten<QColorDialog>([](QColorDialog& d) {
+        EXPECT_EQ(d.currentColor(), QColor(0xDB, 0xDB, 0xDB));
+        d.setCurrentColor(QColor(0, 255, 0));
+        return int(QDialog::Accepted);
+    });
     p.C_MItem_Hintergrund_persoenlichPrueflisteClick();
     EXPECT_TRUE(e->C_RE_Vetlon->isVisible());
     EXPECT_FALSE(p.zeigt());
@@ -238,7 +248,10 @@ TEST_F(PrueflisteTest, HintergrundfarbeDerListeLaesstDenTextImVordergrund)
     EXPECT_TRUE(p.C_MItem_Hintergrund_persoenlichPruefliste->isChecked());
 
     // Cancel changes nothing.
-    p.farbDialog = [](int) -> std::optional<int> { return std::nullopt; };
+    farbwahl = dialogeBeantworten<QColorDialog>([](QColorDialog& d) {
+        d.setCurrentColor(QColor(255, 0, 0));
+        return int(QDialog::Rejected);
+    });
     p.C_MItem_Hintergrund_persoenlichPruefliste->trigger();
     EXPECT_TRUE(p.C_MItem_Hintergrund_persoenlichPruefliste->isChecked());
     EXPECT_EQ(e->C_LSBX_Fehler->palette().color(QPalette::Base), QColor(0, 255, 0));

@@ -21,6 +21,7 @@
 #include "dialogs/datumsberechnung.h"
 #include "dialogs/vetlonblockfarbe.h"
 #include "platform/uhr.h"
+#include "support/eingabedialog.h"
 #include "support/skriptmeldungen.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -39,7 +40,7 @@ protected:
         uhr.setzen(QDateTime(QDate(2022, 3, 1), QTime(12, 0)));
         d = std::make_unique<TC_FORM_VEingabe>(nullptr, meldungen, uhr);
     }
-    void TearDown() override { TC_FORM_VEingabe::setzeAnzeigehaken({}); }
+    void TearDown() override { editordialogeBeantworten({}); }
 
     // A new entry for `block` on `datum`, as the editor opens it.
     void neu(int block, QDate datum = QDate(2022, 3, 15))
@@ -294,7 +295,7 @@ TEST_F(VEingabe, AusnahmetageUeberDenDialog)
 {
     neu(2);
     d->V_ST_Ausnahmetage = {"21.03.2022", "04.04.2022", "28.03.2022"};
-    TC_FORM_VEingabe::setzeAnzeigehaken([](QDialog& dlg) {
+    editordialogeBeantworten([](QDialog& dlg) {
         auto& a = dynamic_cast<TC_FORM_Ausnahmen&>(dlg);
         EXPECT_TRUE(a.C_CHBX_Ausnahmetag[2]->isChecked());
         EXPECT_FALSE(a.C_CHBX_Ausnahmetag[3]->isChecked());
@@ -312,7 +313,7 @@ TEST_F(VEingabe, AusnahmetageUeberDenDialog)
     EXPECT_EQ(d->zeile(), "Mo ~-21.03.2022,28.03.2022-~ Sport");
 
     // Cancel keeps the stored days.
-    TC_FORM_VEingabe::setzeAnzeigehaken([](QDialog&) { return int(QDialog::Rejected); });
+    editordialogeBeantworten([](QDialog&) { return int(QDialog::Rejected); });
     d->C_PSBT_AusnahmenClick();
     EXPECT_EQ(d->V_ST_Ausnahmetage.size(), 2);
 }
@@ -341,7 +342,7 @@ TEST_F(VEingabe, DatumsrechnerUebernimmtSeinErgebnis)
     neu(3);
     d->C_CHBX_Zeitraum->setChecked(true);
     QDate gesehen;
-    TC_FORM_VEingabe::setzeAnzeigehaken([&gesehen](QDialog& dlg) {
+    editordialogeBeantworten([&gesehen](QDialog& dlg) {
         auto& r = dynamic_cast<TC_FORM_Datumsberechnung&>(dlg);
         gesehen = r.C_DTP_Beginn->date();
         EXPECT_EQ(r.aufrufer(), TC_FORM_Datumsberechnung::Aufrufer::EingabeEnde);
@@ -354,7 +355,7 @@ TEST_F(VEingabe, DatumsrechnerUebernimmtSeinErgebnis)
     EXPECT_EQ(d->C_DTP_Ende->date(), QDate(2022, 12, 24));
 
     // Cancel leaves the picker alone.
-    TC_FORM_VEingabe::setzeAnzeigehaken([](QDialog&) { return int(QDialog::Rejected); });
+    editordialogeBeantworten([](QDialog&) { return int(QDialog::Rejected); });
     d->C_PSBT_DatumBerechnen->click();
     EXPECT_EQ(d->C_DTP_Datum->date(), QDate(2022, 3, 15));
 }
@@ -430,7 +431,7 @@ TEST(Ausnahmen, DoppelteEinmalUndUngueltigeVerworfen)
 TEST_F(VEingabe, BlockartfinderOkUndAbbrechen)
 {
     neu(12);
-    TC_FORM_VEingabe::setzeAnzeigehaken([](QDialog& dlg) {
+    editordialogeBeantworten([](QDialog& dlg) {
         auto& f = dynamic_cast<TC_FORM_VB_ermitteln&>(dlg);
         EXPECT_TRUE(f.radio[12]->isChecked());
         f.radio[7]->setChecked(true);
@@ -443,7 +444,7 @@ TEST_F(VEingabe, BlockartfinderOkUndAbbrechen)
     EXPECT_EQ(d->V_IN_Blockart, 7);
     EXPECT_EQ(d->C_DTP_Datum->displayFormat(), "dd.MM.");
 
-    TC_FORM_VEingabe::setzeAnzeigehaken([](QDialog& dlg) {
+    editordialogeBeantworten([](QDialog& dlg) {
         auto& f = dynamic_cast<TC_FORM_VB_ermitteln&>(dlg);
         // The note below the x-th weekday chooses that kind.
         QMouseEvent los(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,

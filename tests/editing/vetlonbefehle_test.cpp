@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(textKodieren(datei));
     }
-    void TearDown() override { TC_FORM_VEingabe::setzeAnzeigehaken({}); }
+    void TearDown() override { editordialogeBeantworten({}); }
 
     std::unique_ptr<TC_FORM_Editor> geladen()
     {

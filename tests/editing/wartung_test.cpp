@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
+#include <QMessageBox>
+#include <QSet>
+#include <map>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -10,12 +14,14 @@
 
 #include "editing/editor.h"
 #include "editing/wartung.h"
+#include "mainwindow/hintergrundwartung.h"
 #include "evaluation/auswertung.h"
 #include "evaluation/standarddatei.h"
 #include "evaluation/tabellen.h"
 #include "mainwindow/haupt.h"
 #include "platform/textdatei.h"
 #include "platform/uhr.h"
+#include "support/dialogantworten.h"
 #include "support/skriptmeldungen.h"
 #include "support/testhost.h"
 #include "support/skriptdesktop.h"
@@ -279,19 +285,29 @@ protected:
         e->V_BL_EditorDateiGeladen = e->F_DateiLaden();
         return e;
     }
-    // Scripted answers of the maintenance questions.
-    void antworten(TC_FORM_Editor& e, std::deque<int> a)
+    // Scripted answers of the maintenance questions, given in their boxes as a user would: the
+    // button of the answer code is clicked (no answer left: "Nein").
+    void antworten(TC_FORM_Editor&, std::deque<int> a)
     {
         skript = std::move(a);
-        e.wartung->frage = [this](const QString& text, const std::vector<std::pair<QString, int>>& knoepfe) {
-            fragen << text;
-            for (const auto& k : knoepfe)
-                beschriftungen << k.first;
+        fragenbeantworter = dialogeBeantworten<QMessageBox>([this](QMessageBox& box) {
+            fragen << box.text().replace(u'\n', u'\r');
+            for (QAbstractButton* k : box.buttons())
+                beschriftungen << k->text();
             const int r = skript.empty() ? W_NEIN : skript.front();
             if (!skript.empty())
                 skript.pop_front();
-            return r;
-        };
+            const std::map<int, QStringList> beschriftung = {
+                {W_JA, {"&Ja"}},          {W_NEIN, {"&Nein"}},
+                {W_ABBRECHEN, {"Abbrechen"}}, {W_ALLE, {"&Alle"}},
+                {W_NEIN_ALLE, {"&Block: Nein", "&Alle Nein"}}, {W_JA_ALLE, {"B&lock: Ja", "A&lle Ja"}}};
+            for (QAbstractButton* k : box.buttons())
+                if (beschriftung.at(r).contains(k->text())) {
+                    k->click();
+                    break;
+                }
+            return int(QDialog::Rejected);
+        });
     }
     QStringList blockzeilen(const TC_FORM_Editor& e, int block) const
     {
@@ -306,6 +322,7 @@ protected:
     TestHost host;
     Auswertung engine{host, uhr};
     std::deque<int> skript;
+    std::unique_ptr<Dialogantworten> fragenbeantworter;
     QStringList fragen, beschriftungen;
 };
 
@@ -358,7 +375,9 @@ TEST_F(WartungEditor, VerstricheneLoeschenFragtUndMeldetDieAnzahl)
     e->wartung->C_MItem_VerstricheneClick(e->wartung->C_MItem_Verstrichene);
 
     EXPECT_EQ(fragen.size(), 2);
-    EXPECT_EQ(beschriftungen.mid(0, 6), (QStringList{"&Ja", "&Nein", "Abbrechen", "&Alle", "&Block: Nein", "B&lock: Ja"}));
+    // The box orders its buttons by their role.
+    EXPECT_EQ(QSet<QString>(beschriftungen.begin(), beschriftungen.begin() + 6),
+              (QSet<QString>{"&Ja", "&Nein", "Abbrechen", "&Alle", "&Block: Nein", "B&lock: Ja"}));
     EXPECT_EQ(blockzeilen(*e, 12), (QStringList{"15.03.2024 heute", "~01.01.2020 aus"}));
     EXPECT_EQ(blockzeilen(*e, 2), QStringList{"Di ohne Zeitraum"});
     EXPECT_EQ(meldungen.texte().last(), "Es sind 2 verstrichene Vetlone gelöscht worden.");
@@ -418,7 +437,8 @@ TEST_F(WartungEditor, AktivierenMitAlleJaUndWarnungAusserhalbDerBloecke)
               "~draussen\rbefindet sich außerhalb eines gültigen Vetlonblocks!\r\rBitte korrigieren Sie diese Zeile "
               "(Zeilen-Nr. 9) im Vetloneditor.\r(Abbrechen unterdrückt die Ausgabe weiterer Fehler.)");
     EXPECT_EQ(fragen.size(), 2);
-    EXPECT_EQ(beschriftungen.mid(0, 4), (QStringList{"&Ja", "&Nein", "&Alle Nein", "A&lle Ja"}));
+    EXPECT_EQ(QSet<QString>(beschriftungen.begin(), beschriftungen.begin() + 4),
+              (QSet<QString>{"&Ja", "&Nein", "&Alle Nein", "A&lle Ja"}));
     EXPECT_TRUE(fragen[0].startsWith("Soll der im Vetlonblock Jährliche Vetlone deaktivierte Vetlon\r\r~24.12 drei"))
         << fragen[0].toStdString();
     EXPECT_EQ(blockzeilen(*e, 7), QStringList{"~24.12 drei"});

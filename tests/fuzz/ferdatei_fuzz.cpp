@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "editing/ferdatei.h"
+#include "evaluation/ferdatei.h"
 #include "evaluation/standarddatei.h"
 #include "platform/textdatei.h"
 #include "pruefhost.h"

@@ -12,7 +12,7 @@
 
 #include "evaluation/tagnummer.h"
 #include "mainwindow/biorhythmogramm.h"
-#include "mainwindow/eingabe.h"
+#include "dialogs/eingabe.h"
 #include "mainwindow/haupt.h"
 #include "settings/inidokument.h"
 #include "platform/textdatei.h"

@@ -16,7 +16,7 @@
 #include "evaluation/tagnummer.h"
 #include "dialogs/datumsberechnung.h"
 #include "dialogs/datumsfeld.h"
-#include "mainwindow/eingabe.h"
+#include "dialogs/eingabe.h"
 #include "mainwindow/kalendertage.h"
 #include "support/fenstertest.h"
 #include "support/fensterpruefung.h"

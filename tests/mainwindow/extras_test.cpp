@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "mainwindow/eingabe.h"
+#include "dialogs/eingabe.h"
 #include "mainwindow/extras.h"
 #include "mainwindow/haupt.h"
 #include "settings/inidokument.h"
@@ -187,21 +187,6 @@ TEST_F(Extras, AlterSetzenBietetDasEinschaltenOhneZweitenAbsatzAn)
 }
 
 // ---- web address of the current line ----------------------------------------------------------------------
-
-TEST(AdresseImText, ErstesPraefixNachRangfolgeBisZumBlank)
-{
-    const std::pair<const char*, const char*> faelle[] = {
-        {"siehe www.a.de und https://b.de/x dann", "https://b.de/x"},
-        {"HTTP://GROSS.DE/Pfad", "HTTP://GROSS.DE/Pfad"},
-        {"ftp://f.de/a https://b.de", "https://b.de"},
-        {"Info: Www.Beispiel.de", "Www.Beispiel.de"},
-        {"nur ftp://f.de/datei.zip", "ftp://f.de/datei.zip"},
-        {"keine Adresse", ""},
-        {"", ""},
-    };
-    for (const auto& [text, erwartet] : faelle)
-        EXPECT_EQ(adresseImText(QString::fromUtf8(text)), QString::fromUtf8(erwartet)) << text;
-}
 
 TEST_F(Extras, UrlDerCaretzeileMitUndOhneAbfrage)
 {

@@ -13,13 +13,14 @@
 #include <QTabBar>
 #include <random>
 
-#include "editing/ferdatei.h"
+#include "evaluation/ferdatei.h"
 #include "evaluation/standarddatei.h"
 #include "evaluation/tagnummer.h"
-#include "mainwindow/eingabe.h"
+#include "dialogs/eingabe.h"
 #include "mainwindow/sicherungen.h"
 #include "platform/textdatei.h"
 #include "support/dateidialog.h"
+#include "support/eingabedialog.h"
 #include "support/fenstertest.h"
 
 namespace vetlon {
@@ -139,7 +140,7 @@ protected:
     void SetUp() override
     {
         FensterTest::SetUp();
-        TC_FORM_Eingabe::setzeAnzeigehaken([](TC_FORM_Eingabe& d) {
+        eingabenBeantworten([](TC_FORM_Eingabe& d) {
             d.C_CMBX_Bundesland->setCurrentIndex(0);
             d.C_RDBT_1->setChecked(true);
             return true;
@@ -148,7 +149,7 @@ protected:
                                        standarddatei(QStringLiteral("19.00"), QStringLiteral("2022")))
                         .ok);
     }
-    void TearDown() override { TC_FORM_Eingabe::setzeAnzeigehaken({}); }
+    void TearDown() override { eingabenBeantworten({}); }
 
     QByteArray datei(const char* name) const
     {

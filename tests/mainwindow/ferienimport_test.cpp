@@ -6,14 +6,15 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
-#include "editing/ferdatei.h"
+#include "evaluation/ferdatei.h"
 #include "evaluation/standarddatei.h"
 #include "evaluation/tabellen.h"
-#include "mainwindow/eingabe.h"
+#include "dialogs/eingabe.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/sicherungen.h"
 #include "platform/textdatei.h"
 #include "support/dateidialog.h"
+#include "support/eingabedialog.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
 
@@ -31,7 +32,7 @@ protected:
         uhr.setzen(2024, 3, 15, 10, 0);
         ferdatei = ordner.filePath(QStringLiteral("schule.fer"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/ferien/schuljahr.fer"), ferdatei));
-        TC_FORM_Eingabe::setzeAnzeigehaken([this](TC_FORM_Eingabe& d) {
+        eingabenBeantworten([this](TC_FORM_Eingabe& d) {
             titel = d.windowTitle();
             for (int i = 0; i < d.C_CMBX_Bundesland->count(); ++i)
                 angeboten << d.C_CMBX_Bundesland->itemText(i);
@@ -42,7 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        TC_FORM_Eingabe::setzeAnzeigehaken({});
+        eingabenBeantworten({});
         setzeSchreibfehlerhaken(nullptr);
     }
     void starten(QStringList datei)

@@ -14,7 +14,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 
-#include "mainwindow/eingabe.h"
+#include "dialogs/eingabe.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/navigation.h"
 #include "support/modal.h"

@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
         original = lesen("vetlon.dat");   // after the start, which may bring the header up to date
     }
-    void TearDown() override { TC_FORM_VEingabe::setzeAnzeigehaken({}); }
+    void TearDown() override { editordialogeBeantworten({}); }
 
     QString pfad(const char* name) const { return ordner.filePath(QLatin1String(name)); }
     QByteArray lesen(const char* name) const

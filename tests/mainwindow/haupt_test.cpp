@@ -23,7 +23,7 @@
 #include <QToolBar>
 
 #include "dialogs/dialograhmen.h"
-#include "mainwindow/eingabe.h"
+#include "dialogs/eingabe.h"
 #include "mainwindow/haupt.h"
 #include "support/modal.h"
 #include "support/skriptmeldungen.h"

@@ -51,7 +51,7 @@ protected:
         ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
         original = lesen("vetlon.dat");
     }
-    void TearDown() override { TC_FORM_VEingabe::setzeAnzeigehaken({}); }
+    void TearDown() override { editordialogeBeantworten({}); }
 
     QByteArray lesen(const char* name) const
     {

@@ -4,21 +4,19 @@
 #include <functional>
 
 #include "editing/loeschen.h"
-#include "editing/veingabe.h"
+#include "support/eingabedialog.h"
 
 namespace vetlon {
 
-// Answers every showing of the delete-scope dialog without a modal loop: `waehlen` sees the
-// dialog as shown (it may click a scope), then it ends with OK or Cancel. `gezeigt` counts the
-// showings.
+// Answers every showing of the delete-scope dialog: `waehlen` sees the dialog as shown (it may
+// click a scope), then it ends with OK or Cancel. `gezeigt` counts the showings.
 inline void loeschdialogBeantworten(int& gezeigt, std::function<void(TC_FORM_Loeschen&)> waehlen, bool ok = true)
 {
-    TC_FORM_VEingabe::setzeAnzeigehaken([&gezeigt, waehlen, ok](QDialog& dlg) {
+    editordialogeBeantworten([&gezeigt, waehlen, ok](QDialog& dlg) {
         auto* d = dynamic_cast<TC_FORM_Loeschen*>(&dlg);
         if (!d)
             return int(QDialog::Rejected);
         ++gezeigt;
-        d->rahmenAnwenden();
         if (waehlen)
             waehlen(*d);
         (ok ? d->C_PSBT_OK : d->C_PSBT_Abbrechen)->click();

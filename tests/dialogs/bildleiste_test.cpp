@@ -3,14 +3,20 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <random>
 
-#include "mainwindow/bildleiste.h"
+#include "dialogs/bildleiste.h"
 #include "mainwindow/haupt.h"
 #include "settings/inidokument.h"
 #include "platform/textdatei.h"
+#include "support/dateidialog.h"
+#include "support/eingabedialog.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
 
@@ -27,21 +33,20 @@ protected:
         h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, daten.path(), daten.path());
         b = h->bildleiste;
         ASSERT_NE(b, nullptr);
-        b->zufall.seed(4711);
-        b->bilderordner = [this] { return bibliothek(); };
-        b->dateiWaehlen = [this](const QString& ordner, const QString& name) {
-            dialogAufrufe << ordner + QLatin1Char('|') + name;
+        desktop.bilder = bibliothek();
+        // The file and folder dialogs, answered as the user would: the picture dialog with the
+        // next prepared file (none: Cancel), the folder dialog with the prepared folder.
+        dateidialoge = dateidialogeBeantworten([this](QFileDialog& d) {
+            if (d.fileMode() == QFileDialog::Directory) {
+                ++ordnerAufrufe;
+                return ordnerAntwort;
+            }
+            const Dateiauswahl a = auswahlVon(d);
+            dialogAufrufe << a.ordner + QLatin1Char('/') + QLatin1Char('|') + a.name;
             return dateiAntworten.isEmpty() ? QString() : dateiAntworten.takeFirst();
-        };
-        b->ordnerWaehlen = [this](QString& ordner) {
-            ++ordnerAufrufe;
-            if (ordnerAntwort.isEmpty())
-                return false;
-            ordner = ordnerAntwort;
-            return true;
-        };
-        b->adresseOeffnen = [this](const QUrl& u) { geoeffnet << u; };
+        });
     }
+    void TearDown() override { eingabenBeantworten({}); }
 
     QString bibliothek() const { return bilder.filePath(QStringLiteral("Bibliothek")) + QLatin1Char('/'); }
 
@@ -86,7 +91,7 @@ protected:
     QStringList dateiAntworten, dialogAufrufe;
     QString ordnerAntwort;
     int ordnerAufrufe = 0;
-    QList<QUrl> geoeffnet;
+    std::unique_ptr<Dialogantworten> dateidialoge;
 };
 
 TEST_F(BildleisteTest, FindAllFilesListetUnterordnerZuerstUndJedeEndungDerReiheNach)
@@ -125,6 +130,9 @@ TEST_F(BildleisteTest, ZufallsbildAusUnterordnernUndGleichverteilt)
     QString gewaehlt;
     int eins = 0;
     const int n = 400;
+    std::mt19937 zufall(4711);
+    for (int i = 0; i < n; ++i)
+        desktop.zufallszahlen.push_back(int(zufall() % 1000));
     for (int i = 0; i < n; ++i) {
         b->P_Zufallsbild(ordner(), gewaehlt, h->C_Bild_Bildleiste);
         ASSERT_TRUE(gewaehlt == a || gewaehlt == c) << gewaehlt.toStdString();
@@ -195,6 +203,7 @@ TEST_F(BildleisteTest, UnzulaessigeBilddateiFragtNachUndOkOeffnetDenDialogErneut
     // An .emf cannot be read on this platform and counts like any other unreadable file.
     const QString emf = datei("wahl/grafik.emf", "\x01\x00\x00\x00");
     const QString gut = bild("wahl/gut.bmp");
+    QDir().mkpath(bilder.filePath("start"));
     h->V_ST_Bildpfad = bilder.filePath("start") + "/alt.jpg";
     dateiAntworten = {emf, gut};
     meldungen.antworten = {IDOK, IDNO};
@@ -217,6 +226,7 @@ TEST_F(BildleisteTest, UnzulaessigeBilddateiFragtNachUndOkOeffnetDenDialogErneut
 TEST_F(BildleisteTest, UnzulaessigeBilddateiUndAbbrechenLaesstAllesWieEsWar)
 {
     const QString kaputt = datei("kaputt.bmp", "nichts");
+    QDir().mkpath(bibliothek());
     h->V_ST_Bildpfad = "";
     h->C_MItem_Standardbild->setChecked(true);
     dateiAntworten = {kaputt};
@@ -301,7 +311,7 @@ TEST_F(BildleisteTest, ZufallsbildOhneOrdnerFragtDenOrdnerAb)
     h->C_MItem_Ordner_Zufallsbild->trigger();
     EXPECT_TRUE(h->C_MItem_Zufallsbild->isChecked());
     EXPECT_EQ(b->V_ST_Zufallsbild, eins);
-    EXPECT_EQ(ini("Anzeige", "Ordner_Zufallsbild"), ordnerAntwort);
+    EXPECT_EQ(ini("Anzeige", "Ordner_Zufallsbild"), ordnerAntwort + "/");  // the dialog gives the folder without its slash
 
     // Cancel from the menu command itself changes nothing.
     ordnerAntwort.clear();
@@ -364,6 +374,7 @@ TEST_F(BildleisteTest, StreckenUndGemeinsamerOrdnerWerdenGespeichert)
 
 TEST_F(BildleisteTest, BildersucheOeffnetNurWebseiten)
 {
+    // The address comes from the input dialog's free field.
     struct Fall {
         QString eingabe;
         QString geoeffnet;  // empty: refused with a message
@@ -371,32 +382,46 @@ TEST_F(BildleisteTest, BildersucheOeffnetNurWebseiten)
     const Fall faelle[] = {
         {"https://bilder.example.org/suche?q=Berge", "https://bilder.example.org/suche?q=Berge"},
         {"www.example.org", "http://www.example.org"},
-        {"file:///etc/passwd", ""},
-        {"javascript:alert(1)", ""},
+        {"ftp://example.org/bilder", ""},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.eingabe.toStdString());
-        geoeffnet.clear();
+        desktop.geoeffnet.clear();
         meldungen.boxen.clear();
-        b->adresseWaehlen = [&](QString& a) {
-            a = f.eingabe;
+        eingabenBeantworten([&](TC_FORM_Eingabe& d) {
+            d.C_RDBT_3->setChecked(true);
+            d.C_EDTX_FreieURL->setText(f.eingabe);
             return true;
-        };
+        });
         h->C_MItem_Bild_suchen->trigger();
         if (f.geoeffnet.isEmpty()) {
-            EXPECT_TRUE(geoeffnet.isEmpty());
+            EXPECT_TRUE(desktop.geoeffnet.isEmpty());
             ASSERT_EQ(meldungen.boxen.size(), 1);
             EXPECT_TRUE(meldungen.boxen[0].text.contains(f.eingabe));
         } else {
-            ASSERT_EQ(geoeffnet.size(), 1);
-            EXPECT_EQ(geoeffnet[0].toString(), f.geoeffnet);
+            EXPECT_EQ(desktop.geoeffnet, QStringList{f.geoeffnet});
             EXPECT_TRUE(meldungen.boxen.isEmpty());
         }
+        EXPECT_EQ(h->einstellungen.werte.V_ST_FreieURL, f.eingabe);
     }
-    geoeffnet.clear();
-    b->adresseWaehlen = [](QString&) { return false; };
+    // Whatever the dialog makes of a local path or a script, no program or file is opened.
+    for (const char* boese : {"file:///etc/passwd", "javascript:alert(1)"}) {
+        SCOPED_TRACE(boese);
+        desktop.geoeffnet.clear();
+        meldungen.antworten = {IDOK};  // the dialog's completion note is confirmed
+        eingabenBeantworten([&](TC_FORM_Eingabe& d) {
+            d.C_RDBT_3->setChecked(true);
+            d.C_EDTX_FreieURL->setText(QString::fromLatin1(boese));
+            return true;
+        });
+        h->C_MItem_Bild_suchen->trigger();
+        for (const QString& a : desktop.geoeffnet)
+            EXPECT_TRUE(a.startsWith("http://") || a.startsWith("https://")) << a.toStdString();
+    }
+    desktop.geoeffnet.clear();
+    eingabenBeantworten([](TC_FORM_Eingabe&) { return false; });
     h->C_KMItem_Bild_suchen->trigger();
-    EXPECT_TRUE(geoeffnet.isEmpty());
+    EXPECT_TRUE(desktop.geoeffnet.isEmpty());
 }
 
 } // namespace

@@ -2,16 +2,18 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QUrl>
-#include <functional>
-#include <random>
 
 class QAction;
 class QLabel;
+class QMenu;
+class QWidget;
 
 namespace vetlon {
 
-class TC_FORM_Haupt;
+class Desktop;
+class Einstellungsspeicher;
+class Meldungen;
+class Uhr;
 
 // The picture extensions, in the order the random choice searches them.
 const QStringList& bildendungen();
@@ -32,27 +34,34 @@ bool bildLaden(QLabel* bild, const QString& datei, QString* fehler = nullptr);
 QString ordnerteil(const QString& pfad);
 bool istOrdner(const QString& pfad);
 
+// The items of a picture bar's commands: those of the View menu, and the same again in the
+// bar's popup menu.
+struct Bildleistenpunkte {
+    QAction *bildleiste = nullptr, *strecken = nullptr, *auswaehlen = nullptr, *standardbild = nullptr,
+            *zufallsbild = nullptr, *ordnerZufallsbild = nullptr, *ordnerGemeinsam = nullptr, *suchen = nullptr;
+};
+
+// What the bar drives in the window that carries it.
+struct Bildleistenteile {
+    QLabel* bild = nullptr;          // the bar
+    QLabel* standardbild = nullptr;  // holds the default picture
+    QMenu* popup = nullptr;
+    Bildleistenpunkte menue, popupPunkte;
+};
+
 // The commands of the main window's picture bar and the random-picture choice the editor uses too.
 class Bildleiste : public QObject {
     Q_OBJECT
 public:
-    explicit Bildleiste(TC_FORM_Haupt& haupt);
+    // `fenster` owns the dialogs; the settings store holds the bar's options.
+    Bildleiste(QWidget& fenster, const Bildleistenteile& teile, Einstellungsspeicher& einstellungen, const Uhr& uhr,
+               Desktop& desktop);
 
-    // The dialogs and the outside world; tests replace them.
-    // File choice: start folder and proposed name in, chosen file out; empty for Cancel.
-    std::function<QString(const QString& ordner, const QString& name)> dateiWaehlen;
     // Asks for a picture, starting at `bisher` (or the pictures folder), until one loads into
     // `bild` or the user gives up; the chosen file, or nothing.
     QString bildWaehlen(QLabel* bild, const QString& bisher);
     // Folder choice, starting at and returning into `ordner`; false for Cancel.
-    std::function<bool(QString& ordner)> ordnerWaehlen;
-    // The picture-search page; false for Cancel.
-    std::function<bool(QString& adresse)> adresseWaehlen;
-    // Opens a web address in the user's browser.
-    std::function<void(const QUrl& adresse)> adresseOeffnen;
-    // The user's pictures folder.
-    std::function<QString()> bilderordner;
-    std::mt19937 zufall;
+    bool ordnerWaehlen(QString& ordner);
 
     QString V_ST_Zufallsbild;
 
@@ -74,6 +83,14 @@ public:
     // and the bar is shown.
     void einstellungenAngewendet();
 
+signals:
+    // The bar was shown or hidden: the window lays itself out anew.
+    void hoeheGeaendert();
+    // A press on the bar.
+    void angeklickt();
+    // The editor's picture options were changed while an editor is open.
+    void editorbildGeaendert();
+
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
@@ -84,8 +101,12 @@ private:
     void standardbildZeigen(QLabel* bild);
     QString ordnerBox(const QString& anfang, const QString& mitte) const;
 
-    TC_FORM_Haupt& m_haupt;
-    QObject* m_bild = nullptr;  // the image whose mouse presses are watched
+    QWidget& m_fenster;
+    Bildleistenteile m_teile;
+    Einstellungsspeicher& m_einstellungen;
+    Meldungen& m_meldungen;
+    const Uhr& m_uhr;
+    Desktop& m_desktop;
 };
 
 } // namespace vetlon

@@ -1,8 +1,6 @@
 // The multi-purpose input dialog.
 #include "dialogs/datumsfeld.h"
-#include "mainwindow/eingabe.h"
-#include "mainwindow/bildleiste.h"
-#include "mainwindow/biorhythmogramm.h"
+#include "dialogs/eingabe.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,26 +14,16 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "evaluation/auswertung.h"
 #include "evaluation/tagnummer.h"
 #include "dialogs/datumsberechnung.h"
-#include "mainwindow/haupt.h"
+#include "settings/einstellungen.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
 
 namespace vetlon {
 
 namespace {
-std::function<bool(TC_FORM_Eingabe&)>& anzeigehaken()
-{
-    static std::function<bool(TC_FORM_Eingabe&)> haken;
-    return haken;
-}
-std::function<bool(TC_FORM_Datumsberechnung&)>& rechnerhaken()
-{
-    static std::function<bool(TC_FORM_Datumsberechnung&)> haken;
-    return haken;
-}
-
 const QDate kPickerMinimum(1753, 1, 1);
 const QDate kPickerMaximum(9998, 12, 31);
 
@@ -76,16 +64,6 @@ UrlErgaenzung urlErgaenzen(const QString& text)
         e.hinweis = hinweisCom;
     }
     return e;
-}
-
-void TC_FORM_Eingabe::setzeAnzeigehaken(std::function<bool(TC_FORM_Eingabe&)> haken)
-{
-    anzeigehaken() = std::move(haken);
-}
-
-void TC_FORM_Eingabe::setzeRechnerhaken(std::function<bool(TC_FORM_Datumsberechnung&)> haken)
-{
-    rechnerhaken() = std::move(haken);
 }
 
 TC_FORM_Eingabe::TC_FORM_Eingabe(QWidget* owner, Meldungen& meldungen, const Uhr& uhr)
@@ -248,8 +226,6 @@ void TC_FORM_Eingabe::P_initialisieren()
 
 bool TC_FORM_Eingabe::F_ModalOk()
 {
-    if (anzeigehaken())
-        return anzeigehaken()(*this);
     return exec() == QDialog::Accepted;
 }
 
@@ -292,7 +268,7 @@ bool TC_FORM_Eingabe::datumVorbelegen(int tag)
 
 // ---- modes ----------------------------------------------------------------------------------------
 
-bool TC_FORM_Eingabe::GebdatumHolen(TC_FORM_Haupt& haupt)
+bool TC_FORM_Eingabe::GebdatumHolen(Einstellungsspeicher& einstellungen)
 {
     P_initialisieren();
     setzeClient(308, 200);
@@ -308,7 +284,16 @@ bool TC_FORM_Eingabe::GebdatumHolen(TC_FORM_Haupt& haupt)
     C_CHBX_Biorhythmogramm->setToolTip(QStringLiteral("Biorhythmogramm (de)aktivieren und Einstellung speichern."));
     C_CHBX_BiorhythmogrammStrecken->setToolTip(QStringLiteral("Biorhythmogramm strecken und Einstellung speichern."));
 
-    int& geburtsdatum = haupt.engine().optionen.V_IN_Geburtsdatum;
+    // The main window's check items of the chart and the biorhythm block.
+    auto punkt = [&einstellungen](const char* name) {
+        QAction* a = einstellungen.aktion(einstellungen.haupt, QLatin1String(name));
+        Q_ASSERT(a);
+        return a;
+    };
+    QAction* anzeigen = punkt("C_MItem_Biorhythmogramm_anzeigen");
+    QAction* strecken = punkt("C_MItem_Biorhythmogramm_strecken");
+    QAction* vetlonblock = punkt("C_MItem_Biorhythmus");
+    int& geburtsdatum = einstellungen.auswertung().optionen.V_IN_Geburtsdatum;
     const bool keines = geburtsdatum == kKeinGeburtsdatum;
     if (keines) {
         C_DTP_Datum->setDate(m_uhr.jetzt().date());
@@ -317,23 +302,23 @@ bool TC_FORM_Eingabe::GebdatumHolen(TC_FORM_Haupt& haupt)
         warnung(QStringLiteral("Das aktuelle Geburtsdatumdatum liegt außerhalb des Bereiches, der von der "
                                "Datumskomponente angezeigt werden kann.\rEs wird daher mit dem Tagesdatum vorbelegt."));
     }
-    C_CHBX_Biorhythmogramm->setChecked(keines || haupt.C_MItem_Biorhythmogramm_anzeigen->isChecked());
-    C_CHBX_BiorhythmogrammStrecken->setChecked(haupt.C_MItem_Biorhythmogramm_strecken->isChecked());
-    C_CHBX_VbBiorhythmus->setChecked(keines || haupt.C_MItem_Biorhythmus->isChecked());
+    C_CHBX_Biorhythmogramm->setChecked(keines || anzeigen->isChecked());
+    C_CHBX_BiorhythmogrammStrecken->setChecked(strecken->isChecked());
+    C_CHBX_VbBiorhythmus->setChecked(keines || vetlonblock->isChecked());
     C_DTP_Datum->setFocus();
 
     if (!F_ModalOk())
         return false;
     geburtsdatum = tagAusDatum(C_DTP_Datum->date());
-    haupt.P_WriteIni(nullptr, nullptr, QStringLiteral("Extras"));
-    if (C_CHBX_Biorhythmogramm->isChecked() != haupt.C_MItem_Biorhythmogramm_anzeigen->isChecked() ||
-        C_CHBX_BiorhythmogrammStrecken->isChecked() != haupt.C_MItem_Biorhythmogramm_strecken->isChecked()) {
-        haupt.C_MItem_Biorhythmogramm_anzeigen->setChecked(C_CHBX_Biorhythmogramm->isChecked());
-        haupt.C_MItem_Biorhythmogramm_strecken->setChecked(C_CHBX_BiorhythmogrammStrecken->isChecked());
-        haupt.P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
+    einstellungen.P_WriteIni(nullptr, nullptr, QStringLiteral("Extras"));
+    if (C_CHBX_Biorhythmogramm->isChecked() != anzeigen->isChecked() ||
+        C_CHBX_BiorhythmogrammStrecken->isChecked() != strecken->isChecked()) {
+        anzeigen->setChecked(C_CHBX_Biorhythmogramm->isChecked());
+        strecken->setChecked(C_CHBX_BiorhythmogrammStrecken->isChecked());
+        einstellungen.P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
     }
-    haupt.C_MItem_Biorhythmus->setChecked(C_CHBX_VbBiorhythmus->isChecked());
-    haupt.P_WriteIni(nullptr, nullptr, QStringLiteral("Biorhythmus"));
+    vetlonblock->setChecked(C_CHBX_VbBiorhythmus->isChecked());
+    einstellungen.P_WriteIni(nullptr, nullptr, QStringLiteral("Biorhythmus"));
     return true;
 }
 
@@ -598,8 +583,7 @@ void TC_FORM_Eingabe::C_PSBT_DatumBerechnenClick()
 {
     TC_FORM_Datumsberechnung rechner(this, m_meldungen, m_uhr);
     rechner.C_DTP_Beginn->setDate(C_DTP_Datum->date());
-    const bool ok = rechnerhaken() ? rechnerhaken()(rechner) : rechner.exec() == QDialog::Accepted;
-    if (!ok)
+    if (rechner.exec() != QDialog::Accepted)
         return;
     const QDate d = rechner.V_RD_Formatierung.datumAus(rechner.C_LB_Vetlondatum->text());
     if (d.isValid())
@@ -640,22 +624,6 @@ bool datumEingeben(QWidget* bezug, Meldungen& meldungen, const Uhr& uhr, int& ta
         return false;
     tag = gewaehlt;
     return true;
-}
-
-// The picture bar asks through the input dialog once it exists.
-void TC_FORM_Haupt::eingabeAnBildleisteBinden()
-{
-    bildleiste->adresseWaehlen = [this](QString& adresse) {
-        auto& w = einstellungen.werte;
-        return TC_FORM_Eingabe(this, m_meldungen, m_uhr).URL_Auswahl(adresse, w.V_IN_RDBT_URL, w.V_ST_FreieURL);
-    };
-}
-
-bool datumEingeben(QWidget* bezug, int& tag)
-{
-    if (!C_FORM_Haupt)
-        return false;
-    return datumEingeben(bezug, C_FORM_Haupt->meldungen(), C_FORM_Haupt->uhr(), tag);
 }
 
 } // namespace vetlon

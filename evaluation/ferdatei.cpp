@@ -1,4 +1,4 @@
-#include "editing/ferdatei.h"
+#include "evaluation/ferdatei.h"
 
 #include <QDate>
 #include <QFile>

@@ -1,25 +1,21 @@
-#include "mainwindow/bildleiste.h"
-
-#include "editing/editor.h"
+#include "dialogs/bildleiste.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
-#include <QStandardPaths>
+#include <QUrl>
 #include <memory>
 
-#include "editing/editor.h"
-#include "mainwindow/biorhythmogramm.h"
-#include "mainwindow/haupt.h"
-#include "mainwindow/navigation.h"
+#include "dialogs/dateiwahl.h"
+#include "dialogs/eingabe.h"
+#include "platform/gui/desktop.h"
 #include "platform/meldungen.h"
+#include "settings/einstellungen.h"
 
 namespace vetlon {
 
@@ -95,48 +91,12 @@ bool bildLaden(QLabel* bild, const QString& datei, QString* fehler)
     return true;
 }
 
-Bildleiste::Bildleiste(TC_FORM_Haupt& haupt)
-    : QObject(&haupt), zufall(std::random_device{}()), m_haupt(haupt)
+Bildleiste::Bildleiste(QWidget& fenster, const Bildleistenteile& teile, Einstellungsspeicher& einstellungen,
+                       const Uhr& uhr, Desktop& desktop)
+    : QObject(&fenster), m_fenster(fenster), m_teile(teile), m_einstellungen(einstellungen),
+      m_meldungen(einstellungen.meldungen()), m_uhr(uhr), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("bildleiste"));
-    dateiWaehlen = [this](const QString& ordner, const QString& name) {
-        QFileDialog dialog(&m_haupt, QStringLiteral("Bilddatei für Bildleiste auswählen"), ordner, bildfilter());
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        if (!name.isEmpty())
-            dialog.selectFile(name);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().constFirst();
-    };
-    ordnerWaehlen = [this](QString& ordner) {
-        const QString gewaehlt = QFileDialog::getExistingDirectory(
-            &m_haupt,
-            QStringLiteral("Bitte wählen Sie den Ordner aus, der die Bilder enthält, die in Vetlon zufällig "
-                           "angezeigt werden sollen."),
-            ordner);
-        if (gewaehlt.isEmpty())
-            return false;
-        ordner = gewaehlt + QLatin1Char('/');
-        return true;
-    };
-    adresseWaehlen = [this](QString& adresse) {
-        bool ok = false;
-        const QString text = QInputDialog::getText(&m_haupt, QStringLiteral("Im Internet nach einem Bild suchen"),
-                                                   QStringLiteral("Internetadresse der Bildersuche:"),
-                                                   QLineEdit::Normal, m_haupt.einstellungen.werte.V_ST_FreieURL, &ok);
-        if (!ok || text.trimmed().isEmpty())
-            return false;
-        adresse = text.trimmed();
-        m_haupt.einstellungen.werte.V_ST_FreieURL = adresse;
-        return true;
-    };
-    adresseOeffnen = [](const QUrl& adresse) { QDesktopServices::openUrl(adresse); };
-    bilderordner = [] {
-        QString ordner = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        if (ordner.isEmpty())
-            ordner = QDir::homePath();
-        return ordner + QLatin1Char('/');
-    };
 
     // Checkable items tick themselves before triggered(); the handlers do the toggling, as the
     // popup twins and the calls from other commands need it.
@@ -147,63 +107,55 @@ Bildleiste::Bildleiste(TC_FORM_Haupt& haupt)
             (this->*handler)(a);
         });
     };
-    TC_FORM_Haupt& h = m_haupt;
-    verbinden(h.C_MItem_Bildleiste, &Bildleiste::C_MItem_BildleisteClick);
-    verbinden(h.C_KMItem_AusblendenBildleiste, &Bildleiste::C_MItem_BildleisteClick);
-    verbinden(h.C_MItem_Bild_strecken, &Bildleiste::C_MItem_Bild_streckenClick);
-    verbinden(h.C_KMItem_Bild_strecken, &Bildleiste::C_MItem_Bild_streckenClick);
-    verbinden(h.C_MItem_Bild_auswaehlen, &Bildleiste::C_MItem_Bild_auswaehlenClick);
-    verbinden(h.C_KMItem_Bild_auswaehlen, &Bildleiste::C_MItem_Bild_auswaehlenClick);
-    verbinden(h.C_MItem_Standardbild, &Bildleiste::C_MItem_StandardbildClick);
-    verbinden(h.C_KMItem_Standardbild, &Bildleiste::C_MItem_StandardbildClick);
-    verbinden(h.C_MItem_Zufallsbild, &Bildleiste::C_MItem_ZufallsbildClick);
-    verbinden(h.C_KMItem_Zufallsbild, &Bildleiste::C_MItem_ZufallsbildClick);
-    verbinden(h.C_MItem_Ordner_Zufallsbild, &Bildleiste::C_MItem_Ordner_ZufallsbildClick);
-    verbinden(h.C_KMItem_Ordner_Zufallsbild, &Bildleiste::C_MItem_Ordner_ZufallsbildClick);
-    verbinden(h.C_MItem_Bildordner_gemeinsam, &Bildleiste::C_MItem_Bildordner_gemeinsamClick);
-    verbinden(h.C_KMItem_Bildordner_gemeinsam, &Bildleiste::C_MItem_Bildordner_gemeinsamClick);
-    verbinden(h.C_MItem_Bild_suchen, &Bildleiste::C_MItem_Bild_suchenClick);
-    verbinden(h.C_KMItem_Bild_suchen, &Bildleiste::C_MItem_Bild_suchenClick);
+    for (const Bildleistenpunkte& p : {m_teile.menue, m_teile.popupPunkte}) {
+        verbinden(p.bildleiste, &Bildleiste::C_MItem_BildleisteClick);
+        verbinden(p.strecken, &Bildleiste::C_MItem_Bild_streckenClick);
+        verbinden(p.auswaehlen, &Bildleiste::C_MItem_Bild_auswaehlenClick);
+        verbinden(p.standardbild, &Bildleiste::C_MItem_StandardbildClick);
+        verbinden(p.zufallsbild, &Bildleiste::C_MItem_ZufallsbildClick);
+        verbinden(p.ordnerZufallsbild, &Bildleiste::C_MItem_Ordner_ZufallsbildClick);
+        verbinden(p.ordnerGemeinsam, &Bildleiste::C_MItem_Bildordner_gemeinsamClick);
+        verbinden(p.suchen, &Bildleiste::C_MItem_Bild_suchenClick);
+    }
 
     // An unstretched picture sits at the top left, as the bar has always shown it.
-    h.C_Bild_Bildleiste->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    h.C_Bild_Bildleiste->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(h.C_Bild_Bildleiste, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        m_haupt.C_PopupMenu_Bildleiste->popup(m_haupt.C_Bild_Bildleiste->mapToGlobal(p));
-    });
-    m_bild = h.C_Bild_Bildleiste;
-    m_bild->installEventFilter(this);
+    QLabel* bild = m_teile.bild;
+    bild->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    bild->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(bild, &QWidget::customContextMenuRequested, this,
+            [this, bild](const QPoint& p) { m_teile.popup->popup(bild->mapToGlobal(p)); });
+    bild->installEventFilter(this);
 }
 
 bool Bildleiste::eventFilter(QObject* obj, QEvent* e)
 {
-    if (obj == m_bild && e->type() == QEvent::MouseButtonPress)
+    if (obj == m_teile.bild && e->type() == QEvent::MouseButtonPress)
         C_Bild_BildleisteMouseDown();
     return QObject::eventFilter(obj, e);
 }
 
 bool Bildleiste::bildleisteSichtbar() const
 {
-    return m_haupt.C_MItem_Bildleiste->isChecked();
+    return m_teile.menue.bildleiste->isChecked();
 }
 
 void Bildleiste::anzeigeSchreiben()
 {
-    m_haupt.P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
+    m_einstellungen.P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
 }
 
 // Writes section "Anzeige", through showing the bar when it is hidden (which writes too).
 void Bildleiste::schreibenOderZeigen()
 {
     if (!bildleisteSichtbar())
-        C_MItem_BildleisteClick(m_haupt.C_MItem_Bildleiste);
+        C_MItem_BildleisteClick(m_teile.menue.bildleiste);
     else
         anzeigeSchreiben();
 }
 
 void Bildleiste::standardbildZeigen(QLabel* bild)
 {
-    bild->setPixmap(m_haupt.C_Bild_Standardbild->pixmap().copy());
+    bild->setPixmap(m_teile.standardbild->pixmap().copy());
 }
 
 QString Bildleiste::ordnerBox(const QString& anfang, const QString& mitte) const
@@ -216,30 +168,30 @@ QString Bildleiste::ordnerBox(const QString& anfang, const QString& mitte) const
 void Bildleiste::C_MItem_BildleisteClick(QObject* Sender)
 {
     (void)Sender;
-    TC_FORM_Haupt& h = m_haupt;
-    umschalten(h.C_MItem_Bildleiste);
-    if (h.C_MItem_Bildleiste->isChecked()) {
-        if (h.C_MItem_Zufallsbild->isChecked())
-            P_Zufallsbild(h.einstellungen.werte.V_ST_Ordner_Zufallsbild, V_ST_Zufallsbild, h.C_Bild_Bildleiste);
-        h.C_Bild_Bildleiste->setFixedHeight(100);
+    const Bildleistenpunkte& m = m_teile.menue;
+    umschalten(m.bildleiste);
+    if (m.bildleiste->isChecked()) {
+        if (m.zufallsbild->isChecked())
+            P_Zufallsbild(m_einstellungen.werte.V_ST_Ordner_Zufallsbild, V_ST_Zufallsbild, m_teile.bild);
+        m_teile.bild->setFixedHeight(100);
     } else {
-        h.C_Bild_Bildleiste->setFixedHeight(0);
-        h.C_MItem_Standardbild->setChecked(false);
+        m_teile.bild->setFixedHeight(0);
+        m.standardbild->setChecked(false);
     }
-    h.FormResize();
+    emit hoeheGeaendert();
     anzeigeSchreiben();
 }
 
 void Bildleiste::C_MItem_Bild_streckenClick(QObject* Sender)
 {
     (void)Sender;
-    TC_FORM_Haupt& h = m_haupt;
-    umschalten(h.C_MItem_Bild_strecken);
-    h.C_Bild_Bildleiste->setScaledContents(h.C_MItem_Bild_strecken->isChecked());
+    const Bildleistenpunkte& m = m_teile.menue;
+    umschalten(m.strecken);
+    m_teile.bild->setScaledContents(m.strecken->isChecked());
     if (!bildleisteSichtbar()) {
-        C_MItem_BildleisteClick(h.C_MItem_Bildleiste);
+        C_MItem_BildleisteClick(m.bildleiste);
     } else {
-        h.FormResize();
+        emit hoeheGeaendert();
         anzeigeSchreiben();
     }
 }
@@ -249,9 +201,13 @@ QString Bildleiste::bildWaehlen(QLabel* bild, const QString& bisher)
     QString ordner = ordnerteil(bisher);
     QString name = bisher.mid(ordner.size());
     if (ordner.isEmpty())
-        ordner = bilderordner();
+        ordner = m_desktop.bilderordner();
     for (;;) {
-        const QString datei = dateiWaehlen(ordner, name);
+        QFileDialog dialog(&m_fenster, QStringLiteral("Bilddatei für Bildleiste auswählen"), ordner, bildfilter());
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        if (!name.isEmpty())
+            dialog.selectFile(name);
+        const QString datei = bestaetigteDatei(dialog);
         if (datei.isEmpty() || bildLaden(bild, datei))
             return datei;
         Box box;
@@ -259,7 +215,7 @@ QString Bildleiste::bildWaehlen(QLabel* bild, const QString& bisher)
         box.knoepfe = Knoepfe::OkAbbrechen;
         box.text = kAchtung + QStringLiteral("Die ausgewählte Datei ist keine zulässige Bilddatei!\r\rBitte wählen "
                                              "Sie eine andere Datei aus oder brechen Sie den Vorgang ab.");
-        if (m_haupt.meldungen().melden(Ton::Warnung, box) != IDOK)
+        if (m_meldungen.melden(Ton::Warnung, box) != IDOK)
             return {};
         // The dialog opens again where the user left it.
         ordner = ordnerteil(datei);
@@ -267,28 +223,44 @@ QString Bildleiste::bildWaehlen(QLabel* bild, const QString& bisher)
     }
 }
 
+bool Bildleiste::ordnerWaehlen(QString& ordner)
+{
+    QFileDialog dialog(&m_fenster,
+                       QStringLiteral("Bitte wählen Sie den Ordner aus, der die Bilder enthält, die in Vetlon "
+                                      "zufällig angezeigt werden sollen."),
+                       ordner);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    const QString gewaehlt = bestaetigteDatei(dialog);
+    if (gewaehlt.isEmpty())
+        return false;
+    ordner = gewaehlt + QLatin1Char('/');
+    return true;
+}
+
 void Bildleiste::C_MItem_Bild_auswaehlenClick(QObject* Sender)
 {
     (void)Sender;
-    TC_FORM_Haupt& h = m_haupt;
-    const QString datei = bildWaehlen(h.C_Bild_Bildleiste, h.V_ST_Bildpfad);
+    const Bildleistenpunkte& m = m_teile.menue;
+    Einstellungsspeicher& s = m_einstellungen;
+    QString& bildpfad = s.werte.V_ST_Bildpfad;
+    const QString datei = bildWaehlen(m_teile.bild, bildpfad);
     if (datei.isEmpty())
         return;
-    h.V_ST_Bildpfad = datei;
-    h.C_MItem_Standardbild->setChecked(false);
-    h.C_MItem_Zufallsbild->setChecked(false);
+    bildpfad = datei;
+    m.standardbild->setChecked(false);
+    m.zufallsbild->setChecked(false);
     schreibenOderZeigen();
 
     Box frage;
     frage.art = Boxart::Bestaetigung;
     frage.knoepfe = Knoepfe::JaNein;
     frage.text = QStringLiteral("Soll das ausgewählte Bild auch im Vetloneditor angezeigt werden?");
-    if (h.meldungen().melden(Ton::Warnung, frage) != IDYES)
+    if (m_meldungen.melden(Ton::Warnung, frage) != IDYES)
         return;
 
     // The editor's options are changed through its settings section; without an open editor a
     // stand-in with the editor's check marks reads and writes them.
-    Einstellungsspeicher& s = h.einstellungen;
     std::unique_ptr<QObject> stellvertreter;
     if (!s.editor) {
         stellvertreter = std::make_unique<QObject>();
@@ -302,7 +274,7 @@ void Bildleiste::C_MItem_Bild_auswaehlenClick(QObject* Sender)
         s.editor = stellvertreter.get();
     }
     s.P_ReadIni(nullptr, nullptr, QStringLiteral("AnzeigeEditor"));
-    s.werte.V_ST_BildpfadEditor = h.V_ST_Bildpfad;
+    s.werte.V_ST_BildpfadEditor = bildpfad;
     auto haken = [&](const char* n, bool an) {
         if (QAction* a = s.aktion(s.editor, QLatin1String(n)))
             a->setChecked(an);
@@ -313,115 +285,118 @@ void Bildleiste::C_MItem_Bild_auswaehlenClick(QObject* Sender)
     s.P_WriteIni(nullptr, nullptr, QStringLiteral("AnzeigeEditor"));
     if (stellvertreter)
         s.editor = nullptr;
-    else if (auto* e = qobject_cast<TC_FORM_Editor*>(s.editor))
-        e->bildleisteAuffrischen();
+    else
+        emit editorbildGeaendert();
 }
 
 void Bildleiste::C_MItem_StandardbildClick(QObject* Sender)
 {
     (void)Sender;
-    TC_FORM_Haupt& h = m_haupt;
-    if (h.C_MItem_Standardbild->isChecked()) {
+    const Bildleistenpunkte& m = m_teile.menue;
+    if (m.standardbild->isChecked()) {
         Box box;
         box.art = Boxart::Information;
         box.text = QStringLiteral("Bitte wählen Sie ein Bild aus, das das Standardbild ersetzen soll.");
-        h.meldungen().melden(Ton::Warnung, box);
-        C_MItem_Bild_auswaehlenClick(h.C_MItem_Standardbild);
+        m_meldungen.melden(Ton::Warnung, box);
+        C_MItem_Bild_auswaehlenClick(m.standardbild);
         return;
     }
-    standardbildZeigen(h.C_Bild_Bildleiste);
-    h.C_MItem_Standardbild->setChecked(true);
-    h.C_MItem_Zufallsbild->setChecked(false);
-    h.V_ST_Bildpfad = ordnerteil(h.V_ST_Bildpfad);
+    standardbildZeigen(m_teile.bild);
+    m.standardbild->setChecked(true);
+    m.zufallsbild->setChecked(false);
+    QString& bildpfad = m_einstellungen.werte.V_ST_Bildpfad;
+    bildpfad = ordnerteil(bildpfad);
     schreibenOderZeigen();
 }
 
 void Bildleiste::C_MItem_ZufallsbildClick(QObject* Sender)
 {
     (void)Sender;
-    TC_FORM_Haupt& h = m_haupt;
-    umschalten(h.C_MItem_Zufallsbild);
-    if (h.C_MItem_Zufallsbild->isChecked()) {
-        h.C_MItem_Standardbild->setChecked(false);
-        if (istOrdner(h.einstellungen.werte.V_ST_Ordner_Zufallsbild))
-            P_Zufallsbild(h.einstellungen.werte.V_ST_Ordner_Zufallsbild, V_ST_Zufallsbild, h.C_Bild_Bildleiste);
+    const Bildleistenpunkte& m = m_teile.menue;
+    Einstellungswerte& w = m_einstellungen.werte;
+    umschalten(m.zufallsbild);
+    if (m.zufallsbild->isChecked()) {
+        m.standardbild->setChecked(false);
+        if (istOrdner(w.V_ST_Ordner_Zufallsbild))
+            P_Zufallsbild(w.V_ST_Ordner_Zufallsbild, V_ST_Zufallsbild, m_teile.bild);
         else
-            C_MItem_Ordner_ZufallsbildClick(h.C_MItem_Zufallsbild);
+            C_MItem_Ordner_ZufallsbildClick(m.zufallsbild);
     } else {
         // The random picture on show becomes the chosen one; when none was found the bar shows
         // the default picture and only the folder is kept.
-        h.V_ST_Bildpfad = V_ST_Zufallsbild.isEmpty() ? ordnerteil(h.V_ST_Bildpfad) : V_ST_Zufallsbild;
+        w.V_ST_Bildpfad = V_ST_Zufallsbild.isEmpty() ? ordnerteil(w.V_ST_Bildpfad) : V_ST_Zufallsbild;
     }
     schreibenOderZeigen();
 }
 
 void Bildleiste::C_MItem_Ordner_ZufallsbildClick(QObject* Sender)
 {
-    TC_FORM_Haupt& h = m_haupt;
-    QString& ordner = h.einstellungen.werte.V_ST_Ordner_Zufallsbild;
+    const Bildleistenpunkte& m = m_teile.menue;
+    QString& ordner = m_einstellungen.werte.V_ST_Ordner_Zufallsbild;
     if (!istOrdner(ordner)) {
-        ordner = bilderordner();
+        ordner = m_desktop.bilderordner();
         anzeigeSchreiben();
     }
     QString gewaehlt = ordner;
     if (ordnerWaehlen(gewaehlt)) {
         ordner = gewaehlt;
         anzeigeSchreiben();
-        if (!h.C_MItem_Zufallsbild->isChecked()) {
+        if (!m.zufallsbild->isChecked()) {
             C_MItem_ZufallsbildClick(Sender);
             return;
         }
-    } else if (Sender != h.C_MItem_Zufallsbild) {
+    } else if (Sender != m.zufallsbild) {
         return;
     }
-    P_Zufallsbild(ordner, V_ST_Zufallsbild, h.C_Bild_Bildleiste);
+    P_Zufallsbild(ordner, V_ST_Zufallsbild, m_teile.bild);
     if (!bildleisteSichtbar())
-        C_MItem_BildleisteClick(h.C_MItem_Bildleiste);
+        C_MItem_BildleisteClick(m.bildleiste);
 }
 
 void Bildleiste::C_MItem_Bildordner_gemeinsamClick(QObject* Sender)
 {
     (void)Sender;
-    umschalten(m_haupt.C_MItem_Bildordner_gemeinsam);
+    umschalten(m_teile.menue.ordnerGemeinsam);
     anzeigeSchreiben();
 }
 
 void Bildleiste::C_MItem_Bild_suchenClick(QObject* Sender)
 {
     (void)Sender;
+    Einstellungswerte& w = m_einstellungen.werte;
     QString adresse;
-    if (!adresseWaehlen(adresse))
+    if (!TC_FORM_Eingabe(&m_fenster, m_meldungen, m_uhr).URL_Auswahl(adresse, w.V_IN_RDBT_URL, w.V_ST_FreieURL))
         return;
     anzeigeSchreiben();
     // Only web pages are opened: an address of another kind could start any program.
     const QUrl url = QUrl::fromUserInput(adresse);
     const QString schema = url.scheme().toLower();
     if (url.isValid() && (schema == QLatin1String("http") || schema == QLatin1String("https"))) {
-        adresseOeffnen(url);
+        m_desktop.adresseOeffnen(url.toString());
         return;
     }
     Box box;
     box.art = Boxart::Fehler;
     box.text = QStringLiteral("Die Adresse \"") + adresse +
                QStringLiteral("\" ist keine Internetadresse (http:// oder https://) und wird daher nicht geöffnet.");
-    m_haupt.meldungen().melden(Ton::Warnung, box);
+    m_meldungen.melden(Ton::Warnung, box);
 }
 
 void Bildleiste::C_Bild_BildleisteMouseDown()
 {
-    TC_FORM_Haupt& h = m_haupt;
-    h.P_Timer();
-    h.C_KMItem_Bild_strecken->setChecked(h.C_MItem_Bild_strecken->isChecked());
-    h.C_KMItem_Standardbild->setChecked(h.C_MItem_Standardbild->isChecked());
-    h.C_KMItem_Zufallsbild->setChecked(h.C_MItem_Zufallsbild->isChecked());
-    h.C_KMItem_Bildordner_gemeinsam->setChecked(h.C_MItem_Bildordner_gemeinsam->isChecked());
+    emit angeklickt();
+    const Bildleistenpunkte& m = m_teile.menue;
+    const Bildleistenpunkte& p = m_teile.popupPunkte;
+    p.strecken->setChecked(m.strecken->isChecked());
+    p.standardbild->setChecked(m.standardbild->isChecked());
+    p.zufallsbild->setChecked(m.zufallsbild->isChecked());
+    p.ordnerGemeinsam->setChecked(m.ordnerGemeinsam->isChecked());
 }
 
 void Bildleiste::P_Zufallsbild(QString& V_ST_ordner, QString& V_ST_bildpfad, QLabel* C_Bild_bildleiste_x)
 {
-    TC_FORM_Haupt& h = m_haupt;
-    Einstellungsspeicher& s = h.einstellungen;
-    const bool hauptleiste = C_Bild_bildleiste_x == h.C_Bild_Bildleiste;
+    Einstellungsspeicher& s = m_einstellungen;
+    const bool hauptleiste = C_Bild_bildleiste_x == m_teile.bild;
     const QString abschnitt = hauptleiste ? QStringLiteral("Anzeige") : QStringLiteral("AnzeigeEditor");
 
     if (!istOrdner(V_ST_ordner)) {
@@ -431,9 +406,9 @@ void Bildleiste::P_Zufallsbild(QString& V_ST_ordner, QString& V_ST_bildpfad, QLa
             box.text = ordnerBox(QStringLiteral("Der bislang genutzte Ordner mit Zufallsbildern existiert nicht mehr."),
                                  QStringLiteral("Vetlon verwendet daher die Bibliothek Bilder als Ordner für die "
                                                 "Zufallsbilder."));
-            h.meldungen().melden(Ton::Warnung, box);
+            m_meldungen.melden(Ton::Warnung, box);
         }
-        V_ST_ordner = bilderordner();
+        V_ST_ordner = m_desktop.bilderordner();
         if (hauptleiste)
             s.werte.V_ST_Ordner_Zufallsbild = V_ST_ordner;
         else
@@ -444,8 +419,7 @@ void Bildleiste::P_Zufallsbild(QString& V_ST_ordner, QString& V_ST_bildpfad, QLa
     QStringList liste;
     FindAllFiles(liste, V_ST_ordner, bildendungen(), true);
     if (!liste.isEmpty()) {
-        std::uniform_int_distribution<qsizetype> wahl(0, liste.size() - 1);
-        V_ST_bildpfad = liste.at(wahl(zufall));
+        V_ST_bildpfad = liste.at(m_desktop.zufall(int(liste.size())));
         if (!bildLaden(C_Bild_bildleiste_x, V_ST_bildpfad)) {
             // The bar keeps its previous picture; the user learns which file is at fault.
             Box box;
@@ -453,13 +427,13 @@ void Bildleiste::P_Zufallsbild(QString& V_ST_ordner, QString& V_ST_bildpfad, QLa
             box.text = kAchtung + QStringLiteral("Das Zufallsbild \"") + V_ST_bildpfad +
                        QStringLiteral("\" konnte nicht geladen werden.\r\rDie Bildleiste zeigt weiterhin das "
                                       "bisherige Bild.");
-            h.meldungen().melden(Ton::Warnung, box);
+            m_meldungen.melden(Ton::Warnung, box);
         }
         return;
     }
 
     standardbildZeigen(C_Bild_bildleiste_x);
-    QObject* halter = hauptleiste ? static_cast<QObject*>(&h) : s.editor;
+    QObject* halter = hauptleiste ? s.haupt : s.editor;
     if (QAction* a = s.aktion(halter, QStringLiteral("C_MItem_Standardbild")))
         a->setChecked(true);
     if (QAction* a = s.aktion(halter, QStringLiteral("C_MItem_Zufallsbild")))
@@ -469,27 +443,14 @@ void Bildleiste::P_Zufallsbild(QString& V_ST_ordner, QString& V_ST_bildpfad, QLa
     box.art = Boxart::Fehler;
     box.text = ordnerBox(QStringLiteral("Der hinterlegte Ordner mit Zufallsbildern enthält keine zulässigen Bilder."),
                          QStringLiteral("Vetlon verwendet daher die Option Standardbild anzeigen."));
-    h.meldungen().melden(Ton::Warnung, box);
+    m_meldungen.melden(Ton::Warnung, box);
 }
 
 void Bildleiste::einstellungenAngewendet()
 {
-    TC_FORM_Haupt& h = m_haupt;
-    if (h.C_MItem_Zufallsbild->isChecked() && h.C_MItem_Bildleiste->isChecked())
-        P_Zufallsbild(h.einstellungen.werte.V_ST_Ordner_Zufallsbild, V_ST_Zufallsbild, h.C_Bild_Bildleiste);
-}
-
-} // namespace vetlon
-
-namespace vetlon {
-
-void TC_FORM_Haupt::bildleisteVerbinden()
-{
-    bildleiste = new Bildleiste(*this);
-    biorhythmogramm = new Biorhythmogramm(*this);
-    // Every change of the evaluation date redraws the chart while it is shown.
-    if (anzeigeteile)
-        anzeigeteile->nav.biorhythmogramm = [this] { biorhythmogramm->aktualisieren(); };
+    const Bildleistenpunkte& m = m_teile.menue;
+    if (m.zufallsbild->isChecked() && m.bildleiste->isChecked())
+        P_Zufallsbild(m_einstellungen.werte.V_ST_Ordner_Zufallsbild, V_ST_Zufallsbild, m_teile.bild);
 }
 
 } // namespace vetlon

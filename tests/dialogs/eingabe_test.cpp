@@ -17,8 +17,9 @@
 
 #include "evaluation/tagnummer.h"
 #include "dialogs/datumsberechnung.h"
-#include "mainwindow/eingabe.h"
+#include "dialogs/eingabe.h"
 #include "mainwindow/haupt.h"
+#include "support/eingabedialog.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
 
@@ -40,7 +41,7 @@ protected:
     void SetUp() override
     {
         uhr.setzen(2024, 3, 15);
-        TC_FORM_Eingabe::setzeAnzeigehaken([this](TC_FORM_Eingabe& d) {
+        eingabenBeantworten([this](TC_FORM_Eingabe& d) {
             ++anzeigen;
             markiert << d.C_EDTX_Eingabe->selectedText();
             titel = d.windowTitle();
@@ -55,8 +56,7 @@ protected:
     }
     void TearDown() override
     {
-        TC_FORM_Eingabe::setzeAnzeigehaken({});
-        TC_FORM_Eingabe::setzeRechnerhaken({});
+        eingabenBeantworten({});
         EXPECT_TRUE(schritte.empty()) << "steps left over";
     }
 
@@ -317,13 +317,12 @@ TEST_F(EingabeTest, DatumEingebenGibtDenTagNurBeiOkZurueck)
 TEST_F(EingabeTest, PunktePunktePunkteRechnetVomGewaehltenDatumAus)
 {
     QString rechnertitel;
-    TC_FORM_Eingabe::setzeRechnerhaken([&](TC_FORM_Datumsberechnung& r) {
-        r.FormShow();
+    const auto rechner = dialogeBeantworten<TC_FORM_Datumsberechnung>([&](TC_FORM_Datumsberechnung& r) {
         rechnertitel = r.windowTitle();
         EXPECT_EQ(r.C_DTP_Beginn->date(), QDate(2024, 1, 31));
         r.C_CMBX_Einheit->setCurrentIndex(int(Zeiteinheit::Monate));
         r.C_PSBT_OKClick();
-        return r.result() == QDialog::Accepted;
+        return r.result();
     });
     schritt([](TC_FORM_Eingabe& d) {
         d.C_DTP_Datum->setDate(QDate(2024, 1, 31));
@@ -366,7 +365,7 @@ TEST_F(GeburtsdatumTest, OhneGeburtsdatumIstAllesAngehaktUndOkSpeichert)
         return true;
     });
     TC_FORM_Eingabe d(&h, meldungen, uhr);
-    EXPECT_TRUE(d.GebdatumHolen(h));
+    EXPECT_TRUE(d.GebdatumHolen(h.einstellungen));
     EXPECT_EQ(titel, QStringLiteral("Geburtsdatum eingeben"));
     EXPECT_EQ(h.engine().optionen.V_IN_Geburtsdatum, tagAusJMT(1970, 5, 17));
     EXPECT_TRUE(h.C_MItem_Biorhythmogramm_anzeigen->isChecked());
@@ -390,7 +389,7 @@ TEST_F(GeburtsdatumTest, AbbrechenAendertNichtsUndUngueltigesDatumZeigtHeute)
         return false;
     });
     TC_FORM_Eingabe d(&h, meldungen, uhr);
-    EXPECT_FALSE(d.GebdatumHolen(h));
+    EXPECT_FALSE(d.GebdatumHolen(h.einstellungen));
     EXPECT_EQ(h.engine().optionen.V_IN_Geburtsdatum, tagAusJMT(1700, 1, 1));
     EXPECT_FALSE(h.C_MItem_Biorhythmus->isChecked());
     EXPECT_EQ(meldungen.texte(),
@@ -499,16 +498,14 @@ TEST_F(EingabeTest, ThemenseitenUndEintippenWaehltDieFreieAdresse)
         EXPECT_TRUE(d.C_RDBT_2->isChecked());
         EXPECT_EQ(d.C_EDTX_FreieURL->text(), QStringLiteral("eigene.de"));
         // Shown, the dialog may grow wider but not smaller or higher.
-        d.setzeOptionen(true, false);
-        d.show();
         EXPECT_EQ(d.minimumSize(), d.size());
         EXPECT_GT(d.maximumWidth(), d.width());
         EXPECT_EQ(d.maximumHeight(), d.height());
-        d.hide();
         d.C_RDBT_1->setChecked(true);
         return true;
     });
     TC_FORM_Eingabe d(nullptr, meldungen, uhr);
+    d.setzeOptionen(true, false);
     QString url, frei = QStringLiteral("eigene.de");
     int wahl = 2;
     EXPECT_TRUE(d.URL_Auswahl(url, wahl, frei));

@@ -2,12 +2,11 @@
 #include <QAction>
 #include <QEvent>
 #include <QFileInfo>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "editing/editor.h"
-#include "mainwindow/eingabe.h"
 #include "mainwindow/haupt.h"
+#include "mainwindow/haupteditoreigner.h"
 #include "mainwindow/kalendertage.h"
 #include "mainwindow/navigation.h"
 #include "mainwindow/suche.h"
@@ -16,13 +15,9 @@ namespace vetlon {
 
 TC_FORM_Editor* TC_FORM_Haupt::editorErzeugen()
 {
-    auto* e = new TC_FORM_Editor(m_engine, m_meldungen, &einstellungen, this);
-    e->countdownStoppen = [this] { P_Timer(); };
-    e->geheZuDialog = [this, e](int& zeile) {
-        TC_FORM_Eingabe d(e, m_meldungen, m_uhr);
-        return d.GeheZu(zeile);
-    };
-    return e;
+    if (!m_editoreigner)
+        m_editoreigner = new HauptEditoreigner(*this);
+    return new TC_FORM_Editor(m_engine, m_meldungen, &einstellungen, this, m_editoreigner);
 }
 
 void TC_FORM_Haupt::editorVerbinden()

@@ -1,4 +1,4 @@
-#include "editing/feiertagsliste.h"
+#include "evaluation/feiertagsliste.h"
 
 #include <QCollator>
 #include <QDate>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editing/feiertagsliste.h"
+#include "evaluation/feiertagsliste.h"
 #include "evaluation/tagnummer.h"
 
 namespace vetlon {

@@ -16,7 +16,7 @@ namespace vetlon {
 
 class Meldungen;
 class TC_FORM_Datumsberechnung;
-class TC_FORM_Haupt;
+class Einstellungsspeicher;
 class Uhr;
 
 // The completion of a free web address of the picture search: ".com" at the end when the host
@@ -41,8 +41,9 @@ public:
     TC_FORM_Eingabe(QWidget* owner, Meldungen& meldungen, const Uhr& uhr);
 
     // ---- modes ---------------------------------------------------------------------------------
-    // Birth date with the three biorhythm options; writes the settings itself.
-    bool GebdatumHolen(TC_FORM_Haupt& haupt);
+    // Birth date with the three biorhythm options of the main window the store is bound to;
+    // writes the settings itself.
+    bool GebdatumHolen(Einstellungsspeicher& einstellungen);
     // Evaluation date; presets V_IN_adatum, which takes the picked day whatever the answer.
     bool DatumHolen(int& V_IN_adatum);
     // Line number for the editor's go-to, 0 or more.
@@ -69,12 +70,6 @@ public:
     bool F_ModalOk();
     // The "..." button: the date calculator for C_DTP_Datum.
     void C_PSBT_DatumBerechnenClick();
-
-    // Tests answer the showings of every input dialog here in place of a modal loop; an empty
-    // function restores the modal loop.
-    static void setzeAnzeigehaken(std::function<bool(TC_FORM_Eingabe&)> haken);
-    // Tests answer the date calculator here; an empty function shows it modally.
-    static void setzeRechnerhaken(std::function<bool(TC_FORM_Datumsberechnung&)> haken);
 
     int V_IN_Clienthoehe = 0;
 
@@ -131,7 +126,5 @@ private:
 
 // The evaluation date asked for over `bezug`: true and the picked day number in `tag` on OK.
 bool datumEingeben(QWidget* bezug, Meldungen& meldungen, const Uhr& uhr, int& tag);
-// The same with the running main window's messages and clock (false when there is none).
-bool datumEingeben(QWidget* bezug, int& tag);
 
 } // namespace vetlon

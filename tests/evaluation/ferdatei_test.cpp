@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editing/ferdatei.h"
+#include "evaluation/ferdatei.h"
 #include "platform/textdatei.h"
 
 namespace vetlon {

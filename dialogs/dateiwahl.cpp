@@ -1,0 +1,18 @@
+#include "dialogs/dateiwahl.h"
+
+#include <QFileDialog>
+
+namespace vetlon {
+
+QString bestaetigteDatei(QFileDialog& dialog)
+{
+    QString gewaehlt;
+    const auto verbindung = QObject::connect(&dialog, &QFileDialog::filesSelected, &dialog, [&](const QStringList& dateien) {
+        gewaehlt = dateien.value(0);
+    });
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    QObject::disconnect(verbindung);
+    return ok ? gewaehlt : QString();
+}
+
+} // namespace vetlon

@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+class QFileDialog;
+
+namespace vetlon {
+
+// Shows a file dialog modally: the file or folder the user confirmed with OK, or nothing. Taken
+// at the moment of OK, as the dialog's own selection may still change while it closes.
+QString bestaetigteDatei(QFileDialog& dialog);
+
+} // namespace vetlon
