@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "dialogs/dateiwahl.h"
 #include "evaluation/standarddatei.h"
 #include "mainwindow/ferienimport.h"
 #include "mainwindow/haupt.h"
@@ -58,9 +59,7 @@ QString Sicherungen::dateidialog(const Dateiwahl& w)
         dialog.setDefaultSuffix(w.endung);
     if (!w.name.isEmpty())
         dialog.selectFile(w.name);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().first();
+    return bestaetigteDatei(dialog);
 }
 
 void Sicherungen::sicherungsknoepfeAktualisieren()

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include "dialogs/dateiwahl.h"
 #include "mainwindow/haupt.h"
 #include "settings/inidokument.h"
 #include "platform/meldungen.h"
@@ -171,9 +172,7 @@ QString Updatesuche::archivDialog(const QString& vorschlag)
     dialog.setDefaultSuffix(QStringLiteral("zip"));
     dialog.setDirectory(QFileInfo(vorschlag).absolutePath());
     dialog.selectFile(vorschlag);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().first();
+    return bestaetigteDatei(dialog);
 }
 
 void Updatesuche::pruefen(bool menue)

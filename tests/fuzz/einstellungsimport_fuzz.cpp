@@ -7,7 +7,7 @@
 #include "mainwindow/haupt.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
-#include "support/skriptdesktop.h"
+#include "tests/support/skriptdesktop.h"
 
 using namespace vetlon;
 
