@@ -32,7 +32,7 @@ QString dialogziel()
 QString schriftdialogTitel() { return QStringLiteral("Schriftart ") + dialogziel(); }
 QString farbdialogTitel() { return QStringLiteral("Hintergrundfarbe ") + dialogziel(); }
 
-std::optional<Schriftwahl> schriftdialogStandard(QWidget* eltern, const Schriftwahl& start, const QString& titel)
+std::optional<Schriftwahl> schriftdialogZeigen(QWidget* eltern, const Schriftwahl& start, const QString& titel)
 {
     bool ok = false;
     const QFont f = QFontDialog::getFont(&ok, start.schrift, eltern, titel);
@@ -45,7 +45,7 @@ std::optional<Schriftwahl> schriftdialogStandard(QWidget* eltern, const Schriftw
     return w;
 }
 
-std::optional<int> farbdialogStandard(QWidget* eltern, int start, QStringList& benutzerfarben, const QString& titel)
+std::optional<int> farbdialogZeigen(QWidget* eltern, int start, QStringList& benutzerfarben, const QString& titel)
 {
     const int n = std::min<int>(int(benutzerfarben.size()), QColorDialog::customCount());
     for (int i = 0; i < n; ++i)
@@ -86,7 +86,7 @@ void Extrasteuerung::C_MItem_SchriftClick(QObject* Sender)
     (void)Sender;
     m_haupt.P_Timer();
     Vetlonanzeige* anzeige = m_haupt.C_RE_VetlonAnzeige;
-    const std::optional<Schriftwahl> wahl = schriftdialogStandard(&m_haupt, schriftVon(anzeige), schriftdialogTitel());
+    const std::optional<Schriftwahl> wahl = schriftdialogZeigen(&m_haupt, schriftVon(anzeige), schriftdialogTitel());
     if (!wahl)
         return;
     schriftSetzen(anzeige, *wahl);
@@ -100,7 +100,7 @@ void Extrasteuerung::C_Menu_Hintergrund_persoenlichClick(QObject* Sender)
     m_haupt.P_Timer();
     Einstellungswerte& w = m_haupt.einstellungen.werte;
     QStringList eigene = w.benutzerfarben;
-    const std::optional<int> farbe = farbdialogStandard(&m_haupt, w.V_IN_FarbeAnzeige, eigene, farbdialogTitel());
+    const std::optional<int> farbe = farbdialogZeigen(&m_haupt, w.V_IN_FarbeAnzeige, eigene, farbdialogTitel());
     if (!farbe)
         return;
     w.V_IN_FarbeAnzeige = *farbe;

@@ -120,17 +120,6 @@ int datensatzVonAbsatz(const Zeilenindex& index, int absatz)
     return (absatz >= 0 && absatz < index.size()) ? index[absatz] : -1;
 }
 
-int sichtzeilenAnzahl(const Vetlonanzeige& anzeige) { return anzeige.sichtzeilenAnzahl(); }
-
-int sichtzeileZuAbsatz(const Vetlonanzeige& anzeige, int sichtzeile) { return anzeige.sichtzeileZuZeile(sichtzeile); }
-
-int absatzZuSichtzeile(const Vetlonanzeige& anzeige, int absatz) { return anzeige.zeileZuSichtzeile(absatz); }
-
-int datensatzVonSichtzeile(const Vetlonanzeige& anzeige, const Zeilenindex& index, int sichtzeile)
-{
-    return datensatzVonAbsatz(index, sichtzeileZuAbsatz(anzeige, sichtzeile));
-}
-
 } // namespace vetlon
 
 #include <QCoreApplication>

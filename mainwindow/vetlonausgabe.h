@@ -29,7 +29,7 @@ std::uint32_t bgrAusFarbe(const QColor& farbe);
 // neighbouring record (two records with the same text, or a continuation line that happens to
 // equal the start of the next record, cannot mislead it). Wrapping or resizing therefore never
 // invalidates the index. Code that thinks in visual lines (first visible line, line scrolling)
-// translates through sichtzeileZuAbsatz / absatzZuSichtzeile. A line past the last record
+// translates through the display's sichtzeileZuZeile / zeileZuSichtzeile. A line past the last record
 // (none is written) has no entry.
 using Zeilenindex = QVector<int>;
 
@@ -47,15 +47,6 @@ std::unique_ptr<QTextDocument> anzeigedokument(const Vetlonanzeige& anzeige);
 
 // Record index of a line, -1 when the line has no entry (the bottom line).
 int datensatzVonAbsatz(const Zeilenindex& index, int absatz);
-
-// Visual lines of the display at its width, counted from 0 at the top over all lines.
-int sichtzeilenAnzahl(const Vetlonanzeige& anzeige);
-// Line that holds visual line `sichtzeile`; -1 past the end.
-int sichtzeileZuAbsatz(const Vetlonanzeige& anzeige, int sichtzeile);
-// First visual line of a line.
-int absatzZuSichtzeile(const Vetlonanzeige& anzeige, int absatz);
-// Record shown on a visual line, -1 when none.
-int datensatzVonSichtzeile(const Vetlonanzeige& anzeige, const Zeilenindex& index, int sichtzeile);
 
 } // namespace vetlon
 

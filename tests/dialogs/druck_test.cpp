@@ -8,6 +8,7 @@
 #include "dialogs/druck.h"
 #include "mainwindow/vetlonausgabe.h"
 #include "tests/support/skriptmeldungen.h"
+#include "tests/support/pdftext.h"
 
 using namespace vetlon;
 
@@ -45,17 +46,6 @@ struct Druckfall {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };
-
-// The PDF writer stores the title as UTF-16 big-endian text.
-QByteArray utf16be(const QString& s)
-{
-    QByteArray b;
-    for (QChar c : s) {
-        b.append(char(c.unicode() >> 8));
-        b.append(char(c.unicode() & 0xFF));
-    }
-    return b;
-}
 
 } // namespace
 

@@ -115,12 +115,12 @@ TEST_F(HauptAnzeige, ZeilenumbruchGibtNeuAusUndIndexBleibtExakt)
         if (liste[i].text.contains(QStringLiteral("Zahnarzt")))
             zahnarzt = i;
     ASSERT_GE(zahnarzt, 0);
-    const int erste = absatzZuSichtzeile(d, zahnarzt);
-    const int naechste = absatzZuSichtzeile(d, zahnarzt + 1);
+    const int erste = d.zeileZuSichtzeile(zahnarzt);
+    const int naechste = d.zeileZuSichtzeile(zahnarzt + 1);
     ASSERT_GE(naechste - erste, 2) << "the long line wraps";
     for (int z = erste; z < naechste; ++z)
-        EXPECT_EQ(datensatzVonSichtzeile(d, h->zeilenindex(), z), zahnarzt);
-    EXPECT_EQ(datensatzVonSichtzeile(d, h->zeilenindex(), naechste), zahnarzt + 1);
+        EXPECT_EQ(datensatzVonAbsatz(h->zeilenindex(), d.sichtzeileZuZeile(z)), zahnarzt);
+    EXPECT_EQ(datensatzVonAbsatz(h->zeilenindex(), d.sichtzeileZuZeile(naechste)), zahnarzt + 1);
 }
 
 TEST_F(HauptAnzeige, KalenderklickInnerhalbNurScrollenAusserhalbAuswerten)

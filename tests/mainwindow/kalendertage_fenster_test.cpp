@@ -27,6 +27,7 @@
 #include "support/fensterpruefung.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
+#include "support/pdftext.h"
 
 // Readable failures.
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -412,17 +413,6 @@ TEST_F(KalendertageFenster, TierkreisReiter)
 }
 
 // ---- printing -------------------------------------------------------------------------------------
-
-// The PDF writer stores the title as UTF-16 big-endian text.
-QByteArray utf16be(const QString& s)
-{
-    QByteArray b;
-    for (QChar c : s) {
-        b.append(char(c.unicode() >> 8));
-        b.append(char(c.unicode() & 0xFF));
-    }
-    return b;
-}
 
 TEST_F(KalendertageFenster, DruckDerMarkiertenTage)
 {

@@ -173,31 +173,31 @@ TEST(Vetlonausgabe, ZeilenindexMitUndOhneUmbruch)
     EXPECT_EQ(index, (Zeilenindex{0, 1, 2, 3}));
 
     const Vetlonanzeige& d = anzeige;
-    const int ersteZeilen = absatzZuSichtzeile(d, 1);
+    const int ersteZeilen = d.zeileZuSichtzeile(1);
     ASSERT_GE(ersteZeilen, 3) << "the long record must wrap";
     for (int z = 0; z < ersteZeilen; ++z)
-        EXPECT_EQ(datensatzVonSichtzeile(d, index, z), 0) << z;
-    EXPECT_EQ(datensatzVonSichtzeile(d, index, ersteZeilen), 1);
-    EXPECT_EQ(datensatzVonSichtzeile(d, index, ersteZeilen + 1), 2);
+        EXPECT_EQ(datensatzVonAbsatz(index, d.sichtzeileZuZeile(z)), 0) << z;
+    EXPECT_EQ(datensatzVonAbsatz(index, d.sichtzeileZuZeile(ersteZeilen)), 1);
+    EXPECT_EQ(datensatzVonAbsatz(index, d.sichtzeileZuZeile(ersteZeilen + 1)), 2);
     // The wrapped last record owns every line up to the last text line.
-    const int letzte = absatzZuSichtzeile(d, 3);
-    const int gesamt = sichtzeilenAnzahl(d);
+    const int letzte = d.zeileZuSichtzeile(3);
+    const int gesamt = d.sichtzeilenAnzahl();
     EXPECT_EQ(gesamt - letzte, ersteZeilen);
     for (int z = letzte; z < gesamt; ++z)
-        EXPECT_EQ(datensatzVonSichtzeile(d, index, z), 3) << z;
-    EXPECT_EQ(datensatzVonSichtzeile(d, index, gesamt), -1);
-    EXPECT_EQ(sichtzeileZuAbsatz(d, gesamt), -1);
+        EXPECT_EQ(datensatzVonAbsatz(index, d.sichtzeileZuZeile(z)), 3) << z;
+    EXPECT_EQ(datensatzVonAbsatz(index, d.sichtzeileZuZeile(gesamt)), -1);
+    EXPECT_EQ(d.sichtzeileZuZeile(gesamt), -1);
 
     // A narrower display wraps into more lines; the index stays exact.
     anzeige.resize(110, 400);
     QApplication::processEvents();
-    EXPECT_GT(absatzZuSichtzeile(d, 1), ersteZeilen);
-    EXPECT_EQ(datensatzVonSichtzeile(d, index, absatzZuSichtzeile(d, 1)), 1);
+    EXPECT_GT(d.zeileZuSichtzeile(1), ersteZeilen);
+    EXPECT_EQ(datensatzVonAbsatz(index, d.sichtzeileZuZeile(d.zeileZuSichtzeile(1))), 1);
 
     // Without wrap every record is one visual line: the identity.
     anzeige.setZeilenumbruch(false);
     QApplication::processEvents();
-    EXPECT_EQ(sichtzeilenAnzahl(d), 4);
+    EXPECT_EQ(d.sichtzeilenAnzahl(), 4);
     for (int z = 0; z < 4; ++z)
-        EXPECT_EQ(datensatzVonSichtzeile(d, index, z), z);
+        EXPECT_EQ(datensatzVonAbsatz(index, d.sichtzeileZuZeile(z)), z);
 }

@@ -3,26 +3,22 @@
 
 #include <QAction>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 
 #include "reminders/alarmfenster.h"
 #include "reminders/erinnerungen.h"
-#include "mainwindow/haupt.h"
-#include "support/skriptdesktop.h"
-#include "support/skriptmeldungen.h"
+#include "support/fenstertest.h"
 
 namespace vetlon {
 
 // A main window in a fresh data folder on a fixed clock; the alarm timer is driven by hand.
-class ErinnerungenTest : public ::testing::Test {
+class ErinnerungenTest : public FensterTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(ordner.isValid());
-        uhr.setzen(2024, 3, 15, 10, 0);
-        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
+        FensterTest::SetUp();
+        h = neuesFenster();
         h->C_Timer_Alarm->stop();
         e = h->erinnerungen;
     }
@@ -79,10 +75,6 @@ protected:
     }
     std::string boxen() const { return meldungen.texte().join(u'\n').toStdString(); }
 
-    QTemporaryDir ordner;
-    SkriptMeldungen meldungen;
-    SkriptDesktop desktop;
-    FesteUhr uhr;
     std::unique_ptr<TC_FORM_Haupt> h;
     Erinnerungen* e = nullptr;
 };
