@@ -1,6 +1,5 @@
 #include "dialogs/datumsfeld.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringList>
@@ -39,6 +38,7 @@ Datumsfeld::Datumsfeld(Meldungen& meldungen, QWidget* parent) : QDateEdit(parent
     disconnect(lineEdit(), SIGNAL(cursorPositionChanged(int,int)), this, SLOT(_q_editorCursorPositionChanged(int,int)));
     disconnect(lineEdit(), SIGNAL(textChanged(QString)), this, SLOT(_q_editorTextChanged(QString)));
     connect(lineEdit(), &QLineEdit::textEdited, this, &Datumsfeld::getippt);
+    lineEdit()->installEventFilter(this);
 }
 
 QString Datumsfeld::angezeigt() const { return textFromDateTime(dateTime()); }
@@ -173,21 +173,50 @@ void Datumsfeld::keyPressEvent(QKeyEvent* e)
             QDateEdit::keyPressEvent(e);
             return;
         }
-        // Typing, deleting and moving the cursor work as in any text field.
-        QCoreApplication::sendEvent(lineEdit(), e);
+        ueberschreiben(e->text());
+        // Typing, deleting, moving the cursor, the clipboard and undo work as in any text field.
+        // Handed to the line edit directly: a key it ignores then goes on to the dialog, where
+        // sending it would bring it back here.
+        lineEdit()->event(e);
         return;
     }
+}
+
+void Datumsfeld::ueberschreiben(const QString& zeichen)
+{
+    // A full field takes a typed character in place of the one after the cursor, so a date
+    // typed over the shown one is taken as typed rather than refused as too long.
+    QLineEdit* zeile = lineEdit();
+    if (zeichen.size() != 1 || !zeichen[0].isPrint() || zeile->hasSelectedText())
+        return;
+    const int stelle = zeile->cursorPosition();
+    if (zeile->text().size() >= displayFormat().size() && stelle < zeile->text().size())
+        zeile->setSelection(stelle, 1);
+}
+
+bool Datumsfeld::eventFilter(QObject* o, QEvent* e)
+{
+    // The click that brings the focus selects the date, so what is typed next replaces it; a
+    // drag that selects part of it, or a later click, places the cursor as usual.
+    if (o == lineEdit() && e->type() == QEvent::MouseButtonRelease && m_klickFokus) {
+        m_klickFokus = false;
+        if (!lineEdit()->hasSelectedText())
+            lineEdit()->selectAll();
+    }
+    return QDateEdit::eventFilter(o, e);
 }
 
 void Datumsfeld::focusInEvent(QFocusEvent* e)
 {
     QDateEdit::focusInEvent(e);
+    m_klickFokus = e->reason() == Qt::MouseFocusReason;
     if (e->reason() != Qt::MouseFocusReason && e->reason() != Qt::PopupFocusReason)
         lineEdit()->selectAll();
 }
 
 void Datumsfeld::focusOutEvent(QFocusEvent* e)
 {
+    m_klickFokus = false;
     if (e->reason() != Qt::PopupFocusReason)
         uebernehmen();
     QDateEdit::focusOutEvent(e);

@@ -32,14 +32,17 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void getippt(const QString& text);
     QString angezeigt() const;
+    void ueberschreiben(const QString& zeichen);
 
     Meldungen& m_meldungen;
     bool m_meldet = false;
     bool m_setzt = false;
+    bool m_klickFokus = false;   // the focus came by a click whose release is still to come
 };
 
 } // namespace vetlon

@@ -47,6 +47,12 @@ QString Sicherungen::sicherungsdatei() const
     return m_haupt.engine().V_ST_Speicherpfad + QStringLiteral("vetlon.bak");
 }
 
+bool Sicherungen::istDatendatei(const QString& pfad) const
+{
+    // Also through another spelling or a link.
+    return pfad.toLower() == datendatei().toLower() || gleicheDatei(pfad, datendatei());
+}
+
 QString Sicherungen::dateidialog(const Dateiwahl& w)
 {
     QFileDialog dialog(&m_haupt, w.titel, w.ordner);
@@ -99,6 +105,16 @@ void Sicherungen::C_MItem_SicherungErstellenClick()
     const QString ziel = dateidialog(w);
     if (ziel.isEmpty())
         return;
+    // A copy onto the file itself would be no copy at all, yet look like one.
+    if (istDatendatei(ziel)) {
+        m_haupt.meldungen().melden(
+            Ton::Warnung,
+            {Boxart::Warnung, kAchtung
+                                  + QStringLiteral("Die Sicherung kann nicht in die aktuelle Vetlondatei selbst "
+                                                   "geschrieben werden.\r\rBitte wählen Sie für die Sicherungsdatei "
+                                                   "einen anderen Namen oder einen anderen Ordner.")});
+        return;
+    }
     m_haupt.einstellungen.werte.V_ST_Sicherungspfad = ziel;
     const QString fehler = dateiKopieren(datendatei(), ziel);
     if (fehler.isEmpty()) {
@@ -162,8 +178,7 @@ void Sicherungen::C_MItem_SicherungWiederherstellenClick()
     const QString quelle = dateidialog(w);
     if (quelle.isEmpty())
         return;
-    // Also through another spelling or a link, the file cannot be restored from itself.
-    if (quelle.toLower() == datendatei().toLower() || gleicheDatei(quelle, datendatei())) {
+    if (istDatendatei(quelle)) {
         m.melden(Ton::Warnung,
                  {Boxart::Warnung, kAchtung
                                        + QStringLiteral("Die aktuelle Vetlondatei kann nicht durch sich selbst "

@@ -41,6 +41,8 @@ public:
 
     QString datendatei() const;
     QString sicherungsdatei() const;
+    // Whether `pfad` names vetlon.dat itself, which no backup command may copy onto or from.
+    bool istDatendatei(const QString& pfad) const;
     TC_FORM_Haupt& haupt() { return m_haupt; }
 
 private:

@@ -5,6 +5,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,6 +18,7 @@
 #include <optional>
 
 #include "editing/ausnahmen.h"
+#include "editing/editor.h"
 #include "editing/veingabe.h"
 #include "evaluation/tagnummer.h"
 #include "dialogs/datumsberechnung.h"
@@ -188,6 +195,232 @@ TEST_F(DatumsfeldTest, AuswertungsdatumWieGetippt)
     EXPECT_EQ(meldungen.boxen[0].text,
               QStringLiteral("Das eingegebene Datum \"31.02.2027\" ist ungültig.\r\rBitte geben Sie ein Datum vom "
                              "01.01.1753 bis 31.12.9998 im Format TT.MM.JJJJ ein."));
+}
+
+// The keys of any text field, in every date field as its command opens it: each does what it
+// does in a text field, or nothing; none ends the program or the dialog.
+class DatumsfeldTasten : public FensterTest {
+protected:
+    using Tasten = std::vector<std::pair<int, Qt::KeyboardModifiers>>;
+
+    static constexpr Qt::KeyboardModifiers S = Qt::ShiftModifier;
+    static constexpr Qt::KeyboardModifiers C = Qt::ControlModifier;
+    static constexpr Qt::KeyboardModifiers N = Qt::NoModifier;
+
+    void SetUp() override
+    {
+        FensterTest::SetUp();
+        h = neuesFenster();
+        h->C_Timer_Alarm->stop();
+        h->show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override { h.reset(); }
+
+    // From the field's old date, the cursor behind its second character, no selection.
+    void anfangen(Datumsfeld* feld)
+    {
+        QLineEdit* z = feld->findChild<QLineEdit*>();
+        feld->setDate(kAlt);
+        z->setText(kAlt.toString(feld->displayFormat()));
+        feld->setFocus(Qt::TabFocusReason);
+        z->deselect();
+        z->setCursorPosition(2);
+    }
+    void druecken(Datumsfeld* feld, const Tasten& tasten)
+    {
+        for (auto [key, mod] : tasten)
+            QTest::keyClick(feld, Qt::Key(key), mod);
+    }
+
+    void tastenPruefen(QDialog& d, Datumsfeld* feld, const std::string& wo)
+    {
+        QLineEdit* z = feld->findChild<QLineEdit*>();
+        const QString format = feld->displayFormat();
+        const QString alt = kAlt.toString(format);
+        const QDate neu = format == QStringLiteral("dd.MM.") ? QDate(2024, 2, 1)
+                          : format == QStringLiteral("yyyy") ? QDate(2025, 3, 15)
+                                                             : QDate(2025, 2, 1);
+        const QString neuText = neu.toString(format);
+        meldungen.boxen.clear();
+
+        struct Auswahl {
+            const char* name;
+            Tasten tasten;
+            QString markiert;
+            int cursor;  // -1: not checked
+        };
+        const Auswahl auswahl[] = {
+            {"Strg+A", {{Qt::Key_A, C}}, alt, -1},
+            {"Umschalt+Pos1", {{Qt::Key_Home, S}}, alt.left(2), 0},
+            {"Umschalt+Ende", {{Qt::Key_End, S}}, alt.mid(2), int(alt.size())},
+            {"Pos1", {{Qt::Key_Home, N}}, {}, 0},
+            {"Ende", {{Qt::Key_End, N}}, {}, int(alt.size())},
+            {"Strg+Pfeil links", {{Qt::Key_Left, C}}, {}, 0},
+            {"Umschalt+Pfeil rechts", {{Qt::Key_Right, S}}, alt.mid(2, 1), 3},
+        };
+        for (const Auswahl& a : auswahl) {
+            anfangen(feld);
+            druecken(feld, a.tasten);
+            EXPECT_EQ(z->selectedText(), a.markiert) << wo << " " << a.name;
+            if (a.cursor >= 0)
+                EXPECT_EQ(z->cursorPosition(), a.cursor) << wo << " " << a.name;
+            EXPECT_EQ(z->text(), alt) << wo << " " << a.name;
+        }
+
+        anfangen(feld);
+        druecken(feld, {{Qt::Key_A, C}, {Qt::Key_C, C}});
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), alt) << wo << " Strg+C";
+
+        anfangen(feld);
+        QGuiApplication::clipboard()->clear();
+        druecken(feld, {{Qt::Key_A, C}, {Qt::Key_X, C}});
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), alt) << wo << " Strg+X";
+        EXPECT_EQ(z->text(), QString()) << wo << " Strg+X";
+        druecken(feld, {{Qt::Key_Z, C}});
+        EXPECT_EQ(z->text(), alt) << wo << " Strg+Z";
+
+        anfangen(feld);
+        QGuiApplication::clipboard()->setText(neuText);
+        druecken(feld, {{Qt::Key_A, C}, {Qt::Key_V, C}});
+        EXPECT_EQ(feld->date(), neu) << wo << " Strg+V";
+
+        // Ctrl+A, then the date typed as it is meant.
+        anfangen(feld);
+        druecken(feld, {{Qt::Key_A, C}});
+        QTest::keyClicks(feld, neuText);
+        EXPECT_EQ(z->text(), neuText) << wo << " Strg+A und getippt";
+        EXPECT_EQ(feld->date(), neu) << wo << " Strg+A und getippt";
+
+        // Keys a text field leaves alone.
+        const Tasten nichts = {{Qt::Key_F2, N},   {Qt::Key_F3, N},        {Qt::Key_F5, N},      {Qt::Key_F6, N},
+                               {Qt::Key_F9, N},   {Qt::Key_F11, N},       {Qt::Key_F12, N},     {Qt::Key_B, C},
+                               {Qt::Key_F10, S},  {Qt::Key_Z, C | S},     {Qt::Key_Y, C},       {Qt::Key_Insert, N},
+                               {Qt::Key_Q, C},    {Qt::Key_Delete, C | S}, {Qt::Key_Menu, N},   {Qt::Key_F5, C | S}};
+        for (auto [key, mod] : nichts) {
+            anfangen(feld);
+            druecken(feld, {{key, mod}});
+            EXPECT_EQ(z->text(), alt) << wo << " " << QKeySequence(key | mod).toString().toStdString();
+            EXPECT_TRUE(d.isVisible()) << wo << " " << QKeySequence(key | mod).toString().toStdString();
+        }
+        EXPECT_TRUE(meldungen.boxen.isEmpty()) << wo;
+        anfangen(feld);
+    }
+
+    void allePruefen(QDialog& d, const std::string& wo)
+    {
+        const QList<Datumsfeld*> felder = d.findChildren<Datumsfeld*>();
+        EXPECT_FALSE(felder.isEmpty()) << wo;
+        for (Datumsfeld* feld : felder)
+            if (feld->isVisibleTo(&d)) {
+                feld->setEnabled(true);
+                tastenPruefen(d, feld, wo + "." + feld->objectName().toStdString());
+            }
+    }
+
+    // The dialog `befehl` opens, its fields, then what `darin` opens from it.
+    void oeffnen(const std::string& wo, const std::function<void()>& befehl,
+                 const std::function<void(QDialog&)>& darin = {})
+    {
+        const bool gesehen = imNaechstenDialog(befehl, [&](QDialog& d) {
+            allePruefen(d, wo);
+            if (darin)
+                darin(d);
+        });
+        EXPECT_TRUE(gesehen) << wo;
+    }
+    std::function<void(QDialog&)> rechner(const std::string& wo, const char* knopf)
+    {
+        return [this, wo, knopf](QDialog& d) {
+            auto* k = d.findChild<QPushButton*>(QLatin1String(knopf));
+            ASSERT_NE(k, nullptr) << wo << " " << knopf;
+            k->setEnabled(true);
+            oeffnen(wo + " Datumsberechnung", [k] { k->click(); });
+        };
+    }
+
+    // Ctrl+D as pressed in the main window.
+    void auswertungsdatum()
+    {
+        h->activateWindow();
+        QCoreApplication::processEvents();
+        QTest::keyClick(h.get(), Qt::Key_D, Qt::ControlModifier);
+    }
+
+    std::unique_ptr<TC_FORM_Haupt> h;
+};
+
+TEST_F(DatumsfeldTasten, HauptfensterDialoge)
+{
+    oeffnen("Auswertungsdatum", [&] { auswertungsdatum(); },
+            rechner("Auswertungsdatum", "C_PSBT_DatumBerechnen"));
+    oeffnen("Geburtsdatum", [&] { h->C_MItem_Geburtsdatum->trigger(); },
+            rechner("Geburtsdatum", "C_PSBT_DatumBerechnen"));
+    oeffnen("Besondere Kalendertage", [&] { h->C_MItem_BesondereKalendertage->trigger(); });
+    oeffnen("Neuer Vetlon", [&] { h->C_MItem_NeuerVetlon->trigger(); }, [&](QDialog& d) {
+        rechner("Neuer Vetlon", "C_PSBT_DatumBerechnen")(d);
+        // A weekly appointment, which may have exception days.
+        auto& eingabe = dynamic_cast<TC_FORM_VEingabe&>(d);
+        eingabe.C_CMBX_VetlonBlock->setCurrentIndex(2);
+        eingabe.C_CMBX_VetlonBlockChange();
+        auto* ausnahmen = d.findChild<QPushButton*>(QStringLiteral("C_PSBT_Ausnahmen"));
+        ASSERT_NE(ausnahmen, nullptr);
+        oeffnen("Ausnahmen", [ausnahmen] { ausnahmen->click(); }, [&](QDialog& a) {
+            a.findChild<QAbstractButton*>(QStringLiteral("C_CHBX_Ausnahmetag1"))->click();
+            rechner("Ausnahmen", "C_PSBT_Ausnahmetag1Berechnen")(a);
+        });
+    });
+}
+
+// F8 in the editor opens the date calculator; the editor and its text outlive its keys.
+TEST_F(DatumsfeldTasten, DatumsberechnungAusDemEditor)
+{
+    h->C_MItem_bearbeiten->trigger();
+    TC_FORM_Editor* e = h->vetloneditor;
+    ASSERT_NE(e, nullptr);
+    QCoreApplication::processEvents();
+    e->C_RE_Vetlon->setFocus();
+    const QString text = e->C_RE_Vetlon->toPlainText();
+    oeffnen("Editor F8", [e] { QTest::keyClick(e->C_RE_Vetlon, Qt::Key_F8); });
+    EXPECT_EQ(e->C_RE_Vetlon->toPlainText(), text);
+    EXPECT_TRUE(e->isVisible());
+    e->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A click into the date field, then the date typed: the typed date is taken, without first
+// deleting the one shown.
+TEST_F(DatumsfeldTasten, KlickenUndTippenGibtDasGetippteDatum)
+{
+    auto klickenUndTippen = [&](bool schonImFeld) {
+        return imNaechstenDialog([&] { auswertungsdatum(); }, [&](QDialog& d) {
+            auto* feld = d.findChild<Datumsfeld*>(QStringLiteral("C_DTP_Datum"));
+            ASSERT_NE(feld, nullptr);
+            QLineEdit* z = feld->findChild<QLineEdit*>();
+            feld->setDate(QDate(2026, 12, 12));
+            if (schonImFeld) {
+                // A click into the field that has the focus places the cursor; typing there
+                // overwrites the date.
+                feld->setFocus(Qt::TabFocusReason);
+                QTest::mouseClick(z, Qt::LeftButton, {}, QPoint(3, z->height() / 2));
+                ASSERT_FALSE(z->hasSelectedText());
+                ASSERT_EQ(z->cursorPosition(), 0);
+            } else {
+                d.findChild<QPushButton*>()->setFocus(Qt::TabFocusReason);
+                QTest::mouseClick(z, Qt::LeftButton, {}, QPoint(z->width() / 2, z->height() / 2));
+            }
+            ASSERT_EQ(QApplication::focusWidget(), feld);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20.12.1985"));
+            EXPECT_EQ(z->text(), QStringLiteral("20.12.1985"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+    };
+    ASSERT_TRUE(klickenUndTippen(false));
+    EXPECT_EQ(h->engine().V_IN_Auswertungsdatum, tagAusJMT(1985, 12, 20));
+    h->engine().V_IN_Auswertungsdatum = tagAusJMT(2024, 3, 15);
+    ASSERT_TRUE(klickenUndTippen(true));
+    EXPECT_EQ(h->engine().V_IN_Auswertungsdatum, tagAusJMT(1985, 12, 20));
+    EXPECT_TRUE(meldungen.boxen.isEmpty());
 }
 
 } // namespace

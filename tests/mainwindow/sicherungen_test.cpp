@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -9,6 +11,7 @@
 #include "mainwindow/haupt.h"
 #include "mainwindow/sicherungen.h"
 #include "platform/textdatei.h"
+#include "settings/einstellungen.h"
 #include "support/dateidialog.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
@@ -91,6 +94,41 @@ TEST_F(SicherungenTest, KopierfehlerWirdGemeldetUndNichtGemerkt)
     setzeSchreibfehlerhaken(nullptr);
     h->P_ReadIni(nullptr, nullptr, QStringLiteral("Sicherungspfad"));
     EXPECT_EQ(h->einstellungen.werte.V_ST_Sicherungspfad, QStringLiteral("vetlon.dat"));
+}
+
+TEST_F(SicherungenTest, SicherungAufDieVetlondateiSelbstWirdAbgelehnt)
+{
+    const QByteArray vorher = lesen(QStringLiteral("vetlon.dat"));
+    const QDateTime geaendert = QFileInfo(pfad(QStringLiteral("vetlon.dat"))).lastModified();
+    ASSERT_TRUE(QFile::link(pfad(QStringLiteral("vetlon.dat")), pfad(QStringLiteral("verweis.dat"))));
+    // The default proposal confirmed as it stands, another spelling of it, and a link to it.
+    for (const QString& ziel : {QString(), ordner.path() + QStringLiteral("/./vetlon.dat"),
+                                pfad(QStringLiteral("verweis.dat"))}) {
+        meldungen.boxen.clear();
+        h->einstellungen.werte.V_ST_Sicherungspfad = QStringLiteral("vetlon.dat");
+        h->P_WriteIni(nullptr, nullptr, QStringLiteral("Sicherungspfad"));
+        dateidialog.wahlen.clear();
+        gewaehlt = ziel;
+        if (ziel.isEmpty()) {
+            // Taken from what the dialog proposes, as pressing OK would.
+            h->C_MItem_SicherungErstellen->trigger();
+            ASSERT_EQ(wahlen.size(), 1);
+            gewaehlt = wahlen[0].ordner + QStringLiteral("/") + wahlen[0].name;
+            ASSERT_TRUE(gleicheDatei(gewaehlt, pfad(QStringLiteral("vetlon.dat"))));
+            meldungen.boxen.clear();
+        }
+        h->C_MItem_SicherungErstellen->trigger();
+        ASSERT_EQ(meldungen.boxen.size(), 1) << gewaehlt.toStdString();
+        EXPECT_EQ(meldungen.boxen[0].art, Boxart::Warnung);
+        EXPECT_EQ(meldungen.boxen[0].text,
+                  QStringLiteral("A C H T U N G ! ! !\r\rDie Sicherung kann nicht in die aktuelle Vetlondatei selbst "
+                                 "geschrieben werden.\r\rBitte wählen Sie für die Sicherungsdatei einen anderen "
+                                 "Namen oder einen anderen Ordner."));
+        h->P_ReadIni(nullptr, nullptr, QStringLiteral("Sicherungspfad"));
+        EXPECT_EQ(h->einstellungen.werte.V_ST_Sicherungspfad, QStringLiteral("vetlon.dat"));
+    }
+    EXPECT_EQ(lesen(QStringLiteral("vetlon.dat")), vorher);
+    EXPECT_EQ(QFileInfo(pfad(QStringLiteral("vetlon.dat"))).lastModified(), geaendert);
 }
 
 TEST_F(SicherungenTest, AutomatischeSicherungErsetztDieDateiUndVerschwindet)
