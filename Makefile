@@ -58,6 +58,7 @@ fuzz-build: deps
 fuzz: fuzz-build
 	$(MAKE) --no-print-directory $(addprefix fuzzlauf-,$(FUZZ_TARGETS))
 	$(MAKE) --no-print-directory editor-fuzz
+	$(MAKE) --no-print-directory programm-fuzz
 
 fuzzlauf-%:
 	mkdir -p $(FUZZ_BUILD)/corpus/$* $(FUZZ_BUILD)/funde/$*
@@ -77,6 +78,18 @@ editor-fuzz: deps
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
 	  ./tests/test_editing --gtest_filter='EditorZufall.*'
+
+# The whole program's random input (tests/mainwindow/programm_zufall_test.cpp) with more seeds
+# than the test run gives it: one seed for every ten seconds of fuzzing time.
+PROGRAMM_FUZZ_RUNDEN ?= $(shell expr $(FUZZ_SECONDS) / 10 + 1)
+.PHONY: programm-fuzz
+programm-fuzz: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVETLON_SANITIZE=ON -DVETLON_TESTS=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target test_mainwindow
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen VETLON_PROGRAMM_RUNDEN=$(PROGRAMM_FUZZ_RUNDEN) \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
+	  ./tests/test_mainwindow --gtest_filter='ProgrammZufall.*'
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
