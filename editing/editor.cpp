@@ -62,10 +62,12 @@ TC_FORM_Editor::TC_FORM_Editor(Auswertung& engine, Meldungen& meldungen, Einstel
     kalenderVerbinden();
     fensterVerbinden();
     menuesOrdnen();
+    m_text->setSchutz(this);  // only now are the commands there that the guard sets
 }
 
 TC_FORM_Editor::~TC_FORM_Editor()
 {
+    m_text->setSchutz(nullptr);  // the text outlives this part of the window
     V_BL_EditorOffen = --s_anzahl > 0;
     if (m_einstellungen && m_einstellungen->editor == this)
         m_einstellungen->editor = nullptr;
@@ -114,7 +116,8 @@ void TC_FORM_Editor::oberflaecheAnlegen()
         C_TC_Vetlonblock->addTab(r);
     senkrecht->addWidget(C_TC_Vetlonblock);
 
-    C_RE_Vetlon = new QPlainTextEdit(m_reiterflaeche);
+    m_text = new Vetlontext(m_reiterflaeche);
+    C_RE_Vetlon = m_text;
     C_RE_Vetlon->setObjectName(QStringLiteral("C_RE_Vetlon"));
     C_RE_Vetlon->setLineWrapMode(QPlainTextEdit::NoWrap);
     C_RE_Vetlon->setWordWrapMode(QTextOption::NoWrap);
