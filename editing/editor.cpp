@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -168,6 +169,17 @@ void TC_FORM_Editor::befehleVerbinden()
         m_rahmenVeraltet = true;
         if (!m_aenderungAus)
             C_RE_VetlonChange();
+    });
+    connect(C_RE_Vetlon->document(), &QTextDocument::contentsChange, this, [this](int pos, int weg, int neu) {
+        if (m_geaendertVon < 0) {
+            m_geaendertVon = pos;
+            m_geaendertBis = pos + neu;
+            return;
+        }
+        if (pos <= m_geaendertBis)
+            m_geaendertBis = std::max(pos, m_geaendertBis + neu - weg);
+        m_geaendertVon = std::min(m_geaendertVon, pos);
+        m_geaendertBis = std::max(m_geaendertBis, pos + neu);
     });
     connect(C_RE_Vetlon, &QPlainTextEdit::customContextMenuRequested, this, [this](const QPoint& p) {
         P_CursorPos(true);

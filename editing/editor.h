@@ -343,7 +343,7 @@ private:
     bool entfernbar(const QTextCursor& auswahl) override;
     void abgewiesen(const QTextCursor& ziel) override;
     Zeilenblock blockVon(int zeile) const;
-    // Line breaks a key, an input method or a paste left inside a line become line ends.
+    // Line breaks a key, an input method or a paste left inside the changed lines become line ends.
     void trennzeichenErsetzen();
     QString zwischenablageText() const;
     QString sicherungspfadLesen();
@@ -369,6 +369,7 @@ private:
     static bool rahmenHeil(const Rahmenstand& alt, const Rahmenstand& neu, bool& kopf);
     Rahmenstand m_rahmen;
     int m_wachtiefe = 0;  // changes under way inside the guard
+    int m_geaendertVon = -1, m_geaendertBis = -1;  // the positions the guarded change touched
     bool m_rahmenVeraltet = true;
     bool m_tasteGemeldet = false;  // a held key reports once
     bool m_leerzeileFuerDialog = false;  // the blank-line command opens the entry dialog on its own line

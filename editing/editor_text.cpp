@@ -459,9 +459,12 @@ bool TC_FORM_Editor::rahmenHeil(const Rahmenstand& alt, const Rahmenstand& neu, 
 void TC_FORM_Editor::trennzeichenErsetzen()
 {
     QTextDocument* d = C_RE_Vetlon->document();
+    if (m_geaendertVon < 0)
+        return;
     QTextCursor c(d);
     bool offen = false;
-    for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+    const QTextBlock ende = d->findBlock(std::min(m_geaendertBis, d->characterCount() - 1)).next();
+    for (QTextBlock b = d->findBlock(m_geaendertVon); b.isValid() && b != ende; b = b.next()) {
         const QString t = b.text();
         // From the end, so that splitting the line leaves the positions before it as they are.
         for (qsizetype i = t.size() - 1; i >= 0; --i) {
@@ -492,6 +495,7 @@ bool TC_FORM_Editor::rahmenGeschuetzt(const std::function<void()>& aenderung)
     }
     QTextDocument* d = C_RE_Vetlon->document();
     const int schritte = d->availableUndoSteps();
+    m_geaendertVon = m_geaendertBis = -1;
     ++m_wachtiefe;
     aenderung();
     --m_wachtiefe;

@@ -343,11 +343,17 @@ TEST_F(EditorZeilenschutz, UmschaltEnterUndEingefuegteTrennzeichenGebenZeilen)
     erwartet[kopf + 3] = QStringLiteral("cd");
     erwartet.insert(kopf + 4, QStringLiteral("e"));
     EXPECT_EQ(text(e->zeilen()), text(erwartet));
+
+    // And one a keyboard layout types.
+    taste(e, Qt::Key_unknown, Qt::NoModifier, QString(QChar::LineSeparator));
+    erwartet.insert(kopf + 5, QString());
+    EXPECT_EQ(text(e->zeilen()), text(erwartet));
     for (const QString& z : e->zeilen())
         EXPECT_FALSE(z.contains(QChar::LineSeparator)) << z.toStdString();
 
     meldungen.antworten = {IDYES};
     EXPECT_TRUE(schliessen(e));
+    erwartet.removeAt(kopf + 5);  // the main window's reload drops blank lines
     EXPECT_EQ(text(dateizeilen()), text(erwartet));
 }
 

@@ -1,9 +1,10 @@
 // Random key sequences against the editor as the main window opens it, with the other roads into
 // the text among them: drops (a drag of the selection moves it), middle clicks where the platform
 // has a selection clipboard, Shift+Enter, pasted separators and input-method commits. A small
-// model says what each of them does to the text; after every sequence the text is saved and the file checked: every
-// header and end line where it was and unchanged, no entry joined to one, the file loads with no
-// repair, the user's lines as the keys made them, and vetlon.bak holding the previous save.
+// model says what each of them does to the text; after every sequence the text is saved and the
+// file checked: every header and end line where it was and unchanged, no entry joined to one, the
+// file loads with no repair, the user's lines as the keys made them, and vetlon.bak holding the
+// previous save.
 // The seeds are fixed. VETLON_EDITOR_RUNDEN sets how many (`make fuzz` runs many).
 #include <gtest/gtest.h>
 
