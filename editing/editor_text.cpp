@@ -555,8 +555,8 @@ void TC_FORM_Editor::abgewiesen(const QTextCursor& ziel)
 
 bool TC_FORM_Editor::tasteVerarbeiten(QKeyEvent* e)
 {
-    const bool enterTaste = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (enterTaste && (e->modifiers() & Qt::ShiftModifier)) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & Qt::ShiftModifier)) {
         // Shift+Enter would put a line separator inside the line: it is Enter.
         QKeyEvent ohne(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, e->text(), e->isAutoRepeat(),
                        e->count());
@@ -574,7 +574,6 @@ bool TC_FORM_Editor::tasteVerarbeiten(QKeyEvent* e)
     // since the last update.
     P_CursorPos(true);
     const bool geschuetzt = m_schreibschutz;
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     QTextCursor c = C_RE_Vetlon->textCursor();
     if (V_BL_EditorDateiGeladen && geschuetzt && enter && caretZeile() > 7) {
         if (!c.block().text().startsWith(u'@')) {
