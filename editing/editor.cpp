@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -62,10 +63,12 @@ TC_FORM_Editor::TC_FORM_Editor(Auswertung& engine, Meldungen& meldungen, Einstel
     kalenderVerbinden();
     fensterVerbinden();
     menuesOrdnen();
+    m_text->setSchutz(this);  // only now are the commands there that the guard sets
 }
 
 TC_FORM_Editor::~TC_FORM_Editor()
 {
+    m_text->setSchutz(nullptr);  // the text outlives this part of the window
     V_BL_EditorOffen = --s_anzahl > 0;
     if (m_einstellungen && m_einstellungen->editor == this)
         m_einstellungen->editor = nullptr;
@@ -114,7 +117,8 @@ void TC_FORM_Editor::oberflaecheAnlegen()
         C_TC_Vetlonblock->addTab(r);
     senkrecht->addWidget(C_TC_Vetlonblock);
 
-    C_RE_Vetlon = new QPlainTextEdit(m_reiterflaeche);
+    m_text = new Vetlontext(m_reiterflaeche);
+    C_RE_Vetlon = m_text;
     C_RE_Vetlon->setObjectName(QStringLiteral("C_RE_Vetlon"));
     C_RE_Vetlon->setLineWrapMode(QPlainTextEdit::NoWrap);
     C_RE_Vetlon->setWordWrapMode(QTextOption::NoWrap);
@@ -165,6 +169,17 @@ void TC_FORM_Editor::befehleVerbinden()
         m_rahmenVeraltet = true;
         if (!m_aenderungAus)
             C_RE_VetlonChange();
+    });
+    connect(C_RE_Vetlon->document(), &QTextDocument::contentsChange, this, [this](int pos, int weg, int neu) {
+        if (m_geaendertVon < 0) {
+            m_geaendertVon = pos;
+            m_geaendertBis = pos + neu;
+            return;
+        }
+        if (pos <= m_geaendertBis)
+            m_geaendertBis = std::max(pos, m_geaendertBis + neu - weg);
+        m_geaendertVon = std::min(m_geaendertVon, pos);
+        m_geaendertBis = std::max(m_geaendertBis, pos + neu);
     });
     connect(C_RE_Vetlon, &QPlainTextEdit::customContextMenuRequested, this, [this](const QPoint& p) {
         P_CursorPos(true);

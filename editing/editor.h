@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "editing/vetlontext.h"
+
 class QAction;
 class QCalendarWidget;
 class QGroupBox;
@@ -70,7 +72,7 @@ struct Dateiauswahl {
 // The editor of the appointment file: the whole of vetlon.dat as one plain text. The same
 // window serves the user (shown) and the main window's line commands (hidden: it never asks
 // and saves a changed text when it closes).
-class TC_FORM_Editor : public QMainWindow {
+class TC_FORM_Editor : public QMainWindow, private Textschutz {
     Q_OBJECT
 public:
     // `eigner`: what the window that opens the editor lends it (none: those commands do nothing).
@@ -87,7 +89,7 @@ public:
     bool V_BL_Speicherstatus = false;
 
     // ---- controls -------------------------------------------------------------------------
-    QPlainTextEdit* C_RE_Vetlon = nullptr;
+    QPlainTextEdit* C_RE_Vetlon = nullptr;  // a Vetlontext
     QTabBar* C_TC_Vetlonblock = nullptr;
     QListWidget* C_LSBX_Fehler = nullptr;
     QStatusBar* C_SBAR_Editor = nullptr;
@@ -335,6 +337,14 @@ private:
     void geschuetzteTasteMelden(const class QKeyEvent* e);
     bool rahmenGeschuetzt(const std::function<void()>& aenderung);
     void rahmenMelden(bool kopf);
+    // The guard the text asks around its events, drops and middle clicks.
+    void bewacht(const std::function<void()>& aenderung) override;
+    bool einfuegbar(const QTextCursor& ziel, const QString& text) override;
+    bool entfernbar(const QTextCursor& auswahl) override;
+    void abgewiesen(const QTextCursor& ziel) override;
+    Zeilenblock blockVon(int zeile) const;
+    // Line breaks a key, an input method or a paste left inside the changed lines become line ends.
+    void trennzeichenErsetzen();
     QString zwischenablageText() const;
     QString sicherungspfadLesen();
     void sicherungspfadSchreiben(const QString& pfad, bool speichern);
@@ -343,6 +353,7 @@ private:
     Meldungen& m_meldungen;
     Einstellungsspeicher* m_einstellungen;
     Editoreigner* m_eigner;  // what the opening window lends, or null
+    Vetlontext* m_text = nullptr;  // C_RE_Vetlon
     inline static int s_anzahl = 0;  // editor windows alive
     bool m_aenderungAus = false;   // the change handler is detached
     bool m_reiterIntern = false;   // the tab index is set by the caret, not by the user
@@ -353,8 +364,12 @@ private:
         QStringList kopf;          // lines 0..7
         QStringList rahmen;        // header and end lines while their protection is on
     };
-    Rahmenstand rahmenstand() const;
+    Rahmenstand rahmenstand(const QStringList& zeilen) const;
+    // No line of the file header changed, every frame line still there in its order.
+    static bool rahmenHeil(const Rahmenstand& alt, const Rahmenstand& neu, bool& kopf);
     Rahmenstand m_rahmen;
+    int m_wachtiefe = 0;  // changes under way inside the guard
+    int m_geaendertVon = -1, m_geaendertBis = -1;  // the positions the guarded change touched
     bool m_rahmenVeraltet = true;
     bool m_tasteGemeldet = false;  // a held key reports once
     bool m_leerzeileFuerDialog = false;  // the blank-line command opens the entry dialog on its own line

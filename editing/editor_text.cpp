@@ -56,6 +56,17 @@ bool istTeilfolge(const QStringList& alt, const QStringList& neu)
     return true;
 }
 
+// Whole lines may go in front of an end line: in its column 0, a text ending in two line-break
+// characters.
+bool vorEndezeile(const QString& zeile, int spalte, const QString& text)
+{
+    auto umbruch = [](QChar c) { return c == u'\n' || c == u'\r'; };
+    return zeile.startsWith(u'@') && spalte == 0 && text.size() >= 2 && umbruch(text.back())
+           && umbruch(text[text.size() - 2]);
+}
+
+bool istTrenner(QChar c) { return zeilenumbruecheVereinheitlichen(QString(c)) == QStringLiteral("\n"); }
+
 Zeilenblock zeilenblockSuchen(const std::function<QString(int)>& zeile, int n, int L, bool schutz)
 {
     Zeilenblock r;
@@ -162,12 +173,17 @@ QString TC_FORM_Editor::zwischenablageText() const
 
 // ---- the caret's block -----------------------------------------------------------------------------
 
-int TC_FORM_Editor::F_AktuellerBlock(bool& geschuetzt)
+Zeilenblock TC_FORM_Editor::blockVon(int zeile) const
 {
     const QTextDocument* d = C_RE_Vetlon->document();
+    return zeilenblockSuchen([d](int i) { return d->findBlockByNumber(i).text(); }, d->blockCount(), zeile,
+                             C_MItem_Vetlonblockzeilenschutz->isChecked());
+}
+
+int TC_FORM_Editor::F_AktuellerBlock(bool& geschuetzt)
+{
     const int L = caretZeile();
-    const Zeilenblock r = zeilenblockSuchen([d](int i) { return d->findBlockByNumber(i).text(); }, d->blockCount(), L,
-                                            C_MItem_Vetlonblockzeilenschutz->isChecked());
+    const Zeilenblock r = blockVon(L);
     const bool kopf = L < 8;
     C_PSBT_loeschen->setEnabled(!kopf);
     C_TBu_loeschen->setEnabled(!kopf);
@@ -195,11 +211,7 @@ void TC_FORM_Editor::P_CursorPos(bool V_BL_direkt)
     if (C_TC_Vetlonblock->currentIndex() == kReiter.size() - 1)
         return;
     const QString ablage = zwischenablageText();
-    const QString zeile = c.block().text();
-    // Whole lines may go in front of an end line.
-    const bool vorEndezeile = zeile.startsWith(u'@') && c.positionInBlock() == 0 && ablage.size() >= 2
-                              && (ablage.endsWith(u'\n') || ablage.endsWith(u'\r'))
-                              && (ablage[ablage.size() - 2] == u'\n' || ablage[ablage.size() - 2] == u'\r');
+    const bool vorEnde = vorEndezeile(c.block().text(), c.positionInBlock(), ablage);
     if (V_BL_direkt) {
         if (!c.hasSelection()) {
             C_SBAR_Editor->showMessage(
@@ -218,8 +230,8 @@ void TC_FORM_Editor::P_CursorPos(bool V_BL_direkt)
         reiterSetzen(block + 1);
         if (geschuetzt) {
             setzeSchreibschutz(true);
-            C_MItem_Einfuegen->setEnabled(vorEndezeile);
-            C_TBu_einfuegen->setEnabled(vorEndezeile);
+            C_MItem_Einfuegen->setEnabled(vorEnde);
+            C_TBu_einfuegen->setEnabled(vorEnde);
             C_MItem_Ausschneiden->setEnabled(false);
             C_TBu_ausschneiden->setEnabled(false);
         } else {
@@ -228,7 +240,7 @@ void TC_FORM_Editor::P_CursorPos(bool V_BL_direkt)
             C_TBu_einfuegen->setEnabled(C_MItem_Einfuegen->isEnabled());
         }
     } else {
-        const bool an = (!m_schreibschutz && !ablage.isEmpty()) || (m_schreibschutz && vorEndezeile);
+        const bool an = (!m_schreibschutz && !ablage.isEmpty()) || (m_schreibschutz && vorEnde);
         C_MItem_Einfuegen->setEnabled(an);
         C_TBu_einfuegen->setEnabled(an);
     }
@@ -358,7 +370,7 @@ void TC_FORM_Editor::C_PSBT_leerzeileClick(QObject* Sender)
     setzeSchreibschutz(false);
     P_PasteFromClipboard(QStringLiteral("\r\n"), QStringLiteral("wurde die Leerzeile direkt eingefügt."));
     P_CursorPos(true);
-    if (!Sender) {
+    if (!Sender || (QGuiApplication::keyboardModifiers() & Qt::ControlModifier)) {
         C_RE_Vetlon->repaint();
         m_leerzeileFuerDialog = true;
         C_PSBT_aendernClick(nullptr);
@@ -413,13 +425,12 @@ bool TC_FORM_Editor::eventFilter(QObject* obj, QEvent* e)
     return QMainWindow::eventFilter(obj, e);
 }
 
-TC_FORM_Editor::Rahmenstand TC_FORM_Editor::rahmenstand() const
+TC_FORM_Editor::Rahmenstand TC_FORM_Editor::rahmenstand(const QStringList& zeilen) const
 {
     Rahmenstand r;
     const bool schutz = C_MItem_Vetlonblockzeilenschutz->isChecked();
-    int i = 0;
-    for (QTextBlock b = C_RE_Vetlon->document()->begin(); b.isValid(); b = b.next(), ++i) {
-        const QString z = b.text();
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const QString& z = zeilen[i];
         if (i < 8)
             r.kopf << z;
         else if (schutz && (istEndezeile(z) || kopfzeilenblock(z) >= 0))
@@ -439,20 +450,61 @@ void TC_FORM_Editor::rahmenMelden(bool kopf)
     m_meldungen.melden(Ton::Information, b);
 }
 
+bool TC_FORM_Editor::rahmenHeil(const Rahmenstand& alt, const Rahmenstand& neu, bool& kopf)
+{
+    kopf = neu.kopf != alt.kopf;
+    return !kopf && istTeilfolge(alt.rahmen, neu.rahmen);
+}
+
+void TC_FORM_Editor::trennzeichenErsetzen()
+{
+    QTextDocument* d = C_RE_Vetlon->document();
+    if (m_geaendertVon < 0)
+        return;
+    QTextCursor c(d);
+    bool offen = false;
+    const QTextBlock ende = d->findBlock(std::min(m_geaendertBis, d->characterCount() - 1)).next();
+    for (QTextBlock b = d->findBlock(m_geaendertVon); b.isValid() && b != ende; b = b.next()) {
+        const QString t = b.text();
+        // From the end, so that splitting the line leaves the positions before it as they are.
+        for (qsizetype i = t.size() - 1; i >= 0; --i) {
+            if (!istTrenner(t[i]))
+                continue;
+            if (!offen)
+                c.joinPreviousEditBlock();  // one undo step with the change that brought it
+            offen = true;
+            c.setPosition(b.position() + int(i));
+            c.setPosition(b.position() + int(i) + 1, QTextCursor::KeepAnchor);
+            c.insertText(QStringLiteral("\n"));
+        }
+    }
+    if (offen)
+        c.endEditBlock();
+}
+
 bool TC_FORM_Editor::rahmenGeschuetzt(const std::function<void()>& aenderung)
 {
+    // Inside a guarded change the outermost guard checks the whole of it.
+    if (m_wachtiefe > 0) {
+        aenderung();
+        return m_rahmenVeraltet;
+    }
     if (m_rahmenVeraltet) {
-        m_rahmen = rahmenstand();
+        m_rahmen = rahmenstand(zeilen());
         m_rahmenVeraltet = false;
     }
     QTextDocument* d = C_RE_Vetlon->document();
     const int schritte = d->availableUndoSteps();
+    m_geaendertVon = m_geaendertBis = -1;
+    ++m_wachtiefe;
     aenderung();
+    --m_wachtiefe;
     if (!m_rahmenVeraltet)
         return false;
-    Rahmenstand neu = rahmenstand();
-    const bool kopf = neu.kopf != m_rahmen.kopf;
-    if (!V_BL_EditorDateiGeladen || (!kopf && istTeilfolge(m_rahmen.rahmen, neu.rahmen))) {
+    trennzeichenErsetzen();
+    Rahmenstand neu = rahmenstand(zeilen());
+    bool kopf = false;
+    if (!V_BL_EditorDateiGeladen || rahmenHeil(m_rahmen, neu, kopf)) {
         m_rahmen = std::move(neu);
         m_rahmenVeraltet = false;
         return true;
@@ -470,8 +522,46 @@ bool TC_FORM_Editor::rahmenGeschuetzt(const std::function<void()>& aenderung)
     return true;
 }
 
+void TC_FORM_Editor::bewacht(const std::function<void()>& aenderung)
+{
+    if (rahmenGeschuetzt(aenderung) && m_wachtiefe == 0)
+        P_CursorPos(true);
+}
+
+bool TC_FORM_Editor::einfuegbar(const QTextCursor& ziel, const QString& text)
+{
+    if (!V_BL_EditorDateiGeladen)
+        return false;
+    const QTextBlock b = ziel.block();
+    return !blockVon(b.blockNumber()).geschuetzt || vorEndezeile(b.text(), ziel.positionInBlock(), text);
+}
+
+bool TC_FORM_Editor::entfernbar(const QTextCursor& auswahl)
+{
+    if (!V_BL_EditorDateiGeladen)
+        return false;
+    const QStringList vorher = zeilen();
+    QString rest = vorher.join(u'\n');
+    rest.remove(auswahl.selectionStart(), auswahl.selectionEnd() - auswahl.selectionStart());
+    bool kopf = false;
+    return rahmenHeil(rahmenstand(vorher), rahmenstand(rest.split(u'\n')), kopf);
+}
+
+void TC_FORM_Editor::abgewiesen(const QTextCursor& ziel)
+{
+    m_tasteGemeldet = false;
+    rahmenMelden(ziel.blockNumber() <= 7);
+}
+
 bool TC_FORM_Editor::tasteVerarbeiten(QKeyEvent* e)
 {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & Qt::ShiftModifier)) {
+        // Shift+Enter would put a line separator inside the line: it is Enter.
+        QKeyEvent ohne(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, e->text(), e->isAutoRepeat(),
+                       e->count());
+        return tasteVerarbeiten(&ohne);
+    }
     if (!e->isAutoRepeat())
         m_tasteGemeldet = false;
     if (e->key() == Qt::Key_R && (e->modifiers() & Qt::ControlModifier))
@@ -484,12 +574,11 @@ bool TC_FORM_Editor::tasteVerarbeiten(QKeyEvent* e)
     // since the last update.
     P_CursorPos(true);
     const bool geschuetzt = m_schreibschutz;
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     QTextCursor c = C_RE_Vetlon->textCursor();
     if (V_BL_EditorDateiGeladen && geschuetzt && enter && caretZeile() > 7) {
         if (!c.block().text().startsWith(u'@')) {
-            // Enter on a header line: a new empty line below it.
-            C_PSBT_leerzeileClick(C_RE_Vetlon);
+            // Enter on a header line: a new empty line below it; with Ctrl the entry dialog on it.
+            C_PSBT_leerzeileClick((e->modifiers() & Qt::ControlModifier) ? nullptr : C_RE_Vetlon);
             return true;
         }
         if (c.positionInBlock() == 0)
@@ -541,7 +630,10 @@ bool TC_FORM_Editor::eingabeVerarbeiten(QInputMethodEvent* e)
     if (m_schreibschutz)
         return true;  // composed text goes nowhere on a protected line
     m_tasteGemeldet = false;
-    rahmenGeschuetzt([&] { static_cast<QObject*>(C_RE_Vetlon)->event(e); });
+    QInputMethodEvent einfach(e->preeditString(), e->attributes());
+    einfach.setCommitString(zeilenumbruecheVereinheitlichen(e->commitString()), e->replacementStart(),
+                            e->replacementLength());
+    rahmenGeschuetzt([&] { static_cast<QObject*>(C_RE_Vetlon)->event(&einfach); });
     P_CursorPos(true);
     return true;
 }
@@ -686,6 +778,11 @@ void TC_FORM_Editor::C_MItem_RueckgaengigClick()
     m_rueckgaengig = true;
     C_RE_Vetlon->setUpdatesEnabled(false);
     C_RE_Vetlon->undo();
+    // The caret line on the sixth visible row where the text allows it.
+    QScrollBar* s = C_RE_Vetlon->verticalScrollBar();
+    const int n = C_RE_Vetlon->document()->blockCount();
+    const int L = caretZeile();
+    s->setValue(s->value() + std::min(n - L, L - 5 - s->value()));
     C_RE_Vetlon->ensureCursorVisible();
     P_EndeAnzeigen();
     P_CursorPos(true);
@@ -698,9 +795,7 @@ void TC_FORM_Editor::P_PasteFromClipboard(const QString& V_ST_paste, const QStri
     // The text control takes the change as one undo step; the clipboard is never involved, so
     // no message about a blocked clipboard is ever due.
     (void)V_ST_fehlerML;
-    QString text = V_ST_paste;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
+    const QString text = zeilenumbruecheVereinheitlichen(V_ST_paste);
     setzeSchreibschutz(false);
     QTextCursor c = C_RE_Vetlon->textCursor();
     m_aenderungAus = true;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -98,6 +99,44 @@ protected:
             taste(e, key, QString(c));
             taste(e, key, QString(c), false, QEvent::KeyRelease);
         }
+    }
+    static void taste(TC_FORM_Editor* e, int key, Qt::KeyboardModifiers mod, const QString& text = {})
+    {
+        QKeyEvent druck(QEvent::KeyPress, key, mod, text);
+        QApplication::sendEvent(e->C_RE_Vetlon, &druck);
+        QKeyEvent los(QEvent::KeyRelease, key, mod, text);
+        QApplication::sendEvent(e->C_RE_Vetlon, &los);
+    }
+    // Where the text shows `spalte` of `zeile`, in the viewport.
+    static QPoint stelle(TC_FORM_Editor* e, int zeile, int spalte)
+    {
+        e->C_RE_Vetlon->verticalScrollBar()->setValue(std::max(0, zeile - 5));
+        QTextCursor c(e->C_RE_Vetlon->document()->findBlockByNumber(zeile));
+        c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, spalte);
+        return e->C_RE_Vetlon->cursorRect(c).center();
+    }
+    // A drag over the text that ends in a drop at `zeile`/`spalte`; whether the drop was taken.
+    static bool ablegen(TC_FORM_Editor* e, const QMimeData& daten, int zeile, int spalte, Qt::DropAction art)
+    {
+        QWidget* v = e->C_RE_Vetlon->viewport();
+        const QPoint p = stelle(e, zeile, spalte);
+        QDragEnterEvent rein(p, art, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v, &rein);
+        QDragMoveEvent ueber(p, art, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v, &ueber);
+        QDropEvent los(p, art, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v, &los);
+        return los.isAccepted();
+    }
+    // What a drag of the selection carries: the text copies it the same way.
+    static std::unique_ptr<QMimeData> auswahlZiehen(TC_FORM_Editor* e)
+    {
+        taste(e, Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* ablage = QGuiApplication::clipboard()->mimeData();
+        auto m = std::make_unique<QMimeData>();
+        for (const QString& f : ablage->formats())
+            m->setData(f, ablage->data(f));
+        return m;
     }
     void dialog(std::function<void(TC_FORM_VEingabe&)> fuellen, bool ok = true)
     {
@@ -226,6 +265,159 @@ TEST_F(EditorZeilenschutz, GleichnamigeDateiInAndererSchreibungWirdWiederhergest
     e->C_MItem_SicherungWiederherstellen->trigger();
     EXPECT_EQ(text(e->zeilen()), text(gross));
     EXPECT_EQ(text(dateizeilen()), text(gross));
+}
+
+TEST_F(EditorZeilenschutz, GezogeneKopfzeileBleibtWoSieIst)
+{
+    TC_FORM_Editor* e = editorOeffnen();
+    ASSERT_TRUE(e);
+    // The header selected down to the entry below it: the caret on the entry, the text writable.
+    klicken(e, kopf, 0);
+    taste(e, Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_EQ(e->caretZeile(), kopf + 1);
+    ASSERT_FALSE(e->schreibgeschuetzt());
+    const auto kopfzeile = auswahlZiehen(e);
+    EXPECT_FALSE(ablegen(e, *kopfzeile, kopf + 1, 5, Qt::MoveAction));
+    EXPECT_EQ(text(e->zeilen()), text(datei));
+
+    // Into the file header, onto a header or an end line nothing goes, not even from outside.
+    QMimeData fremd;
+    fremd.setText(QStringLiteral("fremd\n"));
+    for (const auto& [zeile, spalte] : {std::pair{3, 2}, {kopf, 4}, {kopf + 2, 3}}) {
+        EXPECT_FALSE(ablegen(e, fremd, zeile, spalte, Qt::CopyAction)) << zeile;
+        EXPECT_EQ(text(e->zeilen()), text(datei));
+    }
+
+    // Part of an entry moves within it, as one undo step; separators arrive as line ends.
+    klicken(e, kopf + 1, 11);
+    for (int i = 0; i < 4; ++i)
+        taste(e, Qt::Key_Right, Qt::ShiftModifier);
+    const auto zahn = auswahlZiehen(e);
+    EXPECT_TRUE(ablegen(e, *zahn, kopf + 1, int(kEintrag.size()), Qt::MoveAction));
+    QStringList erwartet = datei;
+    erwartet[kopf + 1] = QStringLiteral("15.03.2024 arztZahn");
+    EXPECT_EQ(text(e->zeilen()), text(erwartet));
+    fremd.setText(QStringLiteral("\u2028A\u2029B"));
+    EXPECT_TRUE(ablegen(e, fremd, kopf + 1, 0, Qt::CopyAction));
+    erwartet.insert(kopf + 1, QString());
+    erwartet.insert(kopf + 2, QStringLiteral("A"));
+    erwartet[kopf + 3] = QStringLiteral("B") + erwartet[kopf + 3];
+    EXPECT_EQ(text(e->zeilen()), text(erwartet));
+    taste(e, Qt::Key_Z, Qt::ControlModifier);
+    taste(e, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(e->zeilen()), text(datei));
+    EXPECT_TRUE(meldungen.texte().isEmpty());
+}
+
+TEST_F(EditorZeilenschutz, UmschaltEnterUndEingefuegteTrennzeichenGebenZeilen)
+{
+    TC_FORM_Editor* e = editorOeffnen();
+    ASSERT_TRUE(e);
+    QStringList erwartet = datei;
+
+    // Shift+Enter in an entry splits it into two lines.
+    klicken(e, kopf + 1, 10);
+    taste(e, Qt::Key_Return, Qt::ShiftModifier, QStringLiteral("\r"));
+    erwartet[kopf + 1] = QStringLiteral("15.03.2024");
+    erwartet.insert(kopf + 2, QStringLiteral(" Zahnarzt"));
+    EXPECT_EQ(text(e->zeilen()), text(erwartet));
+
+    // On a header it is Enter: an empty line below.
+    klicken(e, kopf, 4);
+    taste(e, Qt::Key_Return, Qt::ShiftModifier, QStringLiteral("\r"));
+    erwartet.insert(kopf + 1, QString());
+    EXPECT_EQ(text(e->zeilen()), text(erwartet));
+
+    // A pasted line or paragraph separator ends the line.
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\u2028b\u2029c"));
+    taste(e, Qt::Key_V, Qt::ControlModifier);
+    erwartet[kopf + 1] = QStringLiteral("a");
+    erwartet.insert(kopf + 2, QStringLiteral("b"));
+    erwartet.insert(kopf + 3, QStringLiteral("c"));
+    EXPECT_EQ(text(e->zeilen()), text(erwartet));
+
+    // So does one an input method commits.
+    QInputMethodEvent im;
+    im.setCommitString(QStringLiteral("d\u2028e"));
+    QApplication::sendEvent(e->C_RE_Vetlon, &im);
+    erwartet[kopf + 3] = QStringLiteral("cd");
+    erwartet.insert(kopf + 4, QStringLiteral("e"));
+    EXPECT_EQ(text(e->zeilen()), text(erwartet));
+
+    // And one a keyboard layout types.
+    taste(e, Qt::Key_unknown, Qt::NoModifier, QString(QChar::LineSeparator));
+    erwartet.insert(kopf + 5, QString());
+    EXPECT_EQ(text(e->zeilen()), text(erwartet));
+    for (const QString& z : e->zeilen())
+        EXPECT_FALSE(z.contains(QChar::LineSeparator)) << z.toStdString();
+
+    meldungen.antworten = {IDYES};
+    EXPECT_TRUE(schliessen(e));
+    erwartet.removeAt(kopf + 5);  // the main window's reload drops blank lines
+    EXPECT_EQ(text(dateizeilen()), text(erwartet));
+}
+
+TEST_F(EditorZeilenschutz, MittelklickSetztDieAuswahlNurAufFreieZeilen)
+{
+    if (!QGuiApplication::clipboard()->supportsSelection())
+        GTEST_SKIP() << "the platform has no selection clipboard";
+    TC_FORM_Editor* e = editorOeffnen();
+    ASSERT_TRUE(e);
+    klicken(e, kopf + 1, 3);  // the caret on the entry: the text is writable
+    QGuiApplication::clipboard()->setText(QStringLiteral("Anna"), QClipboard::Selection);
+    auto mittelklick = [&](int zeile, int spalte) {
+        const QPoint p = stelle(e, zeile, spalte);
+        QWidget* v = e->C_RE_Vetlon->viewport();
+        QMouseEvent druck(QEvent::MouseButtonPress, p, v->mapToGlobal(p), Qt::MiddleButton, Qt::MiddleButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(v, &druck);
+        QMouseEvent los(QEvent::MouseButtonRelease, p, v->mapToGlobal(p), Qt::MiddleButton, Qt::NoButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(v, &los);
+    };
+    mittelklick(kopf, 4);
+    mittelklick(kopf + 2, 3);
+    EXPECT_EQ(text(e->zeilen()), text(datei));
+    EXPECT_EQ(meldungen.texte(), (QStringList{kRahmen, kRahmen}));
+    mittelklick(kopf + 1, 0);
+    QStringList erwartet = datei;
+    erwartet[kopf + 1] = QStringLiteral("Anna") + kEintrag;
+    EXPECT_EQ(text(e->zeilen()), text(erwartet));
+}
+
+TEST_F(EditorZeilenschutz, StrgEnterAufDerKopfzeileOeffnetDenDialogAufDerLeerzeile)
+{
+    TC_FORM_Editor* e = editorOeffnen();
+    ASSERT_TRUE(e);
+    klicken(e, kopf, 5);
+    int zeile = -1;
+    dialog([&](TC_FORM_VEingabe&) { zeile = e->caretZeile(); }, false);
+    taste(e, Qt::Key_Return, Qt::ControlModifier, QStringLiteral("\r"));
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_EQ(zeile, kopf + 1);
+    EXPECT_EQ(text(e->zeilen()), text(datei));  // Cancel takes the dialog's own line back
+}
+
+TEST_F(EditorZeilenschutz, RueckgaengigStelltDieZeileInDieSechsteReihe)
+{
+    for (int i = 0; i < 80; ++i)
+        datei.insert(kopf + 1, QStringLiteral("01.01.2025 Eintrag %1").arg(i));
+    QFile f(ordner.filePath(QStringLiteral("vetlon.dat")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(textKodieren(datei));
+    f.close();
+    ASSERT_TRUE(h->engine().F_DateiLaden());
+    TC_FORM_Editor* e = editorOeffnen();
+    ASSERT_TRUE(e);
+    const int L = kopf + 40;
+    klicken(e, L, 3);
+    tippen(e, QStringLiteral("x"));
+    QScrollBar* s = e->C_RE_Vetlon->verticalScrollBar();
+    s->setValue(0);
+    taste(e, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text(e->zeilen()), text(datei));
+    EXPECT_EQ(e->caretZeile(), L);
+    EXPECT_EQ(s->value(), L - 5);
 }
 
 } // namespace

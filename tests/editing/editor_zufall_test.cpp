@@ -1,7 +1,10 @@
-// Random key sequences against the editor as the main window opens it. A small model says what
-// each key does to the text; after every sequence the text is saved and the file checked: every
-// header and end line where it was and unchanged, no entry joined to one, the file loads with no
-// repair, the user's lines as the keys made them, and vetlon.bak holding the previous save.
+// Random key sequences against the editor as the main window opens it, with the other roads into
+// the text among them: drops (a drag of the selection moves it), middle clicks where the platform
+// has a selection clipboard, Shift+Enter, pasted separators and input-method commits. A small
+// model says what each of them does to the text; after every sequence the text is saved and the
+// file checked: every header and end line where it was and unchanged, no entry joined to one, the
+// file loads with no repair, the user's lines as the keys made them, and vetlon.bak holding the
+// previous save.
 // The seeds are fixed. VETLON_EDITOR_RUNDEN sets how many (`make fuzz` runs many).
 #include <gtest/gtest.h>
 
@@ -12,6 +15,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -53,6 +57,21 @@ const QString kKopf = QStringLiteral("Die ersten 8 Zeilen (der Infobereich) kön
 
 bool istRahmen(const QString& z) { return istEndezeile(z) || kopfzeilenblock(z) >= 0; }
 
+// Every kind of line break as the file knows it: a line end.
+QString zeilenenden(QString t)
+{
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QChar c : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
+        t.replace(c, u'\n');
+    return t;
+}
+
+// Whole lines for the place in front of an end line: the text ends in two CR or LF.
+bool ganzeZeilen(const QString& t)
+{
+    return t.size() >= 2 && QStringLiteral("\r\n").contains(t.back()) && QStringLiteral("\r\n").contains(t[t.size() - 2]);
+}
+
 // The frame lines below the file header, in file order.
 QStringList rahmenzeilen(const QStringList& z)
 {
@@ -87,22 +106,51 @@ public:
 
     QStringList zeilen() const { return text.split(u'\n'); }
 
+    int zeileVon(int pos) const { return int(text.left(pos).count(u'\n')); }
+    int spalteVon(int pos) const
+    {
+        const int L = zeileVon(pos);
+        return pos - (L == 0 ? 0 : int(text.lastIndexOf(u'\n', pos - 1)) + 1);
+    }
+    // Text that may go in at `pos`: anywhere but on a protected line, whole lines also in front
+    // of an end line.
+    bool einfuegbar(int pos, const QString& roh) const
+    {
+        const QStringList alt = zeilen();
+        const int L = zeileVon(pos);
+        return !zeilenblock(alt, L, true).geschuetzt || (alt[L].startsWith(u'@') && spalteVon(pos) == 0 && ganzeZeilen(roh));
+    }
+    // A drop (or middle click) of `roh` at `ziel`; a move takes the selection von..bis away.
+    void ablegen(const QString& roh, int ziel, bool verschieben, int von, int bis)
+    {
+        const QStringList alt = zeilen();
+        if (!einfuegbar(ziel, roh) || (verschieben && ziel >= von && ziel <= bis))
+            return;
+        QString rest = text;
+        if (verschieben) {
+            rest = text.left(von) + text.mid(bis);
+            if (!heil(alt, rest.split(u'\n')))
+                return;
+            if (ziel > von)
+                ziel -= bis - von;
+        }
+        const QString neu = rest.left(ziel) + zeilenenden(roh) + rest.mid(ziel);
+        if (heil(alt, neu.split(u'\n')))
+            text = neu;
+    }
+
     void taste(int key, const QString& zeichen, int pos, int anker, const QString& ablage)
     {
         const QStringList alt = zeilen();
-        const int L = int(text.left(pos).count(u'\n'));
-        const int spalte = pos - (L == 0 ? 0 : int(text.lastIndexOf(u'\n', pos - 1)) + 1);
+        const int L = zeileVon(pos);
+        const int spalte = spalteVon(pos);
         const bool geschuetzt = zeilenblock(alt, L, true).geschuetzt;
         const int von = std::min(pos, anker), bis = std::max(pos, anker);
         QString neu = text;
         auto ersetzen = [&](const QString& t) { neu = text.left(von) + t + text.mid(bis); };
         if (key == kEinfuegen) {
-            QString t = ablage;
-            const bool ganzeZeilen = t.size() >= 2 && QStringLiteral("\r\n").contains(t.back())
-                                     && QStringLiteral("\r\n").contains(t[t.size() - 2]);
-            t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-            if (!geschuetzt || (alt[L].startsWith(u'@') && spalte == 0 && ganzeZeilen))
-                ersetzen(t);
+            if (!geschuetzt || (alt[L].startsWith(u'@') && spalte == 0 && ganzeZeilen(ablage)))
+                ersetzen(zeilenenden(ablage));
         } else if (geschuetzt) {
             const bool enter = key == Qt::Key_Return;
             if (enter && L > 7 && !alt[L].startsWith(u'@')) {
@@ -114,6 +162,8 @@ public:
             }
         } else if (key == kAusschneiden) {
             ersetzen({});
+        } else if (key == kEingabe) {
+            ersetzen(zeilenenden(zeichen));
         } else if (von != bis) {
             ersetzen(key == Qt::Key_Backspace || key == Qt::Key_Delete ? QString()
                      : key == Qt::Key_Return                           ? QStringLiteral("\n")
@@ -132,6 +182,7 @@ public:
 
     static constexpr int kEinfuegen = -1;
     static constexpr int kAusschneiden = -2;
+    static constexpr int kEingabe = -3;  // an input method's commit
 };
 
 class EditorZufall : public FensterTest {
@@ -215,7 +266,8 @@ protected:
         modell.text = stand();
     }
 
-    void klicken()
+    // A random place, mostly at and next to the frame lines; its point in the viewport.
+    QPoint zufallsstelle(int* position = nullptr)
     {
         const QStringList z = modell.zeilen();
         int zeile = zufall(int(z.size()));
@@ -232,13 +284,81 @@ protected:
         t->verticalScrollBar()->setValue(std::max(0, zeile - 5));
         QTextCursor c(t->document()->findBlockByNumber(zeile));
         c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, spalte);
-        const QPoint p = t->cursorRect(c).center();
+        if (position)
+            *position = c.position();
+        return t->cursorRect(c).center();
+    }
+    void klicken()
+    {
+        QPlainTextEdit* t = e->C_RE_Vetlon;
+        const QPoint p = zufallsstelle();
         QMouseEvent druck(QEvent::MouseButtonPress, p, t->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QApplication::sendEvent(t->viewport(), &druck);
         QMouseEvent los(QEvent::MouseButtonRelease, p, t->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
         QApplication::sendEvent(t->viewport(), &los);
+    }
+
+    // A drag of the selection, else of a text from elsewhere, dropped at a random place.
+    void ziehen(const QString& fremd)
+    {
+        const QTextCursor c = e->C_RE_Vetlon->textCursor();
+        const int von = c.selectionStart(), bis = c.selectionEnd();
+        QMimeData daten;
+        const bool auswahl = c.hasSelection() && zufall(4) > 0;
+        if (auswahl) {
+            tastenfolge(QKeySequence::Copy);  // the text gives a drag what it gives the clipboard
+            const QMimeData* ablage = QGuiApplication::clipboard()->mimeData();
+            for (const QString& f : ablage->formats())
+                daten.setData(f, ablage->data(f));
+        } else {
+            daten.setText(fremd);
+        }
+        // A copy of the selection could double a header line, which the checks forbid; it moves.
+        const Qt::DropAction art = auswahl ? Qt::MoveAction : Qt::CopyAction;
+        int ziel = 0;
+        const QPoint p = zufallsstelle(&ziel);
+        QWidget* v = e->C_RE_Vetlon->viewport();
+        QDragEnterEvent rein(p, art, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v, &rein);
+        QDragMoveEvent ueber(p, art, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v, &ueber);
+        QDropEvent los(p, art, &daten, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v, &los);
+        modell.ablegen(daten.text(), ziel, art == Qt::MoveAction, von, bis);
+        vergleichen();
+    }
+    // The selection clipboard, where the platform has one, goes in at a middle click.
+    void mittelklick(const QString& auswahl)
+    {
+        QClipboard* ablage = QGuiApplication::clipboard();
+        const bool da = ablage->supportsSelection();
+        if (da)
+            ablage->setText(auswahl, QClipboard::Selection);
+        int ziel = 0;
+        const QPoint p = zufallsstelle(&ziel);
+        QWidget* v = e->C_RE_Vetlon->viewport();
+        QMouseEvent druck(QEvent::MouseButtonPress, p, v->mapToGlobal(p), Qt::MiddleButton, Qt::MiddleButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(v, &druck);
+        QMouseEvent los(QEvent::MouseButtonRelease, p, v->mapToGlobal(p), Qt::MiddleButton, Qt::NoButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(v, &los);
+        if (da)
+            modell.ablegen(auswahl, ziel, false, 0, 0);
+        vergleichen();
+    }
+    // A text an input method composed.
+    void eingeben(const QString& text)
+    {
+        const QTextCursor c = e->C_RE_Vetlon->textCursor();
+        const int pos = c.position(), anker = c.anchor();
+        QInputMethodEvent im;
+        im.setCommitString(text);
+        QApplication::sendEvent(e->C_RE_Vetlon, &im);
+        modell.taste(Modell::kEingabe, text, pos, anker, {});
+        vergleichen();
     }
 
     // The entry dialog on the caret's block; a line break in the text must not split the line.
@@ -284,9 +404,12 @@ protected:
             {Qt::Key_Backspace, ""}, {Qt::Key_Delete, ""}, {Qt::Key_Return, "\r"}, {Qt::Key_Tab, "\t"},
             {Qt::Key_A, "a"},        {Qt::Key_B, "b"},     {Qt::Key_1, "1"},      {Qt::Key_Period, "."},
             {Qt::Key_Space, " "}};
-        static const char* const ablagen[] = {"Zeile1\nZeile2", "x\ny\n", "17.03.2024 P\r\n", "q"};
+        static const QString ablagen[] = {QStringLiteral("Zeile1\nZeile2"), QStringLiteral("x\ny\n"),
+                                          QStringLiteral("17.03.2024 P\r\n"), QStringLiteral("q"),
+                                          QStringLiteral("a\u2028b"), QStringLiteral("c\u2029d\u2029")};
         const int druecke = zufall(5) == 0 ? 2 + zufall(6) : 1;
-        switch (zufall(14)) {
+        const QString& ablage = ablagen[zufall(int(std::size(ablagen)))];
+        switch (zufall(19)) {
         case 0:
         case 1:
         case 2:
@@ -305,7 +428,7 @@ protected:
             break;
         }
         case 9:
-            QGuiApplication::clipboard()->setText(QString::fromLatin1(ablagen[zufall(4)]));
+            QGuiApplication::clipboard()->setText(ablage);
             tastenfolge(QKeySequence::Paste, Modell::kEinfuegen);
             break;
         case 10:
@@ -320,6 +443,19 @@ protected:
             break;
         case 13:
             neuerVetlon();
+            break;
+        case 14:
+        case 15:
+            ziehen(ablage);
+            break;
+        case 16:
+            mittelklick(ablage);
+            break;
+        case 17:
+            taste(Qt::Key_Return, QStringLiteral("\r"), druecke, Qt::ShiftModifier, Qt::Key_Return);
+            break;
+        case 18:
+            eingeben(std::array{QStringLiteral("ä"), QStringLiteral("e\u2028f"), ablage}[size_t(zufall(3))]);
             break;
         }
     }

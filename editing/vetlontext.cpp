@@ -1,0 +1,177 @@
+// The editor's text control: the roads into the text that bypass the keyboard (drop, middle
+// click, the control's own paste) and the guard around every event it handles.
+#include "editing/vetlontext.h"
+
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTextBlock>
+
+namespace vetlon {
+
+namespace {
+
+// Marks the text of a drag that starts in this control: which selection it carries. A drop
+// that moves it removes exactly that selection.
+const QString kAuswahlFormat = QStringLiteral("application/x-vetlon-auswahl");
+
+QByteArray auswahlKennung(const QTextCursor& c)
+{
+    return QByteArray::number(c.selectionStart()) + ' ' + QByteArray::number(c.selectionEnd());
+}
+
+} // namespace
+
+QString zeilenumbruecheVereinheitlichen(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QChar c : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator), QChar(u'\v'),
+                          QChar(u'\f'), QChar(0x85)})
+        text.replace(c, u'\n');
+    return text;
+}
+
+Vetlontext::Vetlontext(QWidget* parent) : QPlainTextEdit(parent) {}
+
+bool Vetlontext::bewacht(const std::function<bool()>& f)
+{
+    if (!m_schutz)
+        return f();
+    bool r = false;
+    m_schutz->bewacht([&] { r = f(); });
+    return r;
+}
+
+bool Vetlontext::event(QEvent* e)
+{
+    return bewacht([&] { return QPlainTextEdit::event(e); });
+}
+
+bool Vetlontext::viewportEvent(QEvent* e)
+{
+    return bewacht([&] { return QPlainTextEdit::viewportEvent(e); });
+}
+
+bool Vetlontext::canInsertFromMimeData(const QMimeData* quelle) const { return quelle && quelle->hasText(); }
+
+QMimeData* Vetlontext::createMimeDataFromSelection() const
+{
+    QMimeData* m = QPlainTextEdit::createMimeDataFromSelection();
+    if (m)
+        m->setData(kAuswahlFormat, auswahlKennung(textCursor()));
+    return m;
+}
+
+void Vetlontext::einsetzen(QTextCursor ziel, const QString& text, QTextCursor* quelle)
+{
+    bewacht([&] {
+        ziel.beginEditBlock();
+        if (quelle)
+            quelle->removeSelectedText();
+        ziel.insertText(zeilenumbruecheVereinheitlichen(text));
+        ziel.endEditBlock();
+        setTextCursor(ziel);
+        ensureCursorVisible();
+        return true;
+    });
+}
+
+void Vetlontext::insertFromMimeData(const QMimeData* quelle)
+{
+    // Paste and the control's own insertions: the caret stands where the text goes.
+    if (!canInsertFromMimeData(quelle))
+        return;
+    if (m_schutz && !m_schutz->einfuegbar(textCursor(), quelle->text()))
+        return;
+    einsetzen(textCursor(), quelle->text(), nullptr);
+}
+
+bool Vetlontext::eigeneAuswahl(const QDropEvent* e) const
+{
+    const QTextCursor c = textCursor();
+    return e->dropAction() == Qt::MoveAction && c.hasSelection()
+           && e->mimeData()->data(kAuswahlFormat) == auswahlKennung(c);
+}
+
+bool Vetlontext::ablegbar(const QDropEvent* e)
+{
+    const QMimeData* m = e->mimeData();
+    if (!canInsertFromMimeData(m))
+        return false;
+    if (!m_schutz)
+        return true;
+    const QTextCursor ziel = cursorForPosition(e->position().toPoint());
+    if (eigeneAuswahl(e)) {
+        const QTextCursor quelle = textCursor();
+        // Onto itself nothing moves; away from a protected line nothing may go.
+        if (ziel.position() >= quelle.selectionStart() && ziel.position() <= quelle.selectionEnd())
+            return false;
+        if (!m_schutz->entfernbar(quelle))
+            return false;
+    }
+    return m_schutz->einfuegbar(ziel, m->text());
+}
+
+void Vetlontext::dragEnterEvent(QDragEnterEvent* e)
+{
+    QPlainTextEdit::dragEnterEvent(e);
+    // Where the text may go is decided while it moves over the lines.
+    if (m_schutz && canInsertFromMimeData(e->mimeData()))
+        e->acceptProposedAction();
+}
+
+void Vetlontext::dragMoveEvent(QDragMoveEvent* e)
+{
+    QPlainTextEdit::dragMoveEvent(e);  // the drop caret
+    if (!m_schutz)
+        return;
+    if (ablegbar(e))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void Vetlontext::dropEvent(QDropEvent* e)
+{
+    if (!m_schutz) {
+        QPlainTextEdit::dropEvent(e);
+        return;
+    }
+    // The control's own drop is given up: it asks only whether the caret's line is writable.
+    // (Let the base class end its drag state first without inserting anything.)
+    QDragLeaveEvent weg;
+    QPlainTextEdit::dragLeaveEvent(&weg);
+    if (!ablegbar(e)) {
+        e->ignore();
+        return;
+    }
+    QTextCursor quelle = textCursor();
+    const bool verschieben = eigeneAuswahl(e);
+    einsetzen(cursorForPosition(e->position().toPoint()), e->mimeData()->text(), verschieben ? &quelle : nullptr);
+    e->setDropAction(verschieben ? Qt::MoveAction : Qt::CopyAction);
+    e->accept();
+    setFocus();
+}
+
+void Vetlontext::mouseReleaseEvent(QMouseEvent* e)
+{
+    const QClipboard* ablage = QGuiApplication::clipboard();
+    if (!m_schutz || e->button() != Qt::MiddleButton || !ablage->supportsSelection()) {
+        QPlainTextEdit::mouseReleaseEvent(e);
+        return;
+    }
+    // The selection clipboard goes in where the click was, when that line takes it.
+    e->accept();
+    const QMimeData* m = ablage->mimeData(QClipboard::Selection);
+    if (!canInsertFromMimeData(m))
+        return;
+    const QTextCursor ziel = cursorForPosition(e->position().toPoint());
+    if (m_schutz->einfuegbar(ziel, m->text()))
+        einsetzen(ziel, m->text(), nullptr);
+    else
+        m_schutz->abgewiesen(ziel);
+}
+
+} // namespace vetlon
