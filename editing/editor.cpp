@@ -21,6 +21,7 @@
 #include "dialogs/dateiwahl.h"
 #include "dialogs/dialograhmen.h"
 #include "editing/editoreigner.h"
+#include "platform/gui/schriften.h"
 #include "settings/einstellungen.h"
 
 namespace vetlon {
@@ -124,6 +125,7 @@ void TC_FORM_Editor::oberflaecheAnlegen()
     schrift.setPixelSize(13);
     schrift.setBold(true);
     C_RE_Vetlon->setFont(schrift);
+    zeichenschriftVerwenden(C_RE_Vetlon);
     senkrecht->addWidget(C_RE_Vetlon, 1);
     C_LSBX_Fehler = new QListWidget(m_reiterflaeche);
     C_LSBX_Fehler->setObjectName(QStringLiteral("C_LSBX_Fehler"));

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextLayout>
+#include <cmath>
 
 #include "mainwindow/vetlonanzeige.h"
 
@@ -23,7 +24,7 @@ void Vetlonanzeige::paintEvent(QPaintEvent* ereignis)
     QTextCharFormat markiert;
     markiert.setBackground(palette().brush(QPalette::Highlight));
     markiert.setForeground(palette().brush(QPalette::HighlightedText));
-    const int umbruchmarke = QFontMetrics(font()).horizontalAdvance(QLatin1Char(' '));
+    const int umbruchmarke = QFontMetrics(zeichenfont()).horizontalAdvance(QLatin1Char(' '));
     int breitste = m_inhaltsbreite;
 
     int y = kAnzeigeoben - m_teilzeile * hoehe;
@@ -52,10 +53,8 @@ void Vetlonanzeige::paintEvent(QPaintEvent* ereignis)
         const QColor farbe = zeilenfarbe(zeile);
         p.setPen(farbe);
         l.draw(&p, QPointF(links, y), formate);
-        if (zeile == m_caret.zeile && hasFocus() && m_caretSichtbar) {
-            p.setPen(farbe);
-            l.drawCursor(&p, QPointF(links, y), m_caret.spalte, m_caretbreite);
-        }
+        if (zeile == m_caret.zeile && hasFocus() && m_caretSichtbar && !auswahl)
+            caretMalen(p, l, QPointF(links, y));
         if (!m_umbruch && l.lineCount() > 0)
             breitste = std::max(breitste, int(std::ceil(l.lineAt(0).naturalTextWidth())));
         y += n * hoehe;
@@ -65,6 +64,19 @@ void Vetlonanzeige::paintEvent(QPaintEvent* ereignis)
         m_inhaltsbreite = breitste;
         QMetaObject::invokeMethod(this, [this] { bereicheAktualisieren(); }, Qt::QueuedConnection);
     }
+}
+
+void Vetlonanzeige::caretMalen(QPainter& p, const QTextLayout& l, QPointF ursprung) const
+{
+    // Like the system caret: the pixels under it are inverted, so the character it stands on
+    // stays readable; it is not drawn over a selection.
+    const QTextLine zeile = l.lineForTextPosition(m_caret.spalte);
+    const qreal x = zeile.isValid() ? zeile.cursorToX(m_caret.spalte) : 0;
+    const qreal oben = zeile.isValid() ? zeile.y() : 0;
+    p.save();
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p.fillRect(QRectF(ursprung.x() + std::round(x), ursprung.y() + oben, m_caretbreite, cursorHeight()), Qt::white);
+    p.restore();
 }
 
 void Vetlonanzeige::timerEvent(QTimerEvent* ereignis)
