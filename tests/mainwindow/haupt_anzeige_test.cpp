@@ -300,10 +300,16 @@ int tinte(const QImage& roh)
     return int(bild.width()) * bild.height() - grund;
 }
 
-QImage fenstertext()
+// A new window with the program's bitmap face at the window and the display size, as the user sees it.
+QImage fenstertext(int punkte)
 {
     QLabel l(QStringLiteral("Vetlon 19.00 Geburtstag Gg9 Vetlonblock ermitteln"));
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSize(punkte);
+    l.setFont(f);
     l.adjustSize();
+    l.show();
+    QCoreApplication::processEvents();
     return l.grab().toImage();
 }
 
@@ -315,7 +321,7 @@ TEST_F(HauptAnzeige, StandardschriftFragtDrucktLesbarUndLaesstDenBildschirmStehe
     ASSERT_EQ(a->font().family(), QStringLiteral("MS Sans Serif"));
     ASSERT_FALSE(skalierbar(a->font()));
     a->clearFocus();
-    const QImage labelVorher = fenstertext();
+    const QImage labelVorher = fenstertext(8), groesserVorher = fenstertext(10);
     const QImage anzeigeVorher = a->viewport()->grab().toImage();
     QStringList zeilen;
     for (int i = 0; i < a->zeilenanzahl() && zeilen.size() < 3; ++i)
@@ -342,7 +348,8 @@ TEST_F(HauptAnzeige, StandardschriftFragtDrucktLesbarUndLaesstDenBildschirmStehe
         EXPECT_NEAR(p, a->font().pointSizeF(), 0.25);
 
     // The screen draws as before, in the windows that stood and in new ones.
-    EXPECT_EQ(fenstertext(), labelVorher);
+    EXPECT_EQ(fenstertext(8), labelVorher);
+    EXPECT_EQ(fenstertext(10), groesserVorher);
     EXPECT_EQ(a->viewport()->grab().toImage(), anzeigeVorher);
 }
 
