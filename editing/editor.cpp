@@ -129,6 +129,7 @@ void TC_FORM_Editor::oberflaecheAnlegen()
     senkrecht->addWidget(C_RE_Vetlon, 1);
     C_LSBX_Fehler = new QListWidget(m_reiterflaeche);
     C_LSBX_Fehler->setObjectName(QStringLiteral("C_LSBX_Fehler"));
+    zeichenschriftVerwenden(C_LSBX_Fehler);
     C_LSBX_Fehler->hide();
     senkrecht->addWidget(C_LSBX_Fehler, 1);
     kalenderAnlegen(m_flaeche);

@@ -1,9 +1,12 @@
 #include "platform/gui/schriften.h"
 
 #include <QFontDatabase>
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QStyledItemDelegate>
 #include <QStringList>
 
 namespace vetlon {
@@ -60,7 +63,25 @@ private:
     bool m_innen = false;
 };
 
+class Zeichenschriftdelegat : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->font = zeichenschrift(option->font);
+        option->fontMetrics = QFontMetrics(option->font);
+    }
+};
+
 } // namespace
+
+void zeichenschriftVerwenden(QAbstractItemView* liste)
+{
+    liste->setItemDelegate(new Zeichenschriftdelegat(liste));
+}
 
 void zeichenschriftVerwenden(QPlainTextEdit* text)
 {

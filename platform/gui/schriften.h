@@ -1,6 +1,7 @@
 #pragma once
 #include <QFont>
 
+class QAbstractItemView;
 class QPlainTextEdit;
 
 namespace vetlon {
@@ -14,6 +15,8 @@ QFont zeichenschrift(const QFont& schrift);
 // Lets a plain text control draw its text with zeichenschrift of its font, now and after every
 // font change, while its font stays the one the settings hold (and store again).
 void zeichenschriftVerwenden(QPlainTextEdit* text);
+// The same for the items of a list: each item is drawn with zeichenschrift of its font.
+void zeichenschriftVerwenden(QAbstractItemView* liste);
 
 // Whether the face a font resolves to can be scaled to any size, a printer's included.
 bool skalierbar(const QFont& schrift);
