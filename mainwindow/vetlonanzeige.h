@@ -4,11 +4,11 @@
 #include <QColor>
 #include <QFont>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QVector>
 #include <optional>
 
-class QPainter;
 class QTextLayout;
 
 namespace vetlon {
@@ -119,7 +119,7 @@ private:
     int zeilenhoehe() const;
     // The font the lines are drawn with: the display's font, or a face that can show its style.
     const QFont& zeichenfont() const;
-    void caretMalen(QPainter& p, const QTextLayout& l, QPointF ursprung) const;
+    QRectF caretRechteck(const QTextLayout& l, QPointF ursprung) const;
     int layoutBreite() const;
     // Lays out one line into `layout` at the current width; returns its visual line count.
     int auslegen(int zeile, QTextLayout& layout) const;

@@ -27,6 +27,7 @@ void Vetlonanzeige::paintEvent(QPaintEvent* ereignis)
     const int umbruchmarke = QFontMetrics(zeichenfont()).horizontalAdvance(QLatin1Char(' '));
     int breitste = m_inhaltsbreite;
 
+    QRectF caret;
     int y = kAnzeigeoben - m_teilzeile * hoehe;
     for (int zeile = ersteSichtbareZeile(); zeile < m_zeilen.size() && y < bereich.bottom() + 1; ++zeile) {
         const int n = sichtzeilenVon(zeile);
@@ -54,10 +55,16 @@ void Vetlonanzeige::paintEvent(QPaintEvent* ereignis)
         p.setPen(farbe);
         l.draw(&p, QPointF(links, y), formate);
         if (zeile == m_caret.zeile && hasFocus() && m_caretSichtbar && !auswahl)
-            caretMalen(p, l, QPointF(links, y));
+            caret = caretRechteck(l, QPointF(links, y));
         if (!m_umbruch && l.lineCount() > 0)
             breitste = std::max(breitste, int(std::ceil(l.lineAt(0).naturalTextWidth())));
         y += n * hoehe;
+    }
+    if (!caret.isEmpty()) {
+        // Like the system caret: the pixels under it are inverted, so the character it stands
+        // on stays readable. Drawn last, since it may reach into the next line.
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p.fillRect(caret, Qt::white);
     }
     if (breitste > m_inhaltsbreite) {
         // A line wider than the estimate widens the scroll range, outside the painting.
@@ -66,17 +73,12 @@ void Vetlonanzeige::paintEvent(QPaintEvent* ereignis)
     }
 }
 
-void Vetlonanzeige::caretMalen(QPainter& p, const QTextLayout& l, QPointF ursprung) const
+QRectF Vetlonanzeige::caretRechteck(const QTextLayout& l, QPointF ursprung) const
 {
-    // Like the system caret: the pixels under it are inverted, so the character it stands on
-    // stays readable; it is not drawn over a selection.
     const QTextLine zeile = l.lineForTextPosition(m_caret.spalte);
     const qreal x = zeile.isValid() ? zeile.cursorToX(m_caret.spalte) : 0;
     const qreal oben = zeile.isValid() ? zeile.y() : 0;
-    p.save();
-    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    p.fillRect(QRectF(ursprung.x() + std::round(x), ursprung.y() + oben, m_caretbreite, cursorHeight()), Qt::white);
-    p.restore();
+    return QRectF(ursprung.x() + std::round(x), ursprung.y() + oben, m_caretbreite, cursorHeight());
 }
 
 void Vetlonanzeige::timerEvent(QTimerEvent* ereignis)
