@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/gui/desktop.h"
+#include "platform/gui/schriften.h"
 
 namespace vetlon {
 
@@ -33,10 +34,12 @@ bool anzeigeDrucken(const QTextDocument& dokument, QPrinter& drucker, const QStr
 {
     QFont schrift = dokument.defaultFont();
     // A stored family the system lacks is replaced when the text is laid out; what counts is
-    // whether the family actually used can be printed.
+    // whether the face actually used is offered and can be scaled to the printer's resolution
+    // (a bitmap face would come out at its screen pixel size: specks on paper).
     const QString benutzt = QFontInfo(schrift).family();
-    if (!druckerschriften.contains(schrift.family(), Qt::CaseInsensitive)
-        && !druckerschriften.contains(benutzt, Qt::CaseInsensitive)) {
+    const bool angeboten = druckerschriften.contains(schrift.family(), Qt::CaseInsensitive)
+                           || druckerschriften.contains(benutzt, Qt::CaseInsensitive);
+    if (!angeboten || !skalierbar(schrift)) {
         const int a = meldungen.melden(
             Ton::Frage,
             Box{Boxart::Bestaetigung,
@@ -45,10 +48,7 @@ bool anzeigeDrucken(const QTextDocument& dokument, QPrinter& drucker, const QStr
                 Knoepfe::JaNein, {}, 0, 0});
         if (a != IDYES)
             return false;
-        const qreal punkte = schrift.pointSizeF();
-        schrift = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-        if (punkte > 0)
-            schrift.setPointSizeF(punkte);
+        schrift = standardschrift(schrift);   // the display's point size and style
     }
 
     drucker.setDocName(dokumentname);

@@ -18,7 +18,8 @@ QString reiterText(const QString& beschriftung);
 // Prints the display's text as it stands, colours included, inside the page rectangle
 // left 250, top 250, right width - 200, bottom height - 200 (printer pixels); the job is named
 // `dokumentname`. When the printer offers neither the display's font nor the family that stands
-// in for it on this system, asks whether to print with a standard font; No prints nothing.
+// in for it on this system, or that face cannot be scaled, asks whether to print with a
+// standard font (a scalable face at the display's size); No prints nothing.
 // Returns true when something was printed.
 bool anzeigeDrucken(const QTextDocument& dokument, QPrinter& drucker, const QString& dokumentname,
                     Meldungen& meldungen, const QStringList& druckerschriften);

@@ -22,6 +22,7 @@
 #include "dialogs/dateiwahl.h"
 #include "dialogs/dialograhmen.h"
 #include "editing/editoreigner.h"
+#include "platform/gui/schriften.h"
 #include "settings/einstellungen.h"
 
 namespace vetlon {
@@ -128,9 +129,11 @@ void TC_FORM_Editor::oberflaecheAnlegen()
     schrift.setPixelSize(13);
     schrift.setBold(true);
     C_RE_Vetlon->setFont(schrift);
+    zeichenschriftVerwenden(C_RE_Vetlon);
     senkrecht->addWidget(C_RE_Vetlon, 1);
     C_LSBX_Fehler = new QListWidget(m_reiterflaeche);
     C_LSBX_Fehler->setObjectName(QStringLiteral("C_LSBX_Fehler"));
+    zeichenschriftVerwenden(C_LSBX_Fehler);
     C_LSBX_Fehler->hide();
     senkrecht->addWidget(C_LSBX_Fehler, 1);
     kalenderAnlegen(m_flaeche);

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/datumsfeld.h"
+#include "platform/gui/schriften.h"
 #include "editing/ausnahmen.h"
 #include "editing/editor.h"
 #include "editing/vb_ermitteln.h"
@@ -848,9 +849,15 @@ void TC_FORM_VEingabe::C_PSBT_AusnahmenClick()
     dialog.laden(V_ST_Ausnahmetage);
     if (dialog.exec() == QDialog::Accepted)
         V_ST_Ausnahmetage = dialog.ergebnis;
-    QFont schrift = C_PSBT_Ausnahmen->font();
-    schrift.setBold(!V_ST_Ausnahmetage.isEmpty());
-    C_PSBT_Ausnahmen->setFont(schrift);
+    ausnahmenHervorheben(!V_ST_Ausnahmetage.isEmpty());
+}
+
+void TC_FORM_VEingabe::ausnahmenHervorheben(bool an)
+{
+    // From the dialog's font each time: a face without bold is drawn bold by a stand-in.
+    QFont schrift = font();
+    schrift.setBold(an);
+    C_PSBT_Ausnahmen->setFont(zeichenschrift(schrift));
 }
 
 void TC_FORM_VEingabe::C_PSBT_VetlonblockClick()

@@ -66,6 +66,8 @@ public:
     void C_RDBT_WocheDblClick();
     void C_EDTX_Text1Change();
     void C_PSBT_AusnahmenClick();
+    // The exception button in bold while exception days are set.
+    void ausnahmenHervorheben(bool an);
     void C_PSBT_VetlonblockClick();
     void C_PSBT_AlarmeinstellungenClick();
     // Feast-day list beside the entry.

@@ -56,9 +56,7 @@ void werteSetzen(TC_FORM_VEingabe& d, const Eintragswerte& w)
     d.C_DTP_Alarm->setEnabled(w.alarm);
     d.C_CMBX_Farbe->setCurrentIndex(w.farbe);
     d.V_ST_Ausnahmetage = w.ausnahmetage;
-    QFont f = d.C_PSBT_Ausnahmen->font();
-    f.setBold(!w.ausnahmetage.isEmpty());
-    d.C_PSBT_Ausnahmen->setFont(f);
+    d.ausnahmenHervorheben(!w.ausnahmetage.isEmpty());
     d.C_CHBX_Deaktiviert->setChecked(w.deaktiviert);
     // A read alarm time stays: the text must not propose another one.
     const bool sperren = w.alarm;

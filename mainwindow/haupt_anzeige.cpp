@@ -95,6 +95,7 @@ void TC_FORM_Haupt::anzeigeVerbinden()
     verbinde({C_MItem_Drucken, C_TBu_drucken}, &TC_FORM_Haupt::C_MItem_DruckenClick);
 
     anzeigeteile->suche = new Anzeigesuche(*C_RE_VetlonAnzeige, m_meldungen, this, C_MItem_NaechstesSuchen);
+    anzeigeteile->suche->timerStoppen = [this] { P_Timer(); };
 
     navigationVerbinden();
 }

@@ -280,9 +280,10 @@ bool TC_FORM_Info::eventFilter(QObject* obj, QEvent* e)
     }
     if (obj == C_EDTX_Versuch && e->type() == QEvent::KeyPress) {
         const QString text = static_cast<QKeyEvent*>(e)->text();
-        // Keys without a character (arrows, Delete, Tab) are no input and pass.
-        if (text.size() == 1 && text[0].unicode() != 127 && text[0].unicode() >= 8 && text[0] != QChar(u'\t') &&
-            text[0] != QChar(u'\r') && !C_EDTX_VersuchKeyPress(text[0]))
+        // Only printable characters are input; keys without one and control keys (arrows,
+        // Delete, Tab, Enter, Esc, Ctrl+letter) pass, so that Esc still closes the box.
+        if (text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() != 127 &&
+            !C_EDTX_VersuchKeyPress(text[0]))
             return true;
     }
     return Dialograhmen::eventFilter(obj, e);

@@ -34,6 +34,7 @@
 #include "evaluation/tabellen.h"
 #include "evaluation/tagnummer.h"
 #include "dialogs/druck.h"
+#include "dialogs/symbole.h"
 #include "mainwindow/haupt.h"
 #include "dialogs/vetlonblockfarbe.h"
 #include "platform/meldungen.h"
@@ -165,14 +166,6 @@ bool brueckentagGewaehlt(const QString& zeile, int eintrag)
     return zeile.contains(code) || zeile.contains(kAlle);
 }
 
-QString systemdatum(const QDate& d, const QLocale& sprache)
-{
-    QString format = sprache.dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return sprache.toString(d, format);
-}
-
 QVector<QDate> tagXTage(const QDate& start)
 {
     const int n = std::max(0, std::min(25, kLetztesJahr - start.year() + 1));
@@ -182,7 +175,7 @@ QVector<QDate> tagXTage(const QDate& start)
     return tage;
 }
 
-QString tagXZeile(const QDate& d, const QLocale& sprache)
+QString tagXZeile(const QDate& d)
 {
     const int t = tagAusDatum(d);
     const int m = d.month(), tg = d.day();
@@ -261,7 +254,7 @@ QString tagXZeile(const QDate& d, const QLocale& sprache)
             zusatz = QStringLiteral("Silvester");
     }
 
-    QString z = QStringLiteral("Der ") + systemdatum(d, sprache) + QStringLiteral(" ist ein ") + wochentagsname(d);
+    QString z = QStringLiteral("Der ") + ddmmyyyy(d) + QStringLiteral(" ist ein ") + wochentagsname(d);
     return zusatz.isEmpty() ? z + QLatin1Char('.') : z + QStringLiteral(" (") + zusatz + QStringLiteral(").");
 }
 
@@ -580,17 +573,22 @@ TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr,
                      1, 0);
         C_TBa_TagX = new QToolBar(C_GRBX_TagX);
         benennen(C_TBa_TagX, "C_TBa_TagX");
-        auto knopf = [&](const char* name, const QString& text, const QString& hinweis) {
-            QAction* a = C_TBa_TagX->addAction(text);
+        // Symbols as on the main window's tool bar; the texts stay as the buttons' names.
+        auto knopf = [&](const char* name, const QString& text, const QString& hinweis, const QIcon& symbol) {
+            QAction* a = C_TBa_TagX->addAction(symbol, text);
             a->setObjectName(QLatin1String(name));
             a->setToolTip(hinweis);
             return a;
         };
+        C_TBa_TagX->setToolButtonStyle(Qt::ToolButtonIconOnly);
         C_TBu_Heute = knopf("C_TBu_Heute", QStringLiteral("Heute"),
-                            QStringLiteral("Jahr des Auswahldatums auf das aktuelle Jahr setzen."));
+                            QStringLiteral("Jahr des Auswahldatums auf das aktuelle Jahr setzen."),
+                            buchstabensymbol(QStringLiteral("H"), QColor(0x3a, 0x8a, 0x3a)));
         C_TBu_zurueck = knopf("C_TBu_zurueck", QStringLiteral("<<"),
-                              QStringLiteral("Das Auswertungsdatum um 25 Jahre zurückstellen."));
-        C_TBu_vor = knopf("C_TBu_vor", QStringLiteral(">>"), QStringLiteral("Das Auswertungsdatum um 25 Jahre vorstellen."));
+                              QStringLiteral("Das Auswertungsdatum um 25 Jahre zurückstellen."),
+                              style()->standardIcon(QStyle::SP_MediaSeekBackward));
+        C_TBu_vor = knopf("C_TBu_vor", QStringLiteral(">>"), QStringLiteral("Das Auswertungsdatum um 25 Jahre vorstellen."),
+                          style()->standardIcon(QStyle::SP_MediaSeekForward));
         g->addWidget(C_TBa_TagX, 1, 1);
         C_LSBX_TagX = new QListWidget(C_GRBX_TagX);
         benennen(C_LSBX_TagX, "C_LSBX_TagX");
@@ -709,6 +707,13 @@ void TC_FORM_Kalendertage::FormCreate()
 {
     for (QDateEdit* d : {C_DTP_Jahr, C_DTP_Datum, C_DTP_GebDatum})
         d->setDateRange(QDate(kErstesJahr, 1, 1), QDate(kLetztesJahr, 12, 31));
+    // The pages and their group boxes paint the window's colour, so that the labels' font colour
+    // (the display's, with the dialog settings taken over) stands on the background it belongs to
+    // rather than on the style's tab panel.
+    for (int i = 0; i < C_TC_Kalendertage->count(); ++i)
+        C_TC_Kalendertage->widget(i)->setAutoFillBackground(true);
+    for (QGroupBox* g : {C_GRBX_Freitag13, C_GRBX_TagX, C_GRBX_Tierkreiszeichen})
+        g->setAutoFillBackground(true);
 }
 
 void TC_FORM_Kalendertage::showEvent(QShowEvent* e)
@@ -841,7 +846,7 @@ void TC_FORM_Kalendertage::C_DTP_DatumChange()
     feiertageZeigen(S.year());
     C_LSBX_TagX->clear();
     for (const QDate& d : tagXTage(S))
-        C_LSBX_TagX->addItem(tagXZeile(d, systemsprache));
+        C_LSBX_TagX->addItem(tagXZeile(d));
 }
 
 void TC_FORM_Kalendertage::C_TBu_HeuteClick()

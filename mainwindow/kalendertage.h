@@ -45,15 +45,12 @@ const QStringList& brueckentagauswahl();
 // the entry's code (exact case) or "alle Bundesländer".
 bool brueckentagGewaehlt(const QString& zeile, int eintrag);
 
-// A date in the user's short date format, always with a four-digit year (a list that spans
-// centuries must not leave the century to guessing).
-QString systemdatum(const QDate& d, const QLocale& sprache);
-
 // The days of the second tab: the start day moved on by whole years, at most 25 and never
 // beyond 9998; a 29 February becomes the 28th in years without it.
 QVector<QDate> tagXTage(const QDate& start);
-// One line of the second tab: "Der " + date + " ist ein " + weekday + "." or the day's name.
-QString tagXZeile(const QDate& d, const QLocale& sprache);
+// One line of the second tab: "Der " + date (dd.MM.yyyy, as everywhere in the program) + " ist ein "
+// + weekday + "." or the day's name.
+QString tagXZeile(const QDate& d);
 
 // The sign of the zodiac with its element for a birthday (the year does not count).
 QString tierkreis(const QDate& geburtstag);
@@ -137,8 +134,6 @@ public:
     // nothing can be transferred) and what runs when the transfer wrote the appointment file.
     std::function<std::unique_ptr<Uebernahmeziel>()> uebernahmeziel;
     std::function<void()> neuLaden;
-    // The user's date settings for the date texts of the window.
-    QLocale systemsprache = QLocale::system();
 
     // The year the holiday list shows.
     int feiertagsjahr() const { return m_feiertagsjahr; }

@@ -177,6 +177,8 @@ void caretAufZiel(Vetlonanzeige& anzeige, const Scrollziel& ziel, bool anfang)
     hin(ziel.oben);
 }
 
+int carethoehe(int schrifthoehePixel) { return std::abs(schrifthoehePixel) + 3; }
+
 int caretbreite(int schrifthoehePixel, bool breit)
 {
     if (!breit)
@@ -248,7 +250,9 @@ void Anzeigenavigation::P_Caret()
     if (kopierenFreigeben)
         kopierenFreigeben(auswahl);
     const bool breit = breiterCursor && breiterCursor() && !auswahl;
-    m_anzeige.setCursorWidth(caretbreite(QFontInfo(m_anzeige.font()).pixelSize(), breit));
+    const int h = QFontInfo(m_anzeige.font()).pixelSize();
+    m_anzeige.setCursorWidth(caretbreite(h, breit));
+    m_anzeige.setCursorHeight(carethoehe(h));
 }
 
 void Anzeigenavigation::fehlerzeilenZeigen(const QStringList& zeilen)

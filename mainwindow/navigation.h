@@ -73,6 +73,8 @@ void caretAufZiel(Vetlonanzeige& anzeige, const Scrollziel& ziel, bool anfang);
 // Width of the caret in pixels for a font of the given pixel height: a third of it for the
 // wide caret (at least 1), else 1.
 int caretbreite(int schrifthoehePixel, bool breit);
+// The caret's height, wide or not: the font's pixel height and three pixels more.
+int carethoehe(int schrifthoehePixel);
 
 } // namespace vetlon
 

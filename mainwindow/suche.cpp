@@ -172,6 +172,8 @@ void Anzeigesuche::weitersuchen()
 
 void Anzeigesuche::suchenAus(bool vonF3)
 {
+    if (timerStoppen)
+        timerStoppen();
     if (m_naechstes)
         m_naechstes->setEnabled(true);
     const QString text = m_anzeige.toPlainText();

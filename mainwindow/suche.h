@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 #include "platform/meldungen.h"
 
@@ -82,6 +83,9 @@ public:
 
     Suchdialog* dialog() const { return m_dialog; }
     Suchlauf& lauf() { return m_lauf; }
+
+    // Stops the countdown; every search starts with it, from the dialog as from F3.
+    std::function<void()> timerStoppen;
 
 private:
     void suchenAus(bool vonF3);

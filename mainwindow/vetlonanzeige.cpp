@@ -202,6 +202,14 @@ void Vetlonanzeige::setCursorWidth(int breite)
     viewport()->update();
 }
 
+void Vetlonanzeige::setCursorHeight(int hoehe)
+{
+    if (hoehe == m_carethoehe)
+        return;
+    m_carethoehe = std::max(0, hoehe);
+    viewport()->update();
+}
+
 void Vetlonanzeige::setZeilenumbruch(bool an)
 {
     if (an == m_umbruch)

@@ -2,6 +2,9 @@
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -72,6 +75,9 @@ public:
     QRect cursorRect() const;
     int cursorWidth() const { return m_caretbreite; }
     void setCursorWidth(int breite);
+    // The caret's height from the line's top; 0 takes the line spacing.
+    int cursorHeight() const { return m_carethoehe > 0 ? m_carethoehe : zeilenhoehe(); }
+    void setCursorHeight(int hoehe);
     // The character place under a point of the viewport.
     Stelle stelleBei(QPoint punkt) const;
 
@@ -111,6 +117,9 @@ protected:
 private:
     // ---- layout (vetlonanzeige_layout.cpp) ----
     int zeilenhoehe() const;
+    // The font the lines are drawn with: the display's font, or a face that can show its style.
+    const QFont& zeichenfont() const;
+    QRectF caretRechteck(const QTextLayout& l, QPointF ursprung) const;
     int layoutBreite() const;
     // Lays out one line into `layout` at the current width; returns its visual line count.
     int auslegen(int zeile, QTextLayout& layout) const;
@@ -144,6 +153,8 @@ private:
     int m_teilzeile = 0;
     int m_inhaltsbreite = 0;
     int m_caretbreite = 1;
+    int m_carethoehe = 0;
+    mutable QFont m_zeichenfont, m_zeichenfontVon;
     bool m_umbruch = false;
     bool m_caretSichtbar = true;
     bool m_selbstGerollt = false;

@@ -9,17 +9,28 @@
 #include <cmath>
 
 #include "mainwindow/vetlonanzeige.h"
+#include "platform/gui/schriften.h"
 
 namespace vetlon {
 
-int Vetlonanzeige::zeilenhoehe() const { return std::max(1, QFontMetrics(font()).lineSpacing()); }
+const QFont& Vetlonanzeige::zeichenfont() const
+{
+    // Resolved once per font: the lookup asks the font database.
+    if (m_zeichenfontVon != font()) {
+        m_zeichenfontVon = font();
+        m_zeichenfont = zeichenschrift(font());
+    }
+    return m_zeichenfont;
+}
+
+int Vetlonanzeige::zeilenhoehe() const { return std::max(1, QFontMetrics(zeichenfont()).lineSpacing()); }
 
 int Vetlonanzeige::layoutBreite() const { return std::max(1, viewport()->width() - 2 * kAnzeigerand); }
 
 int Vetlonanzeige::auslegen(int zeile, QTextLayout& layout) const
 {
     layout.setText(m_zeilen[zeile].text);
-    layout.setFont(font());
+    layout.setFont(zeichenfont());
     QTextOption option;
     option.setWrapMode(m_umbruch ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     layout.setTextOption(option);
@@ -122,7 +133,7 @@ void Vetlonanzeige::inhaltsbreiteSchaetzen()
         if (z.text.size() < laengste - laengste / 4)
             continue;
         // Measured as painted: font metrics alone may differ from the laid-out line.
-        QTextLayout l(z.text, font());
+        QTextLayout l(z.text, zeichenfont());
         l.beginLayout();
         const QTextLine zeile = l.createLine();
         l.endLayout();
@@ -148,7 +159,7 @@ void Vetlonanzeige::bereicheAktualisieren()
     const int breite = viewport()->width();
     h->setRange(0, m_umbruch ? 0 : std::max(0, m_inhaltsbreite + 2 * kAnzeigerand + m_caretbreite - breite));
     h->setPageStep(breite);
-    h->setSingleStep(std::max(1, QFontMetrics(font()).averageCharWidth() * 2));
+    h->setSingleStep(std::max(1, QFontMetrics(zeichenfont()).averageCharWidth() * 2));
     m_selbstGerollt = false;
     // A wider view may have fewer visual lines in the first line than the view started at.
     m_teilzeile = std::clamp(m_teilzeile, 0, sichtzeilenVon(ersteSichtbareZeile()) - 1);
@@ -265,7 +276,7 @@ QRect Vetlonanzeige::cursorRect() const
     const int x = zeile.isValid() ? qRound(zeile.cursorToX(m_caret.spalte)) : 0;
     const int y = *oben + (zeile.isValid() ? zeile.lineNumber() : 0) * zeilenhoehe();
     const int links = m_umbruch ? 0 : horizontalScrollBar()->value();
-    return QRect(kAnzeigerand + x - links, y, m_caretbreite, zeilenhoehe());
+    return QRect(kAnzeigerand + x - links, y, m_caretbreite, cursorHeight());
 }
 
 Vetlonanzeige::Stelle Vetlonanzeige::stelleBei(QPoint punkt) const

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextLayout>
+#include <cmath>
 
 #include "mainwindow/vetlonanzeige.h"
 
@@ -23,9 +24,10 @@ void Vetlonanzeige::paintEvent(QPaintEvent* ereignis)
     QTextCharFormat markiert;
     markiert.setBackground(palette().brush(QPalette::Highlight));
     markiert.setForeground(palette().brush(QPalette::HighlightedText));
-    const int umbruchmarke = QFontMetrics(font()).horizontalAdvance(QLatin1Char(' '));
+    const int umbruchmarke = QFontMetrics(zeichenfont()).horizontalAdvance(QLatin1Char(' '));
     int breitste = m_inhaltsbreite;
 
+    QRectF caret;
     int y = kAnzeigeoben - m_teilzeile * hoehe;
     for (int zeile = ersteSichtbareZeile(); zeile < m_zeilen.size() && y < bereich.bottom() + 1; ++zeile) {
         const int n = sichtzeilenVon(zeile);
@@ -52,19 +54,31 @@ void Vetlonanzeige::paintEvent(QPaintEvent* ereignis)
         const QColor farbe = zeilenfarbe(zeile);
         p.setPen(farbe);
         l.draw(&p, QPointF(links, y), formate);
-        if (zeile == m_caret.zeile && hasFocus() && m_caretSichtbar) {
-            p.setPen(farbe);
-            l.drawCursor(&p, QPointF(links, y), m_caret.spalte, m_caretbreite);
-        }
+        if (zeile == m_caret.zeile && hasFocus() && m_caretSichtbar && !auswahl)
+            caret = caretRechteck(l, QPointF(links, y));
         if (!m_umbruch && l.lineCount() > 0)
             breitste = std::max(breitste, int(std::ceil(l.lineAt(0).naturalTextWidth())));
         y += n * hoehe;
+    }
+    if (!caret.isEmpty()) {
+        // Like the system caret: the pixels under it are inverted, so the character it stands
+        // on stays readable. Drawn last, since it may reach into the next line.
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p.fillRect(caret, Qt::white);
     }
     if (breitste > m_inhaltsbreite) {
         // A line wider than the estimate widens the scroll range, outside the painting.
         m_inhaltsbreite = breitste;
         QMetaObject::invokeMethod(this, [this] { bereicheAktualisieren(); }, Qt::QueuedConnection);
     }
+}
+
+QRectF Vetlonanzeige::caretRechteck(const QTextLayout& l, QPointF ursprung) const
+{
+    const QTextLine zeile = l.lineForTextPosition(m_caret.spalte);
+    const qreal x = zeile.isValid() ? zeile.cursorToX(m_caret.spalte) : 0;
+    const qreal oben = zeile.isValid() ? zeile.y() : 0;
+    return QRectF(ursprung.x() + std::round(x), ursprung.y() + oben, m_caretbreite, cursorHeight());
 }
 
 void Vetlonanzeige::timerEvent(QTimerEvent* ereignis)

@@ -184,10 +184,15 @@ bool Anzeigeereignisse::eventFilter(QObject* objekt, QEvent* ereignis)
             m_weiterleitung = true;
             QCoreApplication::sendEvent(objekt, ereignis);
             m_weiterleitung = false;
-            if (druck)
+            if (druck) {
                 mausGedrueckt(knopf, mod);
-            else if (kopierenFreigeben)
-                kopierenFreigeben(m_anzeige.hatAuswahl());
+            } else {
+                if (kopierenFreigeben)
+                    kopierenFreigeben(m_anzeige.hatAuswahl());
+                // A drag may have selected text: the caret takes its normal width again.
+                if (caret)
+                    caret();
+            }
             return true;
         }
         break;

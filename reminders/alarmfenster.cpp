@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include "platform/gui/desktop.h"
+#include "platform/gui/schriften.h"
 #include "platform/meldungen.h"
 #include "reminders/erinnerungen.h"
 
@@ -75,6 +76,7 @@ TC_FORM_Alarm::TC_FORM_Alarm(Erinnerungen& erinnerungen) : Dialograhmen(nullptr)
     C_RE_Alarm = new QPlainTextEdit(f);
     C_RE_Alarm->setObjectName(QStringLiteral("C_RE_Alarm"));
     C_RE_Alarm->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    zeichenschriftVerwenden(C_RE_Alarm);   // the display's bold font shows bold here too
     C_LB_erinnern = new QLabel(QStringLiteral("Erinnern in"), f);
     C_LB_erinnern->setObjectName(QStringLiteral("C_LB_erinnern"));
     C_CMBX_Erinnern = new QComboBox(f);

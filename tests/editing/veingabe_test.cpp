@@ -1,6 +1,9 @@
 // The entry dialog with its exception-days dialog and block-kind finder, driven offscreen.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -308,6 +311,22 @@ TEST_F(VEingabe, AusnahmetageUeberDenDialog)
     d->C_PSBT_AusnahmenClick();
     EXPECT_EQ(d->V_ST_Ausnahmetage, (QStringList{"21.03.2022", "28.03.2022"}));
     EXPECT_TRUE(d->C_PSBT_Ausnahmen->font().bold());
+    // The cue shows: the button's text is drawn bold, also where the dialog's face has no bold.
+    auto tinte = [](const QFont& f) {
+        QImage bild(300, 40, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(bild.rect(), Qt::AlignCenter, QStringLiteral("Ausnahmetage für wiederholende Vetlone..."));
+        p.end();
+        int n = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                n += bild.pixel(x, y) != QColor(Qt::white).rgb() ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(tinte(d->C_PSBT_Ausnahmen->font()), tinte(d->font()) * 6 / 5);
     d->C_EDTX_Text1->setText("Sport");
     ASSERT_TRUE(ok());
     EXPECT_EQ(d->zeile(), "Mo ~-21.03.2022,28.03.2022-~ Sport");

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QLabel>
 #include <QCalendarWidget>
 #include <QFile>
 #include <QGroupBox>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QMouseEvent>
 
 #include "dialogs/eingabe.h"
 #include "mainwindow/haupt.h"
@@ -21,6 +24,9 @@
 #include "support/skriptmeldungen.h"
 #include "support/anzeigezeilen.h"
 #include "support/skriptdesktop.h"
+#include "support/pdftext.h"
+#include "platform/gui/schriften.h"
+#include "mainwindow/vetlonanzeige.h"
 
 namespace vetlon {
 namespace {
@@ -280,16 +286,86 @@ TEST_F(HauptAnzeige, StandardansichtNeinAufDieGespeicherteLaesstAllesStehen)
     EXPECT_TRUE(ini().contains(QStringLiteral("Vetlonansicht=2")));
 }
 
-TEST_F(HauptAnzeige, StandardschriftWirdOhneFrageGedruckt)
+// Pixels that differ from the most frequent colour: the ink of the text in a picture.
+int tinte(const QImage& roh)
 {
-    // The stored display font is no family of this system; the family standing in for it prints.
+    const QImage bild = roh.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> anzahl;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            ++anzahl[bild.pixel(x, y)];
+    int grund = 0;
+    for (int n : std::as_const(anzahl))
+        grund = std::max(grund, n);
+    return int(bild.width()) * bild.height() - grund;
+}
+
+// A new window with the program's bitmap face at the window and the display size, as the user sees it.
+QImage fenstertext(int punkte)
+{
+    QLabel l(QStringLiteral("Vetlon 19.00 Geburtstag Gg9 Vetlonblock ermitteln"));
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSize(punkte);
+    l.setFont(f);
+    l.adjustSize();
+    l.show();
+    QCoreApplication::processEvents();
+    return l.grab().toImage();
+}
+
+TEST_F(HauptAnzeige, StandardschriftFragtDrucktLesbarUndLaesstDenBildschirmStehen)
+{
+    // The default display font is a bitmap face: the printer cannot scale it.
     auto h = fenster();
+    Vetlonanzeige* a = h->C_RE_VetlonAnzeige;
+    ASSERT_EQ(a->font().family(), QStringLiteral("MS Sans Serif"));
+    ASSERT_FALSE(skalierbar(a->font()));
+    a->clearFocus();
+    const QImage labelVorher = fenstertext(8), groesserVorher = fenstertext(10);
+    const QImage anzeigeVorher = a->viewport()->grab().toImage();
+    QStringList zeilen;
+    for (int i = 0; i < a->zeilenanzahl() && zeilen.size() < 3; ++i)
+        if (!a->zeilentext(i).trimmed().isEmpty())
+            zeilen << a->zeilentext(i);
+    ASSERT_EQ(zeilen.size(), 3);
+
     const QString pdf = ordner.filePath(QStringLiteral("druck.pdf"));
     desktop.pdfDatei = pdf;
     meldungen.boxen.clear();
+    meldungen.antworten = {IDYES};
     h->C_MItem_Drucken->trigger();
-    EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(u'|').toStdString();
-    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(meldungen.texte(),
+              QStringList{QStringLiteral("Die aktuelle Schriftart wird vom ausgewählten Drucker nicht unterstützt. Soll "
+                                         "stattdessen mit einer Standardschrift gedruckt werden?")});
+
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const Pdfinhalt inhalt = pdfInhalt(f.readAll());
+    for (const QString& z : zeilen)
+        EXPECT_TRUE(inhalt.text.contains(z)) << z.toStdString() << "\n" << inhalt.text.left(500).toStdString();
+    ASSERT_FALSE(inhalt.punkte.isEmpty());
+    for (double p : inhalt.punkte)
+        EXPECT_NEAR(p, a->font().pointSizeF(), 0.25);
+
+    // The screen draws as before, in the windows that stood and in new ones.
+    EXPECT_EQ(fenstertext(8), labelVorher);
+    EXPECT_EQ(fenstertext(10), groesserVorher);
+    EXPECT_EQ(a->viewport()->grab().toImage(), anzeigeVorher);
+}
+
+TEST_F(HauptAnzeige, FetteStandardschriftErscheintFett)
+{
+    // "MS Sans Serif" 10 bold: the face has no bold of its own, the display still shows bold.
+    auto h = fenster();
+    Vetlonanzeige* a = h->C_RE_VetlonAnzeige;
+    ASSERT_TRUE(a->font().bold());
+    a->clearFocus();
+    const int fett = tinte(a->viewport()->grab().toImage());
+    QFont normal = a->font();
+    normal.setBold(false);
+    a->setFont(normal);
+    EXPECT_EQ(a->font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_GT(fett, tinte(a->viewport()->grab().toImage()) * 6 / 5);
 }
 
 TEST_F(HauptAnzeige, DruckenMitReiterAlsDokumentname)
@@ -328,6 +404,66 @@ TEST_F(HauptAnzeige, SuchenUndKopieren)
     h->C_MItem_NaechstesSuchen->trigger();   // F3: the only hit again completes the run
     EXPECT_EQ(meldungen.texte().last(),
               QStringLiteral("Der Suchvorgang innerhalb der Vetlonansicht ist abgeschlossen."));
+}
+
+TEST_F(HauptAnzeige, BreiterCaretInvertiertUndWeichtDerAuswahl)
+{
+    auto h = fenster();
+    Vetlonanzeige* a = h->C_RE_VetlonAnzeige;
+    QFont f = a->font();
+    f.setPixelSize(13);
+    a->setFont(f);
+    const int blinken = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);   // a caret that stays while the pictures are taken
+    QApplication::setActiveWindow(h.get());
+    a->setFocus();
+    a->caretSetzen({0, 1});
+    h->C_MItem_Cursor->trigger();
+    ASSERT_TRUE(h->C_MItem_Cursor->isChecked());
+    const QRect caret = a->cursorRect();
+    EXPECT_EQ(caret.size(), QSize(4, 16));   // |h| div 3 wide, |h| + 3 high
+
+    // The caret inverts what lies under it: the character stays readable.
+    const QImage mit = a->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    a->clearFocus();
+    const QImage ohne = a->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect r = caret.intersected(mit.rect());
+    ASSERT_FALSE(r.isEmpty());
+    int falsch = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            falsch += (mit.pixel(x, y) & 0xFFFFFF) != ((~ohne.pixel(x, y)) & 0xFFFFFF) ? 1 : 0;
+    EXPECT_EQ(falsch, 0);
+
+    // A mouse drag selects: the caret is normal again.
+    a->setFocus();
+    const QPoint von = a->cursorRect().center();
+    const QPoint bis = von + QPoint(40, 0);
+    QTest::mousePress(a->viewport(), Qt::LeftButton, Qt::NoModifier, von);
+    QMouseEvent ziehen(QEvent::MouseMove, QPointF(bis), a->viewport()->mapToGlobal(QPointF(bis)), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(a->viewport(), &ziehen);
+    QTest::mouseRelease(a->viewport(), Qt::LeftButton, Qt::NoModifier, bis);
+    EXPECT_TRUE(a->hatAuswahl());
+    EXPECT_EQ(a->cursorWidth(), 1);
+    EXPECT_TRUE(h->C_TBu_KopierenVetlon->isEnabled());
+    QApplication::setCursorFlashTime(blinken);
+}
+
+TEST_F(HauptAnzeige, SuchenAusDemDialogStopptDenCountdown)
+{
+    auto h = fenster();
+    h->C_MItem_SuchenNach->trigger();
+    auto* dialog = h->findChild<Suchdialog*>(QStringLiteral("C_FindDialog_Haupt"));
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClicks(dialog->eingabe(), QStringLiteral("Zahnarzt"));
+    // The countdown starts while the dialog is open; the dialog's find button stops it.
+    h->V_IN_Timer = 30;
+    h->V_ST_Timerart = QStringLiteral("Beenden");
+    h->C_Timer_Haupt->start();
+    QTest::mouseClick(dialog->weiter(), Qt::LeftButton);
+    EXPECT_FALSE(h->C_Timer_Haupt->isActive());
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->ausgewaehlterText(), QStringLiteral("Zahnarzt"));
 }
 
 } // namespace vetlon

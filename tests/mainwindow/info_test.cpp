@@ -163,6 +163,28 @@ TEST_F(Info, NurZiffernErreichenDasEingabefeld)
     EXPECT_EQ(b->C_LB_Auswertung->text(), QStringLiteral("Ihr 1. Versuch ist zu groß."));
 }
 
+TEST_F(Info, EscImRatefeldSchliesstDieBox)
+{
+    QTemporaryDir ordner;
+    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
+    bool offen = true;
+    QString feld;
+    auto esc = [&](TC_FORM_Info& info) {
+        spielStarten(info, 10);
+        info.C_EDTX_Versuch->setFocus();
+        taste(info.C_EDTX_Versuch, Qt::Key_5, QStringLiteral("5"));
+        feld = info.C_EDTX_Versuch->text();
+        taste(info.C_EDTX_Versuch, Qt::Key_Escape, QStringLiteral("\x1b"));
+        offen = info.isVisible();
+        if (offen)
+            info.close();   // end the modal loop even when Esc failed
+    };
+    modalBeantworten<TC_FORM_Info>(esc);
+    h.C_MItem_Info->trigger();
+    EXPECT_EQ(feld, QStringLiteral("5"));
+    EXPECT_FALSE(offen);
+}
+
 TEST_F(Info, InfoBefehlZeigtDieBoxMitVersionDesProgramms)
 {
     QTemporaryDir ordner;

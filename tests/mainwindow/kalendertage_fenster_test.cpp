@@ -17,7 +17,10 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QToolBar>
 #include <QToolTip>
+#include <QRegularExpression>
 
 #include "evaluation/standarddatei.h"
 #include "evaluation/tabellen.h"
@@ -68,7 +71,6 @@ protected:
         h->C_RE_VetlonAnzeige->setPlainText(kUnberuehrt);
         meldungen.boxen.clear();
         auto f = kalendertageFenster(*h);
-        f->systemsprache = QLocale(QLocale::German, QLocale::Germany);
         f->FormShow();
         return f;
     }
@@ -515,6 +517,73 @@ TEST_F(KalendertageFenster, HauptfensterOeffnetUndLaedtNachUebernahme)
     imNaechstenDialog([&] { h.C_MItem_BesondereKalendertage->trigger(); }, [&](QDialog&) { ++gezeigt; });
     EXPECT_EQ(gezeigt, 2);
     EXPECT_EQ(h.C_MItem_BesondereKalendertage->shortcut(), QKeySequence(QStringLiteral("F9")));
+}
+
+// The most frequent colour in a rectangle of an image: the background a label stands on.
+QColor grundfarbe(const QImage& bild, const QRect& r)
+{
+    QHash<QRgb, int> anzahl;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++anzahl[bild.pixel(x, y)];
+    QRgb beste = 0;
+    int n = -1;
+    for (auto it = anzahl.cbegin(); it != anzahl.cend(); ++it)
+        if (it.value() > n) {
+            n = it.value();
+            beste = it.key();
+        }
+    return QColor(beste);
+}
+
+TEST_F(KalendertageFenster, BeschriftungenLesbarMitDialogfarbenDesSkins)
+{
+    dateiSchreiben(kopf() + QStringList{kEinmalig, kEnde});
+    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
+    h.show();
+    meldungen.standardantwort = IDYES;
+    h.C_MItem_SilberBlau->trigger();   // silver on navy
+    ASSERT_TRUE(h.C_MItem_Dialogfenster->isChecked());
+    QStringList unlesbar;
+    int geprueft = 0;
+    imNaechstenDialog([&] { h.C_TBu_BesondereKalendertage->trigger(); }, [&](QDialog& w) {
+        auto* k = qobject_cast<TC_FORM_Kalendertage*>(&w);
+        ASSERT_NE(k, nullptr);
+        for (int reiter = 0; reiter < k->C_TC_Kalendertage->count(); ++reiter) {
+            k->C_TC_Kalendertage->setCurrentIndex(reiter);
+            QCoreApplication::processEvents();
+            const QImage bild = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            for (QLabel* l : k->C_TC_Kalendertage->widget(reiter)->findChildren<QLabel*>()) {
+                if (!l->isVisible() || l->text().isEmpty())
+                    continue;
+                ++geprueft;
+                const QRect r(l->mapTo(&w, QPoint(0, 0)) * bild.devicePixelRatio(), l->size());
+                const int hinten = grundfarbe(bild, r.intersected(bild.rect())).lightness();
+                const int vorn = l->palette().color(QPalette::WindowText).lightness();
+                if (std::abs(hinten - vorn) < 80)
+                    unlesbar << l->text();
+            }
+        }
+    });
+    EXPECT_GE(geprueft, 8);
+    EXPECT_TRUE(unlesbar.isEmpty()) << unlesbar.join(u'|').toStdString();
+}
+
+TEST_F(KalendertageFenster, ZweiterReiterMitSymbolenUndProgrammdatum)
+{
+    auto f = fenster();
+    for (QAction* a : {f->C_TBu_Heute, f->C_TBu_zurueck, f->C_TBu_vor}) {
+        auto* knopf = qobject_cast<QToolButton*>(f->C_TBa_TagX->widgetForAction(a));
+        ASSERT_NE(knopf, nullptr);
+        EXPECT_FALSE(a->icon().isNull()) << a->text().toStdString();
+        EXPECT_EQ(knopf->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    }
+    // Whatever the system's locale, the dates read as everywhere in the program.
+    for (int i = 0; i < f->C_LSBX_TagX->count(); ++i)
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Der \\d\\d\\.\\d\\d\\.\\d{4} ist ein "))
+                        .match(f->C_LSBX_TagX->item(i)->text())
+                        .hasMatch())
+            << f->C_LSBX_TagX->item(i)->text().toStdString();
 }
 
 } // namespace

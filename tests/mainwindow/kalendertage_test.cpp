@@ -5,7 +5,6 @@
 namespace vetlon {
 namespace {
 
-const QLocale kDeutsch(QLocale::German, QLocale::Germany);
 
 TEST(Kalendertage, FreitageDer13)
 {
@@ -104,14 +103,14 @@ TEST(Kalendertage, TagXUeber25Jahre)
 {
     const QVector<QDate> tage = tagXTage(QDate(2025, 12, 24));
     ASSERT_EQ(tage.size(), 25);
-    EXPECT_EQ(tagXZeile(tage[0], kDeutsch), QStringLiteral("Der 24.12.2025 ist ein Mittwoch (Heiligabend)."));
+    EXPECT_EQ(tagXZeile(tage[0]), QStringLiteral("Der 24.12.2025 ist ein Mittwoch (Heiligabend)."));
     EXPECT_EQ(tage[24], QDate(2049, 12, 24));
 
     // 29 February: the 28th in years without it, the 29th again in leap years.
     const QVector<QDate> schalt = tagXTage(QDate(2024, 2, 29));
     ASSERT_EQ(schalt.size(), 25);
-    EXPECT_EQ(tagXZeile(schalt[1], kDeutsch), QStringLiteral("Der 28.02.2025 ist ein Freitag."));
-    EXPECT_EQ(tagXZeile(schalt[4], kDeutsch), QStringLiteral("Der 29.02.2028 ist ein Dienstag."));
+    EXPECT_EQ(tagXZeile(schalt[1]), QStringLiteral("Der 28.02.2025 ist ein Freitag."));
+    EXPECT_EQ(tagXZeile(schalt[4]), QStringLiteral("Der 29.02.2028 ist ein Dienstag."));
 
     // Never beyond 9998.
     EXPECT_EQ(tagXTage(QDate(9990, 6, 1)).size(), 9);
@@ -142,14 +141,7 @@ TEST(Kalendertage, TagXNamen)
         {{2024, 12, 31}, "Der 31.12.2024 ist ein Dienstag (Silvester)."},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(tagXZeile(f.d, kDeutsch), QString::fromUtf8(f.erwartet));
-}
-
-TEST(Kalendertage, SystemdatumMitVierstelligemJahr)
-{
-    EXPECT_EQ(systemdatum(QDate(9990, 3, 4), kDeutsch), QStringLiteral("04.03.9990"));
-    EXPECT_EQ(systemdatum(QDate(2025, 12, 24), QLocale(QLocale::English, QLocale::UnitedStates)),
-              QStringLiteral("12/24/2025"));
+        EXPECT_EQ(tagXZeile(f.d), QString::fromUtf8(f.erwartet));
 }
 
 TEST(Kalendertage, TierkreisGrenzen)

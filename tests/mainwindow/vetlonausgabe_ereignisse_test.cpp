@@ -61,7 +61,8 @@ protected:
 TEST_F(Ereignisse, LinksklickSetztErstDenCaretDannDenKalender)
 {
     klick(2, Qt::LeftButton);
-    EXPECT_EQ(protokoll, (QStringList{"timer", "kalender 2", "caret"}));
+    // The release renews the caret too: a drag may have selected text.
+    EXPECT_EQ(protokoll, (QStringList{"timer", "kalender 2", "caret", "caret"}));
 }
 
 TEST_F(Ereignisse, KlicksMitStrgUndAlt)
@@ -86,7 +87,7 @@ TEST_F(Ereignisse, KlicksMitStrgUndAlt)
     }
     protokoll.clear();
     klick(1, Qt::RightButton, Qt::ControlModifier);
-    EXPECT_EQ(protokoll, (QStringList{"timer", "kontext", "caret"}));
+    EXPECT_EQ(protokoll, (QStringList{"timer", "kontext", "caret", "caret"}));
 }
 
 TEST_F(Ereignisse, TastenEntfStrgREnterUndNavigation)

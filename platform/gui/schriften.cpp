@@ -1,0 +1,119 @@
+#include "platform/gui/schriften.h"
+
+#include <QFontDatabase>
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
+#include <QStringList>
+
+namespace vetlon {
+
+namespace {
+
+bool familieSkalierbar(const QString& familie, const QString& stil)
+{
+    return QFontDatabase::isSmoothlyScalable(familie, stil) || QFontDatabase::isBitmapScalable(familie, stil)
+           || QFontDatabase::isSmoothlyScalable(familie) || QFontDatabase::isBitmapScalable(familie);
+}
+
+bool hatStil(const QString& familie, bool fett, bool kursiv)
+{
+    for (const QString& stil : QFontDatabase::styles(familie)) {
+        const bool stilFett = QFontDatabase::weight(familie, stil) >= QFont::DemiBold;
+        const bool stilKursiv = QFontDatabase::italic(familie, stil);
+        if ((!fett || stilFett) && (!kursiv || stilKursiv))
+            return true;
+    }
+    return false;
+}
+
+// The first scalable face of the list that this system has; the system's general face last.
+QString skalierbareFamilie(const QStringList& wunsch)
+{
+    const QStringList vorhanden = QFontDatabase::families();
+    for (const QString& f : wunsch)
+        if (vorhanden.contains(f, Qt::CaseInsensitive) && familieSkalierbar(f, QString()))
+            return f;
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+// Lets the control take its font change first, then gives its document the drawing face.
+class Zeichenschriftfilter : public QObject {
+public:
+    explicit Zeichenschriftfilter(QPlainTextEdit* text) : QObject(text), m_text(text) {}
+    void anwenden() { m_text->document()->setDefaultFont(zeichenschrift(m_text->font())); }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (obj != m_text || e->type() != QEvent::FontChange || m_innen)
+            return QObject::eventFilter(obj, e);
+        m_innen = true;
+        obj->event(e);
+        m_innen = false;
+        anwenden();
+        return true;
+    }
+
+private:
+    QPlainTextEdit* m_text;
+    bool m_innen = false;
+};
+
+class Zeichenschriftdelegat : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->font = zeichenschrift(option->font);
+        option->fontMetrics = QFontMetrics(option->font);
+    }
+};
+
+} // namespace
+
+void zeichenschriftVerwenden(QAbstractItemView* liste)
+{
+    liste->setItemDelegate(new Zeichenschriftdelegat(liste));
+}
+
+void zeichenschriftVerwenden(QPlainTextEdit* text)
+{
+    auto* filter = new Zeichenschriftfilter(text);
+    text->installEventFilter(filter);
+    filter->anwenden();
+}
+
+QFont zeichenschrift(const QFont& schrift)
+{
+    const QString familie = QFontInfo(schrift).family();
+    if (familieSkalierbar(familie, QString()) || hatStil(familie, schrift.bold(), schrift.italic()))
+        return schrift;
+    // Liberation Sans has the metrics of the sans-serif face the bitmap fonts were made beside.
+    QFont f = schrift;
+    f.setFamily(skalierbareFamilie({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                    QStringLiteral("DejaVu Sans")}));
+    return f;
+}
+
+bool skalierbar(const QFont& schrift)
+{
+    const QFontInfo info(schrift);
+    return familieSkalierbar(info.family(), info.styleName());
+}
+
+QFont standardschrift(const QFont& vorlage)
+{
+    QFont f = vorlage;
+    f.setFamily(skalierbareFamilie({QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(),
+                                    QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}));
+    return f;
+}
+
+} // namespace vetlon
