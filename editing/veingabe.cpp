@@ -195,6 +195,8 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     C_EDTX_Tage2 = new QLineEdit(QStringLiteral("0"), gDatum);
     C_EDTX_Tage2->setObjectName(QStringLiteral("C_EDTX_Tage2"));
     C_EDTX_Tage2->setMaxLength(2);
+    // Room for its two digits however narrow the row gets.
+    C_EDTX_Tage2->setMinimumWidth(C_EDTX_Tage2->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 8);
     C_RDBT_vor = new QRadioButton(QStringLiteral("&vor"), gDatum);
     C_RDBT_vor->setObjectName(QStringLiteral("C_RDBT_vor"));
     C_RDBT_nach = new QRadioButton(QStringLiteral("&nach"), gDatum);
@@ -202,6 +204,7 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     C_EDTX_Tage = new QLineEdit(QStringLiteral("1"), gDatum);
     C_EDTX_Tage->setObjectName(QStringLiteral("C_EDTX_Tage"));
     C_EDTX_Tage->setMaxLength(3);
+    C_EDTX_Tage->setMinimumWidth(C_EDTX_Tage->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
     C_RDBT_Tag = new QRadioButton(QStringLiteral("&Tag(e)"), gDatum);
     C_RDBT_Tag->setObjectName(QStringLiteral("C_RDBT_Tag"));
     C_RDBT_Woche = new QRadioButton(QStringLiteral("&Wochen(n)"), gDatum);
@@ -324,21 +327,25 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     auto* gZeitraum = new QGroupBox(QStringLiteral("Vetlonzeitraum für Vetlone mit Wiederholung"), f);
     gZeitraum->setObjectName(QStringLiteral("C_GRBX_Vetlonzeitraum"));
     m_zeitraumgruppe = gZeitraum;
-    auto* lZeitraum = new QHBoxLayout(gZeitraum);
+    // The check box above, the two dates with their labels below it.
+    auto* lZeitraum = new QVBoxLayout(gZeitraum);
     C_CHBX_Zeitraum = pruefkasten(gZeitraum, "C_CHBX_Zeitraum", QStringLiteral("Vetlon nur in diesem &Zeitraum ausgeben"));
     C_DTP_Beginn = datumsfeld(m_meldungen, gZeitraum, "C_DTP_Beginn");
     C_DTP_Ende = datumsfeld(m_meldungen, gZeitraum, "C_DTP_Ende");
     lZeitraum->addWidget(C_CHBX_Zeitraum);
+    auto* lDaten = new QHBoxLayout;
+    lZeitraum->addLayout(lDaten);
     C_PSBT_BeginnBerechnen = rechnerknopf(gZeitraum, "C_PSBT_BeginnBerechnen");
     C_PSBT_EndeBerechnen = rechnerknopf(gZeitraum, "C_PSBT_EndeBerechnen");
     C_LB_Beginn = beschriftung(gZeitraum, "C_LB_Beginn", QStringLiteral("Beginn"), C_DTP_Beginn);
     C_LB_Ende = beschriftung(gZeitraum, "C_LB_Ende", QStringLiteral("Ende"), C_DTP_Ende);
-    lZeitraum->addWidget(C_LB_Beginn);
-    lZeitraum->addWidget(C_DTP_Beginn);
-    lZeitraum->addWidget(C_PSBT_BeginnBerechnen);
-    lZeitraum->addWidget(C_LB_Ende);
-    lZeitraum->addWidget(C_DTP_Ende);
-    lZeitraum->addWidget(C_PSBT_EndeBerechnen);
+    lDaten->addWidget(C_LB_Beginn);
+    lDaten->addWidget(C_DTP_Beginn, 1);
+    lDaten->addWidget(C_PSBT_BeginnBerechnen);
+    lDaten->addSpacing(12);
+    lDaten->addWidget(C_LB_Ende);
+    lDaten->addWidget(C_DTP_Ende, 1);
+    lDaten->addWidget(C_PSBT_EndeBerechnen);
     for (QWidget* w : zeitraumsteuerung())
         w->setEnabled(false);
     haupt->addWidget(gZeitraum);

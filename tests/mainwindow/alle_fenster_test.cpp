@@ -146,6 +146,14 @@ TEST_F(AlleFenster, EingabedialogRolltAufKleinemBildschirm)
     }));
 }
 
+// The alarm clock dialog fits every screen here, so it opens at its design size.
+TEST_F(AlleFenster, WeckerBehaeltSeineEntwurfsgroesse)
+{
+    ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_Wecker->trigger(); }, [&](QDialog& d) {
+        EXPECT_EQ(d.size(), QSize(276, 189));
+    }));
+}
+
 TEST_F(AlleFenster, HauptfensterZeigtAllesBeiSeinerStandardgroesse)
 {
     EXPECT_EQ(fenstermaengel(*h).join(u'\n').toStdString(), "");
@@ -282,6 +290,32 @@ TEST_F(AlleFenster, Bildschirmfotos)
     TC_FORM_Alarm* f = h->erinnerungen->alarmfenster().last();
     EXPECT_TRUE(f->grab().save(ziel + QStringLiteral("/alarm-window.png")));
     f->close();
+}
+
+// The entry dialog on a 1024 x 600 screen, where it scrolls: made in a child program with that
+// screen.
+TEST_F(AlleFenster, BildschirmfotoKleinerBildschirm)
+{
+    const QString ziel = qEnvironmentVariable("VETLON_SCREENSHOTS");
+    if (ziel.isEmpty())
+        GTEST_SKIP() << "VETLON_SCREENSHOTS not set";
+    const QSize klein(1024, 600);
+    if (QGuiApplication::primaryScreen()->size() != klein) {
+        EXPECT_EQ(aufBildschirm(klein, QStringLiteral("AlleFenster.BildschirmfotoKleinerBildschirm")).toStdString(), "");
+        return;
+    }
+    h.reset();
+    QFile::remove(ordner.filePath(QStringLiteral("vetlon.dat")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/anzeige/beispiel.dat"),
+                            ordner.filePath(QStringLiteral("vetlon.dat"))));
+    uhr.setzen(2024, 3, 13, 9, 30);
+    h = neuesFenster();
+    h->C_Timer_Alarm->stop();
+    h->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_NeuerVetlon->trigger(); }, [&](QDialog& d) {
+        EXPECT_TRUE(d.grab().save(ziel + QStringLiteral("/entry-dialog-small-screen.png")));
+    }));
 }
 
 } // namespace
