@@ -12,6 +12,8 @@
 #include <QToolBar>
 
 #include "mainwindow/haupt.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/fensterrahmen.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
@@ -111,14 +113,7 @@ void TC_FORM_Haupt::allesZeigen()
     if (neu == size())
         return;
     resize(neu);
-    const QSize aussen = neu + zugabe;
-    QPoint lage = frameGeometry().topLeft();
-    if (lage.x() + aussen.width() > bereich.x() + bereich.width())
-        lage.setX(std::max(bereich.x(), bereich.x() + bereich.width() - aussen.width()));
-    if (lage.y() + aussen.height() > bereich.y() + bereich.height())
-        lage.setY(std::max(bereich.y(), bereich.y() + bereich.height() - aussen.height()));
-    if (lage != frameGeometry().topLeft())
-        move(lage);
+    imArbeitsbereichHalten(*this, bereich);
 }
 
 void TC_FORM_Haupt::FormResize()

@@ -5,6 +5,7 @@
 #include <QMargins>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 
 namespace vetlon {
 
@@ -93,6 +94,18 @@ void aussenrahmenSetzen(QWidget& fenster, const QRect& rahmen)
     fenster.resize(innengroesse(rahmen.size(), r));
     if (r.isNull())
         new Rahmennachtrag(fenster, rahmen);
+}
+
+void imArbeitsbereichHalten(QWidget& fenster, const QRect& bereich)
+{
+    const QRect rahmen = fenster.frameGeometry();
+    QPoint lage = rahmen.topLeft();
+    if (rahmen.right() > bereich.right())
+        lage.setX(std::max(bereich.left(), bereich.right() + 1 - rahmen.width()));
+    if (rahmen.bottom() > bereich.bottom())
+        lage.setY(std::max(bereich.top(), bereich.bottom() + 1 - rahmen.height()));
+    if (lage != rahmen.topLeft())
+        fenster.move(lage);
 }
 
 } // namespace vetlon

@@ -14,4 +14,8 @@ QRect aussenrahmen(const QWidget& fenster);
 // framed yet either, the size is set right once the frame is known.
 void aussenrahmenSetzen(QWidget& fenster, const QRect& rahmen);
 
+// Moves a top-level window that reaches beyond the right or bottom edge of `bereich` back onto
+// it, as far as its frame allows.
+void imArbeitsbereichHalten(QWidget& fenster, const QRect& bereich);
+
 } // namespace vetlon

@@ -139,6 +139,22 @@ TEST_F(Fenstergrenzen, EditorRahmenStehtWoGespeichert)
     EXPECT_EQ(gespeichert("Editor", "Width").toInt(), rahmen.width());
 }
 
+// An editor stored narrow at the right edge widens for its tool bar and stays on the screen.
+TEST_F(Fenstergrenzen, EditorVerbreitertBleibtAufDemBildschirm)
+{
+    const QRect bereich = desktop.bereich;
+    iniSchreiben(grenzen("Editor", QRect(bereich.right() + 1 - 300, 30, 300, 400)));
+    auto h = gestartet();
+    h->C_MItem_bearbeiten->trigger();
+    TC_FORM_Editor* e = h->vetloneditor;
+    ASSERT_NE(e, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_GT(e->frameGeometry().width(), 300);
+    EXPECT_TRUE(bereich.contains(e->frameGeometry())) << e->frameGeometry().x() << " " << e->frameGeometry().width();
+    e->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // A stored size that shows the tool bar and the tabs stays as it is at the next start.
 TEST_F(Fenstergrenzen, KleinereGespeicherteHoeheBleibt)
 {
