@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -173,10 +174,18 @@ Dialograhmen::Dialograhmen(QWidget* owner) : QDialog(owner)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    // No scroll area: a dialog shows all of itself, so it grows to what its controls need.
-    m_inhalt = new QWidget(this);
+    // The dialog grows to what its controls need as far as the work area allows; beyond that
+    // its content scrolls. Where it fits, the scroll bars stay hidden.
+    m_rollbereich = new QScrollArea(this);
+    m_rollbereich->setObjectName(QStringLiteral("rollbereich"));
+    m_rollbereich->setFrameShape(QFrame::NoFrame);
+    m_rollbereich->setWidgetResizable(true);
+    m_rollbereich->viewport()->setAutoFillBackground(false);
+    m_inhalt = new QWidget;
     m_inhalt->setObjectName(QStringLiteral("inhalt"));
-    layout->addWidget(m_inhalt);
+    m_inhalt->setAutoFillBackground(false);
+    m_rollbereich->setWidget(m_inhalt);
+    layout->addWidget(m_rollbereich);
     // Esc must reach the frame before the focused control acts on it.
     qApp->installEventFilter(this);
 }
@@ -276,9 +285,10 @@ QSize Dialograhmen::noetigeGroesse() const
         }
         if (kinder.isValid())
             m_inhalt->setMinimumSize(m_inhalt->minimumSize().expandedTo(QSize(kinder.right() + 1, kinder.bottom() + 1)));
+        return m_inhalt->minimumSize();
     }
-    layout()->activate();
-    return minimumSizeHint().expandedTo(minimumSize()).expandedTo(layout()->totalMinimumSize());
+    m_inhalt->layout()->activate();
+    return m_inhalt->minimumSizeHint().expandedTo(m_inhalt->minimumSize()).expandedTo(m_inhalt->layout()->totalMinimumSize());
 }
 
 QSize Dialograhmen::rahmenzugabe() const
@@ -299,25 +309,29 @@ void Dialograhmen::rahmenAnwenden()
     const bool mindestgroesse = optionMindestgroesse();
     const QSize minimum = noetigeGroesse();
     const QSize zugabe = rahmenzugabe();
-    // The designed size is the smallest the dialog takes; the fitting works on the outer size.
+    // The designed size, or what the controls need if that is more; the fitting works on the
+    // outer size, so that the title bar stays on the screen too.
     const QSize aussen = size().expandedTo(minimum) + zugabe;
-    // Nothing scrolls, so the fitting leaves no room for scroll bars.
-    constexpr int keineRollbalken = 0;
+    const int rollbalken = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const QSize keinMinimum(0, 0);
 
     if (m_anpassung == Anpassung::A) {
-        const AnpassungA a = anpassungA(aussen, arbeitsbereich, mindestgroesse, keineRollbalken);
+        const AnpassungA a = anpassungA(aussen, arbeitsbereich, mindestgroesse, rollbalken);
         if (a.veraenderbar) {
-            setMinimumSize(minimum);
-            setMaximumSize((a.maximum - zugabe).expandedTo(minimum));
-            resize((a.groesse - zugabe).expandedTo(minimum));
+            // Smaller at will, showing scroll bars, but never larger than this.
+            setMinimumSize(keinMinimum);
+            setMaximumSize((a.maximum - zugabe).expandedTo(keinMinimum));
+            resize((a.groesse - zugabe).expandedTo(keinMinimum));
         } else {
-            setFixedSize((a.groesse - zugabe).expandedTo(minimum));
+            setFixedSize(a.groesse - zugabe);
         }
     } else if (m_anpassung == Anpassung::B) {
-        const AnpassungB b = anpassungB(aussen, arbeitsbereich, mindestgroesse, keineRollbalken);
-        setMaximumSize(maximumSize().expandedTo(minimum));
-        resize((b.groesse - zugabe).expandedTo(minimum));
-        setMinimumSize(mindestgroesse ? size() : minimum);
+        const AnpassungB b = anpassungB(aussen, arbeitsbereich, mindestgroesse, rollbalken);
+        const QSize innen = (b.groesse - zugabe).expandedTo(keinMinimum);
+        setMinimumSize(keinMinimum);
+        setMaximumSize(maximumSize().expandedTo(innen));
+        resize(innen);
+        setMinimumSize(mindestgroesse ? size() : keinMinimum);
     } else {
         // Placed by the window itself; it only never gets smaller than its controls.
         setMinimumSize(minimumSize().expandedTo(minimum));

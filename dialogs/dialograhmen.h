@@ -7,6 +7,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QScrollArea;
 
 namespace vetlon {
 
@@ -76,7 +77,8 @@ private:
 // Esc closes the dialog as Cancel would, before any control sees the key; minimising it
 // minimises the whole program; on showing it fits into the work area and centres over its
 // reference window; with the option "C_MItem_Dialogfenster" it takes the colours of the text
-// the user sees. Controls go into inhalt(); the dialog never gets smaller than they need.
+// the user sees. Controls go into inhalt(), which scrolls where the work area is too small for
+// the dialog; elsewhere the dialog is at least as large as its controls need.
 class Dialograhmen : public QDialog {
     Q_OBJECT
 public:
@@ -125,6 +127,7 @@ private:
     QSize rahmenzugabe() const;
     void farbenAnwenden();
 
+    QScrollArea* m_rollbereich = nullptr;
     QWidget* m_inhalt = nullptr;
     Anpassung m_anpassung = Anpassung::A;
     Bezug m_bezug = Bezug::EditorSonstHaupt;

@@ -10,11 +10,13 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
 
 #include "editing/editor.h"
+#include "platform/gui/fensterrahmen.h"
 #include "editing/editorsuche.h"
 #include "dialogs/dialograhmen.h"
 #include "editing/editoreigner.h"
@@ -191,8 +193,14 @@ void TC_FORM_Editor::FormShow()
     C_RE_Vetlon->show();
     // The stored size is the smallest the window takes: the tool bar's buttons, larger here than
     // in the design, must all stay in view.
-    if (!isMaximized() && !C_TBa_Editor->isHidden())
-        resize(std::max(width(), C_TBa_Editor->sizeHint().width() + (width() - m_flaeche->width())), height());
+    if (!isMaximized() && !C_TBa_Editor->isHidden()) {
+        // As far as the work area allows, the frame staying on it.
+        const QRect bereich = screen()->availableGeometry();
+        const int rand = frameGeometry().width() - width();
+        const int noetig = C_TBa_Editor->sizeHint().width() + (width() - m_flaeche->width());
+        resize(std::max(width(), std::min(noetig, bereich.width() - rand)), height());
+        imArbeitsbereichHalten(*this, bereich);
+    }
     FormResize();
 }
 

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolTip>
 #include <QPushButton>
 #include <QRadioButton>
@@ -85,6 +86,15 @@ QScrollBar* aufAb(QWidget* parent, const char* name, QLineEdit* feld, int minimu
         }
     });
     return a;
+}
+
+// The label before a field; clicking it or its access key focuses the field.
+QLabel* beschriftung(QWidget* parent, const char* name, const QString& text, QWidget* feld)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setBuddy(feld);
+    return l;
 }
 
 QCheckBox* pruefkasten(QWidget* parent, const char* name, const QString& text)
@@ -186,6 +196,8 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     C_EDTX_Tage2 = new QLineEdit(QStringLiteral("0"), gDatum);
     C_EDTX_Tage2->setObjectName(QStringLiteral("C_EDTX_Tage2"));
     C_EDTX_Tage2->setMaxLength(2);
+    // Room for its two digits however narrow the row gets.
+    C_EDTX_Tage2->setMinimumWidth(C_EDTX_Tage2->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 8);
     C_RDBT_vor = new QRadioButton(QStringLiteral("&vor"), gDatum);
     C_RDBT_vor->setObjectName(QStringLiteral("C_RDBT_vor"));
     C_RDBT_nach = new QRadioButton(QStringLiteral("&nach"), gDatum);
@@ -193,6 +205,7 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     C_EDTX_Tage = new QLineEdit(QStringLiteral("1"), gDatum);
     C_EDTX_Tage->setObjectName(QStringLiteral("C_EDTX_Tage"));
     C_EDTX_Tage->setMaxLength(3);
+    C_EDTX_Tage->setMinimumWidth(C_EDTX_Tage->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 8);
     C_RDBT_Tag = new QRadioButton(QStringLiteral("&Tag(e)"), gDatum);
     C_RDBT_Tag->setObjectName(QStringLiteral("C_RDBT_Tag"));
     C_RDBT_Woche = new QRadioButton(QStringLiteral("&Wochen(n)"), gDatum);
@@ -204,6 +217,8 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     lEinheit->setContentsMargins(0, 0, 0, 0);
     C_RDBT_Tag->setParent(einheit);
     C_RDBT_Woche->setParent(einheit);
+    C_LB_Wiederholung = beschriftung(einheit, "C_LB_Wiederholung", QStringLiteral("Wiederholung alle"), C_EDTX_Tage);
+    lEinheit->addWidget(C_LB_Wiederholung);
     lEinheit->addWidget(C_EDTX_Tage);
     C_UpDown_Tage = aufAb(einheit, "C_UpDown_Tage", C_EDTX_Tage, 1, 999);
     lEinheit->addWidget(C_UpDown_Tage);
@@ -228,6 +243,8 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     datumReihe->addWidget(C_DTP_Datum, 1);
     datumReihe->addWidget(C_PSBT_DatumBerechnen);
     auto* ferienReihe = new QHBoxLayout;
+    C_LB_Ferienende = beschriftung(gDatum, "C_LB_Ferienende", QStringLiteral("Ferienende"), C_DTP_Ferienende);
+    ferienReihe->addWidget(C_LB_Ferienende);
     ferienReihe->addWidget(C_DTP_Ferienende, 1);
     ferienReihe->addWidget(C_PSBT_FerienendeBerechnen);
     lDatum->addLayout(datumReihe, 0, 0);
@@ -311,19 +328,26 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     auto* gZeitraum = new QGroupBox(QStringLiteral("Vetlonzeitraum für Vetlone mit Wiederholung"), f);
     gZeitraum->setObjectName(QStringLiteral("C_GRBX_Vetlonzeitraum"));
     m_zeitraumgruppe = gZeitraum;
-    auto* lZeitraum = new QHBoxLayout(gZeitraum);
+    // The check box above, the two dates with their labels below it.
+    auto* lZeitraum = new QVBoxLayout(gZeitraum);
     C_CHBX_Zeitraum = pruefkasten(gZeitraum, "C_CHBX_Zeitraum", QStringLiteral("Vetlon nur in diesem &Zeitraum ausgeben"));
     C_DTP_Beginn = datumsfeld(m_meldungen, gZeitraum, "C_DTP_Beginn");
     C_DTP_Ende = datumsfeld(m_meldungen, gZeitraum, "C_DTP_Ende");
     lZeitraum->addWidget(C_CHBX_Zeitraum);
+    auto* lDaten = new QHBoxLayout;
+    lZeitraum->addLayout(lDaten);
     C_PSBT_BeginnBerechnen = rechnerknopf(gZeitraum, "C_PSBT_BeginnBerechnen");
     C_PSBT_EndeBerechnen = rechnerknopf(gZeitraum, "C_PSBT_EndeBerechnen");
-    lZeitraum->addWidget(C_DTP_Beginn);
-    lZeitraum->addWidget(C_PSBT_BeginnBerechnen);
-    lZeitraum->addWidget(C_DTP_Ende);
-    lZeitraum->addWidget(C_PSBT_EndeBerechnen);
-    for (QWidget* w : {static_cast<QWidget*>(C_DTP_Beginn), static_cast<QWidget*>(C_DTP_Ende),
-                       static_cast<QWidget*>(C_PSBT_BeginnBerechnen), static_cast<QWidget*>(C_PSBT_EndeBerechnen)})
+    C_LB_Beginn = beschriftung(gZeitraum, "C_LB_Beginn", QStringLiteral("Beginn"), C_DTP_Beginn);
+    C_LB_Ende = beschriftung(gZeitraum, "C_LB_Ende", QStringLiteral("Ende"), C_DTP_Ende);
+    lDaten->addWidget(C_LB_Beginn);
+    lDaten->addWidget(C_DTP_Beginn, 1);
+    lDaten->addWidget(C_PSBT_BeginnBerechnen);
+    lDaten->addSpacing(12);
+    lDaten->addWidget(C_LB_Ende);
+    lDaten->addWidget(C_DTP_Ende, 1);
+    lDaten->addWidget(C_PSBT_EndeBerechnen);
+    for (QWidget* w : zeitraumsteuerung())
         w->setEnabled(false);
     haupt->addWidget(gZeitraum);
 
@@ -384,8 +408,8 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     C_DTP_Ende->setDate(kNichtGesetzt);
     C_DTP_Datum->setDate(m_uhr.jetzt().date());
 
-    m_datumssteuerung = {C_DTP_Datum, C_PSBT_DatumBerechnen, C_CHBX_Februar, C_CHBX_GebJahr, C_DTP_Ferienende,
-                         C_PSBT_FerienendeBerechnen, C_EDTX_Tage, C_UpDown_Tage, C_RDBT_Tag,
+    m_datumssteuerung = {C_DTP_Datum, C_PSBT_DatumBerechnen, C_CHBX_Februar, C_CHBX_GebJahr, C_LB_Ferienende,
+                         C_DTP_Ferienende, C_PSBT_FerienendeBerechnen, C_LB_Wiederholung, C_EDTX_Tage, C_UpDown_Tage, C_RDBT_Tag,
                          C_RDBT_Woche, C_EDTX_Tage2, C_UpDown_Tage2, C_RDBT_vor, C_RDBT_nach, C_CMBX_xterWoTag, C_CMBX_WoTag,
                          C_CMBX_Monat, C_CMBX_xterTag, C_CHBX_Vorzeichen, C_LB_Text2, C_EDTX_Text2, C_LB_Text3};
 
@@ -400,8 +424,7 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     });
     connect(C_CHBX_Alarm, &QCheckBox::toggled, C_DTP_Alarm, &QWidget::setEnabled);
     connect(C_CHBX_Zeitraum, &QCheckBox::toggled, this, [this](bool an) {
-        for (QWidget* w : {static_cast<QWidget*>(C_DTP_Beginn), static_cast<QWidget*>(C_DTP_Ende),
-                           static_cast<QWidget*>(C_PSBT_BeginnBerechnen), static_cast<QWidget*>(C_PSBT_EndeBerechnen)})
+        for (QWidget* w : zeitraumsteuerung())
             w->setEnabled(an);
         if (isVisible())
             C_CHBX_Zeitraum->setFocus();
@@ -466,6 +489,11 @@ void TC_FORM_VEingabe::setzeModus(int tag)
     case 3: setWindowTitle(QStringLiteral("Vetlon kopieren")); break;
     default: setWindowTitle(QStringLiteral("Vetlon verschieben")); break;
     }
+}
+
+QList<QWidget*> TC_FORM_VEingabe::zeitraumsteuerung() const
+{
+    return {C_LB_Beginn, C_DTP_Beginn, C_PSBT_BeginnBerechnen, C_LB_Ende, C_DTP_Ende, C_PSBT_EndeBerechnen};
 }
 
 bool TC_FORM_VEingabe::einfuegen() const
@@ -570,7 +598,7 @@ void TC_FORM_VEingabe::C_CMBX_VetlonBlockChange(bool vonCode)
             break;
         case 10:
         case 14: {
-            an({C_EDTX_Tage, C_UpDown_Tage, C_RDBT_Tag, C_RDBT_Woche});
+            an({C_LB_Wiederholung, C_EDTX_Tage, C_UpDown_Tage, C_RDBT_Tag, C_RDBT_Woche});
             const bool tage = b == 10;
             C_STTX_Tag->setText(tage ? QStringLiteral("&Tag(e)") : QStringLiteral("&Monat(e)"));
             C_STTX_Woche->setText(tage ? QStringLiteral("&Wochen(n)") : QStringLiteral("&Jahre(n)"));
@@ -583,7 +611,7 @@ void TC_FORM_VEingabe::C_CMBX_VetlonBlockChange(bool vonCode)
             break;
         }
         case 11:
-            an({C_DTP_Ferienende, C_PSBT_FerienendeBerechnen});
+            an({C_LB_Ferienende, C_DTP_Ferienende, C_PSBT_FerienendeBerechnen});
             break;
         case 13:
             an({C_CHBX_GebJahr, C_LB_Text3, C_EDTX_Text2});
@@ -791,6 +819,12 @@ void TC_FORM_VEingabe::C_EDTX_Text1Change()
 void TC_FORM_VEingabe::C_DTP_FeiertagsjahrChange()
 {
     TC_FORM_Editor::P_Feiertage(C_LSBX_Feiertage, C_DTP_Feiertagsjahr->value());
+    // Every name in full: the list is as wide as its longest entry, and stays so for other
+    // years, so that the dialog does not jump.
+    const int breite = C_LSBX_Feiertage->sizeHintForColumn(0) + 2 * C_LSBX_Feiertage->frameWidth()
+                       + C_LSBX_Feiertage->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, C_LSBX_Feiertage);
+    if (breite > C_LSBX_Feiertage->minimumWidth())
+        C_LSBX_Feiertage->setMinimumWidth(breite);
 }
 
 void TC_FORM_VEingabe::C_DTP_DatumChange()

@@ -81,6 +81,8 @@ public:
     const QString& zeile() const { return m_zeile; }
     // OK inserts a new line (block list enabled, or copy and move) rather than replacing.
     bool einfuegen() const;
+    // The controls of the validity period that follow its check box.
+    QList<QWidget*> zeitraumsteuerung() const;
 
     // ---- shared state of the entry ----------------------------------------------------------
     int V_IN_Blockart = 12;
@@ -122,6 +124,10 @@ public:
     QLabel* C_LB_Text1 = nullptr;
     QLabel* C_LB_Text2 = nullptr;
     QLabel* C_LB_Text3 = nullptr;
+    QLabel* C_LB_Ferienende = nullptr;
+    QLabel* C_LB_Wiederholung = nullptr;
+    QLabel* C_LB_Beginn = nullptr;
+    QLabel* C_LB_Ende = nullptr;
     QCheckBox* C_CHBX_Ferien = nullptr;
     QCheckBox* C_CHBX_Zeitraum = nullptr;
     QDateEdit* C_DTP_Beginn = nullptr;

@@ -177,6 +177,9 @@ void TC_FORM_Haupt::flaecheAnlegen()
     C_TC_Vetlonansicht = new QTabBar(m_ansichtsflaeche);
     C_TC_Vetlonansicht->setObjectName(QStringLiteral("C_TC_Vetlonansicht"));
     C_TC_Vetlonansicht->setExpanding(false);
+    // Where even the widest window cannot hold every caption, the captions shorten before a
+    // tab leaves the strip.
+    C_TC_Vetlonansicht->setElideMode(Qt::ElideRight);
     C_TC_Vetlonansicht->setMouseTracking(true);
     C_TC_Vetlonansicht->installEventFilter(this);
     for (const char* reiter : {"(&H) Tag", "(&N] 4 Wochen", "(&M] Monat", "(&L] vor 4 Wochen", "(&J) Jahr"})
@@ -340,6 +343,8 @@ void TC_FORM_Haupt::P_EinstellungenSetzen(const QString& V_ST_aufruf)
         C_MItem_TimerDeaktivieren->setEnabled(true);
     }
     FormResize();
+    // Imported bounds may be too narrow for the tabs.
+    allesZeigen();
 }
 
 void TC_FORM_Haupt::P_ReadIni(QWidget* Form, QWidget* Text, const QString& Section)

@@ -144,8 +144,9 @@ public:
     void FormCreate();
     void FormShow();
     void FormResize();
-    // The smallest size that shows the whole tool bar, every view tab and the calendar column.
+    // The smallest size that shows the whole tool bar and every view and step tab.
     QSize noetigeGroesse();
+    // Widens the window to noetigeGroesse() where the work area allows.
     void allesZeigen();
     void P_EinstellungenSetzen(const QString& V_ST_aufruf);
     void P_Reiter();

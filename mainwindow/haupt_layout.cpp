@@ -12,6 +12,8 @@
 #include <QToolBar>
 
 #include "mainwindow/haupt.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/fensterrahmen.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
@@ -77,24 +79,41 @@ int TC_FORM_Haupt::F_CountVisibleLines(const QWidget* richEdit) const
 
 QSize TC_FORM_Haupt::noetigeGroesse()
 {
-    // The whole tool bar, all five view tabs beside the calendar, and the calendar with its own
-    // tool bar above the push buttons.
+    // The whole tool bar and every view and step tab in its strip, with a few lines of the
+    // display; any more height is the user's to choose.
     layout()->activate();
     const QSize rand = size() - m_flaeche->size();
-    const QSize kalender = C_MCal_Kalender->sizeHint();
-    const int breite = std::max(C_TBa_Vetlon->sizeHint().width(),
-                                kalender.width() + C_TC_Vetlonansicht->sizeHint().width());
-    const int hoehe = C_TBa_Vetlon->sizeHint().height() + kalender.height() + 1 + C_TBa_Kalender->sizeHint().height()
-                      + C_GRBX_PSBT->height();
+    const bool leisteSichtbar = !C_TBa_Vetlon->isHidden();
+    const int leiste = leisteSichtbar ? C_TBa_Vetlon->sizeHint().height() : 0;
+    const int bild = C_Bild_Bildleiste->isHidden() ? 0 : C_Bild_Bildleiste->height();
+    const int bio = C_Bild_Biorhythmogramm->isHidden() ? 0 : C_Bild_Biorhythmogramm->height();
+    // The tabs stand beside the calendar unless picture bar and chart together push them below it.
+    const bool nebenKalender = !C_MCal_Kalender->isHidden() && (bild < 1 || bio < 1);
+    int breite = (nebenKalender ? C_MCal_Kalender->sizeHint().width() : 0) + C_TC_Vetlonansicht->sizeHint().width();
+    if (leisteSichtbar)
+        breite = std::max(breite, C_TBa_Vetlon->sizeHint().width());
+    const int anzeige = 3 * C_RE_VetlonAnzeige->fontMetrics().lineSpacing();
+    const int hoehe = leiste + bild + bio + C_TC_Vetlonansicht->sizeHint().height() + anzeige
+                      + (C_GRBX_PSBT->isHidden() ? 0 : C_GRBX_PSBT->height());
     return QSize(breite, hoehe) + rand.expandedTo(QSize(0, 0));
 }
 
 void TC_FORM_Haupt::allesZeigen()
 {
-    // The stored size is the smallest the window takes at start: the faces here and the tab
-    // captions of the first evaluation may need more room.
-    if (!isMaximized())
-        resize(size().expandedTo(noetigeGroesse()));
+    // The stored size stays unless it cannot show the tool bar and the tabs; then the window
+    // grows as far as the work area allows, its frame staying on the screen.
+    if (!m_flaeche || !isVisible() || isMaximized() || isFullScreen() || isMinimized())
+        return;
+    const QSize noetig = noetigeGroesse();
+    if (noetig.width() <= width() && noetig.height() <= height())
+        return;
+    const QRect bereich = m_desktop.arbeitsbereich();
+    const QSize zugabe = (frameGeometry().size() - size()).expandedTo(QSize(0, 0));
+    const QSize neu = size().expandedTo(noetig.boundedTo(bereich.size() - zugabe));
+    if (neu == size())
+        return;
+    resize(neu);
+    imArbeitsbereichHalten(*this, bereich);
 }
 
 void TC_FORM_Haupt::FormResize()

@@ -317,6 +317,7 @@ void TC_FORM_Haupt::C_MItem_zusReiterClick(QObject* Sender)
         for (int k = 0; k < 2 && C_TC_Vetlonansicht->count() > 5; ++k)
             C_TC_Vetlonansicht->removeTab(C_TC_Vetlonansicht->count() - 1);
     }
+    allesZeigen();
     P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
 }
 

@@ -92,6 +92,9 @@ TC_FORM_Wecker::TC_FORM_Wecker(Erinnerungen& erinnerungen, QWidget* owner)
     C_PBST_Abbruch->setAutoDefault(false);
 
     auto* raster = new QGridLayout(f);
+    // Eight rows in the designed 189 pixels.
+    raster->setContentsMargins(9, 6, 9, 6);
+    raster->setVerticalSpacing(3);
     int z = 0;
     raster->addWidget(new QLabel(QStringLiteral("Weckzeit"), f), z, 0);
     raster->addWidget(C_DTP_Weckzeit, z++, 1, 1, 2);
@@ -116,6 +119,8 @@ TC_FORM_Wecker::TC_FORM_Wecker(Erinnerungen& erinnerungen, QWidget* owner)
     knoepfe->addWidget(C_PBST_Abbruch);
     raster->addLayout(knoepfe, z, 0, 1, 3);
     setzeFarbziele({C_LB_Uhrzeit});
+    // The time from the start: an empty label asks for a width far beyond its later text.
+    uhrzeitAnzeigen();
     setMaximumHeight(228);
     resize(276, 189);
 

@@ -12,6 +12,7 @@
 
 #include "evaluation/auswertung.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/fensterrahmen.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
@@ -222,8 +223,11 @@ void Einstellungsspeicher::P_ReadIni(QWidget* Form, QWidget* Text, const QString
 
     // Window part.
     if (Form) {
+        // The stored bounds are the outer frame, so the title bar stays on the screen.
         const Fensterrahmen r = fensterEinpassen(fensterrahmenLesen(ini, Section), m_desktop.arbeitsbereich());
-        Form->setGeometry(r.left, r.top, r.width, r.height);
+        if (Form->isMaximized())
+            Form->setWindowState(Form->windowState() & ~Qt::WindowMaximized);
+        aussenrahmenSetzen(*Form, QRect(r.left, r.top, r.width, r.height));
         if (r.maximiert)
             Form->setWindowState(Form->windowState() | Qt::WindowMaximized);
         else
@@ -278,8 +282,8 @@ bool Einstellungsspeicher::P_WriteIni(QWidget* Form, QWidget* Text, const QStrin
     if (Form) {
         Fensterrahmen r;
         r.maximiert = Form->isMaximized();
-        // The bounds of the normal window, also while it is maximised.
-        const QRect g = r.maximiert && Form->normalGeometry().isValid() ? Form->normalGeometry() : Form->geometry();
+        // The outer frame of the normal window, also while it is maximised.
+        const QRect g = aussenrahmen(*Form);
         r.top = g.top();
         r.left = g.left();
         r.width = g.width();

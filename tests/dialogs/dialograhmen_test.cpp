@@ -11,6 +11,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -192,8 +196,13 @@ TEST(Dialograhmen, AnpassungBeimZeigen)
         d.setzeOptionen(false, false);
         d.resize(300, 200);
         d.show();
-        EXPECT_EQ(d.size(), QSize(300, 200));  // sizeable, nothing scrolls, so no room for scroll bars
+        // Sizeable, with room for the scroll bars, which show only once the user makes it smaller.
+        const int rollbalken = d.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &d);
+        EXPECT_EQ(d.size(), QSize(300 + rollbalken, 200 + rollbalken));
         EXPECT_EQ(d.maximumSize(), d.size());
+        auto* rollbereich = d.findChild<QScrollArea*>(QStringLiteral("rollbereich"));
+        ASSERT_NE(rollbereich, nullptr);
+        EXPECT_FALSE(rollbereich->verticalScrollBar()->isVisible());
         EXPECT_EQ(d.minimumSize(), QSize(0, 0));
     }
     {
@@ -215,6 +224,42 @@ TEST(Dialograhmen, AnpassungBeimZeigen)
         d.show();
         EXPECT_EQ(d.size(), QSize(350, 210));
         EXPECT_EQ(d.minimumSize(), QSize(350, 210));
+    }
+}
+
+// A dialog whose controls need more than the screen: it takes at most the work area, frame
+// included, and scrolls; every control can be scrolled into view.
+TEST(Dialograhmen, ZuGrosserDialogRollt)
+{
+    const QRect bereich = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const Dialograhmen::Anpassung anpassung : {Dialograhmen::Anpassung::A, Dialograhmen::Anpassung::B}) {
+        for (const bool mindestgroesse : {true, false}) {
+            Dialograhmen d;
+            d.setzeAnpassung(anpassung);
+            d.setzeOptionen(mindestgroesse, false);
+            auto* layout = new QVBoxLayout(d.inhalt());
+            auto* oben = new QPushButton(QStringLiteral("oben"), d.inhalt());
+            auto* mitte = new QWidget(d.inhalt());
+            mitte->setMinimumSize(bereich.width() / 2, bereich.height() + 300);
+            auto* unten = new QPushButton(QStringLiteral("&Ok"), d.inhalt());
+            layout->addWidget(oben);
+            layout->addWidget(mitte);
+            layout->addWidget(unten);
+            d.resize(300, 200);
+            d.show();
+            QCoreApplication::processEvents();
+            const std::string fall = std::to_string(int(anpassung)) + (mindestgroesse ? " mit" : " ohne") + " Mindestgröße";
+            EXPECT_TRUE(bereich.contains(d.frameGeometry())) << fall;
+            EXPECT_EQ(d.frameGeometry().height(), bereich.height()) << fall;
+            EXPECT_LT(d.frameGeometry().width(), bereich.width()) << fall;
+            auto* rollbereich = d.findChild<QScrollArea*>(QStringLiteral("rollbereich"));
+            ASSERT_NE(rollbereich, nullptr);
+            EXPECT_TRUE(rollbereich->verticalScrollBar()->isVisible()) << fall;
+            EXPECT_FALSE(rollbereich->horizontalScrollBar()->isVisible()) << fall;
+            rollbereich->ensureWidgetVisible(unten);
+            EXPECT_TRUE(rollbereich->viewport()->rect().contains(QRect(unten->mapTo(rollbereich->viewport(), QPoint(0, 0)), unten->size())))
+                << fall;
+        }
     }
 }
 

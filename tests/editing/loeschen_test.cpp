@@ -338,7 +338,8 @@ TEST(LoeschenDialog, BehaeltSeineGroesse)
         d.show();
         EXPECT_EQ(d.size(), vorher);
         EXPECT_EQ(d.maximumHeight(), vorher.height());
-        EXPECT_EQ(d.minimumSize(), mindestgroesse ? vorher : d.minimumSizeHint());  // never below its controls
+        // Without the option it may be made smaller at will: its content then scrolls.
+        EXPECT_EQ(d.minimumSize(), mindestgroesse ? vorher : QSize(0, 0));
         EXPECT_GE(d.height(), 268);
     }
 }

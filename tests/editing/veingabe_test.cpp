@@ -164,6 +164,49 @@ TEST_F(VEingabe, BlockeinrichtungSchaltetSteuerungen)
     EXPECT_EQ(d->C_LB_Text1->text(), "Name");
 }
 
+// The date pickers and the repetition field have their labels, which follow their fields'
+// enabled state and lead to them.
+TEST_F(VEingabe, BeschriftungenDerDatumsfelder)
+{
+    neu(12);
+    const std::pair<QLabel*, QWidget*> paare[] = {{d->C_LB_Beginn, d->C_DTP_Beginn},
+                                                 {d->C_LB_Ende, d->C_DTP_Ende},
+                                                 {d->C_LB_Ferienende, d->C_DTP_Ferienende},
+                                                 {d->C_LB_Wiederholung, d->C_EDTX_Tage}};
+    for (const auto& [text, feld] : paare) {
+        ASSERT_NE(text, nullptr);
+        EXPECT_FALSE(text->text().isEmpty());
+        EXPECT_EQ(text->buddy(), feld) << text->objectName().toStdString();
+    }
+    auto gleichAn = [&] {
+        for (const auto& [text, feld] : paare)
+            EXPECT_EQ(text->isEnabled(), feld->isEnabled()) << text->objectName().toStdString();
+    };
+    gleichAn();
+    for (const int b : {11, 10, 14, 2}) {
+        block(b);
+        gleichAn();
+    }
+    d->C_CHBX_Zeitraum->setChecked(true);
+    EXPECT_TRUE(d->C_LB_Beginn->isEnabled());
+    gleichAn();
+}
+
+// Every feast day's name can be read in full.
+TEST_F(VEingabe, FeiertagslisteZeigtLangeNamenGanz)
+{
+    neu(12, QDate(2024, 3, 8));
+    d->show();
+    QApplication::processEvents();
+    const QListWidget* l = d->C_LSBX_Feiertage;
+    ASSERT_GT(l->count(), 0);
+    const QFontMetrics fm(l->font());
+    for (int i = 0; i < l->count(); ++i)
+        EXPECT_LE(fm.horizontalAdvance(l->item(i)->text()), l->viewport()->width()) << l->item(i)->text().toStdString();
+    EXPECT_FALSE(l->horizontalScrollBar()->isVisible());
+    d->hide();
+}
+
 TEST_F(VEingabe, ZeitraumUndAusnahmetageEntfallenImEinmaligenBlock)
 {
     neu(2);

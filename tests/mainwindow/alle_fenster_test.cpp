@@ -1,6 +1,8 @@
 // Every window and dialog of the program, opened as a user opens it, at the size it opens with:
-// no control cut off, no scroll area around a dialog, no tab scroll arrows or tool-bar overflow
-// in the main window, no label that shows its "&".
+// on the work area with its title bar, no control out of reach, scroll bars only on a dialog the
+// work area cuts, no tab scroll arrows or tool-bar overflow in the main window, no label that
+// shows its "&". The same again on a small and on a large screen, each in a child program whose
+// offscreen screen has that size.
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
@@ -15,6 +17,11 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
@@ -40,6 +47,8 @@ protected:
     void SetUp() override
     {
         FensterTest::SetUp();
+        // The work area the program is told of is the screen's, as on a real desktop.
+        desktop.bereich = QGuiApplication::primaryScreen()->availableGeometry();
         h = neuesFenster();
         h->C_Timer_Alarm->stop();
         h->show();
@@ -71,6 +80,79 @@ protected:
 
     std::unique_ptr<TC_FORM_Haupt> h;
 };
+
+// Runs the tests matching `filter` in a child of this test program whose offscreen screen is
+// `groesse`; its output when it failed, else empty.
+QString aufBildschirm(QSize groesse, const QString& filter)
+{
+    QTemporaryDir ordner;
+    const QString konfiguration = ordner.filePath(QStringLiteral("bildschirm.json"));
+    QFile f(konfiguration);
+    if (!f.open(QIODevice::WriteOnly))
+        return QStringLiteral("keine Bildschirmdatei");
+    f.write(QStringLiteral(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                           R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                .arg(groesse.width())
+                .arg(groesse.height())
+                .toUtf8());
+    f.close();
+    QProcess kind;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + konfiguration);
+    umgebung.insert(QStringLiteral("VETLON_BILDSCHIRM"), QStringLiteral("%1x%2").arg(groesse.width()).arg(groesse.height()));
+    kind.setProcessEnvironment(umgebung);
+    kind.setProcessChannelMode(QProcess::MergedChannels);
+    kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
+    if (!kind.waitForFinished(15 * 60 * 1000))
+        kind.kill();
+    const QString ausgabe = QString::fromUtf8(kind.readAll());
+    const bool ok = kind.exitStatus() == QProcess::NormalExit && kind.exitCode() == 0
+                    && ausgabe.contains(QStringLiteral("[  PASSED  ]"));
+    return ok ? QString() : ausgabe.right(20000);
+}
+
+TEST(AlleFensterAufBildschirmen, KleinUndGross)
+{
+    for (const QSize groesse : {QSize(1024, 600), QSize(1600, 1000)})
+        EXPECT_EQ(aufBildschirm(groesse, QStringLiteral("AlleFenster.*-AlleFenster.Bildschirmfoto*")).toStdString(), "")
+            << groesse.width() << "x" << groesse.height();
+}
+
+TEST_F(AlleFenster, LaeuftAufDemVerlangtenBildschirm)
+{
+    const QString verlangt = qEnvironmentVariable("VETLON_BILDSCHIRM");
+    if (verlangt.isEmpty())
+        GTEST_SKIP() << "the screen the offscreen platform chose";
+    const QSize s = QGuiApplication::primaryScreen()->size();
+    EXPECT_EQ(QStringLiteral("%1x%2").arg(s.width()).arg(s.height()), verlangt);
+}
+
+// On a screen lower than the entry dialog: the dialog takes the work area's height, scrolls,
+// and its buttons come into view by scrolling.
+TEST_F(AlleFenster, EingabedialogRolltAufKleinemBildschirm)
+{
+    const QRect bereich = QGuiApplication::primaryScreen()->availableGeometry();
+    if (bereich.height() > 613)
+        GTEST_SKIP() << "the entry dialog fits this screen";
+    ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_NeuerVetlon->trigger(); }, [&](QDialog& d) {
+        EXPECT_TRUE(bereich.contains(d.frameGeometry())) << d.frameGeometry().y() << " " << d.frameGeometry().height();
+        auto* rollbereich = d.findChild<QScrollArea*>(QStringLiteral("rollbereich"));
+        ASSERT_NE(rollbereich, nullptr);
+        EXPECT_TRUE(rollbereich->verticalScrollBar()->isVisible());
+        auto* ok = d.findChild<QPushButton*>(QStringLiteral("C_PSBT_OK"));
+        rollbereich->ensureWidgetVisible(ok);
+        const QRect sichtbar(ok->mapTo(&d, QPoint(0, 0)), ok->size());
+        EXPECT_TRUE(rollbereich->geometry().contains(sichtbar));
+    }));
+}
+
+// The alarm clock dialog fits every screen here, so it opens at its design size.
+TEST_F(AlleFenster, WeckerBehaeltSeineEntwurfsgroesse)
+{
+    ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_Wecker->trigger(); }, [&](QDialog& d) {
+        EXPECT_EQ(d.size(), QSize(276, 189));
+    }));
+}
 
 TEST_F(AlleFenster, HauptfensterZeigtAllesBeiSeinerStandardgroesse)
 {
@@ -208,6 +290,32 @@ TEST_F(AlleFenster, Bildschirmfotos)
     TC_FORM_Alarm* f = h->erinnerungen->alarmfenster().last();
     EXPECT_TRUE(f->grab().save(ziel + QStringLiteral("/alarm-window.png")));
     f->close();
+}
+
+// The entry dialog on a 1024 x 600 screen, where it scrolls: made in a child program with that
+// screen.
+TEST_F(AlleFenster, BildschirmfotoKleinerBildschirm)
+{
+    const QString ziel = qEnvironmentVariable("VETLON_SCREENSHOTS");
+    if (ziel.isEmpty())
+        GTEST_SKIP() << "VETLON_SCREENSHOTS not set";
+    const QSize klein(1024, 600);
+    if (QGuiApplication::primaryScreen()->size() != klein) {
+        EXPECT_EQ(aufBildschirm(klein, QStringLiteral("AlleFenster.BildschirmfotoKleinerBildschirm")).toStdString(), "");
+        return;
+    }
+    h.reset();
+    QFile::remove(ordner.filePath(QStringLiteral("vetlon.dat")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/anzeige/beispiel.dat"),
+                            ordner.filePath(QStringLiteral("vetlon.dat"))));
+    uhr.setzen(2024, 3, 13, 9, 30);
+    h = neuesFenster();
+    h->C_Timer_Alarm->stop();
+    h->show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_NeuerVetlon->trigger(); }, [&](QDialog& d) {
+        EXPECT_TRUE(d.grab().save(ziel + QStringLiteral("/entry-dialog-small-screen.png")));
+    }));
 }
 
 } // namespace

@@ -77,7 +77,7 @@ TEST_F(AlarmfensterTest, AussehenNachDenOptionen)
     EXPECT_EQ(f->C_RE_Alarm->font().family(), QStringLiteral("MS Sans Serif"));
     EXPECT_TRUE(f->C_RE_Alarm->font().bold());
     EXPECT_EQ(f->C_RE_Alarm->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
-    EXPECT_EQ(f->minimumSize(), f->minimumSizeHint());  // never smaller than its controls
+    EXPECT_EQ(f->minimumSize(), f->noetigeGroesse());  // never smaller than its controls
     EXPECT_TRUE(f->windowFlags() & Qt::WindowStaysOnTopHint);
 
     h->C_MItem_Dialogfenster->setChecked(true);
@@ -89,7 +89,7 @@ TEST_F(AlarmfensterTest, AussehenNachDenOptionen)
     f = termin();
     EXPECT_EQ(f->C_RE_Alarm->font().family(), QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(f->C_RE_Alarm->palette().color(QPalette::Text), QColor(0, 255, 0));
-    EXPECT_EQ(f->minimumSize(), QSize(328, 115).expandedTo(f->minimumSizeHint()));
+    EXPECT_EQ(f->minimumSize(), QSize(328, 115).expandedTo(f->noetigeGroesse()));
     EXPECT_FALSE(f->windowFlags() & Qt::WindowStaysOnTopHint);
     // The alarm clock has no colour of its own: it takes the display's.
     EXPECT_EQ(wecker()->C_RE_Alarm->palette().color(QPalette::Text),

@@ -434,14 +434,19 @@ TEST_F(Einstellungen, BlockmenueWirdNachPositionGespeichert)
 
 TEST_F(Einstellungen, FensterGrenzenUndMaximiert)
 {
+    // The bounds are the outer frame, fitted into the work area.
     schreibeDatei(ini(), "[Haupt]\r\nTop=-50\r\nLeft=10\r\nWidth=800\r\nHeight=1200\r\n");
     m.speicher.P_ReadIni(&m.hauptfenster, nullptr, "Haupt");
-    EXPECT_EQ(m.hauptfenster.geometry(), QRect(10, 0, 800, 1000));
+    EXPECT_EQ(m.hauptfenster.frameGeometry(), QRect(10, 0, 800, 1000));
     EXPECT_FALSE(m.hauptfenster.isMaximized());
 
-    // Closed while maximised: the normal bounds are stored, and it comes back maximised.
-    m.hauptfenster.setGeometry(100, 50, 800, 600);
+    // Closed while maximised: the normal frame is stored, and it comes back maximised.
     m.hauptfenster.show();
+    const QSize rand = m.hauptfenster.frameGeometry().size() - m.hauptfenster.size();
+    ASSERT_FALSE(rand.isEmpty());
+    m.hauptfenster.move(100, 50);
+    m.hauptfenster.resize(QSize(800, 600) - rand);
+    ASSERT_EQ(m.hauptfenster.frameGeometry(), QRect(100, 50, 800, 600));
     m.hauptfenster.showMaximized();
     ASSERT_TRUE(m.hauptfenster.isMaximized());
     ASSERT_TRUE(m.speicher.P_WriteIni(&m.hauptfenster, nullptr, "Haupt"));
@@ -453,9 +458,11 @@ TEST_F(Einstellungen, FensterGrenzenUndMaximiert)
     EXPECT_EQ(d.lesen("Haupt", "Height"), "600");
 
     Modell b(dir.path());
+    b.hauptfenster.show();
     b.speicher.P_ReadIni(&b.hauptfenster, nullptr, "Haupt");
     EXPECT_TRUE(b.hauptfenster.windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(b.hauptfenster.geometry(), QRect(100, 50, 800, 600));
+    b.hauptfenster.showNormal();
+    EXPECT_EQ(b.hauptfenster.frameGeometry(), QRect(100, 50, 800, 600));
 }
 
 TEST_F(Einstellungen, FehlschlagendesSchreibenMeldetUndAendertNichts)

@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
@@ -24,11 +26,21 @@ QString benennung(const QWidget* w)
     return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') + name;
 }
 
-// The inner parts of lists, text fields and scroll areas move with their content.
+// The scroll area a dialog's controls stand in; they are reachable by scrolling it.
+const QScrollArea* dialogrollbereich(const QWidget* fenster)
+{
+    return fenster->findChild<const QScrollArea*>(QStringLiteral("rollbereich"), Qt::FindDirectChildrenOnly);
+}
+
+// The inner parts of lists, text fields and scroll areas move with their content; so does the
+// content of a dialog's own scroll area as a whole, while the controls on it must lie on it.
 bool inhaltEinerRollflaeche(const QWidget* w, const QWidget* fenster)
 {
+    const QScrollArea* rahmen = dialogrollbereich(fenster);
+    if (rahmen && w == rahmen->widget())
+        return true;
     for (const QWidget* p = w->parentWidget(); p && p != fenster; p = p->parentWidget())
-        if (qobject_cast<const QAbstractScrollArea*>(p))
+        if (qobject_cast<const QAbstractScrollArea*>(p) && p != rahmen)
             return true;
     return false;
 }
@@ -62,7 +74,19 @@ QStringList fenstermaengel(QWidget& fenster)
     QStringList m;
     const QString wo = fenster.objectName() + QStringLiteral(" \"") + fenster.windowTitle() + QStringLiteral("\" ")
                        + rechteck(fenster.geometry()) + QStringLiteral(": ");
-    const bool dialog = qobject_cast<QDialog*>(&fenster) != nullptr;
+    // The window with its title bar on the screen's work area.
+    const QRect bereich = fenster.screen()->availableGeometry();
+    if (fenster.isWindow() && !bereich.contains(fenster.frameGeometry()))
+        m << wo + QStringLiteral("liegt mit dem Rahmen ") + rechteck(fenster.frameGeometry())
+                 + QStringLiteral(" nicht im Arbeitsbereich ") + rechteck(bereich);
+    // Scroll bars only where the work area cut the dialog in that direction.
+    if (const QScrollArea* rahmen = dialogrollbereich(&fenster)) {
+        const QSize aussen = fenster.frameGeometry().size();
+        if (rahmen->verticalScrollBar()->isVisibleTo(&fenster) && aussen.height() < bereich.height())
+            m << wo + QStringLiteral("rollt senkrecht, obwohl der Dialog in die Höhe passt");
+        if (rahmen->horizontalScrollBar()->isVisibleTo(&fenster) && aussen.width() < bereich.width())
+            m << wo + QStringLiteral("rollt waagrecht, obwohl der Dialog in die Breite passt");
+    }
     for (QWidget* w : fenster.findChildren<QWidget*>()) {
         if (w->isWindow() || !w->isVisibleTo(&fenster) || w->size().isEmpty() || inhaltEinerRollflaeche(w, &fenster))
             continue;
@@ -70,14 +94,17 @@ QStringList fenstermaengel(QWidget& fenster)
         if (!eltern->rect().contains(w->geometry()))
             m << wo + benennung(w) + QStringLiteral(" liegt mit ") + rechteck(w->geometry())
                      + QStringLiteral(" außerhalb von ") + benennung(eltern) + QLatin1Char(' ') + rechteck(eltern->rect());
-        if (dialog && qobject_cast<QScrollArea*>(w))
-            m << wo + benennung(w) + QStringLiteral(" ist ein Rollbereich");
         if (auto* l = qobject_cast<QLabel*>(w); l && zeigtUnd(l))
             m << wo + benennung(w) + QStringLiteral(" zeigt ein &");
-        if (auto* t = qobject_cast<QTabBar*>(w))
+        if (auto* t = qobject_cast<QTabBar*>(w)) {
             for (QToolButton* pfeil : t->findChildren<QToolButton*>())
                 if (pfeil->isVisibleTo(&fenster))
                     m << wo + benennung(t) + QStringLiteral(" braucht Rollpfeile");
+            for (int i = 0; i < t->count(); ++i)
+                if (!t->rect().contains(t->tabRect(i)))
+                    m << wo + benennung(t) + QStringLiteral(" zeigt den Reiter \"") + t->tabText(i)
+                             + QStringLiteral("\" nicht ganz: ") + rechteck(t->tabRect(i));
+        }
         if (auto* leiste = qobject_cast<QToolBar*>(w))
             for (QToolButton* k : leiste->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
                 if (k->isVisibleTo(&fenster))

@@ -1,0 +1,111 @@
+#include "platform/gui/fensterrahmen.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMargins>
+#include <QPointer>
+#include <QWidget>
+#include <algorithm>
+
+namespace vetlon {
+
+namespace {
+
+// Title bar and borders around the client area; null while the frame is not known.
+QMargins raender(const QWidget& w)
+{
+    const QRect aussen = w.frameGeometry();
+    const QRect innen = w.geometry();
+    return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+            aussen.bottom() - innen.bottom()};
+}
+
+// The frame of the window itself, else that of another framed window of the program.
+QMargins bekannteRaender(const QWidget& fenster)
+{
+    if (fenster.testAttribute(Qt::WA_WState_Created)) {
+        const QMargins eigene = raender(fenster);
+        if (!eigene.isNull())
+            return eigene;
+    }
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == &fenster || !w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+            continue;
+        const QMargins andere = raender(*w);
+        if (!andere.isNull())
+            return andere;
+    }
+    return {};
+}
+
+QSize innengroesse(const QSize& aussen, const QMargins& r)
+{
+    return QSize(aussen.width() - r.left() - r.right(), aussen.height() - r.top() - r.bottom()).expandedTo(QSize(1, 1));
+}
+
+// Sets the client size once the window manager has put its frame around the window, so that
+// the outer size is the stored one; a user who resized the window in between keeps his size.
+class Rahmennachtrag : public QObject {
+public:
+    Rahmennachtrag(QWidget& fenster, const QRect& rahmen) : QObject(&fenster), m_fenster(&fenster), m_rahmen(rahmen)
+    {
+        m_gesetzt = fenster.size();
+        fenster.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (obj != m_fenster || (e->type() != QEvent::Move && e->type() != QEvent::Resize && e->type() != QEvent::Show))
+            return false;
+        const QMargins r = raender(*m_fenster);
+        if (r.isNull())
+            return false;
+        if (m_fenster->windowState() == Qt::WindowNoState && m_fenster->size() == m_gesetzt)
+            m_fenster->resize(innengroesse(m_rahmen.size(), r));
+        deleteLater();
+        m_fenster->removeEventFilter(this);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_fenster;
+    QRect m_rahmen;
+    QSize m_gesetzt;
+};
+
+} // namespace
+
+QRect aussenrahmen(const QWidget& fenster)
+{
+    if (fenster.isMaximized() || fenster.isFullScreen()) {
+        const QRect normal = fenster.normalGeometry();
+        if (normal.isValid())
+            return normal.marginsAdded(bekannteRaender(fenster));
+    }
+    return fenster.frameGeometry();
+}
+
+void aussenrahmenSetzen(QWidget& fenster, const QRect& rahmen)
+{
+    const QMargins r = bekannteRaender(fenster);
+    // move() of a top-level window places its frame, resize() sets its client area.
+    fenster.move(rahmen.topLeft());
+    fenster.resize(innengroesse(rahmen.size(), r));
+    if (r.isNull())
+        new Rahmennachtrag(fenster, rahmen);
+}
+
+void imArbeitsbereichHalten(QWidget& fenster, const QRect& bereich)
+{
+    const QRect rahmen = fenster.frameGeometry();
+    QPoint lage = rahmen.topLeft();
+    if (rahmen.right() > bereich.right())
+        lage.setX(std::max(bereich.left(), bereich.right() + 1 - rahmen.width()));
+    if (rahmen.bottom() > bereich.bottom())
+        lage.setY(std::max(bereich.top(), bereich.bottom() + 1 - rahmen.height()));
+    if (lage != rahmen.topLeft())
+        fenster.move(lage);
+}
+
+} // namespace vetlon
