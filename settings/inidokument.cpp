@@ -140,4 +140,15 @@ void IniDokument::schreiben(const QString& abschnitt, const QString& schluessel,
     m_zeilen.insert(nach, neu);
 }
 
+QStringList IniDokument::abschnittEntnehmen(const QString& abschnitt)
+{
+    QStringList entnommen;
+    for (int kopf = abschnittsbeginn(abschnitt); kopf >= 0; kopf = abschnittsbeginn(abschnitt)) {
+        const int ende = abschnittsende(kopf);
+        entnommen += m_zeilen.mid(kopf, ende - kopf);
+        m_zeilen.remove(kopf, ende - kopf);
+    }
+    return entnommen;
+}
+
 } // namespace vetlon
