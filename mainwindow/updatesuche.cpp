@@ -61,8 +61,16 @@ QString Updatesuche::standardBasisadresse()
 }
 
 Updatesuche::Updatesuche(Meldungen& meldungen, QObject* parent)
-    : QObject(parent), m_meldungen(meldungen), m_netz(new QNetworkAccessManager(this))
+    : QObject(parent), m_meldungen(meldungen)
 {
+}
+
+QNetworkAccessManager& Updatesuche::netz()
+{
+    // Made on the first request: deciding on a version file's text needs no network.
+    if (!m_netz)
+        m_netz = new QNetworkAccessManager(this);
+    return *m_netz;
 }
 
 QString Updatesuche::adresse(const QString& pfad) const
@@ -90,7 +98,7 @@ void Updatesuche::abrufen(const QString& adresse, std::function<void(const Abruf
         return;
     }
 
-    QNetworkReply* antwort = m_netz->get(anfrage(url, zeitlimitMs));
+    QNetworkReply* antwort = netz().get(anfrage(url, zeitlimitMs));
     m_antwort = antwort;
     // Qt itself holds no more of the body than is read here.
     antwort->setReadBufferSize(kVersionsgrenze);
@@ -153,7 +161,7 @@ Updatesuche::Download Updatesuche::herunterladen(const QString& adresse, const Q
     if (platzFehlt(0))
         return d;
 
-    QNetworkReply* antwort = m_netz->get(anfrage(adresse, zeitlimitMs));
+    QNetworkReply* antwort = netz().get(anfrage(adresse, zeitlimitMs));
     m_antwort = antwort;
     antwort->setReadBufferSize(kDownloadpuffer);
     bool schreibfehler = false;
@@ -188,7 +196,7 @@ Updatesuche::Download Updatesuche::herunterladen(const QString& adresse, const Q
     });
     connect(antwort, &QNetworkReply::readyRead, this, aufnehmen);
 
-    QProgressDialog fortschritt(QStringLiteral("Die Datei wird heruntergeladen:\r") + QDir::toNativeSeparators(ziel),
+    QProgressDialog fortschritt(QStringLiteral("Die Datei wird heruntergeladen:\n") + QDir::toNativeSeparators(ziel),
                                 QStringLiteral("Abbrechen"), 0, 0, qobject_cast<QWidget*>(parent()));
     fortschritt.setWindowTitle(QStringLiteral("Download"));
     fortschritt.setWindowModality(Qt::ApplicationModal);

@@ -99,7 +99,8 @@ private:
     void beenden();
 
     Meldungen& m_meldungen;
-    QNetworkAccessManager* m_netz;
+    QNetworkAccessManager& netz();
+    QNetworkAccessManager* m_netz = nullptr;
     QPointer<QNetworkReply> m_antwort;  // the request under way
     bool m_menue = false;
     bool m_laeuft = false;
