@@ -142,12 +142,17 @@ void IniDokument::schreiben(const QString& abschnitt, const QString& schluessel,
 
 QStringList IniDokument::abschnittEntnehmen(const QString& abschnitt)
 {
+    // One pass, so that a file of many such sections costs no more than reading it.
     QStringList entnommen;
-    for (int kopf = abschnittsbeginn(abschnitt); kopf >= 0; kopf = abschnittsbeginn(abschnitt)) {
-        const int ende = abschnittsende(kopf);
-        entnommen += m_zeilen.mid(kopf, ende - kopf);
-        m_zeilen.remove(kopf, ende - kopf);
+    QStringList bleiben;
+    bool drin = false;
+    for (const QString& zeile : std::as_const(m_zeilen)) {
+        const QString name = abschnittsname(zeile);
+        if (!name.isNull())
+            drin = gleicherName(name, abschnitt);
+        (drin ? entnommen : bleiben) << zeile;
     }
+    m_zeilen = bleiben;
     return entnommen;
 }
 
