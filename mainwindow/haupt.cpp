@@ -245,8 +245,6 @@ void TC_FORM_Haupt::FormCreate()
     else
         m_engine.V_ST_Speicherpfad = m_datenordner;
     P_ReadIni(nullptr, nullptr, QStringLiteral("Extras"));
-    if (C_MItem_AutoUpdate->isChecked())
-        C_MItem_UpdatesucheClick(nullptr);
     C_Timer_Alarm->start();
 }
 
@@ -256,6 +254,10 @@ void TC_FORM_Haupt::showEvent(QShowEvent* e)
     if (!m_gezeigt) {
         m_gezeigt = true;
         FormShow();
+        // In the background once the window is there: a slow or hostile server must not hold
+        // the start or the alarms up.
+        if (!V_BL_UpdateBeenden && C_MItem_AutoUpdate->isChecked())
+            C_MItem_UpdatesucheClick(nullptr);
     }
 }
 
@@ -414,7 +416,7 @@ void TC_FORM_Haupt::closeEvent(QCloseEvent* e)
 
 void TC_FORM_Haupt::C_MItem_UpdatesucheClick(QObject* Sender)
 {
-    // It starts no installer, so V_BL_UpdateBeenden stays false.
+    // It starts no installer, so V_BL_UpdateBeenden stays false; it runs in the background.
     updatesucheAusfuehren(*this, Sender);
 }
 

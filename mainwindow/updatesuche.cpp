@@ -3,13 +3,16 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QProgressDialog>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTimer>
+#include <limits>
+#include <memory>
 
 #include "dialogs/dateiwahl.h"
 #include "mainwindow/haupt.h"
@@ -21,6 +24,8 @@ namespace vetlon {
 namespace {
 const QString kKeineVerbindung = QStringLiteral("Status: Internetverbindung konnte nicht aufgebaut werden.");
 const QString kAchtung = QStringLiteral("A C H T U N G ! ! !\r\r");
+// What a download holds in memory between the network and the disk at most.
+constexpr qint64 kDownloadpuffer = 1024 * 1024;
 
 QNetworkRequest anfrage(const QString& adresse, int zeitlimitMs)
 {
@@ -29,7 +34,20 @@ QNetworkRequest anfrage(const QString& adresse, int zeitlimitMs)
     r.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     r.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("InetURL:/1.0"));
     r.setTransferTimeout(zeitlimitMs);
+    r.setMaximumRedirectsAllowed(5);
     return r;
+}
+
+QString mb(qint64 bytes)
+{
+    return QString::number((bytes + 1024 * 1024 - 1) / (1024 * 1024));
+}
+
+// Free bytes on the drive of `ordner`; unknown counts as enough.
+qint64 freierPlatz(const QString& ordner)
+{
+    const QStorageInfo platz(ordner);
+    return platz.isValid() ? platz.bytesAvailable() : std::numeric_limits<qint64>::max();
 }
 } // namespace
 
@@ -42,7 +60,18 @@ QString Updatesuche::standardBasisadresse()
     return QStringLiteral("https://vetlon.example.org");
 }
 
-Updatesuche::Updatesuche(Meldungen& meldungen, QObject* parent) : QObject(parent), m_meldungen(meldungen) {}
+Updatesuche::Updatesuche(Meldungen& meldungen, QObject* parent)
+    : QObject(parent), m_meldungen(meldungen)
+{
+}
+
+QNetworkAccessManager& Updatesuche::netz()
+{
+    // Made on the first request: deciding on a version file's text needs no network.
+    if (!m_netz)
+        m_netz = new QNetworkAccessManager(this);
+    return *m_netz;
+}
 
 QString Updatesuche::adresse(const QString& pfad) const
 {
@@ -54,93 +83,181 @@ QString Updatesuche::adresse(const QString& pfad) const
     return basis + pfad;
 }
 
-Updatesuche::Abruf Updatesuche::abrufen(const QString& adresse)
+void Updatesuche::abrufen(const QString& adresse, std::function<void(const Abruf&)> weiter)
 {
-    Abruf a;
-    a.status = kKeineVerbindung;
+    Abruf fehlschlag;
+    fehlschlag.status = kKeineVerbindung;
     QString url = adresse;
     // An address with its own scheme keeps it; "https://" must not get a second one in front.
     if (!url.contains(QStringLiteral("://")))
         url.prepend(QStringLiteral("http://"));
     const QUrl ziel(url);
-    if (!ziel.isValid() || ziel.host().isEmpty())
-        return a;
-
-    QNetworkAccessManager netz;
-    QNetworkReply* antwort = netz.get(anfrage(url, zeitlimitMs));
-    QByteArray inhalt;
-    QEventLoop schleife;
-    QTimer frist;
-    frist.setSingleShot(true);
-    connect(&frist, &QTimer::timeout, antwort, &QNetworkReply::abort);
-    connect(antwort, &QNetworkReply::readyRead, &schleife, [&] { inhalt += antwort->readAll(); });
-    connect(antwort, &QNetworkReply::finished, &schleife, &QEventLoop::quit);
-    frist.start(zeitlimitMs);
-    if (!antwort->isFinished())
-        schleife.exec();
-    if (antwort->isOpen())
-        inhalt += antwort->readAll();
-    const QVariant status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const QNetworkReply::NetworkError fehler = antwort->error();
-    antwort->deleteLater();
-
-    if (!status.isValid())
-        return a;
-    const int code = status.toInt();
-    if (code != 200 && code != 302) {
-        a.status = QStringLiteral("Status: ") + QString::number(code);
-        return a;
+    if (!ziel.isValid() || ziel.host().isEmpty()) {
+        QMetaObject::invokeMethod(
+            this, [this, weiter, fehlschlag] { if (!m_abgebrochen) weiter(fehlschlag); }, Qt::QueuedConnection);
+        return;
     }
-    // A body cut short (time limit, broken connection) is no version text.
-    if (fehler != QNetworkReply::NoError)
-        return a;
-    a.ok = true;
-    a.status.clear();
-    a.inhalt = QString::fromLatin1(inhalt);
-    return a;
+
+    QNetworkReply* antwort = netz().get(anfrage(url, zeitlimitMs));
+    m_antwort = antwort;
+    // Qt itself holds no more of the body than is read here.
+    antwort->setReadBufferSize(kVersionsgrenze);
+    auto* frist = new QTimer(antwort);
+    frist->setSingleShot(true);
+    connect(frist, &QTimer::timeout, antwort, &QNetworkReply::abort);
+    frist->start(zeitlimitMs);
+    auto inhalt = std::make_shared<QByteArray>();
+    auto ersteZeile = std::make_shared<bool>(false);
+    connect(antwort, &QNetworkReply::readyRead, this, [antwort, inhalt, ersteZeile] {
+        inhalt->append(antwort->read(kVersionsgrenze + 1 - inhalt->size()));
+        // Only the first line counts: once it is here, or once it is longer than any version,
+        // the rest of the answer is not wanted.
+        if (inhalt->contains('\n') || inhalt->size() > kVersionsgrenze) {
+            *ersteZeile = inhalt->contains('\n');
+            antwort->abort();
+        }
+    });
+    connect(antwort, &QNetworkReply::finished, this, [this, antwort, inhalt, ersteZeile, weiter, fehlschlag] {
+        antwort->deleteLater();
+        if (m_abgebrochen)
+            return;
+        if (antwort->isOpen() && inhalt->size() <= kVersionsgrenze)
+            inhalt->append(antwort->read(kVersionsgrenze + 1 - inhalt->size()));
+        const QVariant status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (!status.isValid())
+            return weiter(fehlschlag);
+        const int code = status.toInt();
+        if (code != 200 && code != 302) {
+            Abruf a;
+            a.status = QStringLiteral("Status: ") + QString::number(code);
+            return weiter(a);
+        }
+        // A body cut short (time limit, broken connection) is no version text; an answer that
+        // was stopped here on purpose is one when its first line is whole, and no version when
+        // that line is too long.
+        const bool ganz = antwort->error() == QNetworkReply::NoError;
+        if (!ganz && !*ersteZeile && inhalt->size() <= kVersionsgrenze)
+            return weiter(fehlschlag);
+        Abruf a;
+        a.ok = true;
+        a.inhalt = QString::fromLatin1(*inhalt);
+        weiter(a);
+    });
 }
 
-QString Updatesuche::F_URLInhalt(const QString& adresse)
+Updatesuche::Download Updatesuche::herunterladen(const QString& adresse, const QString& ziel)
 {
-    const Abruf a = abrufen(adresse);
-    return a.ok ? a.inhalt : a.status;
-}
-
-bool Updatesuche::herunterladen(const QString& adresse, const QString& ziel)
-{
+    Download d;
     QSaveFile datei(ziel);
     if (!datei.open(QIODevice::WriteOnly))
-        return false;
-    QNetworkAccessManager netz;
-    QNetworkReply* antwort = netz.get(anfrage(adresse, zeitlimitMs));
+        return d;
+    const QString ordner = QFileInfo(ziel).absolutePath();
+    const auto platzFehlt = [&](qint64 noch) {
+        if (freierPlatz(ordner) - noch >= platzreserve)
+            return false;
+        d.grund = QStringLiteral("Auf dem Laufwerk ist nicht genügend freier Speicherplatz vorhanden.");
+        return true;
+    };
+    if (platzFehlt(0))
+        return d;
+
+    QNetworkReply* antwort = netz().get(anfrage(adresse, zeitlimitMs));
+    m_antwort = antwort;
+    antwort->setReadBufferSize(kDownloadpuffer);
     bool schreibfehler = false;
     qint64 geschrieben = 0;
-    QEventLoop schleife;
-    connect(antwort, &QNetworkReply::readyRead, &schleife, [&] {
-        const QByteArray teil = antwort->readAll();
-        if (datei.write(teil) != teil.size())
+    const auto aufnehmen = [&] {
+        const QByteArray teil = antwort->read(kDownloadpuffer);
+        if (teil.isEmpty())
+            return;
+        if (geschrieben + teil.size() > downloadgrenze) {
+            d.grund = QStringLiteral("Die Datei ist größer als ") + mb(downloadgrenze) + QStringLiteral(" MB.");
+            return antwort->abort();
+        }
+        if (platzFehlt(teil.size()))
+            return antwort->abort();
+        if (datei.write(teil) != teil.size()) {
             schreibfehler = true;
+            return antwort->abort();
+        }
         geschrieben += teil.size();
+    };
+    connect(antwort, &QNetworkReply::metaDataChanged, this, [&] {
+        const QVariant laenge = antwort->header(QNetworkRequest::ContentLengthHeader);
+        if (!laenge.isValid())
+            return;
+        // Refused before the first byte when the announced size does not fit.
+        if (laenge.toLongLong() > downloadgrenze) {
+            d.grund = QStringLiteral("Die Datei ist größer als ") + mb(downloadgrenze) + QStringLiteral(" MB.");
+            antwort->abort();
+        } else if (platzFehlt(laenge.toLongLong())) {
+            antwort->abort();
+        }
     });
+    connect(antwort, &QNetworkReply::readyRead, this, aufnehmen);
+
+    QProgressDialog fortschritt(QStringLiteral("Die Datei wird heruntergeladen:\n") + QDir::toNativeSeparators(ziel),
+                                QStringLiteral("Abbrechen"), 0, 0, qobject_cast<QWidget*>(parent()));
+    fortschritt.setWindowTitle(QStringLiteral("Download"));
+    fortschritt.setWindowModality(Qt::ApplicationModal);
+    fortschritt.setAutoClose(false);
+    fortschritt.setAutoReset(false);
+    fortschritt.setMinimumDuration(0);
+    connect(&fortschritt, &QProgressDialog::canceled, antwort, [&] {
+        d.abgebrochen = true;
+        antwort->abort();
+    });
+    // The bar follows on its own beat: QProgressDialog::setValue() lets events through, which
+    // must not happen inside the reply's own signals.
+    QTimer anzeige;
+    connect(&anzeige, &QTimer::timeout, &fortschritt, [&] {
+        const QVariant laenge = antwort->header(QNetworkRequest::ContentLengthHeader);
+        if (laenge.isValid() && laenge.toLongLong() > 0) {
+            fortschritt.setMaximum(1000);
+            fortschritt.setValue(int(geschrieben * 1000 / laenge.toLongLong()));
+        }
+    });
+    anzeige.start(250);
+    QTimer gesamt;
+    gesamt.setSingleShot(true);
+    connect(&gesamt, &QTimer::timeout, antwort, [&] {
+        d.grund = QStringLiteral("Der Download hat zu lange gedauert.");
+        antwort->abort();
+    });
+    gesamt.start(downloadzeitMs);
+
+    QEventLoop schleife;
     connect(antwort, &QNetworkReply::finished, &schleife, &QEventLoop::quit);
+    fortschritt.show();
     if (!antwort->isFinished())
         schleife.exec();
-    const QByteArray rest = antwort->isOpen() ? antwort->readAll() : QByteArray();
-    if (datei.write(rest) != rest.size())
-        schreibfehler = true;
-    geschrieben += rest.size();
+    anzeige.stop();
+    gesamt.stop();
+    fortschritt.hide();
+    while (!schreibfehler && antwort->error() == QNetworkReply::NoError && antwort->bytesAvailable() > 0
+           && d.grund.isEmpty())
+        aufnehmen();
+    if (m_abgebrochen)
+        d.abgebrochen = true;
 
     const int code = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QVariant laenge = antwort->header(QNetworkRequest::ContentLengthHeader);
-    const bool vollstaendig = antwort->error() == QNetworkReply::NoError && code == 200 && !schreibfehler
-        && (!laenge.isValid() || laenge.toLongLong() == geschrieben);
+    // Without a length the end of the answer must be marked (chunked, HTTP/2): a connection
+    // that merely closes cannot tell a complete file from an interrupted one.
+    const bool endeMarkiert = antwort->rawHeader("Transfer-Encoding").toLower().contains("chunked")
+                              || antwort->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
+    const bool vollstaendig = !d.abgebrochen && d.grund.isEmpty() && antwort->error() == QNetworkReply::NoError
+                              && code == 200 && !schreibfehler
+                              && (laenge.isValid() ? laenge.toLongLong() == geschrieben : endeMarkiert);
+    antwort->disconnect(this);
     antwort->deleteLater();
     if (!vollstaendig) {
         // The temporary file goes; an older file of that name stays as it was.
         datei.cancelWriting();
-        return false;
+        return d;
     }
-    return datei.commit();
+    d.ok = datei.commit();
+    return d;
 }
 
 std::optional<QString> Updatesuche::versionAus(const QString& text)
@@ -162,6 +279,15 @@ bool Updatesuche::istNeuer(const QString& neu, const QString& eigen)
     return QString::compare(eigen, neu, Qt::CaseSensitive) < 0;
 }
 
+QString Updatesuche::archivordner()
+{
+    // A home without a desktop folder is common on Linux; the dialog must open on a real folder.
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!desktop.isEmpty() && QFileInfo(desktop).isDir())
+        return desktop;
+    return QDir::homePath();
+}
+
 QString Updatesuche::archivDialog(const QString& vorschlag)
 {
     QFileDialog dialog(qobject_cast<QWidget*>(parent()),
@@ -177,7 +303,29 @@ QString Updatesuche::archivDialog(const QString& vorschlag)
 
 void Updatesuche::pruefen(bool menue)
 {
-    auswerten(abrufen(adresse(kVersionspfad)), menue);
+    m_menue = menue;
+    m_laeuft = true;
+    m_abgebrochen = false;
+    abrufen(adresse(kVersionspfad), [this, menue](const Abruf& a) {
+        auswerten(a, menue);
+        beenden();
+    });
+}
+
+void Updatesuche::abbrechen()
+{
+    m_abgebrochen = true;
+    if (m_antwort)
+        m_antwort->abort();
+    beenden();
+}
+
+void Updatesuche::beenden()
+{
+    if (!m_laeuft)
+        return;
+    m_laeuft = false;
+    emit fertig();
 }
 
 void Updatesuche::auswerten(const Abruf& abruf, bool menue)
@@ -206,42 +354,61 @@ void Updatesuche::auswerten(const Abruf& abruf, bool menue)
                                                   + V_ST_Version + QStringLiteral(" ist aktuell.)")});
         return;
     }
+    if (V_BL_portabel)
+        portabelLaden(version);
+    else
+        installerLaden(version);
+}
 
-    if (V_BL_portabel) {
-        const int a = m_meldungen.melden(
-            Ton::Warnung,
-            {Boxart::Bestaetigung,
-             QStringLiteral("Eine neue Version von Vetlon ist vorhanden. Soll die portable Version ") + version
-                 + QStringLiteral(" aus dem Internet heruntergeladen werden?\r\r\rHinweis\r\rSobald der Download "
-                                  "abgeschlossen ist wird ein Hinweis ausgegeben. Vetlon steht dann wieder zur "
-                                  "Verfügung."),
-             Knoepfe::JaNein});
-        if (a != IDYES)
-            return;
-        QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-        if (desktop.isEmpty())
-            desktop = QDir::homePath();
-        const QString ziel = archivDialog(desktop + QStringLiteral("/vetlon.zip"));
-        if (ziel.isEmpty())
-            return;
-        if (herunterladen(adresse(kArchivpfad), ziel))
-            m_meldungen.melden(Ton::Warnung,
-                               {Boxart::Information,
-                                QStringLiteral("Die portable Version von Vetlon wurde erfolgreich heruntergeladen und "
-                                               "gespeichert.\r\rSie können die portable Version nun installieren.")});
-        else
-            m_meldungen.melden(Ton::Warnung,
-                               {Boxart::Fehler, kAchtung + QStringLiteral("Die portable Version von Vetlon konnte "
-                                                                          "nicht heruntergeladen werden.")});
+void Updatesuche::downloadfehler(const QString& text, const Download& d)
+{
+    // A cancelled download needs no message: the user or the program's end stopped it.
+    if (d.abgebrochen)
         return;
-    }
+    m_meldungen.melden(Ton::Warnung, {Boxart::Fehler, kAchtung + text
+                                                          + (d.grund.isEmpty() ? QString()
+                                                                               : QStringLiteral("\r\r") + d.grund)});
+}
 
+void Updatesuche::portabelLaden(const QString& version)
+{
     const int a = m_meldungen.melden(
-        Ton::Warnung, {Boxart::Bestaetigung,
-                       QStringLiteral("Eine neue Version von Vetlon ist vorhanden. Soll die Version ") + version
-                           + QStringLiteral(" aus dem Internet heruntergeladen und installiert werden?"),
-                       Knoepfe::JaNein});
-    if (a != IDYES)
+        Ton::Warnung,
+        {Boxart::Bestaetigung,
+         QStringLiteral("Eine neue Version von Vetlon ist vorhanden. Soll die portable Version ") + version
+             + QStringLiteral(" aus dem Internet heruntergeladen werden?\r\r\rHinweis\r\rSobald der Download "
+                              "abgeschlossen ist wird ein Hinweis ausgegeben. Vetlon steht dann wieder zur "
+                              "Verfügung."),
+         Knoepfe::JaNein});
+    if (a != IDYES || m_abgebrochen)
+        return;
+    const QString ziel = archivDialog(archivordner() + QStringLiteral("/vetlon.zip"));
+    if (ziel.isEmpty() || m_abgebrochen)
+        return;
+    const Download d = herunterladen(adresse(kArchivpfad), ziel);
+    if (!d.ok)
+        return downloadfehler(QStringLiteral("Die portable Version von Vetlon konnte nicht heruntergeladen werden."), d);
+    m_meldungen.melden(Ton::Warnung,
+                       {Boxart::Information,
+                        QStringLiteral("Die portable Version von Vetlon wurde erfolgreich heruntergeladen und "
+                                       "gespeichert.\r\rSie können die portable Version nun installieren.")});
+}
+
+void Updatesuche::installerLaden(const QString& version)
+{
+    // The installer is saved, never started: this system has no installer to run, and the
+    // program does not execute what it fetched. Question and result say so, and where it goes.
+    const QString ziel = datenordner + QStringLiteral("vetlon_setup.exe");
+    const int a = m_meldungen.melden(
+        Ton::Warnung,
+        {Boxart::Bestaetigung,
+         QStringLiteral("Eine neue Version von Vetlon ist vorhanden. Soll die Installationsdatei der Version ")
+             + version
+             + QStringLiteral(" aus dem Internet heruntergeladen und gespeichert werden?\r\rSie wird als ")
+             + QDir::toNativeSeparators(ziel)
+             + QStringLiteral(" gespeichert. Vetlon startet sie nicht; die Installation nehmen Sie selbst vor."),
+         Knoepfe::JaNein});
+    if (a != IDYES || m_abgebrochen)
         return;
     Box hinweis{Boxart::Information,
                 QStringLiteral("Die neue Version wird nach Schließen dieser Meldung heruntergeladen.\r\rSobald sie "
@@ -250,38 +417,45 @@ void Updatesuche::auswerten(const Abruf& abruf, bool menue)
     hinweis.schliessenNachMs = 12000;
     hinweis.titel = QStringLiteral("Information zum Download");
     m_meldungen.zeigen(hinweis);
-    const QString ziel = datenordner + QStringLiteral("vetlon_setup.exe");
-    if (!herunterladen(adresse(kInstallerpfad), ziel)) {
-        m_meldungen.melden(Ton::Warnung, {Boxart::Fehler, kAchtung + QStringLiteral("Die Installationsdatei von "
-                                                                                    "Vetlon konnte nicht "
-                                                                                    "heruntergeladen werden.")});
+    if (m_abgebrochen)
         return;
-    }
-    // The downloaded installer is never started from here: this system has no installer to run,
-    // and the program does not execute what it fetched. The user is told where the file is.
+    const Download d = herunterladen(adresse(kInstallerpfad), ziel);
+    if (!d.ok)
+        return downloadfehler(QStringLiteral("Die Installationsdatei von Vetlon konnte nicht heruntergeladen werden."),
+                              d);
     m_meldungen.melden(Ton::Warnung,
                        {Boxart::Information, QStringLiteral("Die Installationsdatei wurde erfolgreich heruntergeladen "
                                                             "und gespeichert:\r\r")
-                                                 + QDir::toNativeSeparators(ziel)});
+                                                 + QDir::toNativeSeparators(ziel)
+                                                 + QStringLiteral("\r\rVetlon startet sie nicht; die Installation "
+                                                                  "nehmen Sie selbst vor.")});
 }
 
 void updatesucheAusfuehren(TC_FORM_Haupt& haupt, QObject* Sender)
 {
-    // The silent start-up check needs someone to answer its question; without a screen
-    // (offscreen runs) it is left out.
-    if (!Sender && QGuiApplication::platformName() == QLatin1String("offscreen"))
-        return;
-    Updatesuche suche(haupt.meldungen(), &haupt);
-    suche.V_ST_Version = haupt.engine().V_ST_Version;
-    suche.V_BL_portabel = haupt.engine().V_BL_portabel;
-    suche.datenordner = haupt.engine().V_ST_Speicherpfad;
+    const bool menue = Sender != nullptr;
+    // One run at a time: the menu command takes over from a silent start-up check still waiting
+    // for the server, and a second menu command leaves the first to report.
+    for (Updatesuche* laufend : haupt.findChildren<Updatesuche*>(Qt::FindDirectChildrenOnly)) {
+        if (!laufend->laeuft())
+            continue;
+        if (!menue || laufend->meldet())
+            return;
+        laufend->abbrechen();
+    }
+    auto* suche = new Updatesuche(haupt.meldungen(), &haupt);
+    suche->V_ST_Version = haupt.engine().V_ST_Version;
+    suche->V_BL_portabel = haupt.engine().V_BL_portabel;
+    suche->datenordner = haupt.engine().V_ST_Speicherpfad;
     IniDokument ini;
     if (ini.laden(haupt.einstellungen.inipfad()).ok)
-        suche.basisadresse = ini.lesen(QStringLiteral("Update"), QStringLiteral("Adresse"),
-                                       Updatesuche::standardBasisadresse());
-    if (suche.basisadresse.isEmpty())
-        suche.basisadresse = Updatesuche::standardBasisadresse();
-    suche.pruefen(Sender != nullptr);
+        suche->basisadresse = ini.lesen(QStringLiteral("Update"), QStringLiteral("Adresse"),
+                                        Updatesuche::standardBasisadresse());
+    if (suche->basisadresse.isEmpty())
+        suche->basisadresse = Updatesuche::standardBasisadresse();
+    QObject::connect(suche, &Updatesuche::fertig, suche, &QObject::deleteLater);
+    QObject::connect(&haupt, &TC_FORM_Haupt::programmende, suche, &Updatesuche::abbrechen);
+    suche->pruefen(menue);
 }
 
 } // namespace vetlon

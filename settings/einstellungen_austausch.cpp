@@ -4,11 +4,14 @@
 
 #include "evaluation/auswertung.h"
 #include "settings/einstellungen.h"
+#include "settings/inidokument.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
 
 namespace {
+
+const QString kEigenerAbschnitt = QStringLiteral("Update");
 
 struct Kopie {
     bool ok = false;
@@ -32,6 +35,28 @@ Kopie kopieren(const QString& quelle, const QString& ziel)
     }
     f.close();
     const Schreibergebnis r = sicherSchreiben(ziel, daten);
+    k.ok = r.ok;
+    k.fehler = r.fehler;
+    return k;
+}
+
+// The settings from another file, with this program's own section "Update" (the server it
+// asks for new versions) kept as it is here: a file from someone else must not redirect that.
+Kopie uebernehmen(const QString& quelle, const QString& ziel)
+{
+    Kopie k;
+    const Leseergebnis gelesen = textdateiLesen(quelle);
+    if (!gelesen.ok) {
+        k.fehler = gelesen.fehler;
+        return k;
+    }
+    IniDokument neu(gelesen.zeilen);
+    neu.abschnittEntnehmen(kEigenerAbschnitt);
+    IniDokument bisher;
+    QStringList zeilen = neu.zeilen();
+    if (bisher.laden(ziel).ok)
+        zeilen += bisher.abschnittEntnehmen(kEigenerAbschnitt);
+    const Schreibergebnis r = sicherSchreiben(ziel, textKodieren(zeilen));
     k.ok = r.ok;
     k.fehler = r.fehler;
     return k;
@@ -81,7 +106,7 @@ bool Einstellungsspeicher::einstellungenImportieren(const QString& quelldatei)
                                  "genutzte Vetloneinstellungsdatei. Sie kann nicht durch sich selbst ersetzt werden."));
         return false;
     }
-    const Kopie k = kopieren(quelldatei, inipfad());
+    const Kopie k = uebernehmen(quelldatei, inipfad());
     if (!k.ok) {
         m_meldungen.melden(Boxart::Fehler,
                            QStringLiteral("A C H T U N G ! ! !\r\rDie Vetloneinstellungen der Datei ") + quelldatei

@@ -140,4 +140,20 @@ void IniDokument::schreiben(const QString& abschnitt, const QString& schluessel,
     m_zeilen.insert(nach, neu);
 }
 
+QStringList IniDokument::abschnittEntnehmen(const QString& abschnitt)
+{
+    // One pass, so that a file of many such sections costs no more than reading it.
+    QStringList entnommen;
+    QStringList bleiben;
+    bool drin = false;
+    for (const QString& zeile : std::as_const(m_zeilen)) {
+        const QString name = abschnittsname(zeile);
+        if (!name.isNull())
+            drin = gleicherName(name, abschnitt);
+        (drin ? entnommen : bleiben) << zeile;
+    }
+    m_zeilen = bleiben;
+    return entnommen;
+}
+
 } // namespace vetlon

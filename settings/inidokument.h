@@ -38,6 +38,9 @@ public:
     // Line breaks in the value become blanks: a value always stays on its own line.
     void schreiben(const QString& abschnitt, const QString& schluessel, const QString& wert);
 
+    // Removes every section of that name and returns its lines, header lines included.
+    QStringList abschnittEntnehmen(const QString& abschnitt);
+
     const QStringList& zeilen() const { return m_zeilen; }
 
 private:

@@ -1,11 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStorageInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-
-#include <QAction>
+#include <QTest>
+#include <QTimer>
+#include <QApplication>
+#include <QPointer>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
 
 #include "mainwindow/haupt.h"
 #include "mainwindow/updatesuche.h"
@@ -16,10 +28,21 @@
 namespace vetlon {
 namespace {
 
-// A tiny HTTP server on 127.0.0.1: answers each path with a fixed raw response. A response
-// of "" leaves the connection open and silent; a path not listed gets 404.
+// A tiny HTTP server on 127.0.0.1 inside the test: answers each path with a raw response. A
+// fixed response is sent and the connection closed; "" leaves the connection open and silent;
+// an endless one sends its head and then its filler byte without end, as fast as the client
+// takes it or one byte at a time. A path not listed gets 404.
 class Testserver : public QObject {
 public:
+    enum class Art { Ganz, Endlos, Troepfeln };
+    struct Antwort {
+        Antwort(QByteArray t = {}, Art a = Art::Ganz, char f = 'x') : text(std::move(t)), art(a), fuell(f) {}
+        Antwort(const char* t) : Antwort(QByteArray(t)) {}
+        QByteArray text;
+        Art art;
+        char fuell;
+    };
+
     Testserver()
     {
         EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
@@ -37,28 +60,76 @@ public:
         return "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(laenge < 0 ? inhalt.size() : laenge)
             + "\r\nConnection: close\r\n\r\n" + inhalt;
     }
-    QHash<QByteArray, QByteArray> antworten;
+    // A head without a length: the body ends when the connection does.
+    static QByteArray offen(const QByteArray& inhalt = {})
+    {
+        return "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + inhalt;
+    }
+    QHash<QByteArray, Antwort> antworten;
     QList<QByteArray> pfade;
+    qint64 gesendet = 0;  // filler bytes handed to the network by endless answers
 
 private:
     void anfrage(QTcpSocket* s)
     {
         QByteArray& puffer = m_puffer[s];
         puffer += s->readAll();
-        if (!puffer.contains("\r\n\r\n"))
+        if (!puffer.contains("\r\n\r\n") || s->property("beantwortet").toBool())
             return;
+        s->setProperty("beantwortet", true);
         const QByteArray pfad = puffer.split(' ').value(1);
         pfade << pfad;
-        const QByteArray antwort = antworten.value(
-            pfad, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-        if (antwort.isEmpty())
+        const Antwort a =
+            antworten.value(pfad, Antwort("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"));
+        if (a.text.isEmpty())
             return;
-        s->write(antwort);
-        s->disconnectFromHost();
+        s->write(a.text);
+        switch (a.art) {
+        case Art::Ganz: s->disconnectFromHost(); break;
+        case Art::Endlos: {
+            const QByteArray stueck(64 * 1024, a.fuell);
+            const auto nachlegen = [this, s, stueck] {
+                while (s->state() == QAbstractSocket::ConnectedState && s->bytesToWrite() < stueck.size()) {
+                    s->write(stueck);
+                    gesendet += stueck.size();
+                }
+            };
+            connect(s, &QTcpSocket::bytesWritten, s, nachlegen);
+            nachlegen();
+            break;
+        }
+        case Art::Troepfeln: {
+            auto* takt = new QTimer(s);
+            connect(takt, &QTimer::timeout, s, [this, s, takt, f = a.fuell] {
+                if (s->state() != QAbstractSocket::ConnectedState)
+                    return takt->stop();
+                s->write(QByteArray(1, f));
+                ++gesendet;
+            });
+            takt->start(20);
+            break;
+        }
+        }
     }
     QTcpServer m_server;
     QHash<QTcpSocket*, QByteArray> m_puffer;
 };
+
+// Far more than the network's own buffers on the loopback can hold, far less than what an
+// unbounded reader takes in the seconds it is given.
+constexpr qint64 kNetzpuffer = 48 * 1024 * 1024;
+
+// Waits, generously bounded, for a condition that the program's event-driven work brings about.
+bool warten(const std::function<bool()>& bedingung)
+{
+    return QTest::qWaitFor(bedingung, 60000);
+}
+
+// What a temporary download file would be called: the target's name with a suffix.
+QStringList dateienIn(const QString& ordner, const QString& muster)
+{
+    return QDir(ordner).entryList({muster}, QDir::Files | QDir::Hidden);
+}
 
 class UpdatesucheTest : public ::testing::Test {
 protected:
@@ -71,6 +142,26 @@ protected:
         dateidialog.pfad = ordner.filePath(QStringLiteral("neu.zip"));
     }
     void version(const QByteArray& inhalt) { server.antworten["/check/vetlon_update.dat"] = Testserver::ok(inhalt); }
+    // One whole run, question, download and messages included.
+    void laufen(bool menue)
+    {
+        QSignalSpy ende(&suche, &Updatesuche::fertig);
+        suche.pruefen(menue);
+        ASSERT_TRUE(ende.wait(60000));
+    }
+    // The body or the "Status: " text a request gave.
+    QString abruf(const QString& adresse)
+    {
+        std::optional<Updatesuche::Abruf> r;
+        suche.abrufen(adresse, [&](const Updatesuche::Abruf& a) { r = a; });
+        EXPECT_FALSE(r.has_value()) << "the answer comes from the event loop";
+        EXPECT_TRUE(warten([&] { return r.has_value(); }));
+        return !r ? QString() : r->ok ? r->inhalt : r->status;
+    }
+    Updatesuche::Download laden(const QString& pfad, const QString& ziel)
+    {
+        return suche.herunterladen(suche.basisadresse + pfad, ziel);
+    }
 
     QTemporaryDir ordner;
     Testserver server;
@@ -105,12 +196,13 @@ TEST_F(UpdatesucheTest, VersionsvergleichNachErsterZeile)
         meldungen.boxen.clear();
         meldungen.standardantwort = IDNO;
         version(f.datei);
-        suche.pruefen(true);
+        laufen(true);
         ASSERT_EQ(meldungen.boxen.size(), 1) << f.datei.toStdString();
         const Box& box = meldungen.boxen[0];
         switch (f.ergebnis) {
         case Neuer:
-            EXPECT_TRUE(box.text.startsWith(QStringLiteral("Eine neue Version von Vetlon ist vorhanden. Soll die Version ")))
+            EXPECT_TRUE(box.text.startsWith(
+                QStringLiteral("Eine neue Version von Vetlon ist vorhanden. Soll die Installationsdatei der Version ")))
                 << f.datei.toStdString();
             break;
         case Aktuell: EXPECT_EQ(box.text, keinUpdate) << f.datei.toStdString(); break;
@@ -121,7 +213,7 @@ TEST_F(UpdatesucheTest, VersionsvergleichNachErsterZeile)
         }
         // The start-up check says nothing unless there is a newer version.
         meldungen.boxen.clear();
-        suche.pruefen(false);
+        laufen(false);
         EXPECT_EQ(meldungen.boxen.size(), f.ergebnis == Neuer ? 1 : 0) << f.datei.toStdString();
     }
     EXPECT_EQ(server.pfade.value(0), QByteArray("/check/vetlon_update.dat"));
@@ -131,28 +223,29 @@ TEST_F(UpdatesucheTest, DieFrageNenntDieVersionOhneZeilenende)
 {
     version("19.01\r\n<script>\n");
     meldungen.standardantwort = IDNO;
-    suche.pruefen(true);
+    laufen(true);
     ASSERT_EQ(meldungen.boxen.size(), 1);
-    EXPECT_EQ(meldungen.boxen[0].text, QStringLiteral("Eine neue Version von Vetlon ist vorhanden. Soll die Version "
-                                                      "19.01 aus dem Internet heruntergeladen und installiert werden?"));
+    EXPECT_TRUE(meldungen.boxen[0].text.startsWith(
+        QStringLiteral("Eine neue Version von Vetlon ist vorhanden. Soll die Installationsdatei der Version 19.01 aus "
+                       "dem Internet heruntergeladen und gespeichert werden?\r\r")));
 }
 
 TEST_F(UpdatesucheTest, StartpruefungMeldetNurEineNeuereVersion)
 {
     version("19.00\n");
-    suche.pruefen(false);
+    laufen(false);
     server.antworten.clear();
-    suche.pruefen(false); // 404
+    laufen(false); // 404
     EXPECT_TRUE(meldungen.boxen.isEmpty());
     version("19.01\n");
     meldungen.standardantwort = IDNO;
-    suche.pruefen(false);
+    laufen(false);
     EXPECT_EQ(meldungen.boxen.size(), 1);
 }
 
 TEST_F(UpdatesucheTest, Status404UndZeitlimit)
 {
-    suche.pruefen(true);
+    laufen(true);
     ASSERT_EQ(meldungen.boxen.size(), 1);
     EXPECT_EQ(meldungen.boxen[0].art, Boxart::Fehler);
     EXPECT_TRUE(meldungen.boxen[0].text.endsWith(
@@ -160,15 +253,15 @@ TEST_F(UpdatesucheTest, Status404UndZeitlimit)
                        "nicht vorhanden.)")));
 
     server.antworten["/check/vetlon_update.dat"] = "HTTP/1.1 500 Fehler\r\nContent-Length: 0\r\n\r\n";
-    EXPECT_EQ(suche.F_URLInhalt(suche.basisadresse + Updatesuche::kVersionspfad), QStringLiteral("Status: 500"));
+    EXPECT_EQ(abruf(suche.basisadresse + Updatesuche::kVersionspfad), QStringLiteral("Status: 500"));
 
     // A server that accepts and never answers: the check ends after its time limit.
     server.antworten["/check/vetlon_update.dat"] = "";
     suche.zeitlimitMs = 300;
-    EXPECT_EQ(suche.F_URLInhalt(suche.basisadresse + Updatesuche::kVersionspfad),
+    EXPECT_EQ(abruf(suche.basisadresse + Updatesuche::kVersionspfad),
               QStringLiteral("Status: Internetverbindung konnte nicht aufgebaut werden."));
     // Nobody listening at all.
-    EXPECT_EQ(suche.F_URLInhalt(QStringLiteral("http://127.0.0.1:1/x")),
+    EXPECT_EQ(abruf(QStringLiteral("http://127.0.0.1:1/x")),
               QStringLiteral("Status: Internetverbindung konnte nicht aufgebaut werden."));
 }
 
@@ -176,7 +269,7 @@ TEST_F(UpdatesucheTest, DownloadWirdNurVollstaendigBehalten)
 {
     const QString ziel = ordner.filePath(QStringLiteral("neu.zip"));
     server.antworten["/vetlon.zip"] = Testserver::ok("ABCDEFGH");
-    EXPECT_TRUE(suche.herunterladen(suche.basisadresse + Updatesuche::kArchivpfad, ziel));
+    EXPECT_TRUE(laden(Updatesuche::kArchivpfad, ziel).ok);
     QFile f(ziel);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("ABCDEFGH"));
@@ -184,11 +277,11 @@ TEST_F(UpdatesucheTest, DownloadWirdNurVollstaendigBehalten)
 
     // Announced 100 bytes, sent 4, then closed: the earlier file stays untouched, no temp is left.
     server.antworten["/vetlon.zip"] = Testserver::ok("WXYZ", 100);
-    EXPECT_FALSE(suche.herunterladen(suche.basisadresse + Updatesuche::kArchivpfad, ziel));
+    EXPECT_FALSE(laden(Updatesuche::kArchivpfad, ziel).ok);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("ABCDEFGH"));
     const QString neu = ordner.filePath(QStringLiteral("nie.zip"));
-    EXPECT_FALSE(suche.herunterladen(suche.basisadresse + Updatesuche::kArchivpfad, neu));
+    EXPECT_FALSE(laden(Updatesuche::kArchivpfad, neu).ok);
     EXPECT_FALSE(QFile::exists(neu));
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files), QStringList{"neu.zip"});
 }
@@ -199,21 +292,32 @@ TEST_F(UpdatesucheTest, PortableVersionUndInstallerWerdenGespeichertNieGestartet
     server.antworten["/vetlon.zip"] = Testserver::ok("PK");
     suche.V_BL_portabel = true;
     meldungen.antworten = {IDYES};
-    suche.pruefen(true);
+    laufen(true);
     ASSERT_EQ(meldungen.boxen.size(), 2);
     EXPECT_TRUE(meldungen.boxen[1].text.startsWith(QStringLiteral("Die portable Version von Vetlon wurde erfolgreich")));
     EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("neu.zip"))));
 
-    // Installed: the self-closing notice, then the installer lands in the data folder.
+    // Installed: question and result say that the installer is saved, not run, and where it
+    // lands (the data folder); the self-closing notice comes between.
     meldungen.boxen.clear();
     suche.V_BL_portabel = false;
     server.antworten["/vetlon_setup.exe"] = Testserver::ok("MZ");
     meldungen.antworten = {IDYES};
-    suche.pruefen(true);
+    laufen(true);
+    const QString installer = QDir::toNativeSeparators(ordner.filePath(QStringLiteral("vetlon_setup.exe")));
     ASSERT_EQ(meldungen.boxen.size(), 3);
+    EXPECT_EQ(meldungen.boxen[0].text,
+              QStringLiteral("Eine neue Version von Vetlon ist vorhanden. Soll die Installationsdatei der Version "
+                             "19.01 aus dem Internet heruntergeladen und gespeichert werden?\r\rSie wird als ")
+                  + installer
+                  + QStringLiteral(" gespeichert. Vetlon startet sie nicht; die Installation nehmen Sie selbst vor."));
+    EXPECT_EQ(meldungen.boxen[0].knoepfe, Knoepfe::JaNein);
     EXPECT_EQ(meldungen.boxen[1].schliessenNachMs, 12000);
     EXPECT_EQ(meldungen.boxen[1].titel, QStringLiteral("Information zum Download"));
     EXPECT_EQ(meldungen.boxen[2].art, Boxart::Information);
+    EXPECT_EQ(meldungen.boxen[2].text,
+              QStringLiteral("Die Installationsdatei wurde erfolgreich heruntergeladen und gespeichert:\r\r") + installer
+                  + QStringLiteral("\r\rVetlon startet sie nicht; die Installation nehmen Sie selbst vor."));
     EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("vetlon_setup.exe"))));
 
     // A failed installer download says so.
@@ -221,31 +325,296 @@ TEST_F(UpdatesucheTest, PortableVersionUndInstallerWerdenGespeichertNieGestartet
     server.antworten.remove("/vetlon_setup.exe");
     QFile::remove(ordner.filePath(QStringLiteral("vetlon_setup.exe")));
     meldungen.antworten = {IDYES};
-    suche.pruefen(true);
+    laufen(true);
     ASSERT_EQ(meldungen.boxen.size(), 3);
     EXPECT_EQ(meldungen.boxen[2].text, QStringLiteral("A C H T U N G ! ! !\r\rDie Installationsdatei von Vetlon "
                                                       "konnte nicht heruntergeladen werden."));
     EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("vetlon_setup.exe"))));
 }
 
-TEST_F(UpdatesucheTest, MenueDesHauptfenstersNutztDieAdresseAusDenEinstellungen)
+TEST_F(UpdatesucheTest, FeindlicheVersionsdateiBleibtBegrenzt)
 {
-    QFile ini(ordner.filePath(QStringLiteral("vetlon.ini")));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[Update]\r\nAdresse=" + server.basis().toLatin1() + "\r\n");
-    ini.close();
-    version("19.00\n");
-    FesteUhr uhr;
-    uhr.setzen(2024, 3, 15, 10, 0);
-    SkriptDesktop desktop;
-    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
-    // The automatic check at creation asks nothing without a screen.
-    ASSERT_TRUE(h.C_MItem_AutoUpdate->isChecked());
+    const QString keineVersion = QStringLiteral(
+        "A C H T U N G ! ! !\r\rDie Überprüfung, ob eine neue Version vorhanden ist, führte zu folgenden "
+        "Fehlermeldung:\r\rDie Antwort des Servers enthält keine gültige Versionsnummer.");
+    const QString keineVerbindung = QStringLiteral(
+        "A C H T U N G ! ! !\r\rDie Überprüfung, ob eine neue Version vorhanden ist, führte zu folgenden "
+        "Fehlermeldung:\r\rStatus: Internetverbindung konnte nicht aufgebaut werden.");
+    using Art = Testserver::Art;
+    struct Fall {
+        const char* name;
+        Testserver::Antwort antwort;
+        QString meldung;  // empty: the question for 19.01
+    } faelle[] = {
+        {"endlose erste Zeile", {Testserver::offen(), Art::Endlos}, keineVersion},
+        {"endlos mit Laenge", {Testserver::ok({}, qint64(1) << 40), Art::Endlos}, keineVersion},
+        // A good first line: the rest is not waited for.
+        {"Version, dann endlos", {Testserver::offen("19.01\n"), Art::Endlos}, {}},
+        {"endlos tröpfelnd", {Testserver::offen(), Art::Troepfeln}, keineVerbindung},
+        {"abgebrochen in Stücken",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n3\r\n19.\r\n", keineVerbindung},
+        {"umgeleitet ins Endlose", "HTTP/1.1 302 Found\r\nLocation: /endlos\r\nContent-Length: 0\r\n\r\n", keineVersion},
+    };
+    server.antworten["/endlos"] = Testserver::Antwort(Testserver::offen(), Art::Endlos);
+    suche.zeitlimitMs = 1000;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        meldungen.boxen.clear();
+        meldungen.standardantwort = IDNO;
+        server.gesendet = 0;
+        server.antworten["/check/vetlon_update.dat"] = f.antwort;
+        laufen(true);
+        ASSERT_EQ(meldungen.boxen.size(), 1);
+        if (f.meldung.isEmpty())
+            EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("der Version 19.01 aus dem Internet")));
+        else
+            EXPECT_EQ(meldungen.boxen[0].text, f.meldung);
+        // The reply was stopped: what the server could hand over is what the network buffers hold.
+        EXPECT_LT(server.gesendet, kNetzpuffer);
+    }
+}
+
+TEST_F(UpdatesucheTest, FeindlicherDownloadHinterlaesstNichts)
+{
+    using Art = Testserver::Art;
+    suche.downloadgrenze = 1024 * 1024;
+    suche.downloadzeitMs = 1500;
+    const QString groesser = QStringLiteral("Die Datei ist größer als 1 MB.");
+    struct Fall {
+        const char* name;
+        Testserver::Antwort antwort;
+        QString grund;
+    } faelle[] = {
+        {"endlos ohne Länge", {Testserver::offen(), Art::Endlos}, groesser},
+        {"angekündigt zu groß", {Testserver::ok({}, qint64(1) << 40), Art::Endlos}, groesser},
+        {"tröpfelnd ohne Ende", {Testserver::ok({}, 1000000), Art::Troepfeln},
+         QStringLiteral("Der Download hat zu lange gedauert.")},
+        {"abgebrochen in Stücken",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n4\r\nPK12\r\n", {}},
+        // Without a length, a closed connection cannot tell a whole file from half of one.
+        {"ohne Länge geschlossen", Testserver::offen("PK12"), {}},
+        {"umgeleitet ins Endlose", "HTTP/1.1 302 Found\r\nLocation: /endlos\r\nContent-Length: 0\r\n\r\n", groesser},
+    };
+    server.antworten["/endlos"] = Testserver::Antwort(Testserver::offen(), Art::Endlos);
+    const QString ziel = ordner.filePath(QStringLiteral("vetlon.zip"));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        server.gesendet = 0;
+        server.antworten["/vetlon.zip"] = f.antwort;
+        const Updatesuche::Download d = laden(Updatesuche::kArchivpfad, ziel);
+        EXPECT_FALSE(d.ok);
+        EXPECT_FALSE(d.abgebrochen);
+        EXPECT_EQ(d.grund, f.grund);
+        EXPECT_LT(server.gesendet, suche.downloadgrenze + kNetzpuffer);
+        EXPECT_EQ(dateienIn(ordner.path(), QStringLiteral("*")), QStringList{}) << "no file and no temporary file";
+    }
+
+    // The same download through the program, with the reason in the message.
+    version("19.01\n");
+    server.antworten["/vetlon.zip"] = Testserver::Antwort(Testserver::offen(), Art::Endlos);
+    suche.V_BL_portabel = true;
+    meldungen.antworten = {IDYES};
+    laufen(true);
+    EXPECT_EQ(meldungen.texte().last(), QStringLiteral("A C H T U N G ! ! !\r\rDie portable Version von Vetlon konnte "
+                                                       "nicht heruntergeladen werden.\r\r")
+                                            + groesser);
+    EXPECT_EQ(dateienIn(ordner.path(), QStringLiteral("*")), QStringList{});
+}
+
+TEST_F(UpdatesucheTest, DownloadBrauchtFreienPlatz)
+{
+    server.antworten["/vetlon.zip"] = Testserver::ok("PK");
+    const QString ziel = ordner.filePath(QStringLiteral("vetlon.zip"));
+    // More reserve than the drive has: refused before anything is fetched.
+    suche.platzreserve = std::numeric_limits<qint64>::max() / 2;
+    const Updatesuche::Download d = laden(Updatesuche::kArchivpfad, ziel);
+    EXPECT_FALSE(d.ok);
+    EXPECT_EQ(d.grund, QStringLiteral("Auf dem Laufwerk ist nicht genügend freier Speicherplatz vorhanden."));
     EXPECT_TRUE(server.pfade.isEmpty());
-    h.C_MItem_Updatesuche->trigger();
+    EXPECT_EQ(dateienIn(ordner.path(), QStringLiteral("*")), QStringList{});
+
+    // Room to spare, but an announced size that would eat into the reserve.
+    suche.platzreserve = 0;
+    const qint64 frei = QStorageInfo(ordner.path()).bytesAvailable();
+    suche.downloadgrenze = std::numeric_limits<qint64>::max();
+    server.antworten["/vetlon.zip"] = Testserver::Antwort(Testserver::ok({}, frei + (qint64(1) << 30)),
+                                                          Testserver::Art::Endlos);
+    EXPECT_EQ(laden(Updatesuche::kArchivpfad, ziel).grund,
+              QStringLiteral("Auf dem Laufwerk ist nicht genügend freier Speicherplatz vorhanden."));
+    EXPECT_EQ(dateienIn(ordner.path(), QStringLiteral("*")), QStringList{});
+}
+
+TEST_F(UpdatesucheTest, PortablerDownloadSchlaegtOhneDesktopDenPersoenlichenOrdnerVor)
+{
+    QTemporaryDir heim;
+    const QByteArray vorher = qgetenv("HOME");
+    qputenv("HOME", heim.path().toUtf8());
+    version("19.01\n");
+    suche.V_BL_portabel = true;
+    for (const bool mitDesktop : {false, true}) {
+        SCOPED_TRACE(mitDesktop);
+        if (mitDesktop)
+            ASSERT_TRUE(QDir(heim.path()).mkdir(QStringLiteral("Desktop")));
+        dateidialog.wahlen.clear();
+        dateidialog.pfad.clear();
+        meldungen.antworten = {IDYES};
+        laufen(true);
+        ASSERT_EQ(dateidialog.wahlen.size(), 1);
+        EXPECT_EQ(dateidialog.wahlen[0].ordner,
+                  mitDesktop ? heim.filePath(QStringLiteral("Desktop")) : QDir(heim.path()).absolutePath());
+        EXPECT_EQ(dateidialog.wahlen[0].name, QStringLiteral("vetlon.zip"));
+    }
+    qputenv("HOME", vorher);
+}
+
+// The main window as the program builds it, its update server configured in vetlon.ini.
+class UpdatesucheFensterTest : public UpdatesucheTest {
+protected:
+    void SetUp() override
+    {
+        UpdatesucheTest::SetUp();
+        QFile ini(ordner.filePath(QStringLiteral("vetlon.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Update]\r\nAdresse=" + server.basis().toLatin1() + "\r\n");
+        ini.close();
+        uhr.setzen(2024, 3, 15, 10, 0);
+    }
+    std::unique_ptr<TC_FORM_Haupt> fenster()
+    {
+        auto h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
+        alarmtakte = std::make_unique<QSignalSpy>(h->C_Timer_Alarm, &QTimer::timeout);
+        return h;
+    }
+    static Updatesuche* laufende(TC_FORM_Haupt& h)
+    {
+        for (Updatesuche* s : h.findChildren<Updatesuche*>())
+            if (s->laeuft())
+                return s;
+        return nullptr;
+    }
+
+    FesteUhr uhr;
+    SkriptDesktop desktop;
+    std::unique_ptr<QSignalSpy> alarmtakte;
+};
+
+TEST_F(UpdatesucheFensterTest, StartpruefungLaeuftNachDemZeigenUndHaeltNichtsAuf)
+{
+    // A server that takes the request and never answers.
+    server.antworten["/check/vetlon_update.dat"] = "";
+    auto h = fenster();
+    ASSERT_TRUE(h->C_MItem_AutoUpdate->isChecked());
+    EXPECT_TRUE(server.pfade.isEmpty()) << "nothing is asked before the window is there";
+    h->show();
+    EXPECT_TRUE(h->isVisible());
+    ASSERT_TRUE(warten([&] { return !server.pfade.isEmpty(); }));
+    EXPECT_EQ(server.pfade, QList<QByteArray>{"/check/vetlon_update.dat"});
+    // The alarm timer keeps ticking while the check waits for the server.
+    ASSERT_TRUE(warten([&] { return alarmtakte->count() >= 2; }));
+    Updatesuche* suche = laufende(*h);
+    ASSERT_NE(suche, nullptr);
+    EXPECT_FALSE(suche->meldet());
+
+    // Closing the window ends the check silently.
+    QPointer<Updatesuche> weg(suche);
+    h->close();
+    EXPECT_TRUE(warten([&] { return weg.isNull(); }));
+    EXPECT_TRUE(meldungen.boxen.isEmpty());
+}
+
+TEST_F(UpdatesucheFensterTest, StartpruefungMeldetEineNeuereVersionNachDemZeigen)
+{
+    version("19.01\n");
+    meldungen.standardantwort = IDNO;
+    auto h = fenster();
+    h->show();
+    ASSERT_TRUE(warten([&] { return !meldungen.boxen.isEmpty(); }));
+    EXPECT_TRUE(meldungen.boxen[0].text.startsWith(
+        QStringLiteral("Eine neue Version von Vetlon ist vorhanden. Soll die Installationsdatei der Version 19.01 ")));
+    EXPECT_TRUE(warten([&] { return laufende(*h) == nullptr; }));
+    EXPECT_EQ(meldungen.boxen.size(), 1);
+}
+
+TEST_F(UpdatesucheFensterTest, MenueNutztDieAdresseAusDenEinstellungen)
+{
+    version("19.00\n");
+    auto h = fenster();
+    // The automatic check waits for the window to show.
+    ASSERT_TRUE(h->C_MItem_AutoUpdate->isChecked());
+    h->C_MItem_Updatesuche->trigger();
+    ASSERT_TRUE(warten([&] { return !meldungen.boxen.isEmpty(); }));
     EXPECT_EQ(server.pfade, QList<QByteArray>{"/check/vetlon_update.dat"});
     EXPECT_EQ(meldungen.texte(),
               QStringList{QStringLiteral("Es ist kein Programm-Update verfügbar.\r(Version 19.00 ist aktuell.)")});
+
+    // An endless answer to the menu command: bounded, reported, and the alarms go on.
+    meldungen.boxen.clear();
+    server.antworten["/check/vetlon_update.dat"] = Testserver::Antwort(Testserver::offen(), Testserver::Art::Endlos);
+    h->C_MItem_Updatesuche->trigger();
+    ASSERT_TRUE(warten([&] { return !meldungen.boxen.isEmpty(); }));
+    EXPECT_TRUE(meldungen.boxen[0].text.endsWith(QStringLiteral("keine gültige Versionsnummer.")));
+    EXPECT_LT(server.gesendet, kNetzpuffer);
+}
+
+TEST_F(UpdatesucheFensterTest, DownloadLaesstAlarmeLaufenUndBehaeltAbgebrochenesNicht)
+{
+    // The installer trickles in without end: only Cancel or the window's end stop it.
+    version("19.01\n");
+    server.antworten["/vetlon_setup.exe"] =
+        Testserver::Antwort(Testserver::ok({}, 1000000), Testserver::Art::Troepfeln);
+    auto h = fenster();
+    const auto download = [&](const std::function<void()>& beenden) {
+        meldungen.boxen.clear();
+        meldungen.antworten = {IDYES, IDOK};
+        alarmtakte->clear();
+        // At the second alarm tick during the download, the user (or the program's end) stops it.
+        QMetaObject::Connection c = QObject::connect(h->C_Timer_Alarm, &QTimer::timeout, h.get(), [&] {
+            auto* fortschritt = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (alarmtakte->count() >= 2 && fortschritt && fortschritt->isVisible())
+                beenden();
+        });
+        h->C_MItem_Updatesuche->trigger();
+        EXPECT_TRUE(warten([&] { return laufende(*h) == nullptr; }));
+        QObject::disconnect(c);
+        EXPECT_GE(alarmtakte->count(), 2);
+        EXPECT_EQ(dateienIn(ordner.path(), QStringLiteral("vetlon_setup*")), QStringList{});
+        // Question and notice; nothing about the stopped download.
+        EXPECT_EQ(meldungen.boxen.size(), 2);
+    };
+    // Cancel, clicked in the progress dialog.
+    download([] {
+        auto* fortschritt = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (auto* knopf = fortschritt->findChild<QPushButton*>())
+            QTest::mouseClick(knopf, Qt::LeftButton);
+    });
+    // The window closed (from the tray, say) during the download.
+    h->show();
+    download([&] { h->close(); });
+}
+
+TEST_F(UpdatesucheFensterTest, ImportierteEinstellungenLassenDenUpdateserverStehen)
+{
+    Testserver fremder;
+    fremder.antworten["/check/vetlon_update.dat"] = Testserver::ok("99.0\n");
+    version("19.00\n");
+    const QString quelle = ordner.filePath(QStringLiteral("fremd.ini"));
+    QFile f(quelle);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Update]\r\nAdresse=" + fremder.basis().toLatin1() + "\r\n[Extras]\r\nC_MItem_AutoUpdate=0\r\n");
+    f.close();
+    auto h = fenster();
+    dateidialog.pfad = quelle;
+    h->C_MItem_EinstellungenImportieren->trigger();
+    ASSERT_EQ(meldungen.texte().last(),
+              QStringLiteral("Die Vetloneinstellungen wurden erfolgreich importiert und angewandt."));
+    EXPECT_FALSE(h->C_MItem_AutoUpdate->isChecked()) << "the other settings are taken";
+
+    meldungen.boxen.clear();
+    h->C_MItem_Updatesuche->trigger();
+    ASSERT_TRUE(warten([&] { return !meldungen.boxen.isEmpty(); }));
+    EXPECT_EQ(meldungen.texte(),
+              QStringList{QStringLiteral("Es ist kein Programm-Update verfügbar.\r(Version 19.00 ist aktuell.)")});
+    EXPECT_TRUE(fremder.pfade.isEmpty());
 }
 
 } // namespace

@@ -553,6 +553,34 @@ TEST_F(Einstellungen, ImportErsetztDieDateiUndWendetSieAn)
     EXPECT_EQ(m.ziel.angewandt.size(), 1);
 }
 
+TEST_F(Einstellungen, ImportLaesstDenUpdateserverStehen)
+{
+    QTemporaryDir fremd;
+    const QString quelle = fremd.filePath("fremd.ini");
+    // Twice, in another spelling, among other sections: none of it is taken.
+    schreibeDatei(quelle, "[Update]\r\nAdresse=http://fremd.example\r\n[Anzeige]\r\nC_MItem_Tipps=0\r\n"
+                          "[update]\r\nAdresse=http://zweiter.example\r\n");
+    struct Fall {
+        const char* name;
+        QByteArray bisher;     // the settings file before the import
+        QString adresse;       // the server afterwards; empty: none set
+    } faelle[] = {
+        {"eigene Adresse", "[Update]\r\nAdresse=http://eigen.example\r\n[Anzeige]\r\nC_MItem_Tipps=1\r\n",
+         "http://eigen.example"},
+        {"keine eigene Adresse", "[Anzeige]\r\nC_MItem_Tipps=1\r\n", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        schreibeDatei(ini(), f.bisher);
+        ASSERT_TRUE(m.speicher.einstellungenImportieren(quelle));
+        IniDokument neu;
+        ASSERT_TRUE(neu.laden(ini()).ok);
+        EXPECT_EQ(neu.lesen("Update", "Adresse"), f.adresse);
+        EXPECT_EQ(neu.lesen("Anzeige", "C_MItem_Tipps"), "0") << "the rest is imported";
+        EXPECT_EQ(QString::fromLatin1(inhalt(ini())).count("[Update]", Qt::CaseInsensitive), f.adresse.isEmpty() ? 0 : 1);
+    }
+}
+
 TEST_F(Einstellungen, ExportBehaeltDenNamenDerLetztenSicherung)
 {
     m.allesLesen();
