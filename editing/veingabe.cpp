@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QToolTip>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimeEdit>
@@ -655,11 +656,16 @@ Eintragswerte TC_FORM_VEingabe::werte() const
 
 void TC_FORM_VEingabe::C_PSBT_OKClick()
 {
-    // A number field left by pressing OK is checked first; when its value had to be replaced
-    // the user sees the replacement before anything is written.
-    if ((V_IN_Blockart == 10 || V_IN_Blockart == 14) && C_EDTX_TageExit())
+    // The focus moves to OK first. Only a number field that had the focus is left now (OK from
+    // the keyboard) and gets its exit check here, once; a field left earlier had it then.
+    QWidget* fokusVorher = focusWidget();
+    {
+        const QSignalBlocker a(C_EDTX_Tage), b(C_EDTX_Tage2);
+        C_PSBT_OK->setFocus();
+    }
+    if (fokusVorher == C_EDTX_Tage && (V_IN_Blockart == 10 || V_IN_Blockart == 14) && C_EDTX_TageExit())
         return;
-    if (V_IN_Blockart == 9 && C_EDTX_Tage2Exit())
+    if (fokusVorher == C_EDTX_Tage2 && V_IN_Blockart == 9 && C_EDTX_Tage2Exit())
         return;
     const QDateTime jetzt = m_uhr.jetzt();
     const std::optional<QString> zeile = zeileBauen(werte(), jetzt.date(), jetzt.time(), [this](const Befund& b) {

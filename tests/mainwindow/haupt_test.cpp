@@ -25,6 +25,7 @@
 #include "dialogs/dialograhmen.h"
 #include "dialogs/eingabe.h"
 #include "mainwindow/haupt.h"
+#include "support/dateidialog.h"
 #include "support/modal.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
@@ -705,6 +706,24 @@ TEST_F(HauptTest, EinstellungenExportierenHaengtIniAn)
     EXPECT_EQ(endung, QStringLiteral("ini"));
     EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("export.ini"))));
     EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("export"))));
+}
+
+TEST_F(HauptTest, DateidialogeOhneEigenenOrdnerBeginnenImHeimatordner)
+{
+    // Not in the working directory, which means nothing to the user.
+    const QString vorher = QDir::currentPath();
+    QDir::setCurrent(ordner.path());
+    auto h = fenster();
+    h->show();
+    {
+        Dateidialogantwort antwort;
+        h->C_MItem_EinstellungenExportieren->trigger();
+        h->C_MItem_EinstellungenImportieren->trigger();
+        ASSERT_EQ(antwort.wahlen.size(), 2);
+        for (const Dateiwahl& w : antwort.wahlen)
+            EXPECT_EQ(w.ordner, QDir::homePath()) << w.titel.toStdString();
+    }
+    QDir::setCurrent(vorher);
 }
 
 TEST_F(HauptTest, EndeSchliesstDasFenster)
