@@ -410,8 +410,16 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     connect(C_DTP_Feiertagsjahr, QOverload<int>::of(&QSpinBox::valueChanged), this,
             [this] { C_DTP_FeiertagsjahrChange(); });
     connect(C_LSBX_Feiertage, &QListWidget::itemDoubleClicked, this, [this] { C_LSBX_FeiertageDblClick(); });
-    connect(C_EDTX_Tage, &QLineEdit::editingFinished, this, [this] { C_EDTX_TageExit(); });
-    connect(C_EDTX_Tage2, &QLineEdit::editingFinished, this, [this] { C_EDTX_Tage2Exit(); });
+    // The checks run on leaving a field. Enter does not leave it: it presses OK, which runs the
+    // check of the field it leaves.
+    connect(C_EDTX_Tage, &QLineEdit::editingFinished, this, [this] {
+        if (!C_EDTX_Tage->hasFocus())
+            C_EDTX_TageExit();
+    });
+    connect(C_EDTX_Tage2, &QLineEdit::editingFinished, this, [this] {
+        if (!C_EDTX_Tage2->hasFocus())
+            C_EDTX_Tage2Exit();
+    });
     connect(C_RDBT_Tag, &QRadioButton::clicked, this, &TC_FORM_VEingabe::C_RDBT_TagClick);
     connect(C_RDBT_Woche, &QRadioButton::clicked, this, &TC_FORM_VEingabe::C_RDBT_WocheClick);
     C_RDBT_Tag->installEventFilter(this);

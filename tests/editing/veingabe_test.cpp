@@ -207,16 +207,16 @@ TEST_F(VEingabe, ZahlfeldMitFokusWirdVorOkGeprueft)
     d->C_EDTX_Tage->selectAll();
     QTest::keyClicks(d->C_EDTX_Tage, "abc");
     meldungen.boxen.clear();
-    // OK from the keyboard while the field has the focus: its exit check replaces the value
-    // and the dialog stays open.
-    QTest::keyClick(d->C_EDTX_Tage, Qt::Key_O, Qt::AltModifier);
+    // OK from the keyboard (Enter) while the field has the focus: its exit check replaces the
+    // value, once, and the dialog stays open.
+    QTest::keyClick(d->C_EDTX_Tage, Qt::Key_Return);
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(d->C_EDTX_Tage->text(), "1");
     EXPECT_TRUE(d->C_EDTX_Tage->hasFocus());
     ASSERT_EQ(meldungen.boxen.size(), 1);
     EXPECT_TRUE(meldungen.boxen[0].text.contains("\"abc\" ist keine gültige Zahl"));
     // The second OK goes through with the replaced value.
-    QTest::keyClick(d->C_EDTX_Tage, Qt::Key_O, Qt::AltModifier);
+    QTest::keyClick(d->C_EDTX_Tage, Qt::Key_Return);
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(d->zeile(), "15.03.2022 001 Gießen");
 

@@ -402,8 +402,9 @@ TEST_F(HauptAnzeige, DoppelklickAufJedenTagDesRastersStartetNeuenVetlon)
     // The weekday names are no day.
     doppelklick(tage->visualRect(tage->model()->index(0, 3)).center());
     EXPECT_EQ(neu, 0);
-    // The upper half of the first week row is a day, however near the calendar's top it lies.
-    const QRect ersteWoche = tage->visualRect(tage->model()->index(1, 3));
+    // The upper half of the first week row is a day, however near the calendar's top it lies
+    // (its Sunday, 03.03.2024, lies in the month shown).
+    const QRect ersteWoche = tage->visualRect(tage->model()->index(1, tage->model()->columnCount() - 1));
     const QPoint oben(ersteWoche.center().x(), ersteWoche.top() + 2);
     EXPECT_LT(tage->viewport()->mapTo(h->C_MCal_Kalender, oben).y(), 50);
     doppelklick(oben);

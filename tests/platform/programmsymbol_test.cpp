@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QWidget>
 
 #include "platform/gui/anwendung.h"
 
