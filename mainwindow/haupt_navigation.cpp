@@ -25,7 +25,6 @@
 
 namespace vetlon {
 
-
 void TC_FORM_Haupt::navigationVerbinden()
 {
     const auto verbinde = [this](std::initializer_list<QAction*> aktionen, void (TC_FORM_Haupt::*handler)(QObject*)) {
