@@ -203,7 +203,7 @@ QString Bildleiste::bildWaehlen(QLabel* bild, const QString& bisher)
     if (ordner.isEmpty())
         ordner = m_desktop.bilderordner();
     for (;;) {
-        QFileDialog dialog(&m_fenster, QStringLiteral("Bilddatei für Bildleiste auswählen"), ordner, bildfilter());
+        QFileDialog dialog(&m_fenster, QStringLiteral("Bilddatei für Bildleiste auswählen"), startordner(ordner), bildfilter());
         dialog.setFileMode(QFileDialog::ExistingFile);
         if (!name.isEmpty())
             dialog.selectFile(name);
@@ -228,7 +228,7 @@ bool Bildleiste::ordnerWaehlen(QString& ordner)
     QFileDialog dialog(&m_fenster,
                        QStringLiteral("Bitte wählen Sie den Ordner aus, der die Bilder enthält, die in Vetlon "
                                       "zufällig angezeigt werden sollen."),
-                       ordner);
+                       startordner(ordner));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     const QString gewaehlt = bestaetigteDatei(dialog);

@@ -1,6 +1,8 @@
 #include "dialogs/dateiwahl.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace vetlon {
 
@@ -13,6 +15,13 @@ QString bestaetigteDatei(QFileDialog& dialog)
     const bool ok = dialog.exec() == QDialog::Accepted;
     QObject::disconnect(verbindung);
     return ok ? gewaehlt : QString();
+}
+
+QString startordner(const QString& ordner)
+{
+    if (!ordner.isEmpty() && QFileInfo(ordner).isDir())
+        return ordner;
+    return QDir::homePath();
 }
 
 } // namespace vetlon

@@ -9,4 +9,8 @@ namespace vetlon {
 // at the moment of OK, as the dialog's own selection may still change while it closes.
 QString bestaetigteDatei(QFileDialog& dialog);
 
+// The folder a file dialog opens in: the given one when it exists, else the user's home folder
+// (never the process's working directory, which means nothing to the user).
+QString startordner(const QString& ordner);
+
 } // namespace vetlon

@@ -75,8 +75,16 @@ QWidget* fensterNamens(const QString& name)
 
 void anwendungMinimieren()
 {
-    if (QWidget* h = hauptfenster())
+    QWidget* h = hauptfenster();
+    if (!h || (h->isMinimized() && h->isHidden()))
+        return;  // already minimised into the tray
+    if (h->isHidden()) {
         h->showMinimized();
+        return;
+    }
+    // Only the state changes, as when the window manager minimises the window: whatever takes
+    // the window from there (the tray hides it) is not undone by showing it again afterwards.
+    h->setWindowState(h->windowState() | Qt::WindowMinimized);
 }
 
 QWidget* hauptfenster() { return fensterNamens(QStringLiteral("C_FORM_Haupt")); }

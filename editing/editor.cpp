@@ -272,7 +272,7 @@ void TC_FORM_Editor::C_MItem_EndeClick() { close(); }
 // Qt's file dialogs; the filter preselection follows the 1-based index.
 bool TC_FORM_Editor::dateiWaehlen(const Dateiauswahl& a, QString& pfad, bool speichern)
 {
-    QFileDialog d(this, a.titel, a.ordner);
+    QFileDialog d(this, a.titel, startordner(a.ordner));
     d.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filter = a.filter.split(QStringLiteral(";;"));

@@ -25,6 +25,7 @@
 #include "editing/veingabe.h"
 #include "evaluation/auswertung.h"
 #include "evaluation/tagnummer.h"
+#include "dialogs/kalenderdoppelklick.h"
 #include "dialogs/datumsberechnung.h"
 #include "dialogs/dialograhmen.h"
 #include "settings/einstellungen.h"
@@ -128,31 +129,13 @@ void TC_FORM_Editor::kalenderVerbinden()
     connect(C_MCal_Kalender, &QCalendarWidget::clicked, this, &TC_FORM_Editor::C_MCal_KalenderClick);
     connect(C_MCal_Kalender, &QCalendarWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { C_PopupMenu_Kalender->popup(C_MCal_Kalender->mapToGlobal(p)); });
-    // Only a double click on a day counts: the calendar activates a day also on Enter, and a
-    // double click on the month title or the weekday names activates nothing.
-    auto doppelklick = std::make_shared<bool>(false);
-    if (auto* tage = C_MCal_Kalender->findChild<QTableView*>()) {
-        new Ereignisse(tage->viewport(), [doppelklick](QEvent* e) {
-            if (e->type() == QEvent::MouseButtonDblClick)
-                *doppelklick = true;
-            else if (e->type() == QEvent::MouseButtonPress)
-                *doppelklick = false;
-            return false;
-        });
-        new Ereignisse(tage, [this, doppelklick](QEvent* e) {
-            if (e->type() == QEvent::KeyPress)
-                *doppelklick = false;
-            else if (e->type() == QEvent::FocusOut)
+    if (auto* tage = C_MCal_Kalender->findChild<QTableView*>())
+        new Ereignisse(tage, [this](QEvent* e) {
+            if (e->type() == QEvent::FocusOut)
                 C_MCal_KalenderClick();
             return false;
         });
-    }
-    connect(C_MCal_Kalender, &QCalendarWidget::activated, this, [this, doppelklick] {
-        if (!*doppelklick)
-            return;
-        *doppelklick = false;
-        C_MCal_KalenderDblClick(C_MCal_Kalender);
-    });
+    tagesDoppelklick(C_MCal_Kalender, [this] { C_MCal_KalenderDblClick(C_MCal_Kalender); });
 
     connect(C_LSBX_Feiertage, &QListWidget::itemDoubleClicked, this, &TC_FORM_Editor::C_LSBX_FeiertageDblClick);
     connect(C_LSBX_Feiertage, &QListWidget::customContextMenuRequested, this, [this](const QPoint& p) {

@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QToolTip>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimeEdit>
@@ -433,8 +434,16 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     connect(C_DTP_Feiertagsjahr, QOverload<int>::of(&QSpinBox::valueChanged), this,
             [this] { C_DTP_FeiertagsjahrChange(); });
     connect(C_LSBX_Feiertage, &QListWidget::itemDoubleClicked, this, [this] { C_LSBX_FeiertageDblClick(); });
-    connect(C_EDTX_Tage, &QLineEdit::editingFinished, this, [this] { C_EDTX_TageExit(); });
-    connect(C_EDTX_Tage2, &QLineEdit::editingFinished, this, [this] { C_EDTX_Tage2Exit(); });
+    // The checks run on leaving a field. Enter does not leave it: it presses OK, which runs the
+    // check of the field it leaves.
+    connect(C_EDTX_Tage, &QLineEdit::editingFinished, this, [this] {
+        if (!C_EDTX_Tage->hasFocus())
+            C_EDTX_TageExit();
+    });
+    connect(C_EDTX_Tage2, &QLineEdit::editingFinished, this, [this] {
+        if (!C_EDTX_Tage2->hasFocus())
+            C_EDTX_Tage2Exit();
+    });
     connect(C_RDBT_Tag, &QRadioButton::clicked, this, &TC_FORM_VEingabe::C_RDBT_TagClick);
     connect(C_RDBT_Woche, &QRadioButton::clicked, this, &TC_FORM_VEingabe::C_RDBT_WocheClick);
     C_RDBT_Tag->installEventFilter(this);
@@ -684,11 +693,16 @@ Eintragswerte TC_FORM_VEingabe::werte() const
 
 void TC_FORM_VEingabe::C_PSBT_OKClick()
 {
-    // A number field left by pressing OK is checked first; when its value had to be replaced
-    // the user sees the replacement before anything is written.
-    if ((V_IN_Blockart == 10 || V_IN_Blockart == 14) && C_EDTX_TageExit())
+    // The focus moves to OK first. Only a number field that had the focus is left now (OK from
+    // the keyboard) and gets its exit check here, once; a field left earlier had it then.
+    QWidget* fokusVorher = focusWidget();
+    {
+        const QSignalBlocker a(C_EDTX_Tage), b(C_EDTX_Tage2);
+        C_PSBT_OK->setFocus();
+    }
+    if (fokusVorher == C_EDTX_Tage && (V_IN_Blockart == 10 || V_IN_Blockart == 14) && C_EDTX_TageExit())
         return;
-    if (V_IN_Blockart == 9 && C_EDTX_Tage2Exit())
+    if (fokusVorher == C_EDTX_Tage2 && V_IN_Blockart == 9 && C_EDTX_Tage2Exit())
         return;
     const QDateTime jetzt = m_uhr.jetzt();
     const std::optional<QString> zeile = zeileBauen(werte(), jetzt.date(), jetzt.time(), [this](const Befund& b) {

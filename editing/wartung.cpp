@@ -21,6 +21,7 @@
 #include "editing/loeschen.h"
 #include "evaluation/auswertung.h"
 #include "evaluation/tagnummer.h"
+#include "evaluation/zeilenauszug.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
@@ -273,6 +274,14 @@ int Wartung::frage(const QString& text, const std::vector<std::pair<QString, int
     for (const auto& k : knoepfe)
         qk.push_back(mb.addButton(k.first, k.second == W_ABBRECHEN ? QMessageBox::RejectRole
                                                                     : QMessageBox::AcceptRole));
+    // A question without "Abbrechen" still closes with Esc or its close box, and ends the run (2).
+    const bool mitAbbrechen = std::any_of(knoepfe.begin(), knoepfe.end(),
+                                          [](const auto& k) { return k.second == W_ABBRECHEN; });
+    if (!mitAbbrechen) {
+        QPushButton* schliessen = mb.addButton(QMessageBox::Cancel);
+        mb.setEscapeButton(schliessen);
+        schliessen->hide();
+    }
     const bool gemerkt = m_top != -1000;
     if (gemerkt)
         mb.move(m_left, m_top);
@@ -353,12 +362,12 @@ void Wartung::C_MItem_SortierenClick()
         b.art = Boxart::Bestaetigung;
         b.text = QStringLiteral("Sollen alle Vetlonblöcke oder soll nur der aktuelle Vetlonblock (") + name
                  + QStringLiteral(") sortiert werden?");
-        b.knoepfe = Knoepfe::JaNeinAbbrechen;
-        b.beschriftungen = {QStringLiteral("A&ktuelle"), QStringLiteral("&Alle"), QStringLiteral("Abbrechen")};
+        b.knoepfe = Knoepfe::OkAbbrechenAlle;
+        b.beschriftungen = {QStringLiteral("A&ktuelle"), QStringLiteral("Abbrechen"), QStringLiteral("&Alle")};
         const int a = m_meldungen.melden(Ton::Standard, b);
-        if (a != IDYES && a != IDNO)
+        if (a != IDOK && a != IDALLE)
             return;
-        if (a == IDYES) {
+        if (a == IDOK) {
             m_editor.C_TC_VetlonblockChange(&m_editor);  // the caret goes to the block's header
             kopf = text->textCursor().blockNumber();
             if (!Auswertung::F_VBlockBeginn(text->textCursor().block().text()))
@@ -460,7 +469,7 @@ void Wartung::C_MItem_AktivierenClick()
             Box b;
             b.art = Boxart::Warnung;
             b.knoepfe = Knoepfe::OkAbbrechen;
-            b.text = zeile + QStringLiteral("\rbefindet sich außerhalb eines gültigen Vetlonblocks!\r\r")
+            b.text = zeilenauszug(zeile) + QStringLiteral("\rbefindet sich außerhalb eines gültigen Vetlonblocks!\r\r")
                      + QStringLiteral("Bitte korrigieren Sie diese Zeile (Zeilen-Nr. %1) im Vetloneditor.\r").arg(i + 1)
                      + QStringLiteral("(Abbrechen unterdrückt die Ausgabe weiterer Fehler.)");
             warnen = m_meldungen.melden(Ton::Warnung, b) != IDCANCEL;

@@ -161,9 +161,25 @@ public:
             w.letzterFebruar = true;
             return false;
         }
-        warnung(QStringLiteral("Der Vetlon enthält das fehlerhafte/unzulässige Datum ") + QM + d + QM
-                + QStringLiteral(".\r\rDaher wird das Tagesdatum berücksichtigt."));
+        if (!datumsteileZahlen(d))
+            warnung(QStringLiteral("Der Vetlon enthält ein fehlerhaftes/unzulässiges Datum.\r\r"
+                                   "Daher wird das Tagesdatum berücksichtigt."));
+        else
+            warnung(QStringLiteral("Der Vetlon enthält das fehlerhafte/unzulässige Datum ") + QM + d + QM
+                    + QStringLiteral(".\r\rDaher wird das Tagesdatum berücksichtigt."));
         return false;
+    }
+
+    // Day, month and year of "TT.MM.JJJJ" can at least be read as numbers (blanks before a
+    // number are allowed, as in a typed number).
+    static bool datumsteileZahlen(const QString& d)
+    {
+        for (const QString& teil : {d.mid(0, 2), d.mid(3, 2), d.mid(6, 4)}) {
+            const QString t = teil.trimmed();
+            if (t.isEmpty() || !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+                return false;
+        }
+        return true;
     }
 
     void wochentag(const QString& code)

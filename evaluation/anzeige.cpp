@@ -1,5 +1,6 @@
 // Occurrence output and alarm collection.
 #include "evaluation/auswertung.h"
+#include "evaluation/zeilenauszug.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -122,7 +123,7 @@ void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_v
         const QString vorher = V_ST_Vetlontext;
         alarm = F_Alarmzeit(V_ST_Vetlontext, stunde, minute, alarmOk);
         if (alarm && !alarmOk)
-            P_FehlerML(QStringLiteral(" ") + QM + zeile + QM + QStringLiteral(" enthält die ungültige Alarmzeit ") + QM
+            P_FehlerML(QStringLiteral(" ") + QM + zeilenauszug(zeile) + QM + QStringLiteral(" enthält die ungültige Alarmzeit ") + QM
                            + vorher.mid(1, 5) + QM + QStringLiteral("."),
                        V_IN_aktZeile, blockname, false);
     }
@@ -130,7 +131,7 @@ void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_v
     {
         const QString vorher = V_ST_Vetlontext;
         if (!F_Farbcode_ok(farbcode))
-            P_FehlerML(QStringLiteral(" ") + QM + zeile + QM + QStringLiteral(" enthält den ungültigen Farbcode ") + QM
+            P_FehlerML(QStringLiteral(" ") + QM + zeilenauszug(zeile) + QM + QStringLiteral(" enthält den ungültigen Farbcode ") + QM
                            + vorher.mid(1, 2) + QM + QStringLiteral(".\r\rEs wird daher der Standardfarbcode berücksichtigt."),
                        V_IN_aktZeile, blockname, false);
     }
@@ -149,7 +150,7 @@ void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_v
             const QChar c = zeichenAn(zeile, spalte);
             const bool blank = c == u' ' || (block == 10 && zeichenAn(zeile, 14) == u' ');
             if (!blank)
-                P_FehlerML(QStringLiteral(" ") + QM + zeile + QM
+                P_FehlerML(QStringLiteral(" ") + QM + zeilenauszug(zeile) + QM
                                + QStringLiteral(" enthält vor dem Vetlontext kein Leerzeichen. Das stattdessen genutzte Zeichen ")
                                + QM + (c.isNull() ? QString() : QString(c)) + QM
                                + QStringLiteral(" wird bei der Vetlonausgabe ignoriert."),

@@ -1,5 +1,6 @@
 // The evaluation run and its three modes.
 #include "evaluation/auswertung.h"
+#include "evaluation/zeilenauszug.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -335,7 +336,7 @@ void Auswertung::P_Auswertung()
         case u'F': P_BlockEnde(); break;   // the last school-holiday block was read above
         default:
             V_BL_Folgeausgabe = false;
-            P_FehlerML(QM + zeile + QM + QStringLiteral(" befindet sich außerhalb eines gültigen Vetlonblocks."),
+            P_FehlerML(QM + zeilenauszug(zeile) + QM + QStringLiteral(" befindet sich außerhalb eines gültigen Vetlonblocks."),
                        V_IN_aktZeile, QString(), false);
             ++V_IN_aktZeile;
             break;

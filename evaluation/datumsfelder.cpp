@@ -1,5 +1,6 @@
 // Date fields, date texts and window tests.
 #include "evaluation/auswertung.h"
+#include "evaluation/zeilenauszug.h"
 
 namespace vetlon {
 
@@ -106,19 +107,19 @@ bool Auswertung::F_DatumOkML(const QString& V_ST_vetlondatum, const QString& V_S
     QString block;
     if (V_ST_vetlonblock.startsWith(QStringLiteral("Vetlonzeitraum"))) {
         block = V_ST_vetlonblock.mid(14);
-        text = QM + zeile + QM + QStringLiteral(" enthält im Vetlonzeitraum")
+        text = QM + zeilenauszug(zeile) + QM + QStringLiteral(" enthält im Vetlonzeitraum")
             + (ausserhalb ? QStringLiteral(" das unzulässige Datum ") : QStringLiteral(" das fehlerhafte Datum ")) + datum
             + QStringLiteral(". Der Vetlonzeitraum wird daher ignoriert.");
     } else if (V_ST_vetlonblock.startsWith(QStringLiteral("Ausnahmetage"))) {
         block = V_ST_vetlonblock.mid(12);
-        text = QM + zeile + QM + QStringLiteral(" enthält einen Ausnahmetag")
+        text = QM + zeilenauszug(zeile) + QM + QStringLiteral(" enthält einen Ausnahmetag")
             + (ausserhalb ? QStringLiteral(" mit dem unzulässigen Datum ") : QStringLiteral(" mit dem fehlerhaften Datum "))
             + datum + QStringLiteral(". Dieser Ausnahmetag wird daher ignoriert.");
     } else {
         if (syntax && V_ST_vetlondatum.startsWith(QStringLiteral("29.02")) && stillerFebruarname(V_ST_vetlonblock))
             return false;
         block = V_ST_vetlonblock;
-        text = QM + zeile + QM
+        text = QM + zeilenauszug(zeile) + QM
             + (ausserhalb ? QStringLiteral(" enthält das unzulässige Datum ") : QStringLiteral(" enthält das fehlerhafte Datum "))
             + datum + QStringLiteral(".");
     }
@@ -192,7 +193,7 @@ bool Auswertung::F_WochentagML(const QString& V_ST_wotag, const QString& V_ST_ve
     const QString zeile = (V_IN_aktZeile >= 0 && V_IN_aktZeile < V_SL_Vetlondatei.size())
         ? V_SL_Vetlondatei[V_IN_aktZeile]
         : QString();
-    P_FehlerML(QM + zeile + QM + QStringLiteral(" enthält den ungültigen Wochentag ") + QM + V_ST_wotag + QM
+    P_FehlerML(QM + zeilenauszug(zeile) + QM + QStringLiteral(" enthält den ungültigen Wochentag ") + QM + V_ST_wotag + QM
                    + QStringLiteral("."),
                V_IN_aktZeile, V_ST_vetlonblock, false);
     return false;

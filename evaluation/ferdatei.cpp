@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "evaluation/tabellen.h"
+#include "evaluation/zeilenauszug.h"
 #include "platform/meldungen.h"
 #include "platform/textdatei.h"
 
@@ -32,7 +33,7 @@ bool istFerieneintrag(const QString& zeile)
 QString ferienTitel(const QStringList& zeilen)
 {
     if (!zeilen.isEmpty() && zeilen.first().contains(u'/'))
-        return QStringLiteral("Ferien für das Schuljahr ") + zeilen.first() + QStringLiteral(" importieren");
+        return QStringLiteral("Ferien für das Schuljahr ") + zeilenauszug(zeilen.first()) + QStringLiteral(" importieren");
     return QStringLiteral("Ferien importieren");
 }
 
@@ -48,6 +49,10 @@ QStringList ferienLaender(const QStringList& zeilen)
 bool ferienEintraege(const QStringList& zeilen, const QString& land, QStringList& eintraege)
 {
     eintraege.clear();
+    // No state to choose from (a file without state lines): nothing to import, and no empty
+    // line may pass for the state.
+    if (land.isEmpty())
+        return true;
     const int i = zeilen.indexOf(land);
     if (i < 0)
         return false;
@@ -135,8 +140,6 @@ bool feriendateiBrauchbar(Meldungen& meldungen, const QString& pfad, const Lesee
         feriendateiLadefehler(meldungen, pfad, gelesen.fehler);
     else if (gelesen.zeilen.isEmpty())
         feriendateiLadefehler(meldungen, pfad, QStringLiteral("Die Datei ist leer"));
-    else if (ferienLaender(gelesen.zeilen).isEmpty())
-        feriendateiLadefehler(meldungen, pfad, QStringLiteral("Die Datei enthält kein Bundesland und keine Ferienvetlone"));
     else
         return true;
     return false;
@@ -153,7 +156,10 @@ bool nurGueltigeFerieneintraege(Meldungen& meldungen, const QString& pfad, QStri
     for (const QString& e : fehlerhaft)
         eintraege.removeOne(e);
     constexpr int kGezeigt = 10;
-    QString liste = QStringList(fehlerhaft.mid(0, kGezeigt)).join(u'\r');
+    QStringList gezeigt;
+    for (const QString& e : fehlerhaft.mid(0, kGezeigt))
+        gezeigt << zeilenauszug(e);
+    QString liste = gezeigt.join(u'\r');
     if (fehlerhaft.size() > kGezeigt)
         liste += QStringLiteral("\r...");
     const QString text = QStringLiteral("Die folgenden Ferienvetlone der Feriendatei ") + feriendateiZitiert(pfad)
@@ -177,7 +183,7 @@ bool ferienDuplikatFragen(Meldungen& meldungen, const QString& eintrag)
                             {Boxart::Bestaetigung,
                              QStringLiteral("Der nachfolgende Ferienvetlon ist bereits vorhanden und wird daher "
                                             "ignoriert!\r\r")
-                                 + eintrag
+                                 + zeilenauszug(eintrag)
                                  + QStringLiteral("\r\rSollen die übrigen Ferienvetlone noch eingelesen/importiert "
                                                   "werden?\r\rHinweis:\rBeim weiteren Import werden bereits "
                                                   "vorhandene Ferienvetlone ebenfalls ignoriert."),

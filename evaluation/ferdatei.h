@@ -22,7 +22,8 @@ bool istFerieneintrag(const QString& zeile);
 QString ferienTitel(const QStringList& zeilen);
 // The state names in file order.
 QStringList ferienLaender(const QStringList& zeilen);
-// The entries of the first line equal to `land` (exact); false when there is no such line.
+// The entries of the first line equal to `land` (exact); false when there is no such line. No
+// state (an empty `land`) has no entries.
 bool ferienEintraege(const QStringList& zeilen, const QString& land, QStringList& eintraege);
 
 // An entry the evaluation can use: "TT.MM.JJJJ-TT.MM.JJJJ" with two real dates, the end not
@@ -47,8 +48,8 @@ void feriendateiLadefehler(Meldungen& meldungen, const QString& pfad, const QStr
 bool ferienDuplikatFragen(Meldungen& meldungen, const QString& eintrag);
 // Deletes the school-holiday file and reports the result.
 void feriendateiLoeschen(Meldungen& meldungen, const QString& pfad);
-// Whether the file as read holds something to import: a read error, an empty file and a file
-// without any state give the load error. Checked before the state is chosen.
+// Whether the file as read can be offered: a read error and an empty file give the load error.
+// A file without any state goes on with an empty state list. Checked before the state is chosen.
 bool feriendateiBrauchbar(Meldungen& meldungen, const QString& pfad, const Leseergebnis& gelesen);
 // Drops the entries the evaluation could not use after naming them; when some are left the
 // user decides whether they are imported. false: nothing is to be imported.

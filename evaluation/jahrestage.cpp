@@ -1,5 +1,6 @@
 // Anniversary blocks: birthdays, name days, years since, death days.
 #include "evaluation/auswertung.h"
+#include "evaluation/zeilenauszug.h"
 
 namespace vetlon {
 
@@ -113,19 +114,19 @@ void Auswertung::P_Seit_X_Jahren()
         V_BL_Fehlerkorrektur = true;
         if (V_BL_Pruefmodus)
             host().editorZeileErsetzen(V_IN_aktZeile, zeile);
-        P_FehlerML(QStringLiteral("Die Vetlonzeile ") + kQM + zeile + kQM
+        P_FehlerML(QStringLiteral("Die Vetlonzeile ") + kQM + zeilenauszug(zeile) + kQM
                        + QStringLiteral(" wurde um das fehlende Leerzeichen vor dem ")
                        + QStringLiteral("Trennstrich zwischen der ersten und dritten Vetlonbeschreibung erweitert."),
                    V_IN_aktZeile, block, true);
     };
     auto ohneTrenner = [&] {
-        P_FehlerML(kQM + V_SL_Vetlondatei[V_IN_aktZeile] + kQM
+        P_FehlerML(kQM + zeilenauszug(V_SL_Vetlondatei[V_IN_aktZeile]) + kQM
                        + QStringLiteral(" ist unvollständig. Es fehlt der Trenner ") + kQM + QStringLiteral(" |")
                        + kQM + QStringLiteral(" der Vetlonbeschreibung."),
                    V_IN_aktZeile, block, false);
     };
     auto beideTeileLeer = [&] {
-        P_FehlerML(kQM + V_SL_Vetlondatei[V_IN_aktZeile] + kQM + QStringLiteral(" ist unvollständig. Teil 1 und Teil 3 ")
+        P_FehlerML(kQM + zeilenauszug(V_SL_Vetlondatei[V_IN_aktZeile]) + kQM + QStringLiteral(" ist unvollständig. Teil 1 und Teil 3 ")
                        + QStringLiteral("der Vetlonbeschreibung dürfen nicht beide leer sein."),
                    V_IN_aktZeile, block, false);
     };

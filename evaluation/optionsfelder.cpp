@@ -1,6 +1,7 @@
 // Option fields of an appointment line. Each parser looks only at the front of what the
 // earlier parsers left, cuts its own field off and reports bad content for the current line.
 #include "evaluation/auswertung.h"
+#include "evaluation/zeilenauszug.h"
 
 namespace vetlon {
 
@@ -66,7 +67,7 @@ bool Auswertung::F_imZeitraum(QString& V_ST_vetlon, const QString& V_ST_vetlonbl
     V_ST_vetlon.remove(0, 24);
 
     if (V_ST_vetlonblock == kEinmalig || V_ST_vetlonblock == kFerien) {
-        P_FehlerML(QM + aktuelleZeile(*this) + QM + QStringLiteral(" enthält einen Vetlonzeitraum.") + CR + CR
+        P_FehlerML(QM + zeilenauszug(aktuelleZeile(*this)) + QM + QStringLiteral(" enthält einen Vetlonzeitraum.") + CR + CR
                        + QStringLiteral("Vetlone im Vetlonblock ") + V_ST_vetlonblock
                        + QStringLiteral(" dürfen keinen Vetlonzeitraum enthalten.") + CR
                        + QStringLiteral("Der Vetlonzeitraum wird daher ignoriert."),
@@ -82,7 +83,7 @@ bool Auswertung::F_imZeitraum(QString& V_ST_vetlon, const QString& V_ST_vetlonbl
     const int e = tagAusDatumsfeld(letzter);
     if (e < b) {
         // The two misspellings are part of the message as users have always seen it.
-        P_FehlerML(QM + aktuelleZeile(*this) + QM + QStringLiteral(" enthält unsinnige Angaben zum Vetlonzeitram.") + CR
+        P_FehlerML(QM + zeilenauszug(aktuelleZeile(*this)) + QM + QStringLiteral(" enthält unsinnige Angaben zum Vetlonzeitram.") + CR
                        + QStringLiteral("Das Ende des Vetlonzeiraums (") + letzter
                        + QStringLiteral(") liegt vor dem Beginn des Vetlonzeitraums (") + erster + QStringLiteral(").") + CR
                        + QStringLiteral("Der Vetlonzeitraum wird daher ignoriert."),
@@ -134,7 +135,7 @@ bool Auswertung::F_Ausnahmetag(QString& V_ST_vetlon, const QString& V_ST_vetlonb
 
     bool treffer = false;
     if (V_ST_vetlonblock == kEinmalig) {
-        P_FehlerML(QM + aktuelleZeile(*this) + QM + QStringLiteral(" enthält Ausnahmetage.") + CR + CR
+        P_FehlerML(QM + zeilenauszug(aktuelleZeile(*this)) + QM + QStringLiteral(" enthält Ausnahmetage.") + CR + CR
                        + QStringLiteral("Vetlone im Vetlonblock ") + V_ST_vetlonblock
                        + QStringLiteral(" dürfen keine Ausnahmetage enthalten.") + CR
                        + QStringLiteral("Die Ausnahmetage werden daher ignoriert."),
@@ -145,7 +146,7 @@ bool Auswertung::F_Ausnahmetag(QString& V_ST_vetlon, const QString& V_ST_vetlonb
         int gelesen = 0;
         for (qsizetype start = 2; start < ende; start += 11) {
             if (gelesen == V_WD_MaxAusnahmetage) {
-                P_FehlerML(QM + aktuelleZeile(*this) + QM + QStringLiteral(" enthält mehr als die maximale Anzahl von ")
+                P_FehlerML(QM + zeilenauszug(aktuelleZeile(*this)) + QM + QStringLiteral(" enthält mehr als die maximale Anzahl von ")
                                + QString::number(V_WD_MaxAusnahmetage) + QStringLiteral(" Ausnahmetagen.") + CR + CR
                                + QStringLiteral("Die weiteren Ausnahmetage werden ignoriert."),
                            V_IN_aktZeile, V_ST_vetlonblock, false);

@@ -1,5 +1,6 @@
 // Appointment file: data folder, loading, header upgrade, block frame lines, repair save.
 #include "evaluation/auswertung.h"
+#include "evaluation/zeilenauszug.h"
 #include "evaluation/standarddatei.h"
 #include "platform/textdatei.h"
 
@@ -303,7 +304,7 @@ bool Auswertung::F_VBlockpruefen(int V_WD_vBlockZeile, const QString& V_ST_vBloc
     const qsizetype p = kopf.indexOf(u':') + 1;
     const QString zeile = (z >= 0 && z < V_SL_Vetlondatei.size()) ? V_SL_Vetlondatei[z] : QString();
     if (zeile.left(p).toLower() != kopf.left(p).toLower()) {
-        P_FehlerML(QM + zeile + QM + QStringLiteral(" befindet sich außerhalb eines gültigen Vetlonblocks."), z,
+        P_FehlerML(QM + zeilenauszug(zeile) + QM + QStringLiteral(" befindet sich außerhalb eines gültigen Vetlonblocks."), z,
                    QString(), false);
         return false;
     }

@@ -3,6 +3,7 @@
 // Every evaluator computes the occurrence days of a line straight from its rule and visits only
 // days inside the window S .. S+L; nothing walks the calendar day by day.
 #include "evaluation/auswertung.h"
+#include "evaluation/zeilenauszug.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -89,7 +90,7 @@ void Auswertung::P_AlleXTage(int V_WD_anzahl, int V_WD_vetlonblock, bool V_BL_bl
             const QString feld = dreistellig ? zeile.mid(11, 3) : zeile.mid(11, 2);
             textspalte = dreistellig ? 16 : 15;
             if (!ganzzahl(feld, n) || n < 1 || n > 999) {
-                P_FehlerML(QM + zeile + QM + QStringLiteral(" enthält die ungültige Anzahl an Tagen: ") + QM + feld + QM
+                P_FehlerML(QM + zeilenauszug(zeile) + QM + QStringLiteral(" enthält die ungültige Anzahl an Tagen: ") + QM + feld + QM
                                + QStringLiteral("."),
                            V_IN_aktZeile, name, false);
                 return;
@@ -121,7 +122,7 @@ void Auswertung::P_Monatlich()
         const QString feld = zeile.left(3);
         int v = 0;
         if (!ganzzahl(feld, v) || v == 0 || v < -31 || v > 31) {
-            P_FehlerML(QM + zeile + QM + QStringLiteral(" enthält die ungültige Tagesangabe: ") + QM + feld + QM
+            P_FehlerML(QM + zeilenauszug(zeile) + QM + QStringLiteral(" enthält die ungültige Tagesangabe: ") + QM + feld + QM
                            + QStringLiteral("."),
                        V_IN_aktZeile, name, false);
             return;
@@ -189,7 +190,7 @@ void Auswertung::P_AlleXMonateJahre()
         const QString feld = zeile.mid(11, 3);
         int n = 0;
         if (!ganzzahl(feld, n) || n < 1 || n > 999) {
-            P_FehlerML(QM + zeile + QM + QStringLiteral(" enthält die ungültige Anzahl an Monaten: ") + QM + feld + QM
+            P_FehlerML(QM + zeilenauszug(zeile) + QM + QStringLiteral(" enthält die ungültige Anzahl an Monaten: ") + QM + feld + QM
                            + QStringLiteral("."),
                        V_IN_aktZeile, name, false);
             return;
@@ -237,7 +238,7 @@ void Auswertung::P_Ferien()
         const int beginn = tagAusDatumsfeld(beginnFeld);
         const int ende = tagAusDatumsfeld(endeFeld);
         if (ende < beginn) {
-            P_FehlerML(QM + zeile + QM + QStringLiteral(" enthält widersinnige")
+            P_FehlerML(QM + zeilenauszug(zeile) + QM + QStringLiteral(" enthält widersinnige")
                            + QStringLiteral(" Angaben. Der Ferienbeginn liegt nach dem Ferienende."),
                        V_IN_aktZeile, name, false);
             return;

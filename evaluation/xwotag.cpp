@@ -1,5 +1,6 @@
 // The x-th weekday of a month.
 #include "evaluation/auswertung.h"
+#include "evaluation/zeilenauszug.h"
 
 namespace vetlon {
 
@@ -36,7 +37,7 @@ void Auswertung::P_X_Wotag_Monat()
     const QString block = QStringLiteral("X-Wo-Tag-auswerten");
     P_Blockrahmen(9, block, [&] {
         const QString zeile = V_SL_Vetlondatei[V_IN_aktZeile];
-        auto melden = [&](const QString& rest) { P_FehlerML(kQM + zeile + kQM + rest, V_IN_aktZeile, block, false); };
+        auto melden = [&](const QString& rest) { P_FehlerML(kQM + zeilenauszug(zeile) + kQM + rest, V_IN_aktZeile, block, false); };
         auto spalte = [&](int s) { return s <= zeile.size() ? zeile[s - 1] : QChar(); };
 
         const QChar x = spalte(1);

@@ -336,7 +336,7 @@ public:
     void schrittZurueckClick(QObject* Sender);
     void C_MItem_eingebenClick(QObject* Sender);
     void C_MCal_KalenderClick(QObject* Sender);
-    void C_MCal_KalenderDblClick(QObject* Sender, int yUeberKalender);
+    void C_MCal_KalenderDblClick(QObject* Sender);
     void C_KMItem_GeheZuHeuteClick(QObject* Sender);
     void C_MItem_VetlonblockClick(QObject* Sender);
     void C_MItem_VBGebTagClick(QObject* Sender);

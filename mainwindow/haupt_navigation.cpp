@@ -18,43 +18,12 @@
 #include <QVBoxLayout>
 
 #include "dialogs/eingabe.h"
+#include "dialogs/kalenderdoppelklick.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/navigation.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
-
-namespace {
-
-// Double clicks on the calendar's day grid, measured from the calendar's top edge.
-class Doppelklickfilter : public QObject {
-public:
-    Doppelklickfilter(QCalendarWidget* kalender, std::function<void(int)> aktion)
-        : QObject(kalender), m_kalender(kalender), m_aktion(std::move(aktion))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
-    {
-        if (ereignis->type() == QEvent::MouseButtonDblClick) {
-            auto* w = qobject_cast<QWidget*>(objekt);
-            const auto* m = static_cast<QMouseEvent*>(ereignis);
-            if (w && m->button() == Qt::LeftButton) {
-                const int y = w->mapTo(m_kalender, m->position().toPoint()).y();
-                // The click must first reach the grid so that the day is selected.
-                QTimer::singleShot(0, m_kalender, [a = m_aktion, y] { a(y); });
-            }
-        }
-        return QObject::eventFilter(objekt, ereignis);
-    }
-
-private:
-    QCalendarWidget* m_kalender;
-    std::function<void(int)> m_aktion;
-};
-
-} // namespace
 
 void TC_FORM_Haupt::navigationVerbinden()
 {
@@ -71,9 +40,10 @@ void TC_FORM_Haupt::navigationVerbinden()
     C_MCal_Kalender->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(C_MCal_Kalender, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { C_PopupMenu_Kalender->popup(C_MCal_Kalender->mapToGlobal(p)); });
-    if (auto* raster = C_MCal_Kalender->findChild<QTableView*>())
-        raster->viewport()->installEventFilter(
-            new Doppelklickfilter(C_MCal_Kalender, [this](int y) { C_MCal_KalenderDblClick(C_MCal_Kalender, y); }));
+    // The new appointment's dialog opens once the double click has ended.
+    tagesDoppelklick(C_MCal_Kalender, [this] {
+        QTimer::singleShot(0, this, [this] { C_MCal_KalenderDblClick(C_MCal_Kalender); });
+    });
 
     verbinde({C_MItem_Namenstage, C_MItem_WoechentlicheVetlone, C_MItem_ZweiwoechentlVetlone,
               C_MItem_VierwoechentlVetlone, C_MItem_6woechentlVetlone, C_MItem_MonatlicheVetlone,
@@ -111,6 +81,15 @@ void TC_FORM_Haupt::navigationVerbinden()
     };
     for (const auto& [zwilling, haupt] : umschalter)
         connect(zwilling, &QAction::triggered, this, [this, haupt = haupt] { haupt->trigger(); });
+    // A right click on the push-button box or the tool bar, also on one of their buttons, opens
+    // their popup; the buttons pass the click on to them.
+    const std::pair<QWidget*, QMenu*> popups[] = {{C_GRBX_PSBT, popupSchaltflaechenleiste},
+                                                  {C_TBa_Vetlon, popupSymbolleiste}};
+    for (const auto& [leiste, menue] : popups) {
+        leiste->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(leiste, &QWidget::customContextMenuRequested, this,
+                [leiste = leiste, menue = menue](const QPoint& p) { menue->popup(leiste->mapToGlobal(p)); });
+    }
 
     auto* hinweise = new Hinweissteuerung(this);
     hinweise->an = [this] { return C_MItem_Tooltip->isChecked(); };
@@ -158,11 +137,11 @@ void TC_FORM_Haupt::C_MCal_KalenderClick(QObject* Sender)
     anzeigeteile->nav.kalenderKlick(Sender != nullptr);
 }
 
-void TC_FORM_Haupt::C_MCal_KalenderDblClick(QObject* Sender, int yUeberKalender)
+void TC_FORM_Haupt::C_MCal_KalenderDblClick(QObject* Sender)
 {
     (void)Sender;
-    // Below the month title and the weekday row: a new appointment for the clicked day.
-    if (yUeberKalender >= 50 && C_PSBT_neu->isEnabled())
+    // A double click on a day: a new appointment for that day.
+    if (C_PSBT_neu->isEnabled())
         C_PSBT_neu->click();
 }
 

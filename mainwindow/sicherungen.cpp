@@ -55,7 +55,7 @@ bool Sicherungen::istDatendatei(const QString& pfad) const
 
 QString Sicherungen::dateidialog(const Dateiwahl& w)
 {
-    QFileDialog dialog(&m_haupt, w.titel, w.ordner);
+    QFileDialog dialog(&m_haupt, w.titel, startordner(w.ordner));
     dialog.setAcceptMode(w.speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(w.speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(w.filter);

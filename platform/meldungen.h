@@ -12,11 +12,12 @@ enum class Ton { Standard, Warnung, Fehler, Information, Frage };
 enum class Boxart { Warnung, Fehler, Information, Bestaetigung, Schlicht };
 
 // JaNeinOk: a third answer besides Yes and No that is not Cancel, so that Esc or the window's
-// close box give none of the three.
-enum class Knoepfe { Ok, OkAbbrechen, JaNein, JaNeinAbbrechen, AbbrechenWiederholenIgnorieren, JaNeinOk };
+// close box give none of the three. OkAbbrechenAlle keeps its three buttons in this order on
+// every desktop.
+enum class Knoepfe { Ok, OkAbbrechen, JaNein, JaNeinAbbrechen, AbbrechenWiederholenIgnorieren, JaNeinOk, OkAbbrechenAlle };
 
-// Answers, numbered as the program has always stored them (1 OK, 2 Cancel, 6 Yes, 7 No).
-enum Antwort { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
+// Answers, numbered as the program has always stored them (1 OK, 2 Cancel, 6 Yes, 7 No, 12 All).
+enum Antwort { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7, IDALLE = 12 };
 
 struct Box {
     Boxart art = Boxart::Information;

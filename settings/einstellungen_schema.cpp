@@ -79,6 +79,17 @@ Schemaeintrag zahl(const QString& schluessel, int Einstellungswerte::*m, int vor
             [=](Einstellungsspeicher& s) -> std::optional<QString> { return QString::number(s.werte.*m); }};
 }
 
+// A number that only means something within [min, max]; anything else takes the default.
+Schemaeintrag zahlImBereich(const QString& schluessel, int Einstellungswerte::*m, int vorgabe, int min, int max)
+{
+    Schemaeintrag e = zahl(schluessel, m, vorgabe);
+    e.lesen = [=](Einstellungsspeicher& s, const std::optional<QString>& t) {
+        const int w = t ? ganzzahlLesen(*t, vorgabe) : vorgabe;
+        s.werte.*m = (w < min || w > max) ? vorgabe : w;
+    };
+    return e;
+}
+
 Schemaeintrag text(const QString& schluessel, QString Einstellungswerte::*m, const QString& vorgabe = QString())
 {
     return {schluessel,
@@ -370,7 +381,7 @@ Schemaabschnitt wecker()
 {
     return {QStringLiteral("Wecker"),
             {wahr(QStringLiteral("Weckerzustand"), &Einstellungswerte::V_BL_Weckerzustand, false),
-             zahl(QStringLiteral("Weckzeit"), &Einstellungswerte::V_WD_Weckzeit, 0),
+             zahlImBereich(QStringLiteral("Weckzeit"), &Einstellungswerte::V_WD_Weckzeit, 0, 0, 24 * 60 - 1),
              text(QStringLiteral("Wecknachricht"), &Einstellungswerte::V_ST_Wecknachricht),
              text(QStringLiteral("WeckenIn"), &Einstellungswerte::V_ST_WeckenIn, QStringLiteral("5"))},
             [](Einstellungsspeicher& s) {

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -66,6 +67,15 @@ void anwendungEinrichten(QApplication& app)
     schriftenRegistrieren();
     fensterschriftSetzen();
     uebersetzungLaden(app);
+    QApplication::setWindowIcon(programmsymbol());
+}
+
+QIcon programmsymbol()
+{
+    QIcon symbol;
+    for (int groesse : {16, 32, 48, 64, 128, 256})
+        symbol.addFile(QStringLiteral(":/symbol/vetlon-%1.png").arg(groesse), QSize(groesse, groesse));
+    return symbol;
 }
 
 } // namespace vetlon

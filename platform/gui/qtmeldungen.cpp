@@ -36,6 +36,11 @@ std::vector<Knopf> standardknoepfe(Knoepfe k)
         return {{"&Ja", QMessageBox::YesRole, IDYES},
                 {"&Nein", QMessageBox::NoRole, IDNO},
                 {"OK", QMessageBox::AcceptRole, IDOK}};
+    case Knoepfe::OkAbbrechenAlle:
+        // One role for all three: the button box then keeps the order in which they are added.
+        return {{"OK", QMessageBox::ActionRole, IDOK},
+                {"Abbrechen", QMessageBox::ActionRole, IDCANCEL},
+                {"&Alle", QMessageBox::ActionRole, IDALLE}};
     }
     return {};
 }
@@ -76,6 +81,9 @@ int QtMeldungen::zeigen(const Box& box)
         mb.setDefaultButton(qknoepfe[standard]);
     if (knoepfe.size() == 1)
         mb.setEscapeButton(qknoepfe[0]);
+    for (size_t i = 0; i < knoepfe.size(); ++i)
+        if (knoepfe[i].antwort == IDCANCEL)
+            mb.setEscapeButton(qknoepfe[i]);
     if (box.schliessenNachMs > 0)
         QTimer::singleShot(box.schliessenNachMs, &mb, [&mb] { mb.done(-1); });
     mb.exec();
@@ -86,7 +94,7 @@ int QtMeldungen::zeigen(const Box& box)
     if (box.schliessenNachMs > 0 && standard < knoepfe.size())
         return knoepfe[standard].antwort;
     for (const auto& k : knoepfe)
-        if (k.rolle == QMessageBox::RejectRole)
+        if (k.rolle == QMessageBox::RejectRole || k.antwort == IDCANCEL)
             return k.antwort;
     return knoepfe.empty() ? IDOK : knoepfe.front().antwort;
 }

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimeEdit>
 
 #include "editing/ausnahmen.h"
@@ -242,23 +243,52 @@ TEST_F(VEingabe, FrageNachVergangenheitJaUndNein)
     EXPECT_EQ(d->zeile(), "01.02.2022 Alt");
 }
 
-TEST_F(VEingabe, ZahlfeldWirdVorOkGeprueft)
+TEST_F(VEingabe, ZahlfeldMitFokusWirdVorOkGeprueft)
 {
     neu(10);
+    d->show();
+    QApplication::setActiveWindow(d.get());
     d->C_EDTX_Text1->setText("Gießen");
-    d->C_EDTX_Tage->setText("abc");
-    EXPECT_FALSE(ok());
+    d->C_EDTX_Tage->setFocus();
+    d->C_EDTX_Tage->selectAll();
+    QTest::keyClicks(d->C_EDTX_Tage, "abc");
+    meldungen.boxen.clear();
+    // OK from the keyboard (Enter) while the field has the focus: its exit check replaces the
+    // value, once, and the dialog stays open.
+    QTest::keyClick(d->C_EDTX_Tage, Qt::Key_Return);
+    EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(d->C_EDTX_Tage->text(), "1");
+    EXPECT_TRUE(d->C_EDTX_Tage->hasFocus());
     ASSERT_EQ(meldungen.boxen.size(), 1);
     EXPECT_TRUE(meldungen.boxen[0].text.contains("\"abc\" ist keine gültige Zahl"));
     // The second OK goes through with the replaced value.
-    EXPECT_TRUE(ok());
+    QTest::keyClick(d->C_EDTX_Tage, Qt::Key_Return);
+    EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(d->zeile(), "15.03.2022 001 Gießen");
 
     neu(9);
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    d->C_EDTX_Tage2->setFocus();
     d->C_EDTX_Tage2->setText("35");
     EXPECT_FALSE(ok());
     EXPECT_EQ(d->C_EDTX_Tage2->text(), "28");
+    d->hide();
+}
+
+TEST_F(VEingabe, ZahlfeldOhneFokusWirdBeiOkNichtNochmalsGeprueft)
+{
+    // 200 weeks set while the focus is elsewhere: OK gives only its refusal, not the advice too.
+    neu(10);
+    d->C_EDTX_Text1->setText("Gießen");
+    d->C_EDTX_Text1->setFocus();
+    d->C_RDBT_Woche->setChecked(true);
+    d->C_EDTX_Tage->setText("200");
+    meldungen.boxen.clear();
+    EXPECT_FALSE(ok());
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_EQ(meldungen.boxen[0].text,
+              "Vetlon kann maximal 142 Wochen berücksichtigen.\r\rBitte korrigieren Sie die Anzahl der Wochen!");
 }
 
 TEST_F(VEingabe, DoppelklickRechnetEinheitenUm)

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabBar>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTextBlock>
 
@@ -359,11 +360,20 @@ TEST_F(WartungEditor, SortierenNurDesAktuellenBlocksOderAbbrechen)
     EXPECT_EQ(meldungen.boxen[0].text,
               "Sollen alle Vetlonblöcke oder soll nur der aktuelle Vetlonblock (Einmalige Vetlone) sortiert werden?");
 
-    meldungen.antworten = {IDYES};  // "A&ktuelle"
+    // the buttons in their order: the OK button relabelled, Cancel, All
+    EXPECT_EQ(meldungen.boxen[0].knoepfe, Knoepfe::OkAbbrechenAlle);
+    EXPECT_EQ(meldungen.boxen[0].beschriftungen, (QStringList{"A&ktuelle", "Abbrechen", "&Alle"}));
+
+    meldungen.antworten = {IDOK};  // "A&ktuelle"
     e->wartung->C_MItem_SortierenClick();
     EXPECT_EQ(blockzeilen(*e, 12), (QStringList{"01.01.2024 A", "02.01.2025 B"}));
     EXPECT_EQ(blockzeilen(*e, 7), (QStringList{"05.05 Y", "01.01 X"}));
     EXPECT_EQ(meldungen.texte().last(), "Der Vetlonblock \"Einmalige Vetlone\" wurde erfolgreich sortiert.");
+
+    meldungen.antworten = {IDALLE};  // "&Alle"
+    e->wartung->C_MItem_SortierenClick();
+    EXPECT_EQ(blockzeilen(*e, 7), (QStringList{"01.01 X", "05.05 Y"}));
+    EXPECT_EQ(meldungen.texte().last(), "Die Vetlondatei wurde erfolgreich sortiert.");
 }
 
 TEST_F(WartungEditor, VerstricheneLoeschenFragtUndMeldetDieAnzahl)
@@ -456,6 +466,38 @@ TEST_F(WartungEditor, AktivierenAlleNeinBeendetDenLauf)
     EXPECT_EQ(fragen.size(), 1);
     EXPECT_EQ(blockzeilen(*e, 12), (QStringList{"~14.03.2024 eins", "~15.03.2024 zwei"}));
     EXPECT_EQ(meldungen.texte().last(), "Es sind keine deaktivierten Vetlone aktiviert worden.");
+}
+
+TEST_F(WartungEditor, AktivierenFrageSchliesstMitEscOderSchliessfeldUndBeendetDenLauf)
+{
+    for (const bool mitEsc : {true, false}) {
+        SCOPED_TRACE(mitEsc ? "Esc" : "Schliessfeld");
+        datei({{12, {"~14.03.2024 eins", "~15.03.2024 zwei"}}});
+        auto e = geladen();
+        int fragenZahl = 0;
+        bool nochOffen = true;
+        QStringList sichtbar;
+        fragenbeantworter = dialogeBeantworten<QMessageBox>([&](QMessageBox& box) {
+            ++fragenZahl;
+            for (QAbstractButton* k : box.buttons())
+                if (k->isVisible())
+                    sichtbar << k->text();
+            if (mitEsc)
+                QTest::keyClick(&box, Qt::Key_Escape);
+            else
+                box.close();
+            nochOffen = box.isVisible();
+            return int(QDialog::Accepted);
+        });
+        e->wartung->C_MItem_AktivierenClick();
+        EXPECT_FALSE(nochOffen);
+        EXPECT_EQ(fragenZahl, 1);
+        sichtbar.sort();
+        EXPECT_EQ(sichtbar, (QStringList{"&Alle Nein", "&Ja", "&Nein", "A&lle Ja"}));
+        EXPECT_EQ(blockzeilen(*e, 12), (QStringList{"~14.03.2024 eins", "~15.03.2024 zwei"}));
+        EXPECT_EQ(meldungen.texte().last(), "Es sind keine deaktivierten Vetlone aktiviert worden.");
+        fragenbeantworter.reset();
+    }
 }
 
 // ---- the main window's command ----------------------------------------------------------------------

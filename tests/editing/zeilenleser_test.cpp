@@ -141,6 +141,10 @@ TEST(Zeilenleser, FehlerhafteFelderMeldenUndBehaltenDenVorgabewert)
         {3, "05.03.9999 X", "Der Vetlon enthält das fehlerhafte/unzulässige Datum \"05.03.9999\".\r\rDaher wird das Tagesdatum berücksichtigt."},
         {1, "99.02 X", "Der Vetlon enthält das fehlerhafte/unzulässige Datum \"99.02.2024\"."},
         {12, "31.02.2024 X", "fehlerhafte/unzulässige Datum \"31.02.2024\""},
+        // day, month or year that are no numbers
+        {12, "3a.02.2024 X", "Der Vetlon enthält ein fehlerhaftes/unzulässiges Datum.\r\rDaher wird das Tagesdatum berücksichtigt."},
+        {5, "01.02.20x4 X", "Der Vetlon enthält ein fehlerhaftes/unzulässiges Datum.\r\rDaher wird das Tagesdatum berücksichtigt."},
+        {7, "XX.05 X", "Der Vetlon enthält ein fehlerhaftes/unzulässiges Datum.\r\rDaher wird das Tagesdatum berücksichtigt."},
         {10, "01.01.2022 0x4 X", "Der Vetlon enthält eine ungültige Anzahl von Tagen."},
         {14, "01.01.2022 abc X", "Der Vetlon enthält eine ungültige Anzahl von Monaten."},
         {9, "9.SO 13 X", "Der Monat des Vetlons kann nicht ermittelt werden."},
@@ -167,6 +171,8 @@ TEST(Zeilenleser, FehlerhafteFelderMeldenUndBehaltenDenVorgabewert)
         const Gelesen g = lesen(f.block, QString::fromUtf8(f.zeile));
         ASSERT_EQ(g.meldungen.size(), 1) << g.meldungen.join(u'|').toStdString();
         EXPECT_TRUE(g.meldungen[0].contains(QString::fromUtf8(f.meldung))) << g.meldungen[0].toStdString();
+        if (QString::fromUtf8(f.meldung).startsWith("Der Vetlon enthält ein fehlerhaftes"))
+            EXPECT_EQ(g.meldungen[0], QString::fromUtf8(f.meldung));
         EXPECT_EQ(g.w.text1, "X");
     }
     // The kept values.

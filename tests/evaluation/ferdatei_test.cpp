@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "evaluation/ferdatei.h"
+#include "platform/meldungen.h"
 #include "platform/textdatei.h"
 
 namespace vetlon {
@@ -29,6 +30,26 @@ TEST(Ferdatei, SchuljahrLaenderUndEintraegeAusAnsiDatei)
     ASSERT_TRUE(ferienEintraege(z, QStringLiteral("Österreich"), e));
     EXPECT_TRUE(e.isEmpty());
     EXPECT_FALSE(ferienEintraege(z, QStringLiteral("bayern"), e)); // exact comparison
+}
+
+TEST(Ferdatei, DateiOhneBundeslandBietetEineLeereListeUndHatKeineEintraege)
+{
+    const QStringList z{"2023/2024", "", "01.01.2024-02.01.2024 Ferien", "-- Ende --"};
+    EXPECT_TRUE(ferienLaender(z).isEmpty());
+    Leseergebnis gelesen;
+    gelesen.ok = true;
+    gelesen.zeilen = z;
+    struct Still : Meldungen {
+        void ton(Ton) override {}
+        int zeigen(const Box& b) override { texte << b.text; return IDOK; }
+        QStringList texte;
+    } meldungen;
+    EXPECT_TRUE(feriendateiBrauchbar(meldungen, QStringLiteral("/tmp/schule.fer"), gelesen));
+    EXPECT_TRUE(meldungen.texte.isEmpty());
+    // No state chosen: the empty line does not pass for one.
+    QStringList e{"alt"};
+    EXPECT_TRUE(ferienEintraege(z, QString(), e));
+    EXPECT_TRUE(e.isEmpty());
 }
 
 TEST(Ferdatei, ErsteZeileOhneSchraegstrichUndUtf8)

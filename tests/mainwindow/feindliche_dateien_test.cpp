@@ -200,8 +200,9 @@ TEST_F(FeindlicheFeriendatei, FehlerhafteEintraegeWerdenGenanntUndNichtEingelese
          {}},
         {"nur kaputte Einträge", "Bayern\r\n99.99.9999-01.01.2024 x\r\n01.01.2024x02.01.2024\r\n", {},
          {kopf + "99.99.9999-01.01.2024 x\r01.01.2024x02.01.2024"}, {}},
+        // an empty state list is offered; with nothing chosen nothing is read in
         {"kein Bundesland", "2023/2024\r\n01.01.2024-02.01.2024 Ferien\r\n-- Ende --\r\n", {},
-         {ladefehler + "Die Datei enthält kein Bundesland und keine Ferienvetlone."}, {}},
+         {"Es wurden keine Ferienvetlone eingelesen.\r\rSoll die Feriendatei \"schule.fer\" gelöscht werden?"}, {}},
         {"Binärmüll", muell(2048), {}, {}, {}},
     };
     for (const Fall& f : faelle) {
@@ -219,6 +220,37 @@ TEST_F(FeindlicheFeriendatei, FehlerhafteEintraegeWerdenGenanntUndNichtEingelese
             ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), textZeilen(vorher)).ok);
         }
     }
+}
+
+// Boxes quote a few hundred characters of a line, however long the line is.
+TEST_F(FensterTest, MeldungenZitierenVonLangenZeilenNurDenAnfang)
+{
+    QFile dat(ordner.filePath(QStringLiteral("vetlon.dat")));
+    ASSERT_TRUE(dat.open(QIODevice::WriteOnly));
+    dat.write(QByteArray(10 * 1024 * 1024, 'X'));
+    dat.close();
+    meldungen.standardantwort = IDCANCEL;  // no further boxes of the run
+    auto h = neuesFenster();
+    h->show();
+    QCoreApplication::processEvents();
+    const QString anfang = QString(200, u'X') + QChar(0x2026) + u'"';
+    bool zitiert = false;
+    for (const Box& b : meldungen.boxen) {
+        EXPECT_LT(b.text.size(), 2000);
+        zitiert = zitiert || b.text.contains(anfang + QStringLiteral(" befindet sich außerhalb eines gültigen Vetlonblocks."));
+    }
+    EXPECT_TRUE(zitiert) << meldungen.texte().join(u'|').left(600).toStdString();
+}
+
+TEST_F(FeindlicheFeriendatei, LangeKaputteEintraegeWerdenGekuerztGenannt)
+{
+    QByteArray fer = "Bayern\r\n";
+    for (int i = 0; i < 5; ++i)
+        fer += "1" + QByteArray(2 * 1024 * 1024, char('a' + i)) + "\r\n";
+    const QStringList texte = importieren(fer, {});
+    ASSERT_FALSE(texte.isEmpty());
+    EXPECT_LT(texte.first().size(), 5 * 210 + 400);
+    EXPECT_TRUE(texte.first().contains(u'1' + QString(199, u'e') + QChar(0x2026))) << texte.first().left(400).toStdString();
 }
 
 } // namespace

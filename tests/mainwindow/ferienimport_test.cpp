@@ -209,8 +209,13 @@ TEST_F(FerienimportTest, AbbruchUndLadefehler)
     EXPECT_TRUE(meldungen.boxen.isEmpty());
 
     ok = true;
-    // An empty file, and a file without any state line (nothing to choose).
-    for (const QByteArray& inhalt : {QByteArray(), QByteArray("2022/2023\r\n01.01.2023-02.01.2023 Neujahr\r\n")}) {
+    // An empty file cannot be loaded; a file without any state line offers an empty state list
+    // and imports nothing.
+    const std::pair<QByteArray, QString> faelle[] = {
+        {QByteArray(), "Die Feriendatei \"schule.fer\" konnte nicht geladen werden.\rDie Fehlermeldung lautet: "},
+        {QByteArray("2022/2023\r\n01.01.2023-02.01.2023 Neujahr\r\n"),
+         "Es wurden keine Ferienvetlone eingelesen.\r\rSoll die Feriendatei \"schule.fer\" gelöscht werden?"}};
+    for (const auto& [inhalt, meldung] : faelle) {
         meldungen.boxen.clear();
         QFile f(ferdatei);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -218,8 +223,7 @@ TEST_F(FerienimportTest, AbbruchUndLadefehler)
         f.close();
         h->C_MItem_FerienImportieren->trigger();
         ASSERT_EQ(meldungen.boxen.size(), 1);
-        EXPECT_TRUE(meldungen.boxen[0].text.startsWith(QStringLiteral(
-            "Die Feriendatei \"schule.fer\" konnte nicht geladen werden.\rDie Fehlermeldung lautet: ")));
+        EXPECT_TRUE(meldungen.boxen[0].text.startsWith(meldung)) << meldungen.boxen[0].text.toStdString();
     }
     EXPECT_EQ(gespeichert(), vorher);
     EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("vetlon.bak"))));

@@ -12,7 +12,9 @@
 #include <QToolBar>
 #include <QMenu>
 #include <QPushButton>
+#include <QMouseEvent>
 #include <QTabBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QMouseEvent>
@@ -20,6 +22,7 @@
 #include "dialogs/eingabe.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/navigation.h"
+#include "support/dialogantworten.h"
 #include "support/modal.h"
 #include "support/skriptmeldungen.h"
 #include "support/anzeigezeilen.h"
@@ -515,15 +518,35 @@ TEST_F(HauptAnzeige, AnsichtsschalterWirkenUndWerdenGespeichert)
     EXPECT_EQ(h->einstellungen.werte.V_IN_Anzeigedauer, 4000);
 }
 
-TEST_F(HauptAnzeige, DoppelklickAufsTagesrasterStartetNeuenVetlon)
+TEST_F(HauptAnzeige, DoppelklickAufJedenTagDesRastersStartetNeuenVetlon)
 {
     auto h = fenster();
     int neu = 0;
     QObject::connect(h->C_PSBT_neu, &QPushButton::clicked, [&] { ++neu; });
-    h->C_MCal_KalenderDblClick(h->C_MCal_Kalender, 20);   // month title
+    const auto abbrechen = dialogeBeantworten<QDialog>([](QDialog&) { return int(QDialog::Rejected); });
+    auto* tage = h->C_MCal_Kalender->findChild<QTableView*>();
+    ASSERT_TRUE(tage);
+    const auto doppelklick = [&](const QPoint& p) {
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                               QEvent::MouseButtonRelease}) {
+            QMouseEvent m(t, p, tage->viewport()->mapToGlobal(p), Qt::LeftButton,
+                          t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(tage->viewport(), &m);
+        }
+        QCoreApplication::processEvents();
+    };
+    // The weekday names are no day.
+    doppelklick(tage->visualRect(tage->model()->index(0, 3)).center());
     EXPECT_EQ(neu, 0);
-    h->C_MCal_KalenderDblClick(h->C_MCal_Kalender, 80);   // day grid
+    // The upper half of the first week row is a day, however near the calendar's top it lies
+    // (its Sunday, 03.03.2024, lies in the month shown).
+    const QRect ersteWoche = tage->visualRect(tage->model()->index(1, tage->model()->columnCount() - 1));
+    const QPoint oben(ersteWoche.center().x(), ersteWoche.top() + 2);
+    EXPECT_LT(tage->viewport()->mapTo(h->C_MCal_Kalender, oben).y(), 50);
+    doppelklick(oben);
     EXPECT_EQ(neu, 1);
+    doppelklick(tage->visualRect(tage->model()->index(5, 3)).center());
+    EXPECT_EQ(neu, 2);
 }
 
 } // namespace vetlon

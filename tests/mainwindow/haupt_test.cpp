@@ -19,12 +19,14 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
 #include "dialogs/dialograhmen.h"
 #include "dialogs/eingabe.h"
 #include "mainwindow/haupt.h"
+#include "support/dateidialog.h"
 #include "support/modal.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
@@ -705,6 +707,50 @@ TEST_F(HauptTest, EinstellungenExportierenHaengtIniAn)
     EXPECT_EQ(endung, QStringLiteral("ini"));
     EXPECT_TRUE(QFile::exists(ordner.filePath(QStringLiteral("export.ini"))));
     EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("export"))));
+}
+
+TEST_F(HauptTest, RechtsklickAufSchaltflaechenUndSymbolleisteOeffnetIhrPopup)
+{
+    auto h = fenster();
+    h->resize(900, 600);
+    h->show();
+    QCoreApplication::processEvents();
+    QWidget* symbolknopf = h->C_TBa_Vetlon->widgetForAction(h->C_TBa_Vetlon->actions().value(0));
+    const std::pair<QWidget*, QMenu*> faelle[] = {{h->C_GRBX_PSBT, h->popupSchaltflaechenleiste},
+                                                  {h->C_PSBT_neu, h->popupSchaltflaechenleiste},
+                                                  {h->C_TBa_Vetlon, h->popupSymbolleiste},
+                                                  {symbolknopf, h->popupSymbolleiste}};
+    for (const auto& [ziel, menue] : faelle) {
+        ASSERT_TRUE(ziel);
+        SCOPED_TRACE(ziel->objectName().toStdString());
+        // Through the window, as the desktop delivers it, so that the press becomes a context menu.
+        const QPoint p = ziel->mapTo(h.get(), QPoint(2, ziel->height() / 2));
+        QTest::mouseClick(h->windowHandle(), Qt::RightButton, Qt::NoModifier, p);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), menue);
+        menue->close();
+    }
+    QMenu* m = h->popupSchaltflaechenleiste;
+    EXPECT_EQ(m->actions().value(0)->text(), QStringLiteral("Schaltflächenleiste ausblenden"));
+    EXPECT_EQ(h->popupSymbolleiste->actions().value(0)->text(), QStringLiteral("Symbolleiste ausblenden"));
+}
+
+TEST_F(HauptTest, DateidialogeOhneEigenenOrdnerBeginnenImHeimatordner)
+{
+    // Not in the working directory, which means nothing to the user.
+    const QString vorher = QDir::currentPath();
+    QDir::setCurrent(ordner.path());
+    auto h = fenster();
+    h->show();
+    {
+        Dateidialogantwort antwort;
+        h->C_MItem_EinstellungenExportieren->trigger();
+        h->C_MItem_EinstellungenImportieren->trigger();
+        ASSERT_EQ(antwort.wahlen.size(), 2);
+        for (const Dateiwahl& w : antwort.wahlen)
+            EXPECT_EQ(w.ordner, QDir::homePath()) << w.titel.toStdString();
+    }
+    QDir::setCurrent(vorher);
 }
 
 TEST_F(HauptTest, EndeSchliesstDasFenster)

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "platform/gui/qtmeldungen.h"
 
@@ -18,6 +19,7 @@ struct Gesehen {
     QString titel;
     QString text;
     QStringList knoepfe;
+    QStringList vonLinks;  // the visible buttons as they stand, left to right
     QString standard;
     Qt::TextFormat format = Qt::AutoText;
 };
@@ -39,6 +41,15 @@ Gesehen zeigenUndKlicken(const Box& box, const QString& klick, int& antwort)
             if (mb->defaultButton() == b)
                 g.standard = b->text();
         }
+        QList<QAbstractButton*> reihe;
+        for (QAbstractButton* b : mb->buttons())
+            if (b->isVisible())
+                reihe << b;
+        std::sort(reihe.begin(), reihe.end(), [](QAbstractButton* a, QAbstractButton* b) {
+            return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+        });
+        for (QAbstractButton* b : reihe)
+            g.vonLinks << b->text();
         for (QAbstractButton* b : mb->buttons())
             if (b->text() == klick)
                 b->click();
@@ -179,6 +190,23 @@ TEST(QtMeldungen, DritterKnopfNebenJaUndNeinIstNichtEsc)
     EXPECT_NE(antwort, IDOK);
     EXPECT_NE(antwort, IDYES);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(QtMeldungen, OkAbbrechenAlleStehenInIhrerReihenfolge)
+{
+    Box box;
+    box.art = Boxart::Bestaetigung;
+    box.knoepfe = Knoepfe::OkAbbrechenAlle;
+    box.beschriftungen = QStringList{"A&ktuelle", "Abbrechen", "&Alle"};
+    int antwort = 0;
+    const Gesehen g = zeigenUndKlicken(box, QStringLiteral("&Alle"), antwort);
+    EXPECT_EQ(g.vonLinks, (QStringList{"A&ktuelle", "Abbrechen", "&Alle"}));
+    EXPECT_EQ(g.standard, "A&ktuelle");
+    EXPECT_EQ(antwort, IDALLE);
+    zeigenUndKlicken(box, QStringLiteral("Esc"), antwort);
+    EXPECT_EQ(antwort, IDCANCEL);
+    zeigenUndKlicken(box, QStringLiteral("A&ktuelle"), antwort);
+    EXPECT_EQ(antwort, IDOK);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <QCalendarWidget>
+#include <QDialog>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTextBlock>
@@ -11,6 +12,7 @@
 #include "reminders/tray.h"
 #include "reminders/wecker.h"
 #include "erinnerungen_testumgebung.h"
+#include "support/fensterpruefung.h"
 
 namespace vetlon {
 namespace {
@@ -272,6 +274,47 @@ TEST_F(ErinnerungenTest, InDenInfobereichUndZurueck)
     EXPECT_TRUE(h->isVisible());
     EXPECT_FALSE(h->isMinimized());
     EXPECT_FALSE(h->tray->imTray());
+}
+
+// The program's own minimising (the countdown, a dialog's minimise box, a minimised start) goes
+// into the tray as the window manager's does: the window is hidden, not left on the taskbar.
+TEST_F(ErinnerungenTest, JedesMinimierenFuehrtInDenInfobereich)
+{
+    desktop.tray = true;
+    h->show();
+    h->C_MItem_SystemTray->setChecked(true);
+    const auto imInfobereich = [this] { return h->tray->imTray() && !h->isVisible(); };
+
+    h->V_IN_Timer = 1;
+    h->V_ST_Timerart = QStringLiteral("Minimieren");
+    h->C_Timer_HauptTimer(nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(imInfobereich()) << "Countdown";
+    // The tray shows the program's symbol.
+    ASSERT_TRUE(h->tray->symbol());
+    EXPECT_FALSE(h->tray->symbol()->icon().isNull());
+    h->C_KMItem_Wiederherstellen->trigger();
+    ASSERT_TRUE(h->isVisible());
+
+    bool dialogMinimiert = false;
+    EXPECT_TRUE(imNaechstenDialog([&] { h->C_MItem_Vetlonblockauswahl->trigger(); }, [&](QDialog& d) {
+        d.setWindowState(d.windowState() | Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        dialogMinimiert = imInfobereich();
+    }));
+    EXPECT_TRUE(dialogMinimiert) << "Dialog";
+    h->C_KMItem_Wiederherstellen->trigger();
+    ASSERT_TRUE(h->isVisible());
+
+    h.reset();
+    QFile datei(ordner.filePath(QStringLiteral("vetlon.ini")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("[Extras]\r\nC_MItem_SystemTray=1\r\nC_MItem_MinimiertStarten=1\r\n");
+    datei.close();
+    h = neuesFenster();
+    h->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(imInfobereich()) << "Start";
 }
 
 } // namespace

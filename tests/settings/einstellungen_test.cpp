@@ -367,6 +367,11 @@ TEST_F(Einstellungen, EinzelneSchluesselAusHandbearbeitetenDateien)
          [](Modell& x) { EXPECT_EQ(x.speicher.werte.V_ST_Wecknachricht, "Tee kochen"); }},
         {"[Wecker]\r\nWeckerzustand=0\r\nWecknachricht=Tee\r\n",
          [](Modell& x) { EXPECT_EQ(x.speicher.werte.V_ST_Wecknachricht, "Erinnerung."); }},
+        // an alarm time outside the day's minutes falls back to the default 0
+        {"[Wecker]\r\nWeckzeit=99999\r\n", [](Modell& x) { EXPECT_EQ(x.speicher.werte.V_WD_Weckzeit, 0); }},
+        {"[Wecker]\r\nWeckzeit=-1\r\n", [](Modell& x) { EXPECT_EQ(x.speicher.werte.V_WD_Weckzeit, 0); }},
+        {"[Wecker]\r\nWeckzeit=1440\r\n", [](Modell& x) { EXPECT_EQ(x.speicher.werte.V_WD_Weckzeit, 0); }},
+        {"[Wecker]\r\nWeckzeit=1439\r\n", [](Modell& x) { EXPECT_EQ(x.speicher.werte.V_WD_Weckzeit, 1439); }},
         {"[Haupt]\r\nFont.Name=Liberation\r\n",  // part of an installed name stays
          [](Modell& x) { EXPECT_EQ(x.anzeige.font().family(), "Liberation"); }},
         {"[Haupt]\r\nFont.Name=Comic Sans MS\r\n",
