@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "dialogs/mehrzeilenreiter.h"
+
 class QAction;
 class QCalendarWidget;
 class QGroupBox;
@@ -16,7 +18,6 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
-class QTabBar;
 class QToolBar;
 
 namespace vetlon {
@@ -88,7 +89,7 @@ public:
 
     // ---- controls -------------------------------------------------------------------------
     QPlainTextEdit* C_RE_Vetlon = nullptr;
-    QTabBar* C_TC_Vetlonblock = nullptr;
+    Mehrzeilenreiter* C_TC_Vetlonblock = nullptr;
     QListWidget* C_LSBX_Fehler = nullptr;
     QStatusBar* C_SBAR_Editor = nullptr;
     QToolBar* C_TBa_Editor = nullptr;

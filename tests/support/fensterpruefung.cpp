@@ -11,6 +11,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "dialogs/mehrzeilenreiter.h"
+
 namespace vetlon {
 
 namespace {
@@ -78,6 +80,11 @@ QStringList fenstermaengel(QWidget& fenster)
             for (QToolButton* pfeil : t->findChildren<QToolButton*>())
                 if (pfeil->isVisibleTo(&fenster))
                     m << wo + benennung(t) + QStringLiteral(" braucht Rollpfeile");
+        if (auto* t = qobject_cast<Mehrzeilenreiter*>(w))
+            for (int i = 0; i < t->count(); ++i)
+                if (!t->rect().contains(t->tabRect(i)))
+                    m << wo + benennung(t) + QStringLiteral(" zeigt den Reiter \"") + t->tabText(i)
+                             + QStringLiteral("\" nicht ganz");
         if (auto* leiste = qobject_cast<QToolBar*>(w))
             for (QToolButton* k : leiste->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
                 if (k->isVisibleTo(&fenster))
