@@ -23,4 +23,28 @@ QIcon buchstabensymbol(const QString& text, const QColor& farbe)
     return QIcon(bild);
 }
 
+QIcon hilfesymbol()
+{
+    QIcon symbol;
+    for (const int kante : {16, 20, 24, 32}) {
+        QPixmap bild(kante, kante);
+        bild.fill(Qt::transparent);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor blau(0x2f, 0x5f, 0xa8);
+        p.setBrush(blau);
+        p.setPen(blau.darker(140));
+        p.drawEllipse(QRectF(0.5, 0.5, kante - 1, kante - 1));
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(kante * 3 / 4);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRect(0, 0, kante, kante), Qt::AlignCenter, QStringLiteral("?"));
+        p.end();
+        symbol.addPixmap(bild);
+    }
+    return symbol;
+}
+
 } // namespace vetlon

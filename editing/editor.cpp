@@ -14,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTabBar>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -110,10 +109,8 @@ void TC_FORM_Editor::oberflaecheAnlegen()
     auto* senkrecht = new QVBoxLayout(m_reiterflaeche);
     senkrecht->setContentsMargins(0, 0, 0, 0);
     senkrecht->setSpacing(0);
-    C_TC_Vetlonblock = new QTabBar(m_reiterflaeche);
+    C_TC_Vetlonblock = new Mehrzeilenreiter(m_reiterflaeche);
     C_TC_Vetlonblock->setObjectName(QStringLiteral("C_TC_Vetlonblock"));
-    C_TC_Vetlonblock->setExpanding(false);
-    C_TC_Vetlonblock->setUsesScrollButtons(true);
     for (const QString& r : kReiter)
         C_TC_Vetlonblock->addTab(r);
     senkrecht->addWidget(C_TC_Vetlonblock);
@@ -194,7 +191,7 @@ void TC_FORM_Editor::befehleVerbinden()
     C_RE_Vetlon->installEventFilter(this);
     C_RE_Vetlon->viewport()->installEventFilter(this);  // the mouse acts on the viewport
     C_TC_Vetlonblock->installEventFilter(this);
-    connect(C_TC_Vetlonblock, &QTabBar::currentChanged, this, [this] {
+    connect(C_TC_Vetlonblock, &Mehrzeilenreiter::currentChanged, this, [this] {
         if (!m_reiterIntern)
             C_TC_VetlonblockChange(this);
     });

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "dialogs/mehrzeilenreiter.h"
 #include "editing/vetlontext.h"
 
 class QAction;
@@ -18,7 +19,6 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
-class QTabBar;
 class QToolBar;
 
 namespace vetlon {
@@ -90,7 +90,7 @@ public:
 
     // ---- controls -------------------------------------------------------------------------
     QPlainTextEdit* C_RE_Vetlon = nullptr;  // a Vetlontext
-    QTabBar* C_TC_Vetlonblock = nullptr;
+    Mehrzeilenreiter* C_TC_Vetlonblock = nullptr;
     QListWidget* C_LSBX_Fehler = nullptr;
     QStatusBar* C_SBAR_Editor = nullptr;
     QToolBar* C_TBa_Editor = nullptr;

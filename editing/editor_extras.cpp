@@ -89,7 +89,7 @@ void TC_FORM_Editor::C_MItem_VetloneingabeMenueClick(QObject* Sender)
 {
     auto* punkt = qobject_cast<QAction*>(Sender);
     if (!punkt) {
-        m_meldungen.melden(Boxart::Information,
+        m_meldungen.melden(Boxart::Schlicht,
                            QStringLiteral("Der Sender in C_MItem_VetloneingabeMenueClick im Editor ist kein "
                                               "TMenuItem. Bitte den Programmierer informieren."));
         return;
@@ -107,12 +107,12 @@ void TC_FORM_Editor::C_MItem_VetloneingabeMenueClick(QObject* Sender)
         != IDYES)
         return;
     if (!bekannt || !m_eigner || !m_eigner->vetloneingabeUebernehmen(punkt->objectName())) {
-        m_meldungen.melden(Boxart::Information,
+        m_meldungen.melden(Boxart::Schlicht,
                            QStringLiteral("Die getroffene Auswahl konnte nicht an Vetlon übertragen werden, da der "
                                               "Sender unbekannt ist.\r\rBitte den Programmierer informieren."));
         return;
     }
-    m_meldungen.melden(Boxart::Information,
+    m_meldungen.melden(Boxart::Schlicht,
                        QStringLiteral("Die getroffene Auswahl für den Beginn der Vetloneingabe wurde in Vetlon "
                                           "gesetzt."));
 }

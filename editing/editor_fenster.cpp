@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTabBar>
 #include <QToolBar>
 
 #include "editing/editor.h"
@@ -130,6 +129,9 @@ void TC_FORM_Editor::fensterVerbinden()
     verbinden(C_TBu_Hilfe, &E::C_MItem_VetlonHilfeClick);
 
     new Knopfzwillinge(C_PSBT_neu, {C_MItem_NeuerVetlon, C_TBu_neu});
+    // Go-to is off wherever its menu item is, as while the check list shows.
+    connect(C_MItem_GeheZu, &QAction::changed, C_TBu_GeheZu,
+            [this] { C_TBu_GeheZu->setEnabled(C_MItem_GeheZu->isEnabled()); });
 
     // The check list's tool button and popup item run its command and follow its state.
     if (QAction* p = findChild<QAction*>(QStringLiteral("C_MItem_AufFehlerUeberpruefen"))) {
@@ -191,6 +193,8 @@ void TC_FORM_Editor::FormShow()
     m_aenderungAus = false;
     C_LSBX_Fehler->hide();
     C_RE_Vetlon->show();
+    // Typing goes into the text from the start, never to the block tabs or a push button.
+    C_RE_Vetlon->setFocus(Qt::OtherFocusReason);
     // The stored size is the smallest the window takes: the tool bar's buttons, larger here than
     // in the design, must all stay in view.
     if (!isMaximized() && !C_TBa_Editor->isHidden()) {

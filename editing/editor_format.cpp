@@ -83,7 +83,7 @@ void TC_FORM_Editor::C_MItem_VetlonWieEditorClick(QObject* Sender)
         return;
     m_eigner->anzeigeWieEditor(C_RE_Vetlon, C_MItem_Hintergrund_WindowsEditor->isChecked());
     Box b;
-    b.art = Boxart::Information;
+    b.art = Boxart::Schlicht;
     b.text = QStringLiteral("Die Einstellungen des Editors bezüglich Schrift und Hintergrundfarbe wurden an den "
                             "Vetlon übertragen.");
     m_meldungen.melden(Ton::Warnung, b);

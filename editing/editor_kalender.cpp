@@ -179,6 +179,7 @@ void TC_FORM_Editor::kalenderAbgleichen()
         w->setVisible(an);
     C_KMItem_Kalender->setChecked(an);
     C_KMItem_Kalender_PL->setChecked(an);
+    FormResize();  // the calendar's column takes its width from the block tabs and the text
 }
 
 // ---- calendar and feast days ---------------------------------------------------------------------

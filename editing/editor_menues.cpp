@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QTabBar>
 #include <QToolBar>
 #include <set>
 #include <tuple>
@@ -266,7 +265,7 @@ void TC_FORM_Editor::symbolleisteAnlegen()
                       s->standardIcon(QStyle::SP_DriveNetIcon));
     C_TBu_BesondereKalendertage = knopf("C_TBu_BesondereKalendertage", QStringLiteral("Besondere Kalendertage"),
                                         buchstabensymbol(QStringLiteral("13"), kRot));
-    C_TBu_Hilfe = knopf("C_TBu_Hilfe", QStringLiteral("Hilfe"), s->standardIcon(QStyle::SP_DialogHelpButton));
+    C_TBu_Hilfe = knopf("C_TBu_Hilfe", QStringLiteral("Hilfe"), hilfesymbol());
 }
 
 void TC_FORM_Editor::popupsAnlegen()

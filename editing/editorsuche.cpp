@@ -40,13 +40,17 @@ Editorsuchdialog::Editorsuchdialog(bool mitErsetzen, QWidget* owner) : Dialograh
     auto* g = new QGridLayout(inhalt());
     suchtext = new QLineEdit(inhalt());
     suchtext->setObjectName(QStringLiteral("suchtext"));
-    g->addWidget(new QLabel(QStringLiteral("Suchen &nach:"), inhalt()), 0, 0);
+    auto* suchbeschriftung = new QLabel(QStringLiteral("Suchen &nach:"), inhalt());
+    suchbeschriftung->setBuddy(suchtext);  // Alt+N goes to the field
+    g->addWidget(suchbeschriftung, 0, 0);
     g->addWidget(suchtext, 0, 1);
     int zeile = 1;
     if (mitErsetzen) {
         ersatz = new QLineEdit(inhalt());
         ersatz->setObjectName(QStringLiteral("ersatz"));
-        g->addWidget(new QLabel(QStringLiteral("Ersetzen &durch:"), inhalt()), zeile, 0);
+        auto* ersatzbeschriftung = new QLabel(QStringLiteral("Ersetzen &durch:"), inhalt());
+        ersatzbeschriftung->setBuddy(ersatz);
+        g->addWidget(ersatzbeschriftung, zeile, 0);
         g->addWidget(ersatz, zeile++, 1);
     }
     ganzesWort = new QCheckBox(QStringLiteral("Nur &ganzes Wort suchen"), inhalt());

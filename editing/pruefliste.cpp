@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QTabBar>
 #include <QTextBlock>
 
 #include "editing/editor.h"
@@ -409,7 +408,7 @@ void TC_FORM_Editor::prueflisteVerbinden()
     suche = new Editorsuche(*this);
     pruefliste = new Pruefliste(*this);
     // Leaving the list by a block tab gives the text's commands back.
-    connect(C_TC_Vetlonblock, &QTabBar::currentChanged, pruefliste, [this](int t) {
+    connect(C_TC_Vetlonblock, &Mehrzeilenreiter::currentChanged, pruefliste, [this](int t) {
         if (t == C_TC_Vetlonblock->count() - 1)
             return;
         if (!pruefliste->C_MItem_AufFehlerUeberpruefen->isEnabled())

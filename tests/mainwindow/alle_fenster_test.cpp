@@ -208,10 +208,7 @@ TEST_F(AlleFenster, EditorUndLoeschdialog)
     TC_FORM_Editor* e = h->vetloneditor;
     ASSERT_NE(e, nullptr);
     QCoreApplication::processEvents();
-    // Fifteen block tabs never fit beside each other: their scroll arrows are the design.
-    QStringList maengel = fenstermaengel(*e);
-    maengel.removeIf([](const QString& m) { return m.contains(QStringLiteral("C_TC_Vetlonblock")); });
-    EXPECT_EQ(maengel.join(u'\n').toStdString(), "");
+    EXPECT_EQ(fenstermaengel(*e).join(u'\n').toStdString(), "");
 
     QTextCursor c = e->C_RE_Vetlon->document()->find(QStringLiteral("MO ~18:30~ Chorprobe"));
     ASSERT_FALSE(c.isNull());

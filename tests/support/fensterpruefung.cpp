@@ -13,6 +13,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "dialogs/mehrzeilenreiter.h"
+
 namespace vetlon {
 
 namespace {
@@ -96,15 +98,21 @@ QStringList fenstermaengel(QWidget& fenster)
                      + QStringLiteral(" außerhalb von ") + benennung(eltern) + QLatin1Char(' ') + rechteck(eltern->rect());
         if (auto* l = qobject_cast<QLabel*>(w); l && zeigtUnd(l))
             m << wo + benennung(w) + QStringLiteral(" zeigt ein &");
-        if (auto* t = qobject_cast<QTabBar*>(w)) {
-            for (QToolButton* pfeil : t->findChildren<QToolButton*>())
-                if (pfeil->isVisibleTo(&fenster))
-                    m << wo + benennung(t) + QStringLiteral(" braucht Rollpfeile");
+        // The main window's tab bars and the editor's tab rows alike show every tab whole.
+        auto reiterPruefen = [&](auto* t) {
             for (int i = 0; i < t->count(); ++i)
                 if (!t->rect().contains(t->tabRect(i)))
                     m << wo + benennung(t) + QStringLiteral(" zeigt den Reiter \"") + t->tabText(i)
                              + QStringLiteral("\" nicht ganz: ") + rechteck(t->tabRect(i));
+        };
+        if (auto* t = qobject_cast<QTabBar*>(w)) {
+            for (QToolButton* pfeil : t->findChildren<QToolButton*>())
+                if (pfeil->isVisibleTo(&fenster))
+                    m << wo + benennung(t) + QStringLiteral(" braucht Rollpfeile");
+            reiterPruefen(t);
         }
+        if (auto* t = qobject_cast<Mehrzeilenreiter*>(w))
+            reiterPruefen(t);
         if (auto* leiste = qobject_cast<QToolBar*>(w))
             for (QToolButton* k : leiste->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
                 if (k->isVisibleTo(&fenster))

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+
+#include "editing/editor.h"
+#include "evaluation/tabellen.h"
+#include "support/fensterpruefung.h"
+#include "support/fenstertest.h"
+
+namespace vetlon {
+namespace {
+
+// The block tabs of the editor as the main window opens it on the example file.
+class EditorReiter : public FensterTest {
+protected:
+    void SetUp() override
+    {
+        FensterTest::SetUp();
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/../../docs/beispiel/vetlon.dat"),
+                                ordner.filePath(QStringLiteral("vetlon.dat"))));
+        h = neuesFenster();
+        h->C_MItem_bearbeiten->trigger();
+        e = h->vetloneditor;
+        ASSERT_TRUE(e);
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        if (e) {
+            meldungen.antworten = {IDNO};
+            e->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    QString caretzeile() const { return e->C_RE_Vetlon->textCursor().block().text(); }
+    void klick(int reiter, Qt::KeyboardModifiers tasten = {})
+    {
+        QTest::mouseClick(e->C_TC_Vetlonblock, Qt::LeftButton, tasten, e->C_TC_Vetlonblock->tabRect(reiter).center());
+    }
+
+    std::unique_ptr<TC_FORM_Haupt> h;
+    TC_FORM_Editor* e = nullptr;
+};
+
+// Every tab in sight, in rows above the text, at the opening width, at the smallest width and
+// with the calendar taking its column away.
+TEST_F(EditorReiter, AlleReiterStehenInZeilenUeberDemText)
+{
+    Mehrzeilenreiter* r = e->C_TC_Vetlonblock;
+    ASSERT_EQ(r->count(), 17);
+    EXPECT_EQ(r->tabText(16), QStringLiteral("&Prüfliste"));
+    QAction* kalender = e->findChild<QAction*>(QStringLiteral("C_MItem_Kalender"));
+    ASSERT_TRUE(kalender);
+    struct Fall {
+        int breite;  // 0: as the editor opens
+        bool kalender;
+    };
+    int reihenVorher = 0;
+    for (const Fall f : {Fall{0, false}, Fall{470, false}, Fall{470, true}}) {
+        SCOPED_TRACE(f.breite);
+        SCOPED_TRACE(f.kalender);
+        if (f.kalender != kalender->isChecked())
+            kalender->trigger();
+        if (f.breite)
+            e->resize(f.breite, e->height());
+        QCoreApplication::processEvents();
+        QStringList maengel = fenstermaengel(*e);
+        if (f.breite)  // a narrow window folds the tool bar's last buttons behind its "»"
+            maengel.removeIf([](const QString& m) { return m.contains(QStringLiteral("C_TBa_Editor")); });
+        EXPECT_EQ(maengel.join(u'\n').toStdString(), "");
+        for (int i = 0; i < r->count(); ++i) {
+            const QRect t = r->tabRect(i);
+            EXPECT_FALSE(t.isEmpty()) << i;
+            EXPECT_TRUE(r->rect().contains(t)) << i;
+            for (int k = 0; k < i; ++k)
+                EXPECT_FALSE(t.intersects(r->tabRect(k))) << i << " " << k;
+        }
+        // The text begins below the last row and the strip is as high as its rows.
+        const QRect strip(r->mapTo(e, QPoint(0, 0)), r->size());
+        EXPECT_LE(strip.bottom(), e->C_RE_Vetlon->mapTo(e, QPoint(0, 0)).y());
+        EXPECT_EQ(strip.height(), r->tabRect(r->count() - 1).bottom() + 1);
+        EXPECT_GE(r->reihen(), reihenVorher);  // narrower: more rows
+        reihenVorher = r->reihen();
+    }
+    EXPECT_GT(reihenVorher, 2);
+}
+
+// A click on a tab jumps to its block, leaves the keyboard with the text, and the hint follows
+// the tab under the mouse.
+TEST_F(EditorReiter, KlickSpringtZumBlockUndDerTextBehaeltDenFokus)
+{
+    EXPECT_EQ(QApplication::focusWidget(), e->C_RE_Vetlon);
+    e->resize(470, e->height());
+    QCoreApplication::processEvents();
+    klick(13);
+    EXPECT_EQ(e->C_TC_Vetlonblock->currentIndex(), 13);
+    EXPECT_EQ(caretzeile(), V_ST_Blocksyntax[12]);
+    EXPECT_EQ(QApplication::focusWidget(), e->C_RE_Vetlon);
+
+    // Also the selected tab jumps back to its header.
+    QTextCursor c = e->C_RE_Vetlon->textCursor();
+    c.movePosition(QTextCursor::End);
+    e->C_RE_Vetlon->setTextCursor(c);
+    klick(1);
+    klick(1);
+    EXPECT_EQ(e->C_TC_Vetlonblock->currentIndex(), 1);
+    EXPECT_EQ(caretzeile(), V_ST_Blocksyntax[0]);
+
+    QTest::mouseMove(e->C_TC_Vetlonblock, e->C_TC_Vetlonblock->tabRect(14).center());
+    EXPECT_EQ(e->C_TC_Vetlonblock->toolTip(), QStringLiteral("Zum Vetlonblock \"Todestage\" wechseln."));
+    QTest::mouseMove(e->C_TC_Vetlonblock, e->C_TC_Vetlonblock->tabRect(16).center());
+    EXPECT_EQ(e->C_TC_Vetlonblock->toolTip(), QStringLiteral("Die Vetlondatei auf Fehler überprüfen."));
+
+    klick(16);
+    EXPECT_TRUE(e->C_LSBX_Fehler->isVisible());
+    EXPECT_FALSE(e->C_RE_Vetlon->isVisible());
+}
+
+// The editor opens ready for typing: letters land in the text, and arrows move the caret
+// rather than switching tabs.
+TEST_F(EditorReiter, DerTextHatBeimOeffnenDenFokus)
+{
+    QWidget* fokus = QApplication::focusWidget();
+    ASSERT_EQ(fokus, e->C_RE_Vetlon);
+    QTextCursor c = e->C_RE_Vetlon->textCursor();
+    const int zeile = e->zeilen().indexOf(QStringLiteral("MO ~18:30~ Chorprobe"));
+    ASSERT_GT(zeile, 0);
+    c.setPosition(e->C_RE_Vetlon->document()->findBlockByNumber(zeile).position());
+    e->C_RE_Vetlon->setTextCursor(c);
+    e->P_CursorPos(true);
+    const int reiter = e->C_TC_Vetlonblock->currentIndex();
+    QTest::keyClick(fokus, Qt::Key_Right);
+    QTest::keyClick(fokus, Qt::Key_X);
+    EXPECT_EQ(e->zeilen()[zeile], QStringLiteral("MxO ~18:30~ Chorprobe"));
+    EXPECT_EQ(e->C_TC_Vetlonblock->currentIndex(), reiter);
+}
+
+// A tab's underlined letter with Alt selects it, as the block tabs always did.
+TEST_F(EditorReiter, AltMitDemUnterstrichenenBuchstabenWaehltDenReiter)
+{
+    QTest::keyClick(e->C_RE_Vetlon, Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(e->C_TC_Vetlonblock->currentIndex(), 14);
+    EXPECT_EQ(caretzeile(), V_ST_Blocksyntax[13]);
+    EXPECT_EQ(QApplication::focusWidget(), e->C_RE_Vetlon);
+}
+
+} // namespace
+} // namespace vetlon
