@@ -523,8 +523,7 @@ void TC_FORM_Haupt::symbolleistenAnlegen()
     C_TBu_verstrichene = knopf(t, "C_TBu_verstrichene", QStringLiteral("Verstrichene Vetlone löschen."),
                                s->standardIcon(QStyle::SP_TrashIcon));
     C_TBu_Trenner8 = trenner(t, "C_TBu_Trenner8");
-    C_TBu_Hilfe = knopf(t, "C_TBu_Hilfe", QStringLiteral("Hilfedatei aufrufen."),
-                        s->standardIcon(QStyle::SP_DialogHelpButton));
+    C_TBu_Hilfe = knopf(t, "C_TBu_Hilfe", QStringLiteral("Hilfedatei aufrufen."), hilfesymbol());
     C_TBu_Trenner9 = trenner(t, "C_TBu_Trenner9");
 
     QToolBar* k = C_TBa_Kalender;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 #include <deque>
 #include <functional>
 
@@ -123,22 +124,24 @@ TEST_F(EditorBedienung, UebertragungenMeldenSchlicht)
     }
 }
 
-// The help button shows a help symbol: a blue disc, nothing red.
-TEST_F(EditorBedienung, HilfeknopfZeigtEinHilfesymbol)
+// The help buttons of the editor and of the main window show a help symbol: a blue disc, nothing red.
+TEST_F(EditorBedienung, HilfeknoepfeZeigenEinHilfesymbol)
 {
-    const QImage bild = e->C_TBu_Hilfe->icon().pixmap(20, 20).toImage();
-    ASSERT_FALSE(bild.isNull());
-    int rot = 0, blau = 0;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x) {
-            const QColor c = bild.pixelColor(x, y);
-            if (c.alpha() < 128)
-                continue;
-            rot += c.red() > 150 && c.green() < 110 && c.blue() < 110;
-            blau += c.blue() > c.red() + 60;
-        }
-    EXPECT_EQ(rot, 0);
-    EXPECT_GT(blau, bild.width() * bild.height() / 3);
+    for (const QIcon& symbol : {e->C_TBu_Hilfe->icon(), h->C_TBu_Hilfe->icon()}) {
+        const QImage bild = symbol.pixmap(20, 20).toImage();
+        ASSERT_FALSE(bild.isNull());
+        int rot = 0, blau = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const QColor c = bild.pixelColor(x, y);
+                if (c.alpha() < 128)
+                    continue;
+                rot += c.red() > 150 && c.green() < 110 && c.blue() < 110;
+                blau += c.blue() > c.red() + 60;
+            }
+        EXPECT_EQ(rot, 0);
+        EXPECT_GT(blau, bild.width() * bild.height() / 3);
+    }
 }
 
 } // namespace
