@@ -57,8 +57,18 @@ QString bildfilter()
     return QStringLiteral("Zulässigen Bilddateien (*.jpg *.jpeg *.bmp *.tif *.tiff *.emf *.ico);;alle Dateien (*)");
 }
 
-void FindAllFiles(QStringList& FileList, const QString& RootFolder, const QStringList& Maske, bool Recurse)
+namespace {
+
+// A picture folder such as "/" or a whole disk would keep the window frozen for minutes; the
+// search looks into this many folders at most and picks among what it found there.
+constexpr int kHoechstensOrdner = 5000;
+
+void dateienSuchen(QStringList& FileList, const QString& RootFolder, const QStringList& Maske, bool Recurse,
+                   int& restOrdner)
 {
+    if (restOrdner <= 0)
+        return;
+    --restOrdner;
     QString wurzel = RootFolder;
     if (!wurzel.endsWith(QLatin1Char('/')))
         wurzel += QLatin1Char('/');
@@ -68,7 +78,7 @@ void FindAllFiles(QStringList& FileList, const QString& RootFolder, const QStrin
             dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System | QDir::NoSymLinks,
                           QDir::NoSort);
         for (const QString& name : unterordner)
-            FindAllFiles(FileList, wurzel + name, Maske, Recurse);
+            dateienSuchen(FileList, wurzel + name, Maske, Recurse, restOrdner);
     }
     for (const QString& m : Maske) {
         const QStringList treffer =
@@ -76,6 +86,14 @@ void FindAllFiles(QStringList& FileList, const QString& RootFolder, const QStrin
         for (const QString& name : treffer)
             FileList << wurzel + name;
     }
+}
+
+} // namespace
+
+void FindAllFiles(QStringList& FileList, const QString& RootFolder, const QStringList& Maske, bool Recurse)
+{
+    int restOrdner = kHoechstensOrdner;
+    dateienSuchen(FileList, RootFolder, Maske, Recurse, restOrdner);
 }
 
 bool bildLaden(QLabel* bild, const QString& datei, QString* fehler)

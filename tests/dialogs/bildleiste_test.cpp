@@ -122,6 +122,18 @@ TEST_F(BildleisteTest, FindAllFilesListetUnterordnerZuerstUndJedeEndungDerReiheN
     EXPECT_EQ(flach.size(), 2) << "duplicates stay";
 }
 
+// A folder as big as a whole disk does not freeze the window: the search stops after a bounded
+// number of folders and offers what it found there.
+TEST_F(BildleisteTest, FindAllFilesHoertNachVielenOrdnernAuf)
+{
+    for (int i = 0; i < 5200; ++i)
+        datei(QStringLiteral("riesig/o%1/x.jpg").arg(i), "x");
+    QStringList liste;
+    FindAllFiles(liste, bilder.filePath("riesig"), bildendungen(), true);
+    EXPECT_GT(liste.size(), 1000);
+    EXPECT_LT(liste.size(), 5200);
+}
+
 TEST_F(BildleisteTest, ZufallsbildAusUnterordnernUndGleichverteilt)
 {
     const QString a = bild("zufall/x/eins.jpeg", Qt::green);

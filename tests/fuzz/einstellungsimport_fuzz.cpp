@@ -37,6 +37,8 @@ struct Umgebung {
         qputenv("XDG_DATA_HOME", wurzel.filePath(QStringLiteral("daten")).toLocal8Bit());
         app = std::make_unique<QApplication>(argc, argv);
         uhr.setzen(2024, 3, 15, 10, 0);
+        // Random pictures come from the empty temporary home, never from a scan of "/".
+        desktop.bilder = wurzel.path() + u'/';
         haupt = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, wurzel.path(), wurzel.path());
     }
     int argc = 1;
