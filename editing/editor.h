@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "platform/dateistand.h"
+
 class QAction;
 class QCalendarWidget;
 class QGroupBox;
@@ -321,6 +323,8 @@ private:
     void rueckgaengigbefehle(bool an);
     void sicherungsbefehleAbgleichen();
     void ladefehlerMelden(const QString& fehler);
+    // vetlon.dat changed on disk since this editor read it; true: the save may write over it.
+    bool fremdeAenderungKlaeren();
     // The file dialogs; false stands for Cancel.
     bool dateiWaehlen(const Dateiauswahl& auswahl, QString& pfad, bool speichern);
     void countdownStoppen();
@@ -345,6 +349,7 @@ private:
     Editoreigner* m_eigner;  // what the opening window lends, or null
     inline static int s_anzahl = 0;  // editor windows alive
     bool m_aenderungAus = false;   // the change handler is detached
+    Dateistand m_dateistand;       // vetlon.dat as this editor read or last wrote it
     bool m_reiterIntern = false;   // the tab index is set by the caret, not by the user
     bool m_schreibschutz = false;
     bool m_geaendert = false;
