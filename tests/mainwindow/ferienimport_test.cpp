@@ -297,7 +297,7 @@ TEST_F(FerienimportTest, ImportBehaeltWasEinAnderesProgrammInzwischenSchrieb)
 TEST_F(FerienimportTest, AenderungWaehrendDesImportsWirdNichtUeberschrieben)
 {
     starten(standarddatei(QStringLiteral("19.00"), QStringLiteral("2022")));
-    // The second import meets a duplicate and asks; meanwhile another program writes.
+    // The import meets an entry already there and asks; meanwhile another program writes.
     QStringList z = gespeichert();
     z.insert(ferienblockKopf(z) + 1, kBayern1);
     ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
