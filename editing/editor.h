@@ -9,6 +9,7 @@
 
 #include "dialogs/mehrzeilenreiter.h"
 #include "editing/vetlontext.h"
+#include "platform/dateistand.h"
 
 class QAction;
 class QCalendarWidget;
@@ -323,6 +324,8 @@ private:
     void rueckgaengigbefehle(bool an);
     void sicherungsbefehleAbgleichen();
     void ladefehlerMelden(const QString& fehler);
+    // vetlon.dat changed on disk since this editor read it; true: the save may write over it.
+    bool fremdeAenderungKlaeren();
     // The file dialogs; false stands for Cancel.
     bool dateiWaehlen(const Dateiauswahl& auswahl, QString& pfad, bool speichern);
     void countdownStoppen();
@@ -356,6 +359,7 @@ private:
     Vetlontext* m_text = nullptr;  // C_RE_Vetlon
     inline static int s_anzahl = 0;  // editor windows alive
     bool m_aenderungAus = false;   // the change handler is detached
+    Dateistand m_dateistand;       // vetlon.dat as this editor read or last wrote it
     bool m_reiterIntern = false;   // the tab index is set by the caret, not by the user
     bool m_schreibschutz = false;
     bool m_geaendert = false;

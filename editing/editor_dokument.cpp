@@ -17,6 +17,7 @@
 #include "dialogs/dialograhmen.h"
 #include "editing/editoreigner.h"
 #include "settings/einstellungen.h"
+#include "platform/dateistand.h"
 #include "platform/meldungen.h"
 #include "platform/sicherung.h"
 #include "platform/textdatei.h"
@@ -145,6 +146,8 @@ void TC_FORM_Editor::zeilenAnhaengen(const QStringList& z)
 bool TC_FORM_Editor::F_DateiLaden()
 {
     const QString pfad = datei();
+    // Taken before reading: a change in between then shows as a change at the save.
+    m_dateistand = dateistand(pfad);
     if (!QFileInfo::exists(pfad)) {
         textSetzen({});
         if (frage(kNichtGefunden + QStringLiteral("\rSoll sie erstellt werden?")) == IDYES) {
@@ -170,6 +173,8 @@ bool TC_FORM_Editor::F_DateiLaden()
     if (m_engine.V_BL_Fehlerkorrektur) {
         // An upgraded header is written back at once, without a backup.
         m_engine.P_Fehlerkorrektur_speichern(z);
+        if (!m_engine.V_BL_Fehlerkorrektur)
+            m_dateistand = dateistandVon(textKodieren(z));
         caretAnZeile(0);
         C_RE_Vetlon->ensureCursorVisible();
         P_CursorPos(true);
@@ -201,10 +206,45 @@ void TC_FORM_Editor::ladefehlerMelden(const QString& fehler)
 
 // ---- save --------------------------------------------------------------------------------------
 
+bool TC_FORM_Editor::fremdeAenderungKlaeren()
+{
+    countdownStoppen();
+    if (!sichtbar()) {
+        // A hidden editor's command was made on the file as it was: nothing is written, and the
+        // main window shows the file as it is now.
+        meldung(int(Boxart::Warnung),
+                QStringLiteral("Die Vetlondatei wurde inzwischen von einem anderen Programm geändert.\r\rDie "
+                               "Änderung wurde daher nicht gespeichert; die Anzeige wird neu geladen."));
+        m_engine.V_BL_DateiGespeichert = true;
+        return false;
+    }
+    Box b;
+    b.art = Boxart::Warnung;
+    b.knoepfe = Knoepfe::JaNeinAbbrechen;
+    b.beschriftungen = {QStringLiteral("Über&schreiben"), QStringLiteral("&Laden"), QStringLiteral("Abbrechen")};
+    b.standardknopf = 2;
+    b.text = QStringLiteral("Die Vetlondatei vetlon.dat wurde nach dem Laden in den Vetloneditor von einem anderen "
+                            "Programm geändert.\r\rÜberschreiben: Die Datei wird durch den Text des Vetloneditors "
+                            "ersetzt; die anderen Änderungen gehen verloren.\rLaden: Die geänderte Datei wird geladen; "
+                            "die Änderungen im Vetloneditor gehen verloren.\rAbbrechen: Es wird nichts gespeichert.");
+    const int antwort = m_meldungen.melden(Ton::Warnung, b);
+    if (antwort == IDYES)
+        return true;
+    if (antwort == IDNO) {
+        V_BL_EditorDateiGeladen = F_DateiLaden();
+        // The main window shows the file as it is now when the editor closes.
+        m_engine.V_BL_DateiGespeichert = true;
+    }
+    return false;
+}
+
 bool TC_FORM_Editor::F_DateiSpeichern()
 {
+    if (inzwischenGeaendert(datei(), m_dateistand) && !fremdeAenderungKlaeren())
+        return false;
     // The backup keeps the previous complete file; a missing or empty file never replaces it.
-    const Sicherungsergebnis r = speichernMitSicherung(datei(), sicherung(), zeilen());
+    const QStringList z = zeilen();
+    const Sicherungsergebnis r = speichernMitSicherung(datei(), sicherung(), z);
     if (!r.sicherungsfehler.isEmpty())
         meldung(int(Boxart::Fehler),
                 QStringLiteral("Beim automatischen Erstellen der Sicherungsdatei vetlon.bak ist folgender Fehler "
@@ -212,6 +252,7 @@ bool TC_FORM_Editor::F_DateiSpeichern()
                     + r.sicherungsfehler + u'.');
     bool ok = false;
     if (r.gespeichert) {
+        m_dateistand = dateistandVon(textKodieren(z));
         speicherbefehle(false);
         C_RE_Vetlon->document()->setModified(false);
         m_engine.V_BL_DateiGespeichert = true;

@@ -30,6 +30,7 @@
 #include "dialogs/dialograhmen.h"
 #include "settings/einstellungen.h"
 #include "dialogs/bundeslandwahl.h"
+#include "dialogs/ferienquelle.h"
 #include "editing/editoreigner.h"
 #include "platform/meldungen.h"
 #include "platform/textdatei.h"
@@ -337,6 +338,8 @@ void TC_FORM_Editor::C_MItem_FerienImportierenClick()
     QString pfad;
     if (!dateiWaehlen(auswahl, pfad, false) || pfad.isEmpty())
         return;
+    if (!ferienquelleZulaessig(m_meldungen, pfad, m_engine.V_ST_Speicherpfad))
+        return;
     w.V_ST_Ferienpfad = QFileInfo(pfad).absolutePath();
     const Leseergebnis gelesen = textdateiLesen(pfad);
     if (!feriendateiBrauchbar(m_meldungen, pfad, gelesen))
@@ -381,8 +384,9 @@ void TC_FORM_Editor::C_MItem_FerienImportierenClick()
     const int anzahl = ferienEinfuegen(text, kopf, eintraege, mitLand, land, [this](const QString& eintrag) {
         return ferienDuplikatFragen(m_meldungen, eintrag);
     });
-    for (int j = 0; j < anzahl; ++j)
-        ferienzeileEinfuegen(kopf + 1 + j, text.at(kopf + 1 + j));
+    // One insertion for all of them: one undo step, and no cost per line of the text.
+    if (anzahl > 0)
+        ferienzeileEinfuegen(kopf + 1, text.mid(kopf + 1, anzahl).join(QStringLiteral("\r\n")));
 
     const QString loeschen =
         QStringLiteral("Soll die Feriendatei ") + feriendateiZitiert(pfad) + QStringLiteral(" gelöscht werden?");

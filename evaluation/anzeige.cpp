@@ -194,6 +194,7 @@ void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_v
     V_RD_VetlonM r;
     r.tag = t.tag;
     r.zeile = dateizeile ? V_IN_aktZeile : -8;
+    r.zeilentext = zeile;
     r.farbe = farbcode;
     r.block = block;
     if (imFenster && size_t(V_IN_Differenz) < V_BL_Ausgabetag.size())

@@ -10,6 +10,7 @@
 
 #include "evaluation/tabellen.h"
 #include "evaluation/tagnummer.h"
+#include "platform/dateistand.h"
 #include "platform/uhr.h"
 
 namespace vetlon {
@@ -21,6 +22,8 @@ struct V_RD_VetlonM {
     int zeile = 0;  // file line, or -8 computed, -9 day separator, -7 tip lines
     int farbe = 0;  // colour code 0..17
     int block = 0;  // display block 0..21
+    // The file line's text as the run read it: a command finds its line again only by both.
+    QString zeilentext;
 };
 
 // Three parallel arrays, one entry per alarm. zeit >= 1441 marks a fired entry or a free slot.
@@ -154,6 +157,9 @@ public:
     bool V_BL_DateiGeladen = false;
     bool V_BL_DateiGespeichert = false;
     bool V_BL_Fehlerkorrektur = false;
+    // vetlon.dat as V_SL_Vetlondatei was read from it (or last written): what is written back
+    // must not replace a text another program saved meanwhile.
+    Dateistand geladenerStand;
     QString V_ST_Version = QStringLiteral("19.00");
     QString V_ST_Versionsjahr = QStringLiteral("2022");
 
@@ -168,6 +174,8 @@ public:
     // Writes V_SL_Vetlondatei (or the given lines) when repairs are pending and check mode is off.
     void P_Fehlerkorrektur_speichern();
     void P_Fehlerkorrektur_speichern(const QStringList& zeilen);
+    // The reason of the last repair save that failed; the same failure is reported once.
+    QString gemeldeterReparaturfehler;
 
     // ---- date fields and window tests ----------------------------------------------
     static QString F_2stellig(int V_WD_X);

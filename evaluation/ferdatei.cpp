@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include "evaluation/tabellen.h"
 #include "evaluation/zeilenauszug.h"
@@ -99,26 +100,31 @@ int ferienEinfuegen(QStringList& zeilen, int kopf, const QStringList& eintraege,
 {
     if (kopf < 0 || kopf >= zeilen.size())
         return 0;
+    // The block's lines and those taken so far, looked up in a set and inserted in one step:
+    // a school-holiday file of tens of thousands of entries must not cost their square.
+    QSet<QString> vorhanden;
+    for (int i = kopf + 1; i < zeilen.size() && !zeilen.at(i).startsWith(u'@'); ++i)
+        vorhanden.insert(zeilen.at(i));
+    QStringList neu;
     int gefragt = 0;
-    int eingefuegt = 0;
     for (QString eintrag : eintraege) {
         if (mitLand)
             eintrag += QStringLiteral(" in ") + land;
-        bool vorhanden = false;
-        for (int i = kopf + 1; i < zeilen.size() && !zeilen.at(i).startsWith(u'@'); ++i)
-            if (zeilen.at(i) == eintrag) {
-                vorhanden = true;
-                break;
-            }
-        if (vorhanden) {
+        if (vorhanden.contains(eintrag)) {
             if (gefragt++ == 0 && !duplikat(eintrag))
                 break;
             continue;
         }
-        zeilen.insert(kopf + 1 + eingefuegt, eintrag);
-        ++eingefuegt;
+        vorhanden.insert(eintrag);
+        neu << eintrag;
     }
-    return eingefuegt;
+    if (neu.isEmpty())
+        return 0;
+    QStringList ergebnis;
+    ergebnis.reserve(zeilen.size() + neu.size());
+    ergebnis << zeilen.mid(0, kopf + 1) << neu << zeilen.mid(kopf + 1);
+    zeilen = std::move(ergebnis);
+    return int(neu.size());
 }
 
 QString feriendateiZitiert(const QString& pfad)

@@ -132,6 +132,8 @@ bool Auswertung::F_DateiLaden()
         }
     }
 
+    // Taken before reading: a change in between then shows as a change, never the other way.
+    geladenerStand = dateistand(pfad);
     const Leseergebnis r = textdateiLesen(pfad);
     if (!r.ok) {
         const QString erste = QStringLiteral("Die Vetlondatei (vetlon.dat) konnte nicht geladen werden.");
@@ -248,20 +250,16 @@ void Auswertung::P_alteVBloecke(QStringList& Datei)
             while (!bleibt.isEmpty() && (leerNachTrimmen(bleibt.last()) || bleibt.last().startsWith(u'*'))
                    && !bleibt.last().startsWith(email))
                 bleibt.removeLast();
-            // Its "J" and "N" lines below, up to and including its own end line. The removal stops
-            // there and never takes a block header: a "Namenstage" or "Jährliche Vetlone" block may
-            // follow directly.
+            // Its "J", "N" and "@" lines below, up to the first other line: an old file may hold
+            // several such blocks one under the other. A block header is never taken: a
+            // "Namenstage" or "Jährliche Vetlone" block may follow directly.
             while (i < n) {
                 const QString& u = Datei[i];
                 const QChar c = u.isEmpty() ? QChar() : u.at(0).toUpper();
-                if (leerNachTrimmen(u) || ((c == u'J' || c == u'N') && !kopfInBeliebigerSchreibung(u))) {
+                if (leerNachTrimmen(u) || c == u'@' || ((c == u'J' || c == u'N') && !kopfInBeliebigerSchreibung(u)))
                     ++i;
-                } else if (c == u'@') {
-                    ++i;
+                else
                     break;
-                } else {
-                    break;
-                }
             }
         } else {
             bleibt << z;
@@ -329,6 +327,11 @@ void Auswertung::P_Ende_pruefen(const QString& V_ST_VBlock)
     int z = V_IN_aktZeile;
     auto endeEinfuegen = [&](int i) {
         L.insert(i, kEndeZeile);
+        // The school-holiday block was read before the blocks above it: its records move down
+        // with their lines, or a command would act on the line above.
+        for (V_RD_VetlonM& r : V_RD_Vetlonliste)
+            if (r.zeile >= i)
+                ++r.zeile;
         V_BL_Fehlerkorrektur = true;
         if (V_BL_Pruefmodus)
             m_host.editorZeileEinfuegen(i, kEndeZeile);
@@ -382,7 +385,14 @@ bool Auswertung::F_Kommentar()
 
 void Auswertung::P_Fehlerkorrektur_speichern()
 {
+    if (!V_BL_Fehlerkorrektur || V_BL_Pruefmodus)
+        return;
+    // Repairs of the file as loaded never replace a newer text; its next load repairs that one.
+    if (inzwischenGeaendert(V_ST_Speicherpfad + kDateiname, geladenerStand))
+        return;
     P_Fehlerkorrektur_speichern(V_SL_Vetlondatei);
+    if (!V_BL_Fehlerkorrektur)
+        geladenerStand = dateistandVon(textKodieren(V_SL_Vetlondatei));
 }
 
 void Auswertung::P_Fehlerkorrektur_speichern(const QStringList& zeilen)
@@ -393,8 +403,13 @@ void Auswertung::P_Fehlerkorrektur_speichern(const QStringList& zeilen)
     const Schreibergebnis r = textdateiSchreiben(V_ST_Speicherpfad + kDateiname, zeilen);
     if (r.ok) {
         V_BL_Fehlerkorrektur = false;
+        gemeldeterReparaturfehler.clear();
         return;
     }
+    // Every run tries again; a read-only folder must not answer each tab click with this box.
+    if (!r.fehler.isEmpty() && r.fehler == gemeldeterReparaturfehler)
+        return;
+    gemeldeterReparaturfehler = r.fehler;
     m_host.P_Timer();
     m_host.fehlerbox(QStringLiteral("A C H T U N G ! ! !") + CR + CR
                      + QStringLiteral("Beim Speichern der automatisch korrigierten Vetlondatei vetlon.dat ist folgender "

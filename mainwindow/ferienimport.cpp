@@ -8,8 +8,10 @@
 #include "evaluation/ferdatei.h"
 #include "evaluation/standarddatei.h"
 #include "dialogs/bundeslandwahl.h"
+#include "dialogs/ferienquelle.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/sicherungen.h"
+#include "platform/dateistand.h"
 #include "platform/meldungen.h"
 #include "platform/sicherung.h"
 #include "platform/textdatei.h"
@@ -22,6 +24,10 @@ constexpr int kFerienblock = 11;
 const QString kBlockfehler = QStringLiteral(
     "Der Vetlonblock für die Ferienvetlone konnte nicht angelegt werden. Import wird daher abgebrochen.\r\r"
     "Bitte informieren Sie den Programmierer.");
+
+const QString kInzwischenGeaendert = QStringLiteral(
+    "Die Vetlondatei wurde während des Imports von einem anderen Programm geändert.\r\rDie Ferienvetlone wurden "
+    "daher nicht gespeichert; die Anzeige wird neu geladen. Bitte importieren Sie die Ferien erneut.");
 } // namespace
 
 void Ferienimport::ausfuehren()
@@ -46,6 +52,8 @@ bool Ferienimport::importieren()
     m_pfad = m_s.dateidialog(wahl);
     if (m_pfad.isEmpty())
         return true;
+    if (!ferienquelleZulaessig(m, m_pfad, e.V_ST_Speicherpfad))
+        return true;
 
     const Leseergebnis gelesen = textdateiLesen(m_pfad);
     w.V_ST_Ferienpfad = QFileInfo(m_pfad).absolutePath();
@@ -68,13 +76,20 @@ bool Ferienimport::importieren()
     if (!nurGueltigeFerieneintraege(m, m_pfad, eintraege))
         return true;
 
-    // Inserting into a list that does not hold the file would overwrite the file with a fragment.
-    if (!e.V_BL_DateiGeladen || e.V_SL_Vetlondatei.isEmpty()) {
-        e.V_SL_Vetlondatei.clear();
-        e.V_BL_DateiGeladen = e.F_DateiLaden();
-        if (!e.V_BL_DateiGeladen)
-            return true;
-    }
+    // The file as it is on disk now, not as the display loaded it: another program may have
+    // changed it since, and what it wrote must not be lost.
+    e.V_SL_Vetlondatei.clear();
+    e.V_BL_DateiGeladen = e.F_DateiLaden();
+    if (!e.V_BL_DateiGeladen)
+        return true;
+    // Changed again while the questions below were open: nothing is written, the view reloads.
+    auto inzwischen = [&] {
+        if (!inzwischenGeaendert(m_s.datendatei(), e.geladenerStand))
+            return false;
+        m.melden(Ton::Warnung, {Boxart::Warnung, kInzwischenGeaendert});
+        h.anzeigeNeuLaden();
+        return true;
+    };
 
     QStringList& liste = e.V_SL_Vetlondatei;
     int kopf = ferienblockKopf(liste);
@@ -83,6 +98,8 @@ bool Ferienimport::importieren()
         const int altesEnde = liste.size();
         QStringList mitBlock = liste;
         mitBlock += blockskelett(kFerienblock);
+        if (inzwischen())
+            return false;
         const Sicherungsergebnis s = speichernMitSicherung(m_s.datendatei(), m_s.sicherungsdatei(), mitBlock);
         if (!s.gespeichert) {
             m.melden(Ton::Warnung, {Boxart::Fehler, kBlockfehler});
@@ -111,6 +128,8 @@ bool Ferienimport::importieren()
         return true;
     }
 
+    if (inzwischen())
+        return true;
     const Sicherungsergebnis s = speichernMitSicherung(m_s.datendatei(), m_s.sicherungsdatei(), liste);
     if (!s.sicherungsfehler.isEmpty())
         m.melden(Ton::Warnung, {Boxart::Fehler, QStringLiteral("Beim automatischen Erstellen der Sicherungsdatei "

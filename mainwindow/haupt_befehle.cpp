@@ -231,10 +231,22 @@ void TC_FORM_Haupt::anzeigeNeuLaden()
     C_MItem_neuladenClick(nullptr);
 }
 
-// The road shared by the commands: load into a hidden editor, caret on the file line, the
-// editor's command, close (which saves a changed text), reload when saved.
-static void imVerstecktenEditor(TC_FORM_Haupt& h, int dateizeile, const std::function<void(TC_FORM_Editor&)>& befehl,
-                                bool caretDanach)
+// Whether the hidden editor, loaded from the file as it is now, holds the record's line
+// unchanged at the record's line number. Anything else (another program changed the file, or
+// the line index went wrong) would make the command act on another line.
+static bool zeileGefunden(TC_FORM_Editor& e, const V_RD_VetlonM& datensatz)
+{
+    if (!e.V_BL_EditorDateiGeladen || datensatz.zeile < 0)
+        return false;
+    const QTextBlock b = e.C_RE_Vetlon->document()->findBlockByNumber(datensatz.zeile);
+    return b.isValid() && b.text() == datensatz.zeilentext;
+}
+
+// The road shared by the commands: load the file as it is on disk into a hidden editor, caret
+// on the record's file line (none for a new line), the editor's command, close (which saves a
+// changed text), reload when saved.
+static void imVerstecktenEditor(TC_FORM_Haupt& h, const V_RD_VetlonM* datensatz,
+                                const std::function<void(TC_FORM_Editor&)>& befehl, bool caretDanach)
 {
     Auswertung& a = h.engine();
     a.V_BL_DateiGespeichert = false;
@@ -249,10 +261,19 @@ static void imVerstecktenEditor(TC_FORM_Haupt& h, int dateizeile, const std::fun
         e->V_BL_EditorDateiGeladen = e->F_DateiLaden();
         e->C_RE_Vetlon->document()->setModified(false);
     }
+    if (datensatz && e->V_BL_EditorDateiGeladen && !zeileGefunden(*e, *datensatz)) {
+        delete e;
+        h.meldungen().melden(Boxart::Warnung,
+                             QStringLiteral("Die Vetlondatei wurde inzwischen geändert.\r\rDer gewählte Vetlon steht "
+                                            "nicht mehr in der Zeile, aus der er gelesen wurde. Es wurde nichts "
+                                            "geändert; die Anzeige wird neu geladen."));
+        h.anzeigeNeuLaden();
+        return;
+    }
     e->V_IN_GeheZuZeile = 1;
     e->C_MItem_GeheZuClick(nullptr);
-    if (dateizeile >= 0) {
-        QTextCursor c(e->C_RE_Vetlon->document()->findBlockByNumber(dateizeile));
+    if (datensatz) {
+        QTextCursor c(e->C_RE_Vetlon->document()->findBlockByNumber(datensatz->zeile));
         e->C_RE_Vetlon->setTextCursor(c);
     }
     befehl(*e);
@@ -272,10 +293,13 @@ static void imVerstecktenEditor(TC_FORM_Haupt& h, int dateizeile, const std::fun
 static void kopierenOderVerschieben(TC_FORM_Haupt& h, bool verschieben)
 {
     const int s = h.caretDatensatz();
-    const int dateizeile = s >= 0 ? h.engine().V_RD_Vetlonliste[s].zeile : -1;
+    if (s < 0)
+        return;
+    const V_RD_VetlonM datensatz = h.engine().V_RD_Vetlonliste[s];
     const QString text = h.anzeigetextOhneZusatz(s);
     const int tag = h.V_IN_Auswahltag;
-    imVerstecktenEditor(h, dateizeile, [&](TC_FORM_Editor& e) {
+    // Computed days and tips have no file line: their copy is a new line.
+    imVerstecktenEditor(h, datensatz.zeile >= 0 ? &datensatz : nullptr, [&](TC_FORM_Editor& e) {
         e.V_IN_Auswahltag = tag;
         e.V_ST_Anzeigetext = text;
         e.C_PSBT_aendernClick(verschieben ? e.C_MItem_VetlonVerschieben : e.C_MItem_VetlonKopieren);
@@ -327,7 +351,7 @@ void TC_FORM_Haupt::C_PSBT_neuClick(QObject* Sender)
 {
     (void)Sender;
     P_Timer();
-    imVerstecktenEditor(*this, -1, [](TC_FORM_Editor& e) { e.C_PSBT_neuClick(nullptr); }, false);
+    imVerstecktenEditor(*this, nullptr, [](TC_FORM_Editor& e) { e.C_PSBT_neuClick(nullptr); }, false);
 }
 
 void TC_FORM_Haupt::C_PSBT_aendernClick(QObject* Sender)
@@ -340,8 +364,8 @@ void TC_FORM_Haupt::C_PSBT_aendernClick(QObject* Sender)
     const int s = caretDatensatz();
     if (s < 0)
         return;
-    const int dateizeile = m_engine.V_RD_Vetlonliste[s].zeile;
-    imVerstecktenEditor(*this, dateizeile, [](TC_FORM_Editor& e) { e.C_PSBT_aendernClick(nullptr); }, true);
+    const V_RD_VetlonM datensatz = m_engine.V_RD_Vetlonliste[s];
+    imVerstecktenEditor(*this, &datensatz, [](TC_FORM_Editor& e) { e.C_PSBT_aendernClick(nullptr); }, true);
 }
 
 void TC_FORM_Haupt::C_PSBT_loeschenClick(QObject* Sender)
@@ -356,7 +380,8 @@ void TC_FORM_Haupt::C_PSBT_loeschenClick(QObject* Sender)
         return;
     const int tag = V_IN_Auswahltag;
     // The editor's Tag names the record whose day and display text the delete offers.
-    imVerstecktenEditor(*this, m_engine.V_RD_Vetlonliste[s].zeile, [&](TC_FORM_Editor& e) {
+    const V_RD_VetlonM datensatz = m_engine.V_RD_Vetlonliste[s];
+    imVerstecktenEditor(*this, &datensatz, [&](TC_FORM_Editor& e) {
         e.V_IN_Auswahltag = tag;
         setzeTag(&e, s);
         if (e.loeschen)

@@ -306,6 +306,7 @@ bool Einstellungsspeicher::P_WriteIni(QWidget* Form, QWidget* Text, const QStrin
         schreibfehlerMelden(r.fehler);
         return false;
     }
+    m_gemeldeterSchreibfehler.clear();
     if (Section == QLatin1String("Timer"))
         werte.V_IN_TimerStart = werte.V_IN_Timer;
     return true;
@@ -313,6 +314,10 @@ bool Einstellungsspeicher::P_WriteIni(QWidget* Form, QWidget* Text, const QStrin
 
 void Einstellungsspeicher::schreibfehlerMelden(const QString& fehler)
 {
+    // Every evaluation stores its end time: a read-only folder must not answer each tab click.
+    if (!fehler.isEmpty() && fehler == m_gemeldeterSchreibfehler)
+        return;
+    m_gemeldeterSchreibfehler = fehler;
     Box b;
     b.art = Boxart::Fehler;
     b.text = QStringLiteral("A C H T U N G ! ! !\r\rBeim Sichern der Einstellungen (in der Datei vetlon.ini) ist "

@@ -131,6 +131,8 @@ public:
 
 private:
     void schreibfehlerMelden(const QString& fehler);
+    // The reason last reported; the same failure again stays silent until a write succeeds.
+    QString m_gemeldeterSchreibfehler;
     // The keys of the section a call names, or nothing for a name that is no section
     // ("Biorhythmus" is a section for writing only). The table is in einstellungen_schema.cpp.
     std::optional<Schemaabschnitt> abschnittsschema(const QString& name, bool schreiben);

@@ -469,6 +469,22 @@ TEST_F(EditorKalender, FerienImportInDenLetztenFerienblockDesEditors)
     EXPECT_EQ(auswahlen[1].ordner, ordner.path());
 }
 
+TEST_F(EditorKalender, FerienImportLehntDieVetlondateiSelbstAb)
+{
+    TC_FORM_Editor* e = oeffnen(zweiFerienbloecke());
+    ASSERT_TRUE(e);
+    const QStringList vorher = e->zeilen();
+    ferdatei = ordner.filePath(QStringLiteral("vetlon.dat"));
+    landWaehlen(QStringLiteral("Bayern"), false);
+    meldungen.antworten = {IDYES, IDYES};
+    befehl(e, "C_MItem_FerienImportieren")->trigger();
+    EXPECT_TRUE(titel.isEmpty());   // no state choice
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("kann nicht als Feriendatei eingelesen werden")));
+    EXPECT_TRUE(QFile::exists(ferdatei));
+    EXPECT_EQ(e->zeilen(), vorher);
+}
+
 TEST_F(EditorKalender, FerienImportOhneFerienblockHaengtIhnAn)
 {
     QStringList datei = beispiel();

@@ -318,7 +318,9 @@ TEST_F(Vetlondatei, FehlgeschlagenesSpeichernBehaeltDasReparaturkennzeichen)
         a.P_Fehlerkorrektur_speichern();
         EXPECT_TRUE(a.V_BL_Fehlerkorrektur);
     }
-    ASSERT_EQ(host.fehlerboxen.size(), 2);
+    // Each run tries again, but the same failure is said once (a read-only folder would
+    // otherwise answer every tab click with the box).
+    ASSERT_EQ(host.fehlerboxen.size(), 1);
     EXPECT_EQ(host.fehlerboxen[0], "A C H T U N G ! ! !\r\rBeim Speichern der automatisch korrigierten Vetlondatei "
                                    "vetlon.dat ist folgender Fehler aufgetreten: Zugriff verweigert.");
     EXPECT_EQ(bytesVon(datei), vorher);
@@ -327,6 +329,25 @@ TEST_F(Vetlondatei, FehlgeschlagenesSpeichernBehaeltDasReparaturkennzeichen)
     a.P_Fehlerkorrektur_speichern();
     EXPECT_FALSE(a.V_BL_Fehlerkorrektur);
     EXPECT_NE(bytesVon(datei), vorher);
+
+    // After a save that worked, a new failure is news again.
+    a.V_BL_Fehlerkorrektur = true;
+    setzeSchreibfehlerhaken(gesperrterSchreibfehler);
+    a.P_Fehlerkorrektur_speichern();
+    EXPECT_EQ(host.fehlerboxen.size(), 2);
+    setzeSchreibfehlerhaken(nullptr);
+}
+
+TEST_F(Vetlondatei, ReparaturUeberschreibtKeineInzwischenGeaenderteDatei)
+{
+    // Another program saved after the load: its text stays, the next load repairs that one.
+    fixtureLaden("reparatur.dat");
+    ASSERT_TRUE(a.V_BL_Fehlerkorrektur);
+    ASSERT_TRUE(textdateiSchreiben(datei, QStringList{"*", "fremd"}).ok);
+    const QByteArray fremd = bytesVon(datei);
+    a.P_Fehlerkorrektur_speichern();
+    EXPECT_EQ(bytesVon(datei), fremd);
+    EXPECT_TRUE(host.fehlerboxen.isEmpty());
 }
 
 TEST_F(Vetlondatei, PruefmodusSpeichertNieUndDieZweiteFassungSchreibtDieEditorzeilen)
@@ -378,6 +399,19 @@ TEST_F(Vetlondatei, VeralteterBlockAmEndeUndImKopfbereich)
     l << "*" << "advent: j" << "J" << "N";
     a.P_alteVBloecke(l);
     EXPECT_EQ(l, kopfzeilen("19.00", "2022"));
+}
+
+TEST_F(Vetlondatei, VeralteterBlockNimmtAlleFolgendenEndeJUndNZeilen)
+{
+    // Old files end such a block with more than one "@" line, or hold two of them one under the
+    // other; everything up to the first other line goes. A real header beginning with J or N stays.
+    QStringList l = kopfzeilen("19.00", "2022");
+    l << "*" << "OSTERN: alt" << "J" << "@ E N D E" << "" << "@" << "n" << "@ende" << V_ST_Blocksyntax[7]
+      << "01.01. Neujahr" << "@ E N D E" << "*" << "Feiertage" << "N" << "@" << "@" << V_ST_Blocksyntax[1] << "@ E N D E";
+    a.P_alteVBloecke(l);
+    const QStringList bleibt{V_ST_Blocksyntax[7], "01.01. Neujahr", "@ E N D E", V_ST_Blocksyntax[1], "@ E N D E"};
+    EXPECT_EQ(l, kopfzeilen("19.00", "2022") + bleibt);
+    EXPECT_TRUE(a.V_BL_Fehlerkorrektur);
 }
 
 // ---- block frame ---------------------------------------------------------------------------

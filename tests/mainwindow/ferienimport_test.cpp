@@ -247,3 +247,82 @@ TEST_F(FerienimportTest, SpeicherfehlerLaesstDieDateiUnveraendert)
 
 } // namespace
 } // namespace vetlon
+
+namespace vetlon {
+namespace {
+
+TEST_F(FerienimportTest, EigeneDateienDesDatenordnersWerdenAbgelehnt)
+{
+    starten(standarddatei(QStringLiteral("19.00"), QStringLiteral("2022")));
+    ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.bak")), {QStringLiteral("Bayern")}).ok);
+    ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.ini")), {QStringLiteral("Bayern")}).ok);
+    QTemporaryDir anderswo;
+    // Also through a link in another folder: compared as files, not as names.
+    const QString link = anderswo.filePath(QStringLiteral("ferien.fer"));
+    ASSERT_TRUE(QFile::link(ordner.filePath(QStringLiteral("vetlon.dat")), link));
+    struct Fall {
+        QString pfad;
+        QString name;
+    };
+    const Fall faelle[] = {{ordner.filePath(QStringLiteral("vetlon.dat")), QStringLiteral("vetlon.dat")},
+                           {ordner.filePath(QStringLiteral("./vetlon.bak")), QStringLiteral("vetlon.bak")},
+                           {ordner.filePath(QStringLiteral("vetlon.ini")), QStringLiteral("vetlon.ini")},
+                           {link, QStringLiteral("vetlon.dat")}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.pfad.toStdString());
+        const QByteArray vorher = textKodieren(gespeichert());
+        meldungen.boxen.clear();
+        angeboten.clear();
+        ferdatei = f.pfad;
+        meldungen.antworten = {IDYES, IDYES};   // a question to delete would be answered Yes
+        h->C_MItem_FerienImportieren->trigger();
+        EXPECT_TRUE(angeboten.isEmpty());   // no state choice
+        ASSERT_EQ(meldungen.boxen.size(), 1);
+        EXPECT_EQ(meldungen.boxen[0].art, Boxart::Fehler);
+        EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("(") + f.name + QStringLiteral(")")));
+        EXPECT_TRUE(QFile::exists(f.pfad));
+        EXPECT_EQ(textKodieren(gespeichert()), vorher);
+    }
+}
+
+TEST_F(FerienimportTest, ImportBehaeltWasEinAnderesProgrammInzwischenSchrieb)
+{
+    starten(standarddatei(QStringLiteral("19.00"), QStringLiteral("2022")));
+    // Another instance adds a line after this window loaded the file.
+    QStringList fremd = gespeichert();
+    fremd.insert(fremd.indexOf(V_ST_Blocksyntax[12]) + 1, QStringLiteral("20.03.2024 Neu von drüben"));
+    ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), fremd).ok);
+    meldungen.antworten = {IDNO};
+    h->C_MItem_FerienImportieren->trigger();
+    EXPECT_TRUE(gespeichert().contains(QStringLiteral("20.03.2024 Neu von drüben")));
+    EXPECT_EQ(blockanfang(2), (QStringList{kBayern1, kBayern2}));
+}
+
+TEST_F(FerienimportTest, AenderungWaehrendDesImportsWirdNichtUeberschrieben)
+{
+    starten(standarddatei(QStringLiteral("19.00"), QStringLiteral("2022")));
+    // The import meets an entry already there and asks; meanwhile another program writes.
+    QStringList z = gespeichert();
+    z.insert(ferienblockKopf(z) + 1, kBayern1);
+    ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
+    h->C_MItem_neuladenClick(nullptr);
+    QStringList fremd = z;
+    fremd.insert(fremd.indexOf(V_ST_Blocksyntax[12]) + 1, QStringLiteral("20.03.2024 Neu von drüben"));
+    meldungen.boxen.clear();
+    // The duplicate question is the moment: the other program writes while it is open.
+    meldungen.antworten = {IDYES};
+    meldungen.beiBox = [&](const Box&) {
+        meldungen.beiBox = {};
+        textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), fremd);
+    };
+    h->C_MItem_FerienImportieren->trigger();
+    EXPECT_EQ(gespeichert(), fremd);
+    ASSERT_GE(meldungen.boxen.size(), 2);
+    EXPECT_TRUE(meldungen.boxen[1].text.startsWith(
+        QStringLiteral("Die Vetlondatei wurde während des Imports von einem anderen Programm geändert.")));
+    // The view follows the file as it is now.
+    EXPECT_TRUE(h->engine().V_SL_Vetlondatei.contains(QStringLiteral("20.03.2024 Neu von drüben")));
+}
+
+} // namespace
+} // namespace vetlon

@@ -1,6 +1,7 @@
 #pragma once
 #include <QVector>
 #include <deque>
+#include <functional>
 
 #include "platform/meldungen.h"
 
@@ -14,6 +15,10 @@ public:
     int zeigen(const Box& box) override
     {
         boxen.push_back(box);
+        if (beiBox) {
+            const auto f = beiBox;   // a copy: it may clear itself
+            f(box);
+        }
         if (!antworten.empty()) {
             const int a = antworten.front();
             antworten.pop_front();
@@ -31,6 +36,9 @@ public:
     }
 
     std::deque<int> antworten;
+    // Runs while a box is open, before it is answered: what happens meanwhile (another program
+    // writing a file). It may clear itself.
+    std::function<void(const Box&)> beiBox;
     int standardantwort = IDOK;
     QVector<Ton> toene;
     QVector<Box> boxen;
