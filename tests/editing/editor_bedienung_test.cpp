@@ -16,40 +16,15 @@
 #include "editing/editor.h"
 #include "editing/editorsuche.h"
 #include "support/fensterpruefung.h"
-#include "support/fenstertest.h"
+#include "support/beispieleditor.h"
 
 namespace vetlon {
 namespace {
 
-// The editor as the main window opens it on the example file.
-class EditorBedienung : public FensterTest {
+// The editor's commands as the main window opens it on the example file.
+class EditorBedienung : public BeispielEditorTest {
 protected:
-    void SetUp() override
-    {
-        FensterTest::SetUp();
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/../../docs/beispiel/vetlon.dat"),
-                                ordner.filePath(QStringLiteral("vetlon.dat"))));
-        h = neuesFenster();
-        h->C_MItem_bearbeiten->trigger();
-        e = h->vetloneditor;
-        ASSERT_TRUE(e);
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != e && w->isVisible() && qobject_cast<Editorsuchdialog*>(w))
-                w->close();
-        if (e) {
-            meldungen.antworten = {IDNO};
-            e->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
     QAction* befehl(const char* name) const { return e->findChild<QAction*>(QLatin1String(name)); }
-
-    std::unique_ptr<TC_FORM_Haupt> h;
-    TC_FORM_Editor* e = nullptr;
 };
 
 // Alt+N and Alt+D lead to the fields their labels name; no label shows its "&".

@@ -11,41 +11,19 @@
 #include "editing/editor.h"
 #include "evaluation/tabellen.h"
 #include "support/fensterpruefung.h"
-#include "support/fenstertest.h"
+#include "support/beispieleditor.h"
 
 namespace vetlon {
 namespace {
 
 // The block tabs of the editor as the main window opens it on the example file.
-class EditorReiter : public FensterTest {
+class EditorReiter : public BeispielEditorTest {
 protected:
-    void SetUp() override
-    {
-        FensterTest::SetUp();
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/../../docs/beispiel/vetlon.dat"),
-                                ordner.filePath(QStringLiteral("vetlon.dat"))));
-        h = neuesFenster();
-        h->C_MItem_bearbeiten->trigger();
-        e = h->vetloneditor;
-        ASSERT_TRUE(e);
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        if (e) {
-            meldungen.antworten = {IDNO};
-            e->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    }
     QString caretzeile() const { return e->C_RE_Vetlon->textCursor().block().text(); }
     void klick(int reiter, Qt::KeyboardModifiers tasten = {})
     {
         QTest::mouseClick(e->C_TC_Vetlonblock, Qt::LeftButton, tasten, e->C_TC_Vetlonblock->tabRect(reiter).center());
     }
-
-    std::unique_ptr<TC_FORM_Haupt> h;
-    TC_FORM_Editor* e = nullptr;
 };
 
 // Every tab in sight, in rows above the text, at the opening width, at the smallest width and
