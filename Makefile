@@ -67,29 +67,28 @@ fuzzlauf-%:
 	  $(addprefix -dict=,$(FUZZ_DICT_$*)) -artifact_prefix=$(FUZZ_BUILD)/funde/$*/ \
 	  $(FUZZ_BUILD)/corpus/$* $(FUZZ_START_$*)
 
-# The editor's random key sequences (tests/editing/editor_zufall_test.cpp) with many more seeds
-# than the test run gives them; the count follows the fuzzing time.
+# The random tests with many more seeds than the test run gives them; the count follows the
+# fuzzing time: the editor's key sequences (tests/editing/editor_zufall_test.cpp) one seed a
+# second, the whole program's input (tests/mainwindow/programm_zufall_test.cpp) one every ten.
 EDITOR_FUZZ_RUNDEN ?= $(FUZZ_SECONDS)
-.PHONY: editor-fuzz
-editor-fuzz: deps
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVETLON_SANITIZE=ON -DVETLON_TESTS=ON
-	cmake --build $(ASAN_BUILD) -j $(JOBS) --target test_editing
-	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen VETLON_EDITOR_RUNDEN=$(EDITOR_FUZZ_RUNDEN) \
-	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
-	  ./tests/test_editing --gtest_filter='EditorZufall.*'
-
-# The whole program's random input (tests/mainwindow/programm_zufall_test.cpp) with more seeds
-# than the test run gives it: one seed for every ten seconds of fuzzing time.
 PROGRAMM_FUZZ_RUNDEN ?= $(shell expr $(FUZZ_SECONDS) / 10 + 1)
-.PHONY: programm-fuzz
-programm-fuzz: deps
+
+# $(1) test program, $(2) its seed-count setting, $(3) its test suite.
+define zufallslauf
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVETLON_SANITIZE=ON -DVETLON_TESTS=ON
-	cmake --build $(ASAN_BUILD) -j $(JOBS) --target test_mainwindow
-	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen VETLON_PROGRAMM_RUNDEN=$(PROGRAMM_FUZZ_RUNDEN) \
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target $(1)
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen $(2) \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
-	  ./tests/test_mainwindow --gtest_filter='ProgrammZufall.*'
+	  ./tests/$(1) --gtest_filter='$(3).*'
+endef
+
+.PHONY: editor-fuzz programm-fuzz
+editor-fuzz: deps
+	$(call zufallslauf,test_editing,VETLON_EDITOR_RUNDEN=$(EDITOR_FUZZ_RUNDEN),EditorZufall)
+
+programm-fuzz: deps
+	$(call zufallslauf,test_mainwindow,VETLON_PROGRAMM_RUNDEN=$(PROGRAMM_FUZZ_RUNDEN),ProgrammZufall)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
