@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTest>
 #include <QTextBlock>
 
 #include "editing/editor.h"
@@ -368,12 +369,7 @@ TEST_F(EditorZeilenschutz, MittelklickSetztDieAuswahlNurAufFreieZeilen)
     auto mittelklick = [&](int zeile, int spalte) {
         const QPoint p = stelle(e, zeile, spalte);
         QWidget* v = e->C_RE_Vetlon->viewport();
-        QMouseEvent druck(QEvent::MouseButtonPress, p, v->mapToGlobal(p), Qt::MiddleButton, Qt::MiddleButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(v, &druck);
-        QMouseEvent los(QEvent::MouseButtonRelease, p, v->mapToGlobal(p), Qt::MiddleButton, Qt::NoButton,
-                        Qt::NoModifier);
-        QApplication::sendEvent(v, &los);
+        QTest::mouseClick(v, Qt::MiddleButton, Qt::NoModifier, p);
     };
     mittelklick(kopf, 4);
     mittelklick(kopf + 2, 3);

@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
+#include <QTest>
 #include <QTextBlock>
 #include <random>
 
@@ -339,12 +340,7 @@ protected:
         int ziel = 0;
         const QPoint p = zufallsstelle(&ziel);
         QWidget* v = e->C_RE_Vetlon->viewport();
-        QMouseEvent druck(QEvent::MouseButtonPress, p, v->mapToGlobal(p), Qt::MiddleButton, Qt::MiddleButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(v, &druck);
-        QMouseEvent los(QEvent::MouseButtonRelease, p, v->mapToGlobal(p), Qt::MiddleButton, Qt::NoButton,
-                        Qt::NoModifier);
-        QApplication::sendEvent(v, &los);
+        QTest::mouseClick(v, Qt::MiddleButton, Qt::NoModifier, p);
         if (da)
             modell.ablegen(auswahl, ziel, false, 0, 0);
         vergleichen();
