@@ -56,6 +56,20 @@ protected:
     }
     void TearDown() override { h.reset(); }
 
+    // The window anew on the screenshots' example file, on the morning of 13.03.2024.
+    void beispielZeigen()
+    {
+    h.reset();
+    QFile::remove(ordner.filePath(QStringLiteral("vetlon.dat")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/anzeige/beispiel.dat"),
+                            ordner.filePath(QStringLiteral("vetlon.dat"))));
+    uhr.setzen(2024, 3, 13, 9, 30);
+    h = neuesFenster();
+    h->C_Timer_Alarm->stop();
+    h->show();
+    QCoreApplication::processEvents();
+    }
+
     // Checks the dialog `befehl` opens, and in it what `darin` opens, then closes it.
     void pruefen(const char* was, const std::function<void()>& befehl,
                  const std::function<void(QDialog&)>& darin = {})
@@ -263,15 +277,7 @@ TEST_F(AlleFenster, Bildschirmfotos)
     const QString ziel = qEnvironmentVariable("VETLON_SCREENSHOTS");
     if (ziel.isEmpty())
         GTEST_SKIP() << "VETLON_SCREENSHOTS not set";
-    h.reset();
-    QFile::remove(ordner.filePath(QStringLiteral("vetlon.dat")));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/anzeige/beispiel.dat"),
-                            ordner.filePath(QStringLiteral("vetlon.dat"))));
-    uhr.setzen(2024, 3, 13, 9, 30);
-    h = neuesFenster();
-    h->C_Timer_Alarm->stop();
-    h->show();
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(beispielZeigen());
     EXPECT_TRUE(h->grab().save(ziel + QStringLiteral("/main-window.png")));
 
     ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_NeuerVetlon->trigger(); }, [&](QDialog& d) {
@@ -301,15 +307,7 @@ TEST_F(AlleFenster, BildschirmfotoKleinerBildschirm)
         EXPECT_EQ(aufBildschirm(klein, QStringLiteral("AlleFenster.BildschirmfotoKleinerBildschirm")).toStdString(), "");
         return;
     }
-    h.reset();
-    QFile::remove(ordner.filePath(QStringLiteral("vetlon.dat")));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/anzeige/beispiel.dat"),
-                            ordner.filePath(QStringLiteral("vetlon.dat"))));
-    uhr.setzen(2024, 3, 13, 9, 30);
-    h = neuesFenster();
-    h->C_Timer_Alarm->stop();
-    h->show();
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(beispielZeigen());
     ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_NeuerVetlon->trigger(); }, [&](QDialog& d) {
         EXPECT_TRUE(d.grab().save(ziel + QStringLiteral("/entry-dialog-small-screen.png")));
     }));
