@@ -24,6 +24,7 @@
 #include "platform/textdatei.h"
 #include "support/dateidialog.h"
 #include "support/eingabedialog.h"
+#include "support/ablegen.h"
 #include "support/fenstertest.h"
 
 namespace vetlon {
@@ -119,15 +120,7 @@ protected:
     // A drag over the text that ends in a drop at `zeile`/`spalte`; whether the drop was taken.
     static bool ablegen(TC_FORM_Editor* e, const QMimeData& daten, int zeile, int spalte, Qt::DropAction art)
     {
-        QWidget* v = e->C_RE_Vetlon->viewport();
-        const QPoint p = stelle(e, zeile, spalte);
-        QDragEnterEvent rein(p, art, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(v, &rein);
-        QDragMoveEvent ueber(p, art, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(v, &ueber);
-        QDropEvent los(p, art, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(v, &los);
-        return los.isAccepted();
+        return vetlon::ablegen(e->C_RE_Vetlon->viewport(), stelle(e, zeile, spalte), daten, art);
     }
     // What a drag of the selection carries: the text copies it the same way.
     static std::unique_ptr<QMimeData> auswahlZiehen(TC_FORM_Editor* e)

@@ -33,6 +33,7 @@
 #include "evaluation/tabellen.h"
 #include "platform/textdatei.h"
 #include "support/eingabedialog.h"
+#include "support/ablegen.h"
 #include "support/fenstertest.h"
 #include "support/testhost.h"
 
@@ -320,13 +321,7 @@ protected:
         const Qt::DropAction art = auswahl ? Qt::MoveAction : Qt::CopyAction;
         int ziel = 0;
         const QPoint p = zufallsstelle(&ziel);
-        QWidget* v = e->C_RE_Vetlon->viewport();
-        QDragEnterEvent rein(p, art, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(v, &rein);
-        QDragMoveEvent ueber(p, art, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(v, &ueber);
-        QDropEvent los(p, art, &daten, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(v, &los);
+        ablegen(e->C_RE_Vetlon->viewport(), p, daten, art);
         modell.ablegen(daten.text(), ziel, art == Qt::MoveAction, von, bis);
         vergleichen();
     }
