@@ -30,6 +30,7 @@
 #include "evaluation/feiertagsliste.h"
 #include "evaluation/ostern.h"
 #include "evaluation/standarddatei.h"
+#include "platform/gui/schriften.h"
 #include "platform/gui/desktop.h"
 #include "evaluation/tabellen.h"
 #include "evaluation/tagnummer.h"
@@ -1073,7 +1074,8 @@ bool TC_FORM_Kalendertage::P_GridDruck(QPrinter& drucker, const QTableWidget& gr
     QPainter p;
     if (!p.begin(&drucker))
         return false;
-    QFont schrift = grd.font();
+    // A bitmap face would reach the paper at its screen pixel size; a scalable one of its size does not.
+    QFont schrift = skalierbar(grd.font()) ? grd.font() : standardschrift(grd.font());
     const qreal groesse = schrift.pointSizeF() > 0 ? schrift.pointSizeF() : QFontInfo(schrift).pointSizeF();
     schrift.setPointSize(std::max(1, int(std::lround(groesse / 0.72 * scal))));
     p.setFont(schrift);

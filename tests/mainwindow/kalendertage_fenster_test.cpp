@@ -27,6 +27,7 @@
 #include "mainwindow/haupt.h"
 #include "mainwindow/kalendertage.h"
 #include "platform/textdatei.h"
+#include "platform/gui/schriften.h"
 #include "support/fensterpruefung.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
@@ -481,6 +482,28 @@ TEST_F(KalendertageFenster, TierkreistabelleDrucken)
     drucker.setOutputFileName(pfad("skala.pdf"));
     EXPECT_FALSE(f->P_GridDruck(drucker, *f->C_StrGr_Tierkreiszeichen, 50, 80, 0.0));
     EXPECT_FALSE(QFile::exists(pfad("skala.pdf")));
+}
+
+// A bitmap face in the table (the dialogs' font can be one) is printed with a scalable face of its
+// size: readable text, not specks at screen pixel size.
+TEST_F(KalendertageFenster, TierkreistabelleMitBitmapschriftDrucktLesbar)
+{
+    auto f = fenster();
+    QFont bitmap(QStringLiteral("MS Sans Serif"), 10);
+    if (skalierbar(bitmap))
+        GTEST_SKIP() << "no bitmap face installed";
+    f->C_StrGr_Tierkreiszeichen->setFont(bitmap);
+    f->C_TC_Kalendertage->setCurrentIndex(2);
+    const QString pdf = pfad("tierkreis.pdf");
+    desktop.pdfDatei = pdf;
+    f->C_PSBT_Drucken->click();
+    QFile d(pdf);
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const Pdfinhalt inhalt = pdfInhalt(d.readAll());
+    EXPECT_TRUE(inhalt.text.contains(QStringLiteral("Tierkreiszeichen"))) << inhalt.text.left(200).toStdString();
+    ASSERT_FALSE(inhalt.punkte.isEmpty());
+    for (double pt : inhalt.punkte)
+        EXPECT_GT(pt, 5.0);
 }
 
 // ---- from the main window -------------------------------------------------------------------------
