@@ -78,6 +78,15 @@ protected:
     // The main window showed the file anew.
     bool neuGeladen() const { return h->C_RE_VetlonAnzeige->toPlainText() != kUnberuehrt; }
     QString pfad(const char* name) const { return ordner.filePath(QLatin1String(name)); }
+    // The zodiac table printed through the window's print button: the PDF's bytes.
+    QByteArray tierkreisDrucken(TC_FORM_Kalendertage& f)
+    {
+        f.C_TC_Kalendertage->setCurrentIndex(2);
+        desktop.pdfDatei = pfad("tierkreis.pdf");
+        f.C_PSBT_Drucken->click();
+        QFile d(desktop.pdfDatei);
+        return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
+    }
     void dateiSchreiben(const QStringList& zeilen) { ASSERT_TRUE(textdateiSchreiben(pfad("vetlon.dat"), zeilen).ok); }
     QStringList dateiLesen(const char* name = "vetlon.dat") const { return textdateiLesen(pfad(name)).zeilen; }
 
@@ -467,13 +476,7 @@ TEST_F(KalendertageFenster, DruckAbgebrochenDrucktNichts)
 TEST_F(KalendertageFenster, TierkreistabelleDrucken)
 {
     auto f = fenster();
-    f->C_TC_Kalendertage->setCurrentIndex(2);
-    const QString pdf = pfad("tierkreis.pdf");
-    desktop.pdfDatei = pdf;
-    f->C_PSBT_Drucken->click();
-    QFile d(pdf);
-    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
-    const QByteArray inhalt = d.readAll();
+    const QByteArray inhalt = tierkreisDrucken(*f);
     EXPECT_TRUE(inhalt.startsWith("%PDF"));
     EXPECT_TRUE(inhalt.contains(utf16be(QStringLiteral("Grid-Druck"))));
 
@@ -493,13 +496,7 @@ TEST_F(KalendertageFenster, TierkreistabelleMitBitmapschriftDrucktLesbar)
     if (skalierbar(bitmap))
         GTEST_SKIP() << "no bitmap face installed";
     f->C_StrGr_Tierkreiszeichen->setFont(bitmap);
-    f->C_TC_Kalendertage->setCurrentIndex(2);
-    const QString pdf = pfad("tierkreis.pdf");
-    desktop.pdfDatei = pdf;
-    f->C_PSBT_Drucken->click();
-    QFile d(pdf);
-    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
-    const Pdfinhalt inhalt = pdfInhalt(d.readAll());
+    const Pdfinhalt inhalt = pdfInhalt(tierkreisDrucken(*f));
     EXPECT_TRUE(inhalt.text.contains(QStringLiteral("Tierkreiszeichen"))) << inhalt.text.left(200).toStdString();
     ASSERT_FALSE(inhalt.punkte.isEmpty());
     for (double pt : inhalt.punkte)
