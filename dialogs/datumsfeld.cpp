@@ -2,7 +2,9 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStringList>
+#include <utility>
 
 #include "platform/meldungen.h"
 
@@ -196,11 +198,15 @@ void Datumsfeld::ueberschreiben(const QString& zeichen)
 
 bool Datumsfeld::eventFilter(QObject* o, QEvent* e)
 {
-    // The click that brings the focus selects the date, so what is typed next replaces it; a
-    // drag that selects part of it, or a later click, places the cursor as usual.
-    if (o == lineEdit() && e->type() == QEvent::MouseButtonRelease && m_klickFokus) {
-        m_klickFokus = false;
-        if (!lineEdit()->hasSelectedText())
+    // A click selects the whole date, so a date typed next replaces it rather than being
+    // typed over the shown one from wherever the click put the cursor. A drag or a double
+    // click selects part of it as usual, Shift+click extends the selection, and a click into
+    // a date still being typed places the cursor there.
+    if (o == lineEdit() && e->type() == QEvent::MouseButtonRelease) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        const bool fokusklick = std::exchange(m_klickFokus, false);
+        if (m->button() == Qt::LeftButton && !(m->modifiers() & Qt::ShiftModifier) && !lineEdit()->hasSelectedText()
+            && (fokusklick || gelesen(lineEdit()->text())))
             lineEdit()->selectAll();
     }
     return QDateEdit::eventFilter(o, e);

@@ -399,12 +399,10 @@ TEST_F(DatumsfeldTasten, KlickenUndTippenGibtDasGetippteDatum)
             QLineEdit* z = feld->findChild<QLineEdit*>();
             feld->setDate(QDate(2026, 12, 12));
             if (schonImFeld) {
-                // A click into the field that has the focus places the cursor; typing there
-                // overwrites the date.
+                // The dialog opens with the focus in the field; the click lands in the middle
+                // of the date shown.
                 feld->setFocus(Qt::TabFocusReason);
-                QTest::mouseClick(z, Qt::LeftButton, {}, QPoint(3, z->height() / 2));
-                ASSERT_FALSE(z->hasSelectedText());
-                ASSERT_EQ(z->cursorPosition(), 0);
+                QTest::mouseClick(z, Qt::LeftButton, {}, QPoint(z->width() / 2, z->height() / 2));
             } else {
                 d.findChild<QPushButton*>()->setFocus(Qt::TabFocusReason);
                 QTest::mouseClick(z, Qt::LeftButton, {}, QPoint(z->width() / 2, z->height() / 2));
@@ -421,6 +419,30 @@ TEST_F(DatumsfeldTasten, KlickenUndTippenGibtDasGetippteDatum)
     ASSERT_TRUE(klickenUndTippen(true));
     EXPECT_EQ(h->engine().V_IN_Auswertungsdatum, tagAusJMT(1985, 12, 20));
     EXPECT_TRUE(meldungen.boxen.isEmpty());
+}
+
+// Only the plain click selects the whole date: a double click selects the part under it, and
+// a click into a date still being typed places the cursor to go on there.
+TEST_F(DatumsfeldTasten, KlickInsHalbGetippteDatumSetztDenCursor)
+{
+    const bool gesehen = imNaechstenDialog([&] { auswertungsdatum(); }, [&](QDialog& d) {
+        auto* feld = d.findChild<Datumsfeld*>(QStringLiteral("C_DTP_Datum"));
+        ASSERT_NE(feld, nullptr);
+        QLineEdit* z = feld->findChild<QLineEdit*>();
+        feld->setFocus(Qt::TabFocusReason);
+        const int y = z->height() / 2;
+        QTest::keyClick(z, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(feld, QStringLiteral("20.12"));
+        QTest::mouseClick(z, Qt::LeftButton, {}, QPoint(3, y));
+        EXPECT_FALSE(z->hasSelectedText());
+        EXPECT_EQ(z->cursorPosition(), 0);
+        QTest::keyClick(z, Qt::Key_End);
+        QTest::keyClicks(feld, QStringLiteral(".1985"));
+        QTest::mouseDClick(z, Qt::LeftButton, {}, QPoint(3, y));
+        EXPECT_EQ(z->selectedText(), QStringLiteral("20"));
+        QTest::keyClick(z, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(gesehen);
 }
 
 } // namespace
