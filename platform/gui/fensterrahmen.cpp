@@ -57,7 +57,9 @@ public:
         fenster.installEventFilter(this);
         m_takt.setInterval(25);
         connect(&m_takt, &QTimer::timeout, this, [this] {
-            if (++m_versuche > 200)
+            if (!m_fenster || !m_fenster->isVisible())
+                m_takt.stop();   // a window started into the tray is framed when it is shown
+            else if (++m_versuche > 200)
                 beenden();
             else
                 nachtragen();
@@ -68,7 +70,11 @@ public:
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override
     {
-        if (obj == m_fenster && (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show))
+        if (obj != m_fenster)
+            return false;
+        if (e->type() == QEvent::Show)
+            m_takt.start();
+        if (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show)
             nachtragen();
         return false;
     }
@@ -76,7 +82,7 @@ protected:
 private:
     void nachtragen()
     {
-        if (m_fertig || !m_fenster || !m_fenster->isVisible())
+        if (m_fertig || !m_fenster || !m_fenster->isVisible() || m_fenster->isMinimized())
             return;
         const QMargins r = raender(*m_fenster);
         if (r.isNull())
