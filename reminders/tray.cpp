@@ -77,6 +77,11 @@ void Tray::TaskBarRemoveIcon()
     if (m_symbol)
         m_symbol->hide();
     m_intern = true;
+    // Through the minimised state first: under X11 the window may still carry the hint to come up
+    // iconic from the minimise that took it into the tray, and the window manager would show it
+    // minimised again, so that it went straight back into the tray.
+    if (m_teile.fenster->isHidden())
+        m_teile.fenster->setWindowState(m_teile.fenster->windowState() | Qt::WindowMinimized);
     m_teile.fenster->showNormal();
     m_teile.fenster->raise();
     m_teile.fenster->activateWindow();
