@@ -672,7 +672,9 @@ TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr,
     C_RE_Druck->setFont(QFont(QStringLiteral("Tahoma")));
     C_RE_Druck->hide();
 
-    setzeFarbziele({C_CMBX_Freitag13, C_CMBX_Brueckentage});
+    // The tab bar too: its captions take the dialog's font colour, which on the style's light tab
+    // faces would be unreadable with a light-on-dark skin.
+    setzeFarbziele({C_CMBX_Freitag13, C_CMBX_Brueckentage, C_TC_Kalendertage->tabBar()});
     // The designed size, or larger where the system's fonts need more room.
     C_TC_Kalendertage->setMinimumSize(QSize(400, 455).expandedTo(C_TC_Kalendertage->minimumSizeHint()));
     resize(QSize(630, 499).expandedTo(inhalt()->minimumSizeHint()));

@@ -6,11 +6,23 @@
 #include <QEvent>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QWindow>
+#include <utility>
 
 #include "platform/gui/desktop.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
+
+namespace {
+// On a shown window the widget's modality alone does not reach its native window.
+void modalitaetSetzen(QWidget& w, Qt::WindowModality m)
+{
+    w.setWindowModality(m);
+    if (QWindow* fenster = w.windowHandle())
+        fenster->setModality(m);
+}
+} // namespace
 
 Tray::Tray(const Trayteile& teile, Meldungen& meldungen, Desktop& desktop, QObject* parent)
     : QObject(parent), m_teile(teile), m_meldungen(meldungen), m_desktop(desktop)
@@ -54,6 +66,13 @@ bool Tray::TaskBarAddIcon()
             icon = m_teile.fenster->windowIcon();
         m_symbol->setIcon(icon);
         m_symbol->setToolTip(m_teile.tipp);
+        // A dialog open while the program goes into the tray would block the icon's clicks, and
+        // the program could not be brought back: until then it blocks only its own windows.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowModality() == Qt::ApplicationModal) {
+                modalitaetSetzen(*w, Qt::WindowModal);
+                m_gelockert << w;
+            }
         m_symbol->show();
         ok = m_symbol->isVisible();
     }
@@ -77,9 +96,23 @@ void Tray::TaskBarRemoveIcon()
     if (m_symbol)
         m_symbol->hide();
     m_intern = true;
+    // Through the minimised state first: under X11 the window may still carry the hint to come up
+    // iconic from the minimise that took it into the tray, and the window manager would show it
+    // minimised again, so that it went straight back into the tray.
+    if (m_teile.fenster->isHidden())
+        m_teile.fenster->setWindowState(m_teile.fenster->windowState() | Qt::WindowMinimized);
     m_teile.fenster->showNormal();
     m_teile.fenster->raise();
     m_teile.fenster->activateWindow();
+    // The dialogs that went along come back on top, modal again.
+    for (const QPointer<QWidget>& w : std::exchange(m_gelockert, {})) {
+        if (!w || !w->isVisible())
+            continue;
+        modalitaetSetzen(*w, Qt::ApplicationModal);
+        w->showNormal();
+        w->raise();
+        w->activateWindow();
+    }
     m_intern = false;
 }
 

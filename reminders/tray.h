@@ -1,11 +1,13 @@
 #pragma once
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
-class QWidget;
 
 namespace vetlon {
 
@@ -45,6 +47,7 @@ private:
     Desktop& m_desktop;
     QSystemTrayIcon* m_symbol = nullptr;
     bool m_intern = false;
+    QList<QPointer<QWidget>> m_gelockert;   // open dialogs made modal to their own windows only
 };
 
 } // namespace vetlon

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMargins>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -43,35 +44,74 @@ QSize innengroesse(const QSize& aussen, const QMargins& r)
     return QSize(aussen.width() - r.left() - r.right(), aussen.height() - r.top() - r.bottom()).expandedTo(QSize(1, 1));
 }
 
-// Sets the client size once the window manager has put its frame around the window, so that
-// the outer size is the stored one; a user who resized the window in between keeps his size.
+// Corrects a window placed before the window manager framed it, once its frame is known: the
+// client took the stored bounds, so the title bar would stand above them and the window grow by
+// its frame on every start. A user who moved or resized the window in between keeps his choice.
+// A window manager may frame a shown window without any move or resize of its client, so the
+// frame is also looked for on a short timer; without a window manager it never comes.
 class Rahmennachtrag : public QObject {
 public:
     Rahmennachtrag(QWidget& fenster, const QRect& rahmen) : QObject(&fenster), m_fenster(&fenster), m_rahmen(rahmen)
     {
         m_gesetzt = fenster.size();
         fenster.installEventFilter(this);
+        m_takt.setInterval(25);
+        connect(&m_takt, &QTimer::timeout, this, [this] {
+            if (!m_fenster || !m_fenster->isVisible())
+                m_takt.stop();   // a window started into the tray is framed when it is shown
+            else if (++m_versuche > 200)
+                beenden();
+            else
+                nachtragen();
+        });
+        m_takt.start();
     }
 
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override
     {
-        if (obj != m_fenster || (e->type() != QEvent::Move && e->type() != QEvent::Resize && e->type() != QEvent::Show))
+        if (obj != m_fenster)
             return false;
-        const QMargins r = raender(*m_fenster);
-        if (r.isNull())
-            return false;
-        if (m_fenster->windowState() == Qt::WindowNoState && m_fenster->size() == m_gesetzt)
-            m_fenster->resize(innengroesse(m_rahmen.size(), r));
-        deleteLater();
-        m_fenster->removeEventFilter(this);
+        if (e->type() == QEvent::Show)
+            m_takt.start();
+        if (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show)
+            nachtragen();
         return false;
     }
 
 private:
+    void nachtragen()
+    {
+        if (m_fertig || !m_fenster || !m_fenster->isVisible() || m_fenster->isMinimized())
+            return;
+        const QMargins r = raender(*m_fenster);
+        if (r.isNull())
+            return;
+        m_fertig = true;   // the corrections below send events of their own
+        if (m_fenster->windowState() == Qt::WindowNoState) {
+            if (m_fenster->size() == m_gesetzt)
+                m_fenster->resize(innengroesse(m_rahmen.size(), r));
+            // The client, not the frame, stands at the stored place.
+            if (m_fenster->geometry().topLeft() == m_rahmen.topLeft())
+                m_fenster->move(m_rahmen.topLeft());
+        }
+        beenden();
+    }
+
+    void beenden()
+    {
+        m_takt.stop();
+        if (m_fenster)
+            m_fenster->removeEventFilter(this);
+        deleteLater();
+    }
+
     QPointer<QWidget> m_fenster;
     QRect m_rahmen;
     QSize m_gesetzt;
+    QTimer m_takt;
+    int m_versuche = 0;
+    bool m_fertig = false;
 };
 
 } // namespace

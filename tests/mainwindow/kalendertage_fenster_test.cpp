@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -584,8 +585,20 @@ TEST_F(KalendertageFenster, BeschriftungenLesbarMitDialogfarbenDesSkins)
                     unlesbar << l->text();
             }
         }
+        // The tab captions take the same font colour, so they need a background to match.
+        QTabBar* leiste = k->C_TC_Kalendertage->tabBar();
+        const QImage bild = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int reiter = 0; reiter < leiste->count(); ++reiter) {
+            ++geprueft;
+            const QRect tab = leiste->tabRect(reiter).adjusted(3, 3, -3, -3);
+            const QRect r(leiste->mapTo(&w, tab.topLeft()), tab.size());
+            const int hinten = grundfarbe(bild, r.intersected(bild.rect())).lightness();
+            const int vorn = leiste->palette().color(QPalette::WindowText).lightness();
+            if (std::abs(hinten - vorn) < 80)
+                unlesbar << leiste->tabText(reiter);
+        }
     });
-    EXPECT_GE(geprueft, 8);
+    EXPECT_GE(geprueft, 11);
     EXPECT_TRUE(unlesbar.isEmpty()) << unlesbar.join(u'|').toStdString();
 }
 

@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QTextBlock>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
 
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -315,6 +318,32 @@ TEST_F(ErinnerungenTest, JedesMinimierenFuehrtInDenInfobereich)
     h->show();
     QCoreApplication::processEvents();
     EXPECT_TRUE(imInfobereich()) << "Start";
+}
+
+// A dialog minimised into the tray stays open; it must not block the tray icon, or the program
+// could never be brought back, and it comes back modal with the window.
+TEST_F(ErinnerungenTest, AusDemInfobereichZurueckTrotzOffenemDialog)
+{
+    desktop.tray = true;
+    h->show();
+    h->C_MItem_SystemTray->setChecked(true);
+    bool imInfobereich = false, erreichbar = false, zurueck = false;
+    EXPECT_TRUE(imNaechstenDialog([&] { h->C_MItem_Vetlonblockauswahl->trigger(); }, [&](QDialog& d) {
+        d.setWindowState(d.windowState() | Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        imInfobereich = h->tray->imTray() && !h->isVisible();
+        // The icon's own window belongs to the platform; a window shown now stands in for it.
+        QPushButton symbol(QStringLiteral("Symbol"));
+        QObject::connect(&symbol, &QPushButton::clicked, [&] { erreichbar = true; });
+        symbol.show();
+        QTest::mouseClick(symbol.windowHandle(), Qt::LeftButton, {}, symbol.rect().center());
+        h->C_KMItem_Wiederherstellen->trigger();
+        zurueck = h->isVisible() && d.isVisible() && d.windowHandle()
+                  && d.windowHandle()->modality() == Qt::ApplicationModal;
+    }));
+    EXPECT_TRUE(imInfobereich);
+    EXPECT_TRUE(erreichbar);
+    EXPECT_TRUE(zurueck);
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "evaluation/auswertung.h"
@@ -468,6 +470,30 @@ TEST_F(Einstellungen, FensterGrenzenUndMaximiert)
     EXPECT_TRUE(b.hauptfenster.windowState() & Qt::WindowMaximized);
     b.hauptfenster.showNormal();
     EXPECT_EQ(b.hauptfenster.frameGeometry(), QRect(100, 50, 800, 600));
+}
+
+TEST_F(Einstellungen, FensterGrenzenSindDerRahmenAuchWennErSpaeterKommt)
+{
+    // Under X11 the main window is shown before its bounds are read, and the window manager frames
+    // it only a moment later, taking the stored frame's place for the client's. Once the frame is
+    // known the stored bounds must still end up as the frame, or the window climbs by its title
+    // bar and grows by its frame on every start.
+    schreibeDatei(ini(), "[Haupt]\r\nTop=50\r\nLeft=100\r\nWidth=800\r\nHeight=600\r\n");
+    QWidget& f = m.hauptfenster;
+    f.setWindowFlag(Qt::FramelessWindowHint);
+    f.show();
+    ASSERT_EQ(f.frameGeometry(), f.geometry());
+    m.speicher.P_ReadIni(&f, nullptr, "Haupt");
+    // The window manager frames the window where its client stands.
+    const QRect klient = f.geometry();
+    f.hide();
+    f.windowHandle()->destroy();
+    f.setWindowFlag(Qt::FramelessWindowHint, false);
+    f.setGeometry(klient);
+    f.show();
+    ASSERT_NE(f.frameGeometry(), f.geometry());
+    QTest::qWaitFor([&] { return f.frameGeometry() == QRect(100, 50, 800, 600); }, 2000);
+    EXPECT_EQ(f.frameGeometry(), QRect(100, 50, 800, 600));
 }
 
 TEST_F(Einstellungen, FehlschlagendesSchreibenMeldetUndAendertNichts)
