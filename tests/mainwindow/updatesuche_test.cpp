@@ -356,9 +356,11 @@ TEST_F(UpdatesucheTest, FeindlicheVersionsdateiBleibtBegrenzt)
         {"umgeleitet ins Endlose", "HTTP/1.1 302 Found\r\nLocation: /endlos\r\nContent-Length: 0\r\n\r\n", keineVersion},
     };
     server.antworten["/endlos"] = Testserver::Antwort(Testserver::offen(), Art::Endlos);
-    suche.zeitlimitMs = 1000;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
+        // Only the trickle is meant to run into the time limit; the others stop on their size
+        // or their end however busy the machine is.
+        suche.zeitlimitMs = f.antwort.art == Art::Troepfeln ? 1000 : 60000;
         meldungen.boxen.clear();
         meldungen.standardantwort = IDNO;
         server.gesendet = 0;
@@ -378,7 +380,6 @@ TEST_F(UpdatesucheTest, FeindlicherDownloadHinterlaesstNichts)
 {
     using Art = Testserver::Art;
     suche.downloadgrenze = 1024 * 1024;
-    suche.downloadzeitMs = 1500;
     const QString groesser = QStringLiteral("Die Datei ist größer als 1 MB.");
     struct Fall {
         const char* name;
@@ -399,6 +400,9 @@ TEST_F(UpdatesucheTest, FeindlicherDownloadHinterlaesstNichts)
     const QString ziel = ordner.filePath(QStringLiteral("vetlon.zip"));
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
+        // Only the trickle is meant to run into the time limit; the others stop on their size
+        // or their end however busy the machine is.
+        suche.downloadzeitMs = f.antwort.art == Art::Troepfeln ? 1500 : 60000;
         server.gesendet = 0;
         server.antworten["/vetlon.zip"] = f.antwort;
         const Updatesuche::Download d = laden(Updatesuche::kArchivpfad, ziel);
