@@ -138,7 +138,10 @@ protected:
         ASSERT_TRUE(ordner.isValid());
         suche.basisadresse = server.basis();
         suche.datenordner = ordner.path() + QLatin1Char('/');
-        suche.zeitlimitMs = 3000;
+        // Generous: a busy machine (sanitizers, parallel tests, the server in this same thread
+        // still pushing filler into closed connections) must not turn an answer into a timeout.
+        // The tests about the time limit set their own.
+        suche.zeitlimitMs = 60000;
         dateidialog.pfad = ordner.filePath(QStringLiteral("neu.zip"));
     }
     void version(const QByteArray& inhalt) { server.antworten["/check/vetlon_update.dat"] = Testserver::ok(inhalt); }
@@ -412,16 +415,20 @@ TEST_F(UpdatesucheTest, FeindlicherDownloadHinterlaesstNichts)
         EXPECT_LT(server.gesendet, suche.downloadgrenze + kNetzpuffer);
         EXPECT_EQ(dateienIn(ordner.path(), QStringLiteral("*")), QStringList{}) << "no file and no temporary file";
     }
+}
 
-    // The same download through the program, with the reason in the message.
+// The run as the program makes it, with a network access of its own: the reason is in the message.
+TEST_F(UpdatesucheTest, FeindlicherDownloadWirdMitGrundGemeldet)
+{
+    suche.downloadgrenze = 1024 * 1024;
     version("19.01\n");
-    server.antworten["/vetlon.zip"] = Testserver::Antwort(Testserver::offen(), Art::Endlos);
+    server.antworten["/vetlon.zip"] = Testserver::Antwort(Testserver::offen(), Testserver::Art::Endlos);
     suche.V_BL_portabel = true;
     meldungen.antworten = {IDYES};
     laufen(true);
     EXPECT_EQ(meldungen.texte().last(), QStringLiteral("A C H T U N G ! ! !\r\rDie portable Version von Vetlon konnte "
                                                        "nicht heruntergeladen werden.\r\r")
-                                            + groesser);
+                                            + QStringLiteral("Die Datei ist größer als 1 MB."));
     EXPECT_EQ(dateienIn(ordner.path(), QStringLiteral("*")), QStringList{});
 }
 
