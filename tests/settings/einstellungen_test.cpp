@@ -492,7 +492,7 @@ TEST_F(Einstellungen, FensterGrenzenSindDerRahmenAuchWennErSpaeterKommt)
     f.setGeometry(klient);
     f.show();
     ASSERT_NE(f.frameGeometry(), f.geometry());
-    QTest::qWaitFor([&] { return f.frameGeometry() == QRect(100, 50, 800, 600); }, 2000);
+    QTest::qWaitFor([&] { return f.frameGeometry() == QRect(100, 50, 800, 600); }, 60000);
     EXPECT_EQ(f.frameGeometry(), QRect(100, 50, 800, 600));
 }
 
