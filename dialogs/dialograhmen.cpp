@@ -45,19 +45,20 @@ AnpassungB anpassungB(QSize groesse, QSize arbeitsbereich, bool mindestgroesse, 
     return r;
 }
 
-QPoint zentrieren(const QRect& bezug, QSize groesse, QSize arbeitsbereich)
+QPoint zentrieren(const QRect& bezug, QSize groesse, const QRect& arbeitsbereich)
 {
-    // Integer division truncates toward zero, as the placement always has.
+    // Integer division truncates toward zero, as the placement always has. The work area need
+    // not start at 0,0: a panel at the top or a second screen moves it.
     int links = bezug.left() + (bezug.width() - groesse.width()) / 2;
-    if (links < 0)
-        links = 0;
-    else if (links + groesse.width() > arbeitsbereich.width())
-        links = arbeitsbereich.width() - groesse.width();
+    if (links < arbeitsbereich.left())
+        links = arbeitsbereich.left();
+    else if (links + groesse.width() > arbeitsbereich.left() + arbeitsbereich.width())
+        links = arbeitsbereich.left() + arbeitsbereich.width() - groesse.width();
     int oben = bezug.top() + (bezug.height() - groesse.height()) / 2;
-    if (oben < 0)
-        oben = 0;
-    else if (oben + groesse.height() > arbeitsbereich.height())
-        oben = arbeitsbereich.height() - groesse.height();
+    if (oben < arbeitsbereich.top())
+        oben = arbeitsbereich.top();
+    else if (oben + groesse.height() > arbeitsbereich.top() + arbeitsbereich.height())
+        oben = arbeitsbereich.top() + arbeitsbereich.height() - groesse.height();
     return {links, oben};
 }
 
@@ -313,7 +314,8 @@ QSize Dialograhmen::rahmenzugabe() const
 void Dialograhmen::rahmenAnwenden()
 {
     const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QSize arbeitsbereich = bildschirm ? bildschirm->availableGeometry().size() : QSize(1024, 768);
+    const QRect bereich = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize arbeitsbereich = bereich.size();
     const bool mindestgroesse = optionMindestgroesse();
     const QSize minimum = noetigeGroesse();
     const QSize zugabe = rahmenzugabe();
@@ -348,9 +350,9 @@ void Dialograhmen::rahmenAnwenden()
 
     if (m_anpassung != Anpassung::Keine) {
         QWidget* bezug = bezugsfenster();
-        const QRect r = bezug && bezug != this ? bezug->frameGeometry() : QRect(QPoint(0, 0), arbeitsbereich);
+        const QRect r = bezug && bezug != this ? bezug->frameGeometry() : bereich;
         // move() places the frame, so the centring uses the outer size too.
-        move(zentrieren(r, size() + zugabe, arbeitsbereich));
+        move(zentrieren(r, size() + zugabe, bereich));
     }
 
     farbenAnwenden();

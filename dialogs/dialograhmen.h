@@ -30,7 +30,7 @@ struct AnpassungB {
 AnpassungB anpassungB(QSize groesse, QSize arbeitsbereich, bool mindestgroesse, int rollbalken);
 
 // Top-left corner of a window of `groesse` centred over `bezug`, kept inside the work area.
-QPoint zentrieren(const QRect& bezug, QSize groesse, QSize arbeitsbereich);
+QPoint zentrieren(const QRect& bezug, QSize groesse, const QRect& arbeitsbereich);
 
 // ---- the application as a whole -------------------------------------------------------------
 

@@ -87,7 +87,16 @@ TEST(Dialograhmen, Zentrieren)
         {"no reference: the work area", {0, 0, 1000, 800}, {350, 300}},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(zentrieren(f.bezug, d, kArbeitsbereich), f.erwartet) << f.name;
+        EXPECT_EQ(zentrieren(f.bezug, d, QRect(QPoint(0, 0), kArbeitsbereich)), f.erwartet) << f.name;
+
+    // A work area that does not start at 0,0: below a top panel, and on a second screen.
+    const QRect unterLeiste(0, 30, 1000, 770);
+    EXPECT_EQ(zentrieren({100, -300, 600, 200}, d, unterLeiste), QPoint(250, 30));
+    EXPECT_EQ(zentrieren({100, 700, 600, 400}, d, unterLeiste), QPoint(250, 600));
+    const QRect zweiter(1920, 0, 1280, 1024);
+    EXPECT_EQ(zentrieren({2000, 100, 600, 400}, d, zweiter), QPoint(2150, 200));
+    EXPECT_EQ(zentrieren({3100, 100, 600, 400}, d, zweiter), QPoint(2900, 200));
+    EXPECT_EQ(zentrieren({1500, 100, 600, 400}, d, zweiter), QPoint(1920, 200));
 }
 
 // Counts the key presses a control itself sees.
