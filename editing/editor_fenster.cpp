@@ -200,9 +200,8 @@ void TC_FORM_Editor::FormShow()
     if (!isMaximized() && !C_TBa_Editor->isHidden()) {
         // As far as the work area allows, the frame staying on it.
         const QRect bereich = screen()->availableGeometry();
-        const int rand = frameGeometry().width() - width();
         const int noetig = C_TBa_Editor->sizeHint().width() + (width() - m_flaeche->width());
-        resize(std::max(width(), std::min(noetig, bereich.width() - rand)), height());
+        imArbeitsbereichWachsen(*this, QSize(noetig, height()), bereich);
         imArbeitsbereichHalten(*this, bereich);
     }
     FormResize();

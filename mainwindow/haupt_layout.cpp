@@ -108,12 +108,8 @@ void TC_FORM_Haupt::allesZeigen()
     if (noetig.width() <= width() && noetig.height() <= height())
         return;
     const QRect bereich = m_desktop.arbeitsbereich();
-    const QSize zugabe = (frameGeometry().size() - size()).expandedTo(QSize(0, 0));
-    const QSize neu = size().expandedTo(noetig.boundedTo(bereich.size() - zugabe));
-    if (neu == size())
-        return;
-    resize(neu);
-    imArbeitsbereichHalten(*this, bereich);
+    if (imArbeitsbereichWachsen(*this, noetig, bereich))
+        imArbeitsbereichHalten(*this, bereich);
 }
 
 void TC_FORM_Haupt::FormResize()

@@ -166,14 +166,16 @@ Updatesuche::Download Updatesuche::herunterladen(const QString& adresse, const Q
     antwort->setReadBufferSize(kDownloadpuffer);
     bool schreibfehler = false;
     qint64 geschrieben = 0;
+    const auto zuGross = [&] {
+        d.grund = QStringLiteral("Die Datei ist größer als ") + mb(downloadgrenze) + QStringLiteral(" MB.");
+        antwort->abort();
+    };
     const auto aufnehmen = [&] {
         const QByteArray teil = antwort->read(kDownloadpuffer);
         if (teil.isEmpty())
             return;
-        if (geschrieben + teil.size() > downloadgrenze) {
-            d.grund = QStringLiteral("Die Datei ist größer als ") + mb(downloadgrenze) + QStringLiteral(" MB.");
-            return antwort->abort();
-        }
+        if (geschrieben + teil.size() > downloadgrenze)
+            return zuGross();
         if (platzFehlt(teil.size()))
             return antwort->abort();
         if (datei.write(teil) != teil.size()) {
@@ -188,8 +190,7 @@ Updatesuche::Download Updatesuche::herunterladen(const QString& adresse, const Q
             return;
         // Refused before the first byte when the announced size does not fit.
         if (laenge.toLongLong() > downloadgrenze) {
-            d.grund = QStringLiteral("Die Datei ist größer als ") + mb(downloadgrenze) + QStringLiteral(" MB.");
-            antwort->abort();
+            zuGross();
         } else if (platzFehlt(laenge.toLongLong())) {
             antwort->abort();
         }

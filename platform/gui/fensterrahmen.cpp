@@ -136,6 +136,16 @@ void aussenrahmenSetzen(QWidget& fenster, const QRect& rahmen)
         new Rahmennachtrag(fenster, rahmen);
 }
 
+bool imArbeitsbereichWachsen(QWidget& fenster, QSize noetig, const QRect& bereich)
+{
+    const QSize zugabe = (fenster.frameGeometry().size() - fenster.size()).expandedTo(QSize(0, 0));
+    const QSize neu = fenster.size().expandedTo(noetig.boundedTo(bereich.size() - zugabe));
+    if (neu == fenster.size())
+        return false;
+    fenster.resize(neu);
+    return true;
+}
+
 void imArbeitsbereichHalten(QWidget& fenster, const QRect& bereich)
 {
     const QRect rahmen = fenster.frameGeometry();

@@ -14,6 +14,10 @@ QRect aussenrahmen(const QWidget& fenster);
 // framed yet either, the size is set right once the frame is known.
 void aussenrahmenSetzen(QWidget& fenster, const QRect& rahmen);
 
+// Grows a top-level window towards `noetig` as far as its frame fits into `bereich`; never
+// shrinks it. Says whether its size changed.
+bool imArbeitsbereichWachsen(QWidget& fenster, QSize noetig, const QRect& bereich);
+
 // Moves a top-level window that reaches beyond the right or bottom edge of `bereich` back onto
 // it, as far as its frame allows.
 void imArbeitsbereichHalten(QWidget& fenster, const QRect& bereich);

@@ -702,9 +702,7 @@ TEST_F(EditorFenster, BildDesHauptfenstersAuchImOffenenEditor)
 // file, the picture bar and the check list. VETLON_SCREENSHOTS names the folder to save it in.
 TEST_F(EditorFenster, Bildschirmfoto)
 {
-    QFile::remove(ordner.filePath(QStringLiteral("vetlon.dat")));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/../../docs/beispiel/vetlon.dat"),
-                            ordner.filePath(QStringLiteral("vetlon.dat"))));
+    ASSERT_TRUE(beispieldateiAnlegen());
     auto h = neuesFenster();
     TC_FORM_Editor* e = oeffnen(*h);
     ASSERT_TRUE(e);

@@ -211,9 +211,7 @@ TEST_F(AlleFenster, EingabedialogUndSeineBegleiter)
 TEST_F(AlleFenster, EditorUndLoeschdialog)
 {
     h.reset();
-    QFile::remove(ordner.filePath(QStringLiteral("vetlon.dat")));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/../../docs/beispiel/vetlon.dat"),
-                            ordner.filePath(QStringLiteral("vetlon.dat"))));
+    ASSERT_TRUE(beispieldateiAnlegen());
     h = neuesFenster();
     h->C_Timer_Alarm->stop();
     h->show();

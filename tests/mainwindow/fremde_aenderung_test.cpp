@@ -45,19 +45,11 @@ protected:
         z.insert(kopf + 3, kZahnarzt);
         z.insert(kopf + 4, QStringLiteral("18.12.2026 Weihnachtsfeier"));
         ASSERT_TRUE(textdateiSchreiben(pfad(), z).ok);
-        h = fenster();
+        h = gezeigtesFenster();
         ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
     }
     void TearDown() override { editordialogeBeantworten({}); }
 
-    std::unique_ptr<TC_FORM_Haupt> fenster()
-    {
-        auto f = neuesFenster();
-        f->resize(900, 600);
-        f->show();
-        QCoreApplication::processEvents();
-        return f;
-    }
     QString pfad() const { return ordner.filePath(QStringLiteral("vetlon.dat")); }
     QStringList datei() const { return textdateiLesen(pfad()).zeilen; }
     // What a text editor or a sync tool does: a comment line above the one-time appointments.
@@ -127,7 +119,7 @@ TEST_F(FremdeAenderung, ZeilenbefehlAufVerschobenerZeileAendertNichtsUndLaedtNeu
 
 TEST_F(FremdeAenderung, ZweiFensterNeuInEinemLoeschenImAnderen)
 {
-    auto b = fenster();
+    auto b = gezeigtesFenster();
     ASSERT_TRUE(b->engine().V_BL_DateiGeladen);
 
     // Window A adds an appointment at the top of the one-time block.
@@ -292,10 +284,7 @@ protected:
         uhr.setzen(2026, 12, 12, 10, 0);
         ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/zeilenindex/vetlon.dat"), pfad()));
         QFile::setPermissions(pfad(), QFile::ReadOwner | QFile::WriteOwner);
-        h = neuesFenster();
-        h->resize(900, 600);
-        h->show();
-        QCoreApplication::processEvents();
+        h = gezeigtesFenster();
         ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
         // The repair was written back: one end line more.
         ASSERT_EQ(textdateiLesen(pfad()).zeilen, h->engine().V_SL_Vetlondatei);

@@ -39,14 +39,6 @@ protected:
             z.insert(kopf + 1 + i, einmalig[i]);
         ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
     }
-    std::unique_ptr<TC_FORM_Haupt> gezeigt()
-    {
-        auto h = neuesFenster();
-        h->resize(900, 600);
-        h->show();
-        QCoreApplication::processEvents();
-        return h;
-    }
     // The evaluation's warnings about faulty lines shown so far.
     int warnungen() const
     {
@@ -93,7 +85,7 @@ TEST_F(HauptNeuladen, EditorGespeichertLaedtMitAlarmenVonHeuteUndZeigtWarnungenW
 {
     datei({kKaputt});
     meldungen.antworten = {IDCANCEL};  // no more warnings, please
-    auto h = gezeigt();
+    auto h = gezeigtesFenster();
     ASSERT_EQ(warnungen(), 1);
     h->C_MItem_Vor->trigger();  // the view shows next week, today is outside it
     ASSERT_EQ(warnungen(), 1);
@@ -116,7 +108,7 @@ TEST_F(HauptNeuladen, EditorGespeichertLaedtMitAlarmenVonHeuteUndZeigtWarnungenW
 TEST_F(HauptNeuladen, EditorOeffnenStopptCountdownSchliesstSucheUndStelltWarnungenWiederHer)
 {
     datei({});
-    auto h = gezeigt();
+    auto h = gezeigtesFenster();
     h->C_MItem_SuchenNach->trigger();
     ASSERT_TRUE(h->anzeigeteile->suche->dialogOffen());
     countdownStarten(*h);
@@ -138,7 +130,7 @@ TEST_F(HauptNeuladen, OhneDateiImHauptfensterLaedtNachDemEditorAuchOhneSpeichern
 {
     // A folder in the file's place: the main window starts without a file.
     ASSERT_TRUE(QDir(ordner.path()).mkdir(QStringLiteral("vetlon.dat")));
-    auto h = gezeigt();
+    auto h = gezeigtesFenster();
     ASSERT_FALSE(h->engine().V_BL_DateiGeladen);
     ASSERT_FALSE(h->C_PSBT_neu->isEnabled());
 
@@ -160,7 +152,7 @@ TEST_F(HauptNeuladen, OhneDateiImHauptfensterLaedtNachDemEditorAuchOhneSpeichern
 TEST_F(HauptNeuladen, WartungStopptCountdownUndGibtDerAnzeigeDenFokus)
 {
     datei({QStringLiteral("~15.03.2024 Ruht")});
-    auto h = gezeigt();
+    auto h = gezeigtesFenster();
     struct Fall {
         QAction* befehl;
         bool gespeichert;
@@ -189,7 +181,7 @@ TEST_F(HauptNeuladen, LoeschenBeimStartWertetEinmalAus)
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[Extras]\r\nC_MItem_LoeschenStart=1\r\n");
     ini.close();
-    auto h = gezeigt();
+    auto h = gezeigtesFenster();
     EXPECT_EQ(warnungen(), 1) << meldungen.texte().join(u'|').toStdString();
     EXPECT_FALSE(h->engine().V_SL_Vetlondatei.contains(QStringLiteral("01.03.2024 Vorbei")));
     EXPECT_FALSE(h->C_RE_VetlonAnzeige->toPlainText().contains(QStringLiteral("Vorbei")));
@@ -200,7 +192,7 @@ TEST_F(HauptNeuladen, LoeschenBeimStartWertetEinmalAus)
 TEST_F(HauptNeuladen, BeendenEndetDasProgrammAuchAusDemTray)
 {
     datei({});
-    auto h = gezeigt();
+    auto h = gezeigtesFenster();
     int beendet = 0;
     QObject::connect(h.get(), &TC_FORM_Haupt::programmende, [&] { ++beendet; });
     const std::function<void()> starter[] = {
@@ -227,7 +219,7 @@ TEST_F(HauptNeuladen, BeendenEndetDasProgrammAuchAusDemTray)
 TEST_F(HauptNeuladen, F12StopptDenCountdownUeberallImFenster)
 {
     datei({});
-    auto h = gezeigt();
+    auto h = gezeigtesFenster();
     QApplication::setActiveWindow(h.get());
     for (QWidget* w : std::initializer_list<QWidget*>{h->C_MCal_Kalender, h->C_RE_VetlonAnzeige, h->C_PSBT_neu}) {
         SCOPED_TRACE(w->objectName().toStdString());

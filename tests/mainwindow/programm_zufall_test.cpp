@@ -62,10 +62,7 @@ protected:
     void SetUp() override
     {
         FensterTest::SetUp();
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/../../docs/beispiel/vetlon.dat"),
-                                ordner.filePath(QStringLiteral("vetlon.dat"))));
-        QFile::setPermissions(ordner.filePath(QStringLiteral("vetlon.dat")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ASSERT_TRUE(beispieldateiAnlegen());
         ASSERT_TRUE(ablage.isValid());
         QFile harmlos(ablage.filePath(QStringLiteral("notiz.txt")));
         ASSERT_TRUE(harmlos.open(QIODevice::WriteOnly));

@@ -26,10 +26,7 @@ TEST_F(Schreibgeschuetzt, JederFehlerWirdEinmalGemeldetBisSichEtwasAendert)
     z.removeAt(z.indexOf(V_ST_Blocksyntax[12]) + 1);
     ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
     setzeSchreibfehlerhaken(gesperrt);
-    auto h = neuesFenster();
-    h->resize(900, 600);
-    h->show();
-    QCoreApplication::processEvents();
+    auto h = gezeigtesFenster();
     ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
 
     auto zaehlen = [&](const QString& anfang) {

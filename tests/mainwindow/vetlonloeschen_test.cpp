@@ -44,10 +44,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(textKodieren(z));
         f.close();
-        h = neuesFenster();
-        h->resize(900, 600);
-        h->show();
-        QCoreApplication::processEvents();
+        h = gezeigtesFenster();
         ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
         original = lesen("vetlon.dat");
     }

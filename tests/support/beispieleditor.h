@@ -14,8 +14,7 @@ protected:
     void SetUp() override
     {
         FensterTest::SetUp();
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/../../docs/beispiel/vetlon.dat"),
-                                ordner.filePath(QStringLiteral("vetlon.dat"))));
+        ASSERT_TRUE(beispieldateiAnlegen());
         h = neuesFenster();
         h->C_MItem_bearbeiten->trigger();
         e = h->vetloneditor;

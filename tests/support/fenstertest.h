@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -24,6 +25,25 @@ protected:
     std::unique_ptr<TC_FORM_Haupt> neuesFenster()
     {
         return std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
+    }
+
+    // A new window shown at a size that holds its tool bar and tabs, its first events handled.
+    std::unique_ptr<TC_FORM_Haupt> gezeigtesFenster()
+    {
+        auto h = neuesFenster();
+        h->resize(900, 600);
+        h->show();
+        QCoreApplication::processEvents();
+        return h;
+    }
+
+    // Puts the README's example file in place of the data folder's vetlon.dat.
+    bool beispieldateiAnlegen()
+    {
+        const QString ziel = ordner.filePath(QStringLiteral("vetlon.dat"));
+        QFile::remove(ziel);
+        return QFile::copy(QStringLiteral(VETLON_TESTDATA "/../../docs/beispiel/vetlon.dat"), ziel)
+               && QFile::setPermissions(ziel, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     // The bytes of the settings file, empty when there is none.
