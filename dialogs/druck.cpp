@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextOption>
 #include <memory>
 
 #include "platform/gui/desktop.h"
@@ -29,37 +30,71 @@ QString reiterText(const QString& beschriftung)
     return t;
 }
 
-bool anzeigeDrucken(const QTextDocument& dokument, QPrinter& drucker, const QString& dokumentname,
-                    Meldungen& meldungen, const QStringList& druckerschriften)
+QStringList druckerschriften() { return QFontDatabase::families(); }
+
+std::optional<QFont> druckschrift(const QFont& schrift, Meldungen& meldungen, const QStringList& druckerschriften)
 {
-    QFont schrift = dokument.defaultFont();
     // A stored family the system lacks is replaced when the text is laid out; what counts is
     // whether the face actually used is offered and can be scaled to the printer's resolution
     // (a bitmap face would come out at its screen pixel size: specks on paper).
     const QString benutzt = QFontInfo(schrift).family();
     const bool angeboten = druckerschriften.contains(schrift.family(), Qt::CaseInsensitive)
                            || druckerschriften.contains(benutzt, Qt::CaseInsensitive);
-    if (!angeboten || !skalierbar(schrift)) {
-        const int a = meldungen.melden(
-            Ton::Frage,
-            Box{Boxart::Bestaetigung,
-                QStringLiteral("Die aktuelle Schriftart wird vom ausgewählten Drucker nicht unterstützt. Soll "
-                               "stattdessen mit einer Standardschrift gedruckt werden?"),
-                Knoepfe::JaNein, {}, 0, 0});
-        if (a != IDYES)
-            return false;
-        schrift = standardschrift(schrift);   // the display's point size and style
-    }
+    if (angeboten && skalierbar(schrift))
+        return schrift;
+    const int a = meldungen.melden(
+        Ton::Frage, Box{Boxart::Bestaetigung,
+                        QStringLiteral("Die aktuelle Schriftart wird vom ausgewählten Drucker nicht unterstützt. Soll "
+                                       "stattdessen mit einer Standardschrift gedruckt werden?"),
+                        Knoepfe::JaNein, {}, 0, 0});
+    if (a != IDYES)
+        return std::nullopt;
+    return standardschrift(schrift);   // the size and style of the text's font
+}
+
+namespace {
+
+void druckGehtNicht(Meldungen& meldungen)
+{
+    meldungen.melden(Ton::Warnung,
+                     Box{Boxart::Fehler,
+                         QStringLiteral("A C H T U N G ! ! !\r\rDer Druck konnte nicht gestartet werden.\r"
+                                        "Bitte prüfen Sie den ausgewählten Drucker und das Papierformat."),
+                         Knoepfe::Ok, {}, 0, 0});
+}
+
+} // namespace
+
+bool druckBeginnen(QPainter& maler, QPrinter& drucker, Meldungen& meldungen)
+{
+    if (maler.begin(&drucker))
+        return true;
+    druckGehtNicht(meldungen);
+    return false;
+}
+
+bool anzeigeDrucken(const QTextDocument& dokument, QPrinter& drucker, const QString& dokumentname,
+                    Meldungen& meldungen, const QStringList& druckerschriften)
+{
+    const std::optional<QFont> schrift = druckschrift(dokument.defaultFont(), meldungen, druckerschriften);
+    if (!schrift)
+        return false;
 
     drucker.setDocName(dokumentname);
     drucker.setFullPage(true);
     const QRect seite = drucker.pageLayout().fullRectPixels(drucker.resolution());
     const QRect koerper(QPoint(250, 250), QPoint(seite.width() - 200, seite.height() - 200));
-    if (koerper.width() < 1 || koerper.height() < 1)
+    if (koerper.width() < 1 || koerper.height() < 1) {
+        druckGehtNicht(meldungen);
         return false;
+    }
 
     std::unique_ptr<QTextDocument> d(dokument.clone());
-    d->setDefaultFont(schrift);
+    d->setDefaultFont(*schrift);
+    // Paper has no horizontal scrolling: a line longer than the page goes on in the next row.
+    QTextOption umbruch = d->defaultTextOption();
+    umbruch.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    d->setDefaultTextOption(umbruch);
     d->documentLayout()->setPaintDevice(&drucker);
     QTextFrameFormat rahmen = d->rootFrame()->frameFormat();
     rahmen.setMargin(0);
@@ -67,7 +102,7 @@ bool anzeigeDrucken(const QTextDocument& dokument, QPrinter& drucker, const QStr
     d->setPageSize(koerper.size());
 
     QPainter p;
-    if (!p.begin(&drucker))
+    if (!druckBeginnen(p, drucker, meldungen))
         return false;
     const int seiten = std::max(1, d->pageCount());
     for (int i = 0; i < seiten; ++i) {
@@ -89,7 +124,7 @@ bool anzeigeDrucken(const QTextDocument& dokument, QPrinter& drucker, const QStr
 bool anzeigeDrucken(const QTextDocument& dokument, QPrinter& drucker, const QString& dokumentname,
                     Meldungen& meldungen)
 {
-    return anzeigeDrucken(dokument, drucker, dokumentname, meldungen, QFontDatabase::families());
+    return anzeigeDrucken(dokument, drucker, dokumentname, meldungen, druckerschriften());
 }
 
 bool druckbefehl(QWidget* eltern, const QTextDocument& dokument, const QString& dokumentname, Meldungen& meldungen,

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <memory>
 
 #include "editing/editor.h"
 #include "dialogs/internetadresse.h"
@@ -28,7 +29,11 @@ void TC_FORM_Editor::C_MItem_druckenClick(QObject* Sender)
         m_eigner->drucken(this, liste, QStringLiteral("Prüfliste"));
         return;
     }
-    m_eigner->drucken(this, *C_RE_Vetlon->document(), QStringLiteral("vetlon.dat"));
+    // The text's document carries the face that draws the font on screen; the print decides on
+    // the font the user chose, as for the check list.
+    const std::unique_ptr<QTextDocument> text(C_RE_Vetlon->document()->clone());
+    text->setDefaultFont(C_RE_Vetlon->font());
+    m_eigner->drucken(this, *text, QStringLiteral("vetlon.dat"));
 }
 
 void TC_FORM_Editor::C_MItem_URLClick(QObject* Sender)

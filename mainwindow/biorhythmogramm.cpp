@@ -13,6 +13,7 @@
 #include "evaluation/astronomie.h"
 #include "evaluation/tagnummer.h"
 #include "dialogs/dialograhmen.h"
+#include "dialogs/druck.h"
 #include "dialogs/eingabe.h"
 #include "mainwindow/haupt.h"
 #include "platform/meldungen.h"
@@ -266,13 +267,8 @@ void Biorhythmogramm::C_MItem_Biorhythmogramm_druckenClick(QObject* Sender)
         return;
     const QPixmap bild = h.C_Bild_Biorhythmogramm->pixmap();
     QPainter p;
-    if (!p.begin(&drucker)) {
-        Box box;
-        box.art = Boxart::Fehler;
-        box.text = QStringLiteral("Das Biorhythmogramm konnte nicht gedruckt werden.");
-        h.meldungen().melden(Ton::Warnung, box);
+    if (!druckBeginnen(p, drucker, h.meldungen()))
         return;
-    }
     if (!bild.isNull())
         p.drawPixmap(druckrechteck(bild.size(), drucker.logicalDpiX(), drucker.logicalDpiY(), h.logicalDpiX(),
                                    h.logicalDpiY()),

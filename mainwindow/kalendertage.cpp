@@ -30,7 +30,6 @@
 #include "evaluation/feiertagsliste.h"
 #include "evaluation/ostern.h"
 #include "evaluation/standarddatei.h"
-#include "platform/gui/schriften.h"
 #include "platform/gui/desktop.h"
 #include "evaluation/tabellen.h"
 #include "evaluation/tagnummer.h"
@@ -1056,8 +1055,7 @@ void TC_FORM_Kalendertage::C_PSBT_DruckenClick()
     C_RE_Druck->setPlainText(zeilen.join(QLatin1Char('\n')));
     if (!dialogOk())
         return;
-    // The page's font is the window's own; whatever the printer substitutes is fine for a list.
-    anzeigeDrucken(*C_RE_Druck->document(), drucker, zeilen.value(0), m_meldungen, {f.family()});
+    anzeigeDrucken(*C_RE_Druck->document(), drucker, zeilen.value(0), m_meldungen);
 }
 
 bool TC_FORM_Kalendertage::P_GridDruck(QPrinter& drucker, const QTableWidget& grd, int links, int oben, double scal)
@@ -1073,11 +1071,14 @@ bool TC_FORM_Kalendertage::P_GridDruck(QPrinter& drucker, const QTableWidget& gr
     const int T = F_PunkteInPixel(oben, dpiY);
     const int P = F_PunkteInPixel(3, dpiX);
 
-    QPainter p;
-    if (!p.begin(&drucker))
+    // The face as for every print: the grid's own, or after the question a standard one.
+    const std::optional<QFont> druckfont = druckschrift(grd.font(), m_meldungen, druckerschriften());
+    if (!druckfont)
         return false;
-    // A bitmap face would reach the paper at its screen pixel size; a scalable one of its size does not.
-    QFont schrift = skalierbar(grd.font()) ? grd.font() : standardschrift(grd.font());
+    QPainter p;
+    if (!druckBeginnen(p, drucker, m_meldungen))
+        return false;
+    QFont schrift = *druckfont;
     const qreal groesse = schrift.pointSizeF() > 0 ? schrift.pointSizeF() : QFontInfo(schrift).pointSizeF();
     schrift.setPointSize(std::max(1, int(std::lround(groesse / 0.72 * scal))));
     p.setFont(schrift);

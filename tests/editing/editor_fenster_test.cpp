@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTextBlock>
@@ -25,9 +26,11 @@
 #include "dialogs/dialograhmen.h"
 #include "mainwindow/extras.h"
 #include "mainwindow/kalendertage.h"
+#include "platform/gui/schriften.h"
 #include "support/eingabedialog.h"
 #include "support/fenstertest.h"
 #include "support/modal.h"
+#include "support/pdftext.h"
 
 namespace vetlon {
 namespace {
@@ -501,6 +504,61 @@ TEST_F(EditorFenster, DruckenInPdf)
     meldungen.antworten = {IDYES};
     e->C_TBu_drucken->trigger();
     EXPECT_TRUE(QFile::exists(liste));
+    schliessen(e);
+}
+
+// The text and the check list in the face of the default settings, a bitmap face no printer can
+// scale: both prints ask the same question, No prints nothing. With Yes every line reaches the
+// paper in full, a line wider than the page wrapped. A print that cannot start says so.
+TEST_F(EditorFenster, DruckenFragtWieDiePruefisteUndVerliertNichts)
+{
+    ASSERT_TRUE(beispieldateiAnlegen());
+    auto h = neuesFenster();
+    TC_FORM_Editor* e = oeffnen(*h);
+    ASSERT_TRUE(e);
+    if (skalierbar(e->C_RE_Vetlon->font()))
+        GTEST_SKIP() << "no bitmap face installed";
+    const QString frage = QStringLiteral("Die aktuelle Schriftart wird vom ausgewählten Drucker nicht unterstützt. "
+                                         "Soll stattdessen mit einer Standardschrift gedruckt werden?");
+    const QString pdf = ordner.filePath(QStringLiteral("vetlon.pdf"));
+    desktop.pdfDatei = pdf;
+    meldungen.boxen.clear();
+    meldungen.antworten = {IDNO};
+    e->C_MItem_drucken->trigger();
+    EXPECT_EQ(meldungen.texte(), QStringList{frage});
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    meldungen.boxen.clear();
+    meldungen.antworten = {IDYES};
+    e->C_MItem_drucken->trigger();
+    EXPECT_EQ(meldungen.texte(), QStringList{frage});
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const auto ohneLeerraum = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    // Ligatures ("ff", "fl") back to their letters.
+    const QString gedruckt = ohneLeerraum(pdfInhalt(f.readAll()).text.normalized(QString::NormalizationForm_KC));
+    const QString lang = V_ST_Blocksyntax[0];
+    ASSERT_TRUE(e->zeilen().contains(lang));
+    for (const QString& zeile : e->zeilen())
+        EXPECT_TRUE(gedruckt.contains(ohneLeerraum(zeile))) << zeile.toStdString();
+    f.close();
+    QFile::remove(pdf);
+
+    e->findChild<QAction*>(QStringLiteral("C_MItem_AufFehlerUeberpruefen"))->trigger();
+    ASSERT_TRUE(e->C_LSBX_Fehler->isVisible());
+    meldungen.boxen.clear();
+    meldungen.antworten = {IDNO};
+    e->C_TBu_drucken->trigger();
+    EXPECT_EQ(meldungen.texte(), QStringList{frage});
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    desktop.pdfDatei = ordner.filePath(QStringLiteral("fehlt/vetlon.pdf"));
+    meldungen.boxen.clear();
+    meldungen.antworten = {IDYES};
+    e->C_TBu_drucken->trigger();
+    EXPECT_EQ(meldungen.texte(), QStringList({frage, QStringLiteral("A C H T U N G ! ! !\r\rDer Druck konnte nicht "
+                                                                    "gestartet werden.\rBitte prüfen Sie den "
+                                                                    "ausgewählten Drucker und das Papierformat.")}));
     schliessen(e);
 }
 

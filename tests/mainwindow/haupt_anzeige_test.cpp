@@ -17,12 +17,16 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTabWidget>
+#include <functional>
 #include <QMouseEvent>
 
 #include "dialogs/eingabe.h"
 #include "mainwindow/haupt.h"
+#include "mainwindow/kalendertage.h"
 #include "mainwindow/navigation.h"
 #include "support/dialogantworten.h"
+#include "support/fensterpruefung.h"
 #include "support/modal.h"
 #include "support/skriptmeldungen.h"
 #include "support/anzeigezeilen.h"
@@ -388,6 +392,45 @@ TEST_F(HauptAnzeige, DruckenMitReiterAlsDokumentname)
         titel.append(char(c.unicode() & 0xFF));
     }
     EXPECT_TRUE(inhalt.contains(titel));
+}
+
+// A print that cannot start (here: the PDF's folder does not exist) says so, in every print
+// command of the main window and of the special-days window, and leaves no file.
+TEST_F(HauptAnzeige, DruckDerNichtBeginnenKannWirdGemeldet)
+{
+    auto h = fenster();
+    const QString fehler = QStringLiteral("A C H T U N G ! ! !\r\rDer Druck konnte nicht gestartet werden.\r"
+                                          "Bitte prüfen Sie den ausgewählten Drucker und das Papierformat.");
+    desktop.pdfDatei = ordner.filePath(QStringLiteral("fehlt/druck.pdf"));
+    meldungen.standardantwort = IDYES;   // a font the printer lacks: print with a standard font
+    const auto kalendertage = [&](int reiter) {
+        return [&h, reiter] {
+            imNaechstenDialog([&] { h->C_MItem_BesondereKalendertage->trigger(); }, [&](QDialog& d) {
+                auto& k = dynamic_cast<TC_FORM_Kalendertage&>(d);
+                k.C_TC_Kalendertage->setCurrentIndex(reiter);
+                k.C_PSBT_Drucken->click();
+            });
+        };
+    };
+    const struct {
+        const char* was;
+        std::function<void()> befehl;
+    } befehle[] = {
+        {"Anzeige", [&] { h->C_MItem_Drucken->trigger(); }},
+        {"Biorhythmogramm", [&] { h->C_MItem_Biorhythmogramm_drucken->trigger(); }},
+        {"Kalendertage", kalendertage(0)},
+        {"Tag x", kalendertage(1)},
+        {"Tierkreiszeichen", kalendertage(2)},
+    };
+    for (const auto& b : befehle) {
+        meldungen.boxen.clear();
+        b.befehl();
+        ASSERT_FALSE(meldungen.boxen.isEmpty()) << b.was;
+        EXPECT_EQ(meldungen.boxen.last().text, fehler) << b.was;
+        EXPECT_EQ(meldungen.boxen.last().art, Boxart::Fehler) << b.was;
+        EXPECT_EQ(meldungen.texte().count(fehler), 1) << b.was;
+    }
+    EXPECT_FALSE(QFile::exists(desktop.pdfDatei));
 }
 
 TEST_F(HauptAnzeige, SuchenUndKopieren)

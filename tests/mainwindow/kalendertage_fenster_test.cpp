@@ -497,7 +497,14 @@ TEST_F(KalendertageFenster, TierkreistabelleMitBitmapschriftDrucktLesbar)
     if (skalierbar(bitmap))
         GTEST_SKIP() << "no bitmap face installed";
     f->C_StrGr_Tierkreiszeichen->setFont(bitmap);
+    // The question of every print whose font the printer cannot use: No prints nothing, Yes prints.
+    meldungen.antworten = {IDNO};
+    EXPECT_TRUE(tierkreisDrucken(*f).isEmpty());
+    meldungen.antworten = {IDYES};
     const Pdfinhalt inhalt = pdfInhalt(tierkreisDrucken(*f));
+    EXPECT_EQ(meldungen.texte(), QStringList(2, QStringLiteral("Die aktuelle Schriftart wird vom ausgewählten Drucker "
+                                                               "nicht unterstützt. Soll stattdessen mit einer "
+                                                               "Standardschrift gedruckt werden?")));
     EXPECT_TRUE(inhalt.text.contains(QStringLiteral("Tierkreiszeichen"))) << inhalt.text.left(200).toStdString();
     ASSERT_FALSE(inhalt.punkte.isEmpty());
     for (double pt : inhalt.punkte)
