@@ -12,9 +12,6 @@ namespace vetlon {
 
 namespace {
 
-// The year a day and month without a year take when the current year lacks that day (29.02.).
-constexpr int kSchaltjahr = 2000;
-
 bool nurZiffern(const QString& s, int mindestens, int hoechstens)
 {
     if (s.size() < mindestens || s.size() > hoechstens)
@@ -41,6 +38,23 @@ Datumsfeld::Datumsfeld(Meldungen& meldungen, QWidget* parent) : QDateEdit(parent
     disconnect(lineEdit(), SIGNAL(textChanged(QString)), this, SLOT(_q_editorTextChanged(QString)));
     connect(lineEdit(), &QLineEdit::textEdited, this, &Datumsfeld::getippt);
     lineEdit()->installEventFilter(this);
+}
+
+int Datumsfeld::jahrOhneJahreszahl() const
+{
+    // A 29.02. typed into a year without it stands in a leap year for itself only; the next date
+    // typed belongs to the year before it again.
+    return m_schalttag.isValid() && date() == m_schalttag ? m_schalttagStatt : date().year();
+}
+
+void Datumsfeld::getipptesDatumSetzen(const QDate& d)
+{
+    const int jahr = jahrOhneJahreszahl();
+    if (!displayFormat().contains(u'y') && d.year() != jahr) {
+        m_schalttag = d;
+        m_schalttagStatt = jahr;
+    }
+    setDate(d);
 }
 
 QString Datumsfeld::angezeigt() const { return textFromDateTime(dateTime()); }
@@ -80,9 +94,17 @@ std::optional<QDate> Datumsfeld::gelesen(const QString& text) const
     if (tag < 0)
         tag = std::min(jetzt.day(), QDate(jahr, monat, 1).daysInMonth());  // a year alone keeps the day where it can
     if (jahr < 0) {
-        jahr = jetzt.year();
-        if (!QDate(jahr, monat, tag).isValid())
-            jahr = kSchaltjahr;
+        jahr = jahrOhneJahreszahl();
+        // 29.02. in a year without it: the next leap year (the one before at the calendar's end).
+        if (!QDate(jahr, monat, tag).isValid() && monat == 2 && tag == 29) {
+            int schaltjahr = jahr + 1;
+            while (!QDate::isLeapYear(schaltjahr))
+                ++schaltjahr;
+            if (schaltjahr > maximumDate().year())
+                for (schaltjahr = jahr - 1; !QDate::isLeapYear(schaltjahr);)
+                    --schaltjahr;
+            jahr = schaltjahr;
+        }
     }
     const QDate d(jahr, monat, tag);
     if (!d.isValid() || d < minimumDate() || d > maximumDate())
@@ -115,7 +137,7 @@ void Datumsfeld::getippt(const QString& text)
     if (const std::optional<QDate> d = gelesen(text); d && *d != date()) {
         m_setzt = true;
         const int stelle = lineEdit()->cursorPosition();
-        setDate(*d);
+        getipptesDatumSetzen(*d);
         lineEdit()->setText(text);
         lineEdit()->setCursorPosition(stelle);
         m_setzt = false;
@@ -128,7 +150,7 @@ bool Datumsfeld::uebernehmen()
     if (text == angezeigt())
         return true;
     if (const std::optional<QDate> d = gelesen(text)) {
-        setDate(*d);
+        getipptesDatumSetzen(*d);
         lineEdit()->setText(angezeigt());
         return true;
     }

@@ -37,12 +37,17 @@ protected:
 private:
     void getippt(const QString& text);
     QString angezeigt() const;
+    // The year of a date typed without one.
+    int jahrOhneJahreszahl() const;
+    void getipptesDatumSetzen(const QDate& d);
     void ueberschreiben(const QString& zeichen);
 
     Meldungen& m_meldungen;
     bool m_meldet = false;
     bool m_setzt = false;
     bool m_klickFokus = false;   // the focus came by a click whose release is still to come
+    QDate m_schalttag;           // a typed 29.02. placed in a leap year ...
+    int m_schalttagStatt = 0;    // ... instead of this year, which the next typed date takes again
 };
 
 } // namespace vetlon

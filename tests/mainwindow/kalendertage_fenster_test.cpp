@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -423,6 +424,37 @@ TEST_F(KalendertageFenster, TierkreisReiter)
     EXPECT_EQ(g->rowHeight(6), 21);
     EXPECT_TRUE(f->C_LB_Tierkreisname->font().bold());
     EXPECT_EQ(f->feiertagsjahr(), 2024);
+}
+
+// 29.02. typed while the current year (2026) has none: that birthday stands in the next leap year,
+// the next one typed in the current year again.
+TEST_F(KalendertageFenster, Tierkreis29FebruarGiltNurFuerDiesenTag)
+{
+    auto f = fenster();
+    f->show();
+    QTabBar* reiter = f->C_TC_Kalendertage->tabBar();
+    QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(2).center());
+    ASSERT_EQ(f->C_TC_Kalendertage->currentIndex(), 2);
+    auto* feld = f->C_DTP_GebDatum->findChild<QLineEdit*>();
+    ASSERT_NE(feld, nullptr);
+    struct Fall {
+        QString getippt;
+        QDate datum;
+        QString zeichen;
+    } const faelle[] = {
+        {"29.02.", {2028, 2, 29}, "Fische (Element: Wasser)"},
+        {"15.03.", {2026, 3, 15}, "Fische (Element: Wasser)"},
+        {"21.12.", {2026, 12, 21}, "Steinbock (Element: Erde)"},
+    };
+    for (const Fall& fall : faelle) {
+        QTest::mouseClick(feld, Qt::LeftButton);
+        QTest::keyClicks(feld, fall.getippt);
+        QTest::keyClick(feld, Qt::Key_Tab);
+        EXPECT_EQ(f->C_DTP_GebDatum->date(), fall.datum) << fall.getippt.toStdString();
+        EXPECT_EQ(f->C_LB_Tierkreisname->text(), fall.zeichen);
+        EXPECT_EQ(f->C_LB_Feiertagsjahr->text(), QStringLiteral("Feiertage im Jahr %1").arg(fall.datum.year()));
+    }
+    EXPECT_TRUE(meldungen.boxen.isEmpty());
 }
 
 // ---- printing -------------------------------------------------------------------------------------
