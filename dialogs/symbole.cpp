@@ -1,7 +1,9 @@
 #include "dialogs/symbole.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
 
 namespace vetlon {
 
@@ -21,6 +23,36 @@ QIcon buchstabensymbol(const QString& text, const QColor& farbe)
     p.setPen(Qt::white);
     p.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, text);
     return QIcon(bild);
+}
+
+QIcon sprungsymbol(bool vor)
+{
+    QIcon symbol;
+    for (const int kante : {16, 20, 24, 32}) {
+        QPixmap bild(kante, kante);
+        bild.fill(Qt::transparent);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (!vor) {
+            p.translate(kante, 0);
+            p.scale(-1, 1);
+        }
+        const qreal k = kante;
+        QPainterPath pfeile;
+        pfeile.setFillRule(Qt::WindingFill);
+        for (const qreal links : {0.08 * k, 0.48 * k}) {
+            pfeile.moveTo(links, 0.2 * k);
+            pfeile.lineTo(links + 0.42 * k, 0.5 * k);
+            pfeile.lineTo(links, 0.8 * k);
+            pfeile.closeSubpath();
+        }
+        p.setPen(QPen(QColor(0x20, 0x20, 0x20), std::max(1.5, k / 10), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::white);
+        p.drawPath(pfeile);
+        p.end();
+        symbol.addPixmap(bild);
+    }
+    return symbol;
 }
 
 QIcon hilfesymbol()

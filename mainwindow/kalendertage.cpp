@@ -573,7 +573,8 @@ TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr,
                      1, 0);
         C_TBa_TagX = new QToolBar(C_GRBX_TagX);
         benennen(C_TBa_TagX, "C_TBa_TagX");
-        // Symbols as on the main window's tool bar; the texts stay as the buttons' names.
+        // Symbols that stand out on whatever colour the window takes; the texts stay as the
+        // buttons' names.
         auto knopf = [&](const char* name, const QString& text, const QString& hinweis, const QIcon& symbol) {
             QAction* a = C_TBa_TagX->addAction(symbol, text);
             a->setObjectName(QLatin1String(name));
@@ -586,9 +587,9 @@ TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr,
                             buchstabensymbol(QStringLiteral("H"), QColor(0x3a, 0x8a, 0x3a)));
         C_TBu_zurueck = knopf("C_TBu_zurueck", QStringLiteral("<<"),
                               QStringLiteral("Das Auswertungsdatum um 25 Jahre zurückstellen."),
-                              style()->standardIcon(QStyle::SP_MediaSeekBackward));
+                              sprungsymbol(false));
         C_TBu_vor = knopf("C_TBu_vor", QStringLiteral(">>"), QStringLiteral("Das Auswertungsdatum um 25 Jahre vorstellen."),
-                          style()->standardIcon(QStyle::SP_MediaSeekForward));
+                          sprungsymbol(true));
         g->addWidget(C_TBa_TagX, 1, 1);
         C_LSBX_TagX = new QListWidget(C_GRBX_TagX);
         benennen(C_LSBX_TagX, "C_LSBX_TagX");
