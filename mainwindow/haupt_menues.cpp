@@ -11,6 +11,7 @@
 
 #include "mainwindow/haupt.h"
 #include "dialogs/symbole.h"
+#include "platform/gui/schriften.h"
 #include "evaluation/optionsnamen.h"
 
 namespace vetlon {
@@ -449,6 +450,13 @@ void TC_FORM_Haupt::menuesAnlegen()
         aktion(C_PopupMenu_TrayIcon, "C_KMItem_Wiederherstellen", QStringLiteral("Wiederherstellen"));
     C_KMItem_Beenden = aktion(C_PopupMenu_TrayIcon, "C_KMItem_Beenden", QStringLiteral("Beenden"));
     C_PopupMenu_TrayIcon->setDefaultAction(C_KMItem_Wiederherstellen);
+    // The style shows the default item in bold; the windows' bitmap face has no bold, so the
+    // menu takes the face that draws its font in bold too.
+    QFont fett = C_PopupMenu_TrayIcon->font();
+    fett.setBold(true);
+    QFont trayschrift = zeichenschrift(fett);
+    trayschrift.setBold(false);
+    C_PopupMenu_TrayIcon->setFont(trayschrift);
 
     popupSchaltflaechenleiste = popup("popupSchaltflaechenleiste");
     C_KMItem_Ausblenden =

@@ -36,9 +36,14 @@ bool Tray::imTray() const { return m_symbol && m_symbol->isVisible(); }
 
 bool Tray::eventFilter(QObject* obj, QEvent* e)
 {
-    if (obj == m_teile.fenster && e->type() == QEvent::WindowStateChange && !m_intern
-        && m_teile.fenster->isMinimized())
-        ApplicationEvents1Minimize();
+    if (obj == m_teile.fenster && e->type() == QEvent::WindowStateChange && !m_intern) {
+        if (!m_teile.fenster->isMinimized())
+            m_fehlschlagGemeldet = false;
+        // One minimising may bring several state changes (a minimised start: the requested
+        // state, then the platform's report of it); a failure is told once for it.
+        else if (!m_fehlschlagGemeldet)
+            ApplicationEvents1Minimize();
+    }
     return QObject::eventFilter(obj, e);
 }
 
@@ -80,6 +85,7 @@ bool Tray::TaskBarAddIcon()
         Box box;
         box.art = Boxart::Information;
         box.text = QStringLiteral("Es gab Probleme beim Minimieren von Vetlon in den System Tray.");
+        m_fehlschlagGemeldet = true;
         m_meldungen.melden(Ton::Information, box);
         // The window stays minimised the ordinary way.
         return false;

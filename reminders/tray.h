@@ -47,6 +47,7 @@ private:
     Desktop& m_desktop;
     QSystemTrayIcon* m_symbol = nullptr;
     bool m_intern = false;
+    bool m_fehlschlagGemeldet = false;   // for the minimising in force: the window did not go into the tray
     QList<QPointer<QWidget>> m_gelockert;   // open dialogs made modal to their own windows only
 };
 

@@ -262,6 +262,57 @@ TEST_F(ErinnerungenTest, OhneInfobereichWirdGewoehnlichMinimiert)
     EXPECT_TRUE(meldungen.boxen.isEmpty());
 }
 
+// A minimised start without a notification area: the failure is told once, not once per state
+// change of the start; the next minimising that fails tells it again.
+TEST_F(ErinnerungenTest, OhneInfobereichMeldetMinimiertStartenEinmal)
+{
+    h.reset();
+    QFile datei(ordner.filePath(QStringLiteral("vetlon.ini")));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("[Extras]\r\nC_MItem_SystemTray=1\r\nC_MItem_MinimiertStarten=1\r\n");
+    datei.close();
+    desktop.tray = false;
+    h = neuesFenster();
+    h->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxen(), "Es gab Probleme beim Minimieren von Vetlon in den System Tray.");
+
+    meldungen.boxen.clear();
+    h->showNormal();
+    QCoreApplication::processEvents();
+    h->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxen(), "Es gab Probleme beim Minimieren von Vetlon in den System Tray.");
+}
+
+// The tray menu: "Wiederherstellen" is its default item and is drawn in bold, "Beenden" below it.
+TEST_F(ErinnerungenTest, TraymenueMitWiederherstellenAlsFettemStandardpunkt)
+{
+    QMenu* menue = h->C_PopupMenu_TrayIcon;
+    QStringList texte;
+    for (const QAction* a : menue->actions())
+        texte << a->text();
+    EXPECT_EQ(texte, QStringList({"Wiederherstellen", "Beenden"}));
+    EXPECT_EQ(menue->defaultAction(), h->C_KMItem_Wiederherstellen);
+
+    // The ink of the item's text as drawn, with and without the default mark.
+    const auto tinte = [menue] {
+        menue->adjustSize();
+        const QImage bild = menue->grab(menue->actionGeometry(menue->actions().value(0))).toImage();
+        int n = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                n += qGray(bild.pixel(x, y)) < 128;
+        return n;
+    };
+    const int fett = tinte();
+    menue->setDefaultAction(nullptr);
+    const int normal = tinte();
+    menue->setDefaultAction(h->C_KMItem_Wiederherstellen);
+    ASSERT_GT(normal, 20);
+    EXPECT_GT(fett, normal * 6 / 5) << fett << " " << normal;
+}
+
 TEST_F(ErinnerungenTest, InDenInfobereichUndZurueck)
 {
     desktop.tray = true;
