@@ -48,7 +48,7 @@ TC_FORM_Datumsberechnung::TC_FORM_Datumsberechnung(QWidget* owner, Meldungen& me
     setObjectName(QStringLiteral("C_FORM_Datumsberechnung"));
     setWindowTitle(QStringLiteral("Berechnung des Vetlondatums"));
     QWidget* f = inhalt();
-    f->setMinimumSize(314, 220);
+    f->setMinimumSize(314, 204);
 
     C_EDTX_Anzahl = new QLineEdit(QStringLiteral("1"), f);
     C_EDTX_Anzahl->setObjectName(QStringLiteral("C_EDTX_Anzahl"));
@@ -56,7 +56,7 @@ TC_FORM_Datumsberechnung::TC_FORM_Datumsberechnung(QWidget* owner, Meldungen& me
     // Pasted text obeys the same rule as typed keys.
     C_EDTX_Anzahl->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), C_EDTX_Anzahl));
-    C_EDTX_Anzahl->setGeometry(16, 16, 40, 23);
+    C_EDTX_Anzahl->setGeometry(16, 12, 40, 23);
 
     // The up-down beside the count: up counts up, down counts down.
     C_UpDown1 = new QScrollBar(Qt::Vertical, f);
@@ -65,30 +65,30 @@ TC_FORM_Datumsberechnung::TC_FORM_Datumsberechnung(QWidget* owner, Meldungen& me
     C_UpDown1->setInvertedControls(true);
     C_UpDown1->setInvertedAppearance(true);
     C_UpDown1->setValue(1);
-    C_UpDown1->setGeometry(56, 16, 16, 23);
+    C_UpDown1->setGeometry(56, 12, 16, 23);
 
     C_CMBX_Einheit = new QComboBox(f);
     C_CMBX_Einheit->setObjectName(QStringLiteral("C_CMBX_Einheit"));
     C_CMBX_Einheit->addItems({QStringLiteral("Tag(e)"), QStringLiteral("Woche(n)"), QStringLiteral("Monat(e)"),
                               QStringLiteral("Jahr(e)")});
     C_CMBX_Einheit->setCurrentIndex(0);
-    C_CMBX_Einheit->setGeometry(80, 16, 90, 23);
+    C_CMBX_Einheit->setGeometry(80, 12, 90, 23);
 
     C_RDBT_vor = new QRadioButton(f);
     C_RDBT_vor->setObjectName(QStringLiteral("C_RDBT_vor"));
-    C_RDBT_vor->setGeometry(180, 18, 18, 20);
+    C_RDBT_vor->setGeometry(180, 14, 18, 20);
     C_STTX_vor = new Zwillingstext(QStringLiteral("&vor"), Zwillingstext::Art::Gebunden, f, C_RDBT_vor);
     C_STTX_vor->setObjectName(QStringLiteral("C_STTX_vor"));
     C_STTX_vor->setBuddy(C_RDBT_vor);
-    C_STTX_vor->setGeometry(198, 18, 36, 20);
+    C_STTX_vor->setGeometry(198, 14, 36, 20);
     C_RDBT_nach = new QRadioButton(f);
     C_RDBT_nach->setObjectName(QStringLiteral("C_RDBT_nach"));
     C_RDBT_nach->setChecked(true);
-    C_RDBT_nach->setGeometry(238, 18, 18, 20);
+    C_RDBT_nach->setGeometry(238, 14, 18, 20);
     C_STTX_nach = new Zwillingstext(QStringLiteral("&nach"), Zwillingstext::Art::Gebunden, f, C_RDBT_nach);
     C_STTX_nach->setObjectName(QStringLiteral("C_STTX_nach"));
     C_STTX_nach->setBuddy(C_RDBT_nach);
-    C_STTX_nach->setGeometry(256, 18, 44, 20);
+    C_STTX_nach->setGeometry(256, 14, 44, 20);
 
     C_DTP_Beginn = new Datumsfeld(meldungen, f);
     C_DTP_Beginn->setObjectName(QStringLiteral("C_DTP_Beginn"));
@@ -96,11 +96,11 @@ TC_FORM_Datumsberechnung::TC_FORM_Datumsberechnung(QWidget* owner, Meldungen& me
     C_DTP_Beginn->setCalendarPopup(true);
     C_DTP_Beginn->setDateRange(QDate(1753, 1, 1), QDate(9998, 12, 31));
     C_DTP_Beginn->setDate(uhr.jetzt().date());
-    C_DTP_Beginn->setGeometry(16, 50, 110, 23);
+    C_DTP_Beginn->setGeometry(16, 44, 110, 23);
 
     C_GRBX_Vetlondatum = new QGroupBox(f);
     C_GRBX_Vetlondatum->setObjectName(QStringLiteral("C_GRBX_Vetlondatum"));
-    C_GRBX_Vetlondatum->setGeometry(8, 80, 298, 44);
+    C_GRBX_Vetlondatum->setGeometry(8, 72, 298, 44);
     C_LB_Hinweis2 = new QLabel(QStringLiteral("Das errechnete Vetlondatum ist der"), C_GRBX_Vetlondatum);
     C_LB_Hinweis2->setObjectName(QStringLiteral("C_LB_Hinweis2"));
 
@@ -115,34 +115,34 @@ TC_FORM_Datumsberechnung::TC_FORM_Datumsberechnung(QWidget* owner, Meldungen& me
 
     C_CHBX_Zwischenablage = new QCheckBox(f);
     C_CHBX_Zwischenablage->setObjectName(QStringLiteral("C_CHBX_Zwischenablage"));
-    C_CHBX_Zwischenablage->setGeometry(16, 130, 18, 18);
+    C_CHBX_Zwischenablage->setGeometry(16, 120, 18, 18);
     C_STTX_Zwischenablage = new Zwillingstext(QStringLiteral("Datum in die &Zwischenablage kopieren."),
                                               Zwillingstext::Art::GebundenOhneFokus, f, C_CHBX_Zwischenablage);
     C_STTX_Zwischenablage->setObjectName(QStringLiteral("C_STTX_Zwischenablage"));
     C_STTX_Zwischenablage->setBuddy(C_CHBX_Zwischenablage);
-    C_STTX_Zwischenablage->setGeometry(36, 130, 270, 18);
+    C_STTX_Zwischenablage->setGeometry(36, 120, 270, 18);
     C_CHBX_Uebernahme = new QCheckBox(f);
     C_CHBX_Uebernahme->setObjectName(QStringLiteral("C_CHBX_Uebernahme"));
-    C_CHBX_Uebernahme->setGeometry(16, 150, 18, 18);
+    C_CHBX_Uebernahme->setGeometry(16, 139, 18, 18);
     C_STTX_Uebernahme = new Zwillingstext(QStringLiteral("Datum in die aktuelle Vetlonzeile des &Editors einsetzen."),
                                           Zwillingstext::Art::GebundenOhneFokus, f, C_CHBX_Uebernahme);
     C_STTX_Uebernahme->setObjectName(QStringLiteral("C_STTX_Uebernahme"));
     C_STTX_Uebernahme->setBuddy(C_CHBX_Uebernahme);
     C_STTX_Uebernahme->setWordWrap(true);
-    C_STTX_Uebernahme->setGeometry(36, 150, 270, 32);
+    C_STTX_Uebernahme->setGeometry(36, 139, 270, 32);
 
     C_PSBT_OK = new QPushButton(QStringLiteral("&Ok"), f);
     C_PSBT_OK->setObjectName(QStringLiteral("C_PSBT_OK"));
     C_PSBT_OK->setDefault(true);
-    C_PSBT_OK->setGeometry(64, 188, 80, 25);
+    C_PSBT_OK->setGeometry(64, 173, 80, 25);
     C_PSBT_Abbrechen = new QPushButton(QStringLiteral("&Abbrechen"), f);
     C_PSBT_Abbrechen->setObjectName(QStringLiteral("C_PSBT_Abbrechen"));
-    C_PSBT_Abbrechen->setGeometry(170, 188, 80, 25);
+    C_PSBT_Abbrechen->setGeometry(170, 173, 80, 25);
     // Wide enough for the result line in the font at hand.
     const int breite = qMax(314, 16 + 24 + C_LB_Hinweis2->sizeHint().width() + C_LB_Vetlondatum->minimumWidth() + 8);
     C_GRBX_Vetlondatum->resize(breite - 16, 44);
-    f->setMinimumSize(breite, 220);
-    resize(breite, 220);
+    f->setMinimumSize(breite, 204);
+    resize(breite, 204);
 
     connect(C_EDTX_Anzahl, &QLineEdit::textChanged, this, [this](const QString& text) {
         bool ok = false;

@@ -168,6 +168,16 @@ TEST_F(AlleFenster, WeckerBehaeltSeineEntwurfsgroesse)
     }));
 }
 
+// The date calculator, opened from the evaluation-date dialog, likewise.
+TEST_F(AlleFenster, DatumsberechnungBehaeltSeineEntwurfsgroesse)
+{
+    ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_eingeben->trigger(); }, [&](QDialog& eingabe) {
+        auto* k = eingabe.findChild<QPushButton*>(QStringLiteral("C_PSBT_DatumBerechnen"));
+        ASSERT_NE(k, nullptr);
+        EXPECT_TRUE(imNaechstenDialog([k] { k->click(); }, [](QDialog& d) { EXPECT_EQ(d.size(), QSize(314, 204)); }));
+    }));
+}
+
 TEST_F(AlleFenster, HauptfensterZeigtAllesBeiSeinerStandardgroesse)
 {
     EXPECT_EQ(fenstermaengel(*h).join(u'\n').toStdString(), "");
