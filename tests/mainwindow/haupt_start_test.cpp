@@ -48,5 +48,28 @@ TEST_F(HauptStart, OhneDieOptionBleibtAllesStehen)
     EXPECT_FALSE(QFile::exists(ordner.filePath("vetlon.bak")));
 }
 
+// The example file of the README is the program's own: loading it repairs nothing, so its bytes
+// (Windows-1252, CR LF) stay as they are and no message comes.
+TEST_F(HauptStart, BeispieldateiBleibtBeimErstenLadenUnveraendert)
+{
+    ASSERT_TRUE(beispieldateiAnlegen());
+    QFile datei(ordner.filePath("vetlon.dat"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray vorher = datei.readAll();
+    datei.close();
+    ASSERT_TRUE(vorher.contains("*    Alle Angaben ohne Gew\xe4hr; bitte sichern Sie Ihre Vetlondatei regelm\xe4\xdfig.\r\n"));
+
+    auto h = neuesFenster();
+    h->show();
+    QCoreApplication::processEvents();
+
+    ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
+    EXPECT_FALSE(h->engine().V_BL_Fehlerkorrektur);
+    EXPECT_TRUE(meldungen.texte().isEmpty()) << meldungen.texte().join(u'|').toStdString();
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), vorher);
+    EXPECT_FALSE(QFile::exists(ordner.filePath("vetlon.bak")));
+}
+
 } // namespace
 } // namespace vetlon
