@@ -1,6 +1,8 @@
 #include "platform/gui/schriften.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHash>
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QFontInfo>
@@ -90,15 +92,45 @@ void zeichenschriftVerwenden(QPlainTextEdit* text)
     filter->anwenden();
 }
 
-QFont zeichenschrift(const QFont& schrift)
+namespace {
+
+// The family that draws `schrift`, empty when its own face does.
+QString ersatzfamilie(const QFont& schrift)
 {
     const QString familie = QFontInfo(schrift).family();
     if (familieSkalierbar(familie, QString()) || hatStil(familie, schrift.bold(), schrift.italic()))
-        return schrift;
+        return {};
     // Liberation Sans has the metrics of the sans-serif face the bitmap fonts were made beside.
+    return skalierbareFamilie({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+}
+
+// The answer for each font asked so far: the lookup walks the font database, and a list asks
+// for every item it paints. Fonts added to the system later make the answers stale.
+QHash<QString, QString>& ersatzfamilien()
+{
+    static QHash<QString, QString> bekannt;
+    static const bool verbunden = [] {
+        if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] { bekannt.clear(); });
+        return true;
+    }();
+    (void)verbunden;
+    return bekannt;
+}
+
+} // namespace
+
+QFont zeichenschrift(const QFont& schrift)
+{
+    QHash<QString, QString>& bekannt = ersatzfamilien();
+    const QString schluessel = schrift.key();
+    auto it = bekannt.constFind(schluessel);
+    if (it == bekannt.cend())
+        it = bekannt.insert(schluessel, ersatzfamilie(schrift));
+    if (it->isEmpty())
+        return schrift;
     QFont f = schrift;
-    f.setFamily(skalierbareFamilie({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                                    QStringLiteral("DejaVu Sans")}));
+    f.setFamily(*it);
     return f;
 }
 
