@@ -262,8 +262,8 @@ TEST_F(ErinnerungenTest, OhneInfobereichWirdGewoehnlichMinimiert)
     EXPECT_TRUE(meldungen.boxen.isEmpty());
 }
 
-// A minimised start without a notification area: the failure is told once, not once per state
-// change of the start; the next minimising that fails tells it again.
+// A minimised start without a notification area: the failure is told once, not again for each
+// report of the minimised state; the next minimising that fails tells it again.
 TEST_F(ErinnerungenTest, OhneInfobereichMeldetMinimiertStartenEinmal)
 {
     h.reset();
@@ -272,6 +272,12 @@ TEST_F(ErinnerungenTest, OhneInfobereichMeldetMinimiertStartenEinmal)
     datei.write("[Extras]\r\nC_MItem_SystemTray=1\r\nC_MItem_MinimiertStarten=1\r\n");
     datei.close();
     desktop.tray = false;
+    // While the message is open, the window system reports the minimised state once more.
+    meldungen.beiBox = [this](const Box&) {
+        meldungen.beiBox = nullptr;
+        QWindowStateChangeEvent bericht(Qt::WindowNoState);
+        QCoreApplication::sendEvent(h.get(), &bericht);
+    };
     h = neuesFenster();
     h->show();
     QCoreApplication::processEvents();
