@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QFontDatabase>
+#include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -84,4 +85,16 @@ TEST(Druck, FehlendeSchriftFragtNach)
         EXPECT_TRUE(anzeigeDrucken(*d.dokument, d.drucker, QStringLiteral("H"), d.m, {QStringLiteral("Keine")}));
         EXPECT_TRUE(d.pdf().startsWith("%PDF"));
     }
+}
+
+// A page smaller than the margins leave room for prints nothing and says so.
+TEST(Druck, ZuKleineSeiteWirdGemeldet)
+{
+    Druckfall d;
+    d.drucker.setPageSize(QPageSize(QSizeF(8, 8), QPageSize::Millimeter));
+    EXPECT_FALSE(anzeigeDrucken(*d.dokument, d.drucker, QStringLiteral("H"), d.m, {d.dokument->defaultFont().family()}));
+    EXPECT_EQ(d.m.texte(), QStringList{QStringLiteral("A C H T U N G ! ! !\r\rDer Druck konnte nicht gestartet werden.\r"
+                                                      "Bitte prüfen Sie den ausgewählten Drucker und das Papierformat.")});
+    EXPECT_EQ(d.m.boxen[0].art, Boxart::Fehler);
+    EXPECT_FALSE(QFile::exists(d.datei()));
 }
