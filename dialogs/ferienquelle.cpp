@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "platform/meldungen.h"
+#include "platform/sicherung.h"
 #include "settings/einstellungen.h"
 
 namespace vetlon {
@@ -10,7 +11,7 @@ namespace vetlon {
 bool ferienquelleZulaessig(Meldungen& meldungen, const QString& pfad, const QString& datenordner)
 {
     for (const char* name : {"vetlon.dat", "vetlon.bak", "vetlon.ini"}) {
-        if (!gleicheDatei(pfad, datenordner + QLatin1String(name)))
+        if (!dieselbeDatei(pfad, datenordner + QLatin1String(name)))
             continue;
         meldungen.melden(Boxart::Fehler,
                          QStringLiteral("A C H T U N G ! ! !\r\rBei der ausgewählten Datei \"")

@@ -10,6 +10,7 @@
 #include "dialogs/mehrzeilenreiter.h"
 #include "editing/vetlontext.h"
 #include "platform/dateistand.h"
+#include "platform/textdatei.h"
 
 class QAction;
 class QCalendarWidget;
@@ -360,6 +361,7 @@ private:
     inline static int s_anzahl = 0;  // editor windows alive
     bool m_aenderungAus = false;   // the change handler is detached
     Dateistand m_dateistand;       // vetlon.dat as this editor read or last wrote it
+    Textkodierung m_kodierung = Textkodierung::Windows1252;   // and the encoding it is in
     bool m_reiterIntern = false;   // the tab index is set by the caret, not by the user
     bool m_schreibschutz = false;
     bool m_geaendert = false;

@@ -146,9 +146,10 @@ void TC_FORM_Editor::zeilenAnhaengen(const QStringList& z)
 bool TC_FORM_Editor::F_DateiLaden()
 {
     const QString pfad = datei();
-    // Taken before reading: a change in between then shows as a change at the save.
-    m_dateistand = dateistand(pfad);
     if (!QFileInfo::exists(pfad)) {
+        // A file that appears before the save is a change; a new file is written as Windows-1252.
+        m_dateistand = dateistand(pfad);
+        m_kodierung = Textkodierung::Windows1252;
         textSetzen({});
         if (frage(kNichtGefunden + QStringLiteral("\rSoll sie erstellt werden?")) == IDYES) {
             standardtextBeginnen();
@@ -166,15 +167,16 @@ bool TC_FORM_Editor::F_DateiLaden()
         ladefehlerMelden(r.fehler);
         return false;
     }
+    // The stand of the bytes just read: a change after the read shows as a change at the save.
+    m_dateistand = r.stand;
+    m_kodierung = r.kodierung;
     QStringList z = r.zeilen;
     m_engine.P_alteVBloecke(z);
     textSetzen(z);
     V_BL_EditorDateiGeladen = true;
     if (m_engine.V_BL_Fehlerkorrektur) {
         // An upgraded header is written back at once, without a backup.
-        m_engine.P_Fehlerkorrektur_speichern(z);
-        if (!m_engine.V_BL_Fehlerkorrektur)
-            m_dateistand = dateistandVon(textKodieren(z));
+        m_engine.P_Fehlerkorrektur_speichern(z, m_dateistand, m_kodierung);
         caretAnZeile(0);
         C_RE_Vetlon->ensureCursorVisible();
         P_CursorPos(true);
@@ -213,8 +215,8 @@ bool TC_FORM_Editor::fremdeAenderungKlaeren()
         // A hidden editor's command was made on the file as it was: nothing is written, and the
         // main window shows the file as it is now.
         meldung(int(Boxart::Warnung),
-                QStringLiteral("Die Vetlondatei wurde inzwischen von einem anderen Programm geändert.\r\rDie "
-                               "Änderung wurde daher nicht gespeichert; die Anzeige wird neu geladen."));
+                QStringLiteral("Die Vetlondatei wurde inzwischen geändert.\r\rDie Änderung wurde daher nicht "
+                               "gespeichert; die Anzeige wird neu geladen."));
         m_engine.V_BL_DateiGespeichert = true;
         return false;
     }
@@ -223,8 +225,9 @@ bool TC_FORM_Editor::fremdeAenderungKlaeren()
     b.knoepfe = Knoepfe::JaNeinAbbrechen;
     b.beschriftungen = {QStringLiteral("Über&schreiben"), QStringLiteral("&Laden"), QStringLiteral("Abbrechen")};
     b.standardknopf = 2;
-    b.text = QStringLiteral("Die Vetlondatei vetlon.dat wurde nach dem Laden in den Vetloneditor von einem anderen "
-                            "Programm geändert.\r\rÜberschreiben: Die Datei wird durch den Text des Vetloneditors "
+    // Who changed it is not known: another program, a second Vetlon, or this one's own import.
+    b.text = QStringLiteral("Die Vetlondatei vetlon.dat wurde nach dem Laden in den Vetloneditor geändert.\r\r"
+                            "Überschreiben: Die Datei wird durch den Text des Vetloneditors "
                             "ersetzt; die anderen Änderungen gehen verloren.\rLaden: Die geänderte Datei wird geladen; "
                             "die Änderungen im Vetloneditor gehen verloren.\rAbbrechen: Es wird nichts gespeichert.");
     const int antwort = m_meldungen.melden(Ton::Warnung, b);
@@ -244,7 +247,7 @@ bool TC_FORM_Editor::F_DateiSpeichern()
         return false;
     // The backup keeps the previous complete file; a missing or empty file never replaces it.
     const QStringList z = zeilen();
-    const Sicherungsergebnis r = speichernMitSicherung(datei(), sicherung(), z);
+    const Sicherungsergebnis r = speichernMitSicherung(datei(), sicherung(), z, m_kodierung);
     if (!r.sicherungsfehler.isEmpty())
         meldung(int(Boxart::Fehler),
                 QStringLiteral("Beim automatischen Erstellen der Sicherungsdatei vetlon.bak ist folgender Fehler "
@@ -252,7 +255,7 @@ bool TC_FORM_Editor::F_DateiSpeichern()
                     + r.sicherungsfehler + u'.');
     bool ok = false;
     if (r.gespeichert) {
-        m_dateistand = dateistandVon(textKodieren(z));
+        m_dateistand = r.stand;
         speicherbefehle(false);
         C_RE_Vetlon->document()->setModified(false);
         m_engine.V_BL_DateiGespeichert = true;
@@ -365,7 +368,9 @@ void TC_FORM_Editor::C_MItem_SicherungErstellenClick()
         return;
     if (geaendert())
         F_DateiSpeichern();
-    const Schreibergebnis r = textdateiSchreiben(gewaehlt, zeilen());
+    // The copy holds the file's text in the file's encoding.
+    Textkodierung kodierung = m_kodierung;
+    const Schreibergebnis r = textdateiSchreiben(gewaehlt, zeilen(), kodierung);
     sicherungspfadSchreiben(gewaehlt, r.ok);
     if (!r.ok) {
         Box b;

@@ -11,6 +11,7 @@
 #include "evaluation/tabellen.h"
 #include "evaluation/tagnummer.h"
 #include "platform/dateistand.h"
+#include "platform/textdatei.h"
 #include "platform/uhr.h"
 
 namespace vetlon {
@@ -158,8 +159,9 @@ public:
     bool V_BL_DateiGespeichert = false;
     bool V_BL_Fehlerkorrektur = false;
     // vetlon.dat as V_SL_Vetlondatei was read from it (or last written): what is written back
-    // must not replace a text another program saved meanwhile.
+    // must not replace a text another program saved meanwhile, and goes in the file's encoding.
     Dateistand geladenerStand;
+    Textkodierung geladeneKodierung = Textkodierung::Windows1252;
     QString V_ST_Version = QStringLiteral("19.00");
     QString V_ST_Versionsjahr = QStringLiteral("2022");
 
@@ -171,9 +173,11 @@ public:
     bool F_VBlockpruefen(int V_WD_vBlockZeile, const QString& V_ST_vBlockName);
     void P_Ende_pruefen(const QString& V_ST_VBlock);
     bool F_Kommentar();
-    // Writes V_SL_Vetlondatei (or the given lines) when repairs are pending and check mode is off.
+    // Writes V_SL_Vetlondatei (or the given lines, read as `stand` in `kodierung`) when repairs
+    // are pending and check mode is off, unless the file changed since it was read; on success
+    // `stand` and `kodierung` describe the file as written.
     void P_Fehlerkorrektur_speichern();
-    void P_Fehlerkorrektur_speichern(const QStringList& zeilen);
+    void P_Fehlerkorrektur_speichern(const QStringList& zeilen, Dateistand& stand, Textkodierung& kodierung);
     // The reason of the last repair save that failed; the same failure is reported once.
     QString gemeldeterReparaturfehler;
 

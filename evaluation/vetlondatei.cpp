@@ -132,8 +132,6 @@ bool Auswertung::F_DateiLaden()
         }
     }
 
-    // Taken before reading: a change in between then shows as a change, never the other way.
-    geladenerStand = dateistand(pfad);
     const Leseergebnis r = textdateiLesen(pfad);
     if (!r.ok) {
         const QString erste = QStringLiteral("Die Vetlondatei (vetlon.dat) konnte nicht geladen werden.");
@@ -146,6 +144,9 @@ bool Auswertung::F_DateiLaden()
         return false;
     }
     V_SL_Vetlondatei = r.zeilen;
+    // The stand of the bytes just read: a change after the read shows as a change.
+    geladenerStand = r.stand;
+    geladeneKodierung = r.kodierung;
     V_BL_DateiGeladen = true;
     V_BL_Fehlerkorrektur = false;
     m_host.befehleFreigeben(true);
@@ -385,23 +386,21 @@ bool Auswertung::F_Kommentar()
 
 void Auswertung::P_Fehlerkorrektur_speichern()
 {
-    if (!V_BL_Fehlerkorrektur || V_BL_Pruefmodus)
-        return;
-    // Repairs of the file as loaded never replace a newer text; its next load repairs that one.
-    if (inzwischenGeaendert(V_ST_Speicherpfad + kDateiname, geladenerStand))
-        return;
-    P_Fehlerkorrektur_speichern(V_SL_Vetlondatei);
-    if (!V_BL_Fehlerkorrektur)
-        geladenerStand = dateistandVon(textKodieren(V_SL_Vetlondatei));
+    P_Fehlerkorrektur_speichern(V_SL_Vetlondatei, geladenerStand, geladeneKodierung);
 }
 
-void Auswertung::P_Fehlerkorrektur_speichern(const QStringList& zeilen)
+void Auswertung::P_Fehlerkorrektur_speichern(const QStringList& zeilen, Dateistand& stand, Textkodierung& kodierung)
 {
     if (!V_BL_Fehlerkorrektur || V_BL_Pruefmodus)
         return;
+    // Repairs of the file as read never replace a newer text; its next load repairs that one.
+    const QString pfad = V_ST_Speicherpfad + kDateiname;
+    if (inzwischenGeaendert(pfad, stand))
+        return;
     // No backup here: the repaired text replaces the file whole, or the file stays as it was.
-    const Schreibergebnis r = textdateiSchreiben(V_ST_Speicherpfad + kDateiname, zeilen);
+    const Schreibergebnis r = textdateiSchreiben(pfad, zeilen, kodierung);
     if (r.ok) {
+        stand = r.stand;
         V_BL_Fehlerkorrektur = false;
         gemeldeterReparaturfehler.clear();
         return;

@@ -26,7 +26,7 @@ const QString kBlockfehler = QStringLiteral(
     "Bitte informieren Sie den Programmierer.");
 
 const QString kInzwischenGeaendert = QStringLiteral(
-    "Die Vetlondatei wurde während des Imports von einem anderen Programm geändert.\r\rDie Ferienvetlone wurden "
+    "Die Vetlondatei wurde während des Imports geändert.\r\rDie Ferienvetlone wurden "
     "daher nicht gespeichert; die Anzeige wird neu geladen. Bitte importieren Sie die Ferien erneut.");
 } // namespace
 
@@ -100,7 +100,8 @@ bool Ferienimport::importieren()
         mitBlock += blockskelett(kFerienblock);
         if (inzwischen())
             return false;
-        const Sicherungsergebnis s = speichernMitSicherung(m_s.datendatei(), m_s.sicherungsdatei(), mitBlock);
+        const Sicherungsergebnis s = speichernMitSicherung(m_s.datendatei(), m_s.sicherungsdatei(), mitBlock,
+                                                             e.geladeneKodierung);
         if (!s.gespeichert) {
             m.melden(Ton::Warnung, {Boxart::Fehler, kBlockfehler});
             return false;
@@ -130,7 +131,8 @@ bool Ferienimport::importieren()
 
     if (inzwischen())
         return true;
-    const Sicherungsergebnis s = speichernMitSicherung(m_s.datendatei(), m_s.sicherungsdatei(), liste);
+    const Sicherungsergebnis s =
+        speichernMitSicherung(m_s.datendatei(), m_s.sicherungsdatei(), liste, e.geladeneKodierung);
     if (!s.sicherungsfehler.isEmpty())
         m.melden(Ton::Warnung, {Boxart::Fehler, QStringLiteral("Beim automatischen Erstellen der Sicherungsdatei "
                                                                "vetlon.bak ist folgender Fehler aufgetreten: ")
@@ -144,6 +146,7 @@ bool Ferienimport::importieren()
         return true;
     }
     e.V_BL_DateiGespeichert = true;
+    e.geladenerStand = s.stand;
     if (m.melden(Ton::Warnung,
                  {Boxart::Bestaetigung,
                   QString::number(anzahl)

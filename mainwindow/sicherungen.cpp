@@ -10,6 +10,7 @@
 #include "mainwindow/ferienimport.h"
 #include "mainwindow/haupt.h"
 #include "platform/meldungen.h"
+#include "platform/sicherung.h"
 #include "platform/textdatei.h"
 
 namespace vetlon {
@@ -49,8 +50,8 @@ QString Sicherungen::sicherungsdatei() const
 
 bool Sicherungen::istDatendatei(const QString& pfad) const
 {
-    // Also through another spelling or a link.
-    return pfad.toLower() == datendatei().toLower() || gleicheDatei(pfad, datendatei());
+    // The same file on disk, also through a link; "VETLON.DAT" beside it is another file.
+    return dieselbeDatei(pfad, datendatei());
 }
 
 QString Sicherungen::dateidialog(const Dateiwahl& w)

@@ -7,7 +7,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProgressDialog>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTimer>
@@ -18,6 +17,7 @@
 #include "mainwindow/haupt.h"
 #include "settings/inidokument.h"
 #include "platform/meldungen.h"
+#include "platform/textdatei.h"
 
 namespace vetlon {
 
@@ -148,9 +148,17 @@ void Updatesuche::abrufen(const QString& adresse, std::function<void(const Abruf
 Updatesuche::Download Updatesuche::herunterladen(const QString& adresse, const QString& ziel)
 {
     Download d;
-    QSaveFile datei(ziel);
-    if (!datei.open(QIODevice::WriteOnly))
+    // A write that fails (no right to write, a full disk) says so, with the system's reason.
+    const auto schreibfehler = [&](const Schreibergebnis& r) {
+        d.schreibfehler = true;
+        d.grund = QStringLiteral("Beim Speichern der Datei ") + QDir::toNativeSeparators(ziel)
+                  + QStringLiteral(" ist folgender Fehler aufgetreten: ") + r.fehler + QStringLiteral(".");
+    };
+    Schreibvorgang datei(ziel);
+    if (const Schreibergebnis r = datei.oeffnen(); !r.ok) {
+        schreibfehler(r);
         return d;
+    }
     const QString ordner = QFileInfo(ziel).absolutePath();
     const auto platzFehlt = [&](qint64 noch) {
         if (freierPlatz(ordner) - noch >= platzreserve)
@@ -164,7 +172,6 @@ Updatesuche::Download Updatesuche::herunterladen(const QString& adresse, const Q
     QNetworkReply* antwort = netz().get(anfrage(adresse, zeitlimitMs));
     m_antwort = antwort;
     antwort->setReadBufferSize(kDownloadpuffer);
-    bool schreibfehler = false;
     qint64 geschrieben = 0;
     const auto zuGross = [&] {
         d.grund = QStringLiteral("Die Datei ist größer als ") + mb(downloadgrenze) + QStringLiteral(" MB.");
@@ -178,8 +185,8 @@ Updatesuche::Download Updatesuche::herunterladen(const QString& adresse, const Q
             return zuGross();
         if (platzFehlt(teil.size()))
             return antwort->abort();
-        if (datei.write(teil) != teil.size()) {
-            schreibfehler = true;
+        if (const Schreibergebnis r = datei.anhaengen(teil); !r.ok) {
+            schreibfehler(r);
             return antwort->abort();
         }
         geschrieben += teil.size();
@@ -235,7 +242,7 @@ Updatesuche::Download Updatesuche::herunterladen(const QString& adresse, const Q
     anzeige.stop();
     gesamt.stop();
     fortschritt.hide();
-    while (!schreibfehler && antwort->error() == QNetworkReply::NoError && antwort->bytesAvailable() > 0
+    while (!d.schreibfehler && antwort->error() == QNetworkReply::NoError && antwort->bytesAvailable() > 0
            && d.grund.isEmpty())
         aufnehmen();
     if (m_abgebrochen)
@@ -248,16 +255,19 @@ Updatesuche::Download Updatesuche::herunterladen(const QString& adresse, const Q
     const bool endeMarkiert = antwort->rawHeader("Transfer-Encoding").toLower().contains("chunked")
                               || antwort->attribute(QNetworkRequest::Http2WasUsedAttribute).toBool();
     const bool vollstaendig = !d.abgebrochen && d.grund.isEmpty() && antwort->error() == QNetworkReply::NoError
-                              && code == 200 && !schreibfehler
+                              && code == 200 && !d.schreibfehler
                               && (laenge.isValid() ? laenge.toLongLong() == geschrieben : endeMarkiert);
     antwort->disconnect(this);
     antwort->deleteLater();
     if (!vollstaendig) {
         // The temporary file goes; an older file of that name stays as it was.
-        datei.cancelWriting();
+        datei.verwerfen();
         return d;
     }
-    d.ok = datei.commit();
+    const Schreibergebnis r = datei.uebernehmen();
+    if (!r.ok)
+        schreibfehler(r);
+    d.ok = r.ok;
     return d;
 }
 
@@ -361,11 +371,13 @@ void Updatesuche::auswerten(const Abruf& abruf, bool menue)
         installerLaden(version);
 }
 
-void Updatesuche::downloadfehler(const QString& text, const Download& d)
+void Updatesuche::downloadfehler(const QString& was, const Download& d)
 {
     // A cancelled download needs no message: the user or the program's end stopped it.
     if (d.abgebrochen)
         return;
+    const QString text = was + (d.schreibfehler ? QStringLiteral(" konnte nicht gespeichert werden.")
+                                                : QStringLiteral(" konnte nicht heruntergeladen werden."));
     m_meldungen.melden(Ton::Warnung, {Boxart::Fehler, kAchtung + text
                                                           + (d.grund.isEmpty() ? QString()
                                                                                : QStringLiteral("\r\r") + d.grund)});
@@ -388,7 +400,7 @@ void Updatesuche::portabelLaden(const QString& version)
         return;
     const Download d = herunterladen(adresse(kArchivpfad), ziel);
     if (!d.ok)
-        return downloadfehler(QStringLiteral("Die portable Version von Vetlon konnte nicht heruntergeladen werden."), d);
+        return downloadfehler(QStringLiteral("Die portable Version von Vetlon"), d);
     m_meldungen.melden(Ton::Warnung,
                        {Boxart::Information,
                         QStringLiteral("Die portable Version von Vetlon wurde erfolgreich heruntergeladen und "
@@ -422,8 +434,7 @@ void Updatesuche::installerLaden(const QString& version)
         return;
     const Download d = herunterladen(adresse(kInstallerpfad), ziel);
     if (!d.ok)
-        return downloadfehler(QStringLiteral("Die Installationsdatei von Vetlon konnte nicht heruntergeladen werden."),
-                              d);
+        return downloadfehler(QStringLiteral("Die Installationsdatei von Vetlon"), d);
     m_meldungen.melden(Ton::Warnung,
                        {Boxart::Information, QStringLiteral("Die Installationsdatei wurde erfolgreich heruntergeladen "
                                                             "und gespeichert:\r\r")

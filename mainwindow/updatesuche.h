@@ -59,6 +59,7 @@ public:
         bool ok = false;
         bool abgebrochen = false;  // the user cancelled, or the program is ending
         QString grund;             // why it failed, when there is more to say than that it did
+        bool schreibfehler = false; // the file could not be written (grund says why)
     };
     // Downloads into `ziel` under a modal progress dialog; the file appears only when the
     // server's answer is complete and checked, an older file of that name stays otherwise.
@@ -95,7 +96,7 @@ private:
     QString archivDialog(const QString& vorschlag);
     void portabelLaden(const QString& version);
     void installerLaden(const QString& version);
-    void downloadfehler(const QString& text, const Download& d);
+    void downloadfehler(const QString& was, const Download& d);
     void beenden();
 
     Meldungen& m_meldungen;

@@ -34,13 +34,16 @@ QString sicherungAnlegen(const QString& datei, const QString& sicherung)
 
 } // namespace
 
-Sicherungsergebnis speichernMitSicherung(const QString& datei, const QString& sicherung, const QStringList& zeilen)
+Sicherungsergebnis speichernMitSicherung(const QString& datei, const QString& sicherung, const QStringList& zeilen,
+                                         Textkodierung& kodierung)
 {
     Sicherungsergebnis e;
     // The new text is written in full first: a save that fails (disk full, size limit, no
     // right to write) leaves both the file and its backup as they were.
     Schreibvorgang neu(datei);
-    const Schreibergebnis vorbereitet = neu.vorbereiten(textKodieren(zeilen));
+    Textkodierung neueKodierung = kodierung;
+    const QByteArray bytes = textKodieren(zeilen, neueKodierung);
+    const Schreibergebnis vorbereitet = neu.vorbereiten(bytes);
     if (!vorbereitet.ok) {
         e.fehler = vorbereitet.fehler;
         return e;
@@ -49,6 +52,10 @@ Sicherungsergebnis speichernMitSicherung(const QString& datei, const QString& si
     const Schreibergebnis r = neu.uebernehmen();
     e.gespeichert = r.ok;
     e.fehler = r.fehler;
+    if (r.ok) {
+        kodierung = neueKodierung;
+        e.stand = dateistandVon(bytes);
+    }
     return e;
 }
 

@@ -6,6 +6,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -14,11 +15,6 @@ namespace vetlon {
 namespace {
 
 Schreibfehlerhaken g_schreibfehlerhaken = nullptr;
-
-bool hatBytereihenfolgemarke(const QByteArray& bytes)
-{
-    return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
-}
 
 // UTF-16 saved without a byte-order mark: in text of Latin letters every other byte is zero,
 // which Windows-1252 text never holds. Taken when at least half the characters have a zero
@@ -54,26 +50,123 @@ QString ohneHalbeZeichen(QString text)
     return text;
 }
 
-QString dekodieren(const QByteArray& bytes)
+// Valid UTF-8 that holds at least one non-ASCII character: what Linux editors write. A
+// Windows-1252 text with umlauts is hardly ever valid UTF-8, so this takes nothing from it.
+bool utf8MitNichtAscii(const QByteArray& bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-    if (bytes.startsWith("\xFF\xFE")) {
-        QStringDecoder d(QStringDecoder::Utf16LE);
-        return ohneHalbeZeichen(d.decode(bytes.mid(2)));
+    bool nichtAscii = false;
+    const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const uchar c = b[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        nichtAscii = true;
+        // The well-formed sequences of UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF.
+        int folge = 0;
+        uchar min = 0x80, max = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            folge = 1;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            folge = 2;
+            min = c == 0xE0 ? 0xA0 : 0x80;
+            max = c == 0xED ? 0x9F : 0xBF;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            folge = 3;
+            min = c == 0xF0 ? 0x90 : 0x80;
+            max = c == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (i + folge >= n)
+            return false;
+        if (b[i + 1] < min || b[i + 1] > max)
+            return false;
+        for (int k = 2; k <= folge; ++k)
+            if (b[i + k] < 0x80 || b[i + k] > 0xBF)
+                return false;
+        i += folge + 1;
     }
-    if (bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder d(QStringDecoder::Utf16BE);
-        return ohneHalbeZeichen(d.decode(bytes.mid(2)));
+    return nichtAscii;
+}
+
+qsizetype markenlaenge(Textkodierung k)
+{
+    switch (k) {
+    case Textkodierung::Utf8MitMarke:
+        return 3;
+    case Textkodierung::Utf16LEMitMarke:
+    case Textkodierung::Utf16BEMitMarke:
+        return 2;
+    default:
+        return 0;
     }
-    if (const auto utf16 = utf16OhneMarke(bytes)) {
-        QStringDecoder d(*utf16);
-        return ohneHalbeZeichen(d.decode(bytes));
+}
+
+QString dekodieren(const QByteArray& bytes, Textkodierung k)
+{
+    const QByteArrayView inhalt = QByteArrayView(bytes).sliced(markenlaenge(k));
+    switch (k) {
+    case Textkodierung::Utf8:
+    case Textkodierung::Utf8MitMarke:
+        return QString::fromUtf8(inhalt);
+    case Textkodierung::Utf16LE:
+    case Textkodierung::Utf16LEMitMarke: {
+        QStringDecoder d(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless);
+        return ohneHalbeZeichen(d.decode(inhalt));
+    }
+    case Textkodierung::Utf16BE:
+    case Textkodierung::Utf16BEMitMarke: {
+        QStringDecoder d(QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless);
+        return ohneHalbeZeichen(d.decode(inhalt));
+    }
+    case Textkodierung::Windows1252:
+        break;
     }
     QStringDecoder d("windows-1252");
     if (!d.isValid())
-        return QString::fromLatin1(bytes);
-    return d.decode(bytes);
+        return QString::fromLatin1(inhalt);
+    return d.decode(inhalt);
+}
+
+QByteArray kodiert(const QString& text, Textkodierung k)
+{
+    switch (k) {
+    case Textkodierung::Windows1252: {
+        QStringEncoder e("windows-1252");
+        return e.encode(text);
+    }
+    case Textkodierung::Utf8:
+        return text.toUtf8();
+    case Textkodierung::Utf8MitMarke:
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case Textkodierung::Utf16LE:
+    case Textkodierung::Utf16LEMitMarke: {
+        QStringEncoder e(QStringEncoder::Utf16LE);
+        const QByteArray b = e.encode(text);
+        return k == Textkodierung::Utf16LE ? b : QByteArray("\xFF\xFE") + b;
+    }
+    case Textkodierung::Utf16BE:
+    case Textkodierung::Utf16BEMitMarke: {
+        QStringEncoder e(QStringEncoder::Utf16BE);
+        const QByteArray b = e.encode(text);
+        return k == Textkodierung::Utf16BE ? b : QByteArray("\xFE\xFF") + b;
+    }
+    }
+    return {};
+}
+
+// Whether the reader takes these bytes in `k` again. Pure ASCII reads alike in every encoding
+// without a mark.
+bool liestSichAls(const QByteArray& bytes, Textkodierung k)
+{
+    const Textkodierung erkannt = textkodierungErkennen(bytes);
+    if (erkannt == k)
+        return true;
+    return erkannt == Textkodierung::Windows1252 && k == Textkodierung::Utf8
+           && std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
 }
 
 // German wording for the system's most common reasons, found by the error number where the
@@ -124,9 +217,27 @@ QString dateifehlerText(const QString& pfad, const QFileDevice& datei, bool lese
     return systemfehler(datei);
 }
 
-QStringList textZeilen(const QByteArray& bytes)
+Textkodierung textkodierungErkennen(const QByteArray& bytes)
 {
-    const QString text = dekodieren(bytes);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return Textkodierung::Utf8MitMarke;
+    if (bytes.startsWith("\xFF\xFE"))
+        return Textkodierung::Utf16LEMitMarke;
+    if (bytes.startsWith("\xFE\xFF"))
+        return Textkodierung::Utf16BEMitMarke;
+    if (const auto utf16 = utf16OhneMarke(bytes))
+        return *utf16 == QStringDecoder::Utf16LE ? Textkodierung::Utf16LE : Textkodierung::Utf16BE;
+    if (utf8MitNichtAscii(bytes))
+        return Textkodierung::Utf8;
+    return Textkodierung::Windows1252;
+}
+
+QStringList textZeilen(const QByteArray& bytes, Textkodierung* kodierung)
+{
+    const Textkodierung k = textkodierungErkennen(bytes);
+    if (kodierung)
+        *kodierung = k;
+    const QString text = dekodieren(bytes, k);
     QStringList zeilen;
     qsizetype anfang = 0;
     const qsizetype n = text.size();
@@ -155,7 +266,7 @@ bool inWindows1252Darstellbar(const QString& text)
     return QString(d.decode(bytes)) == text;
 }
 
-QByteArray textKodieren(const QStringList& zeilen)
+QByteArray textKodieren(const QStringList& zeilen, Textkodierung& kodierung)
 {
     QString text;
     qsizetype laenge = 0;
@@ -166,15 +277,22 @@ QByteArray textKodieren(const QStringList& zeilen)
         text += z;
         text += QLatin1String("\r\n");
     }
-    if (inWindows1252Darstellbar(text)) {
-        QStringEncoder e("windows-1252");
-        const QByteArray bytes = e.encode(text);
-        // A text that begins like a byte-order mark ("ÿþ", "þÿ", "ï»¿") or is full of zero
-        // characters would be read back in another encoding; it gets a real mark instead.
-        if (!hatBytereihenfolgemarke(bytes) && !utf16OhneMarke(bytes))
+    // A text that Windows-1252 cannot hold, or whose bytes would be read back in another
+    // encoding (they begin like a byte-order mark, are full of zero characters, or happen to be
+    // UTF-8), moves the whole file to UTF-8 with a mark.
+    if (kodierung != Textkodierung::Windows1252 || inWindows1252Darstellbar(text)) {
+        const QByteArray bytes = kodiert(text, kodierung);
+        if (liestSichAls(bytes, kodierung))
             return bytes;
     }
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    kodierung = Textkodierung::Utf8MitMarke;
+    return kodiert(text, kodierung);
+}
+
+QByteArray textKodieren(const QStringList& zeilen)
+{
+    Textkodierung neu = Textkodierung::Windows1252;
+    return textKodieren(zeilen, neu);
 }
 
 Leseergebnis textdateiLesen(const QString& pfad)
@@ -190,7 +308,8 @@ Leseergebnis textdateiLesen(const QString& pfad)
         r.fehler = dateifehlerText(pfad, f, true);
         return r;
     }
-    r.zeilen = textZeilen(bytes);
+    r.zeilen = textZeilen(bytes, &r.kodierung);
+    r.stand = dateistandVon(bytes);
     r.ok = true;
     return r;
 }
@@ -199,65 +318,110 @@ Schreibvorgang::Schreibvorgang(const QString& pfad) : m_pfad(pfad) {}
 
 Schreibvorgang::~Schreibvorgang()
 {
-    if (m_datei)
-        m_datei->cancelWriting();
+    verwerfen();
 }
 
-Schreibergebnis Schreibvorgang::vorbereiten(const QByteArray& daten)
+void Schreibvorgang::verwerfen()
 {
-    Schreibergebnis r;
-    if (g_schreibfehlerhaken) {
-        const QString fehler = g_schreibfehlerhaken(m_pfad);
-        if (!fehler.isEmpty()) {
-            r.fehler = fehler;
-            return r;
-        }
-    }
-    m_datei = std::make_unique<QSaveFile>(m_pfad);
-    if (!m_datei->open(QIODevice::WriteOnly)) {
-        r.fehler = dateifehlerText(m_pfad, *m_datei, false);
-        m_datei.reset();
-        return r;
-    }
-    // flush() hands everything to the system, so a full disk or a size limit shows here.
-    errno = 0;
-    if (m_datei->write(daten) != daten.size() || !m_datei->flush()) {
-        r.fehler = systemfehler(*m_datei, errno);
+    if (m_datei)
         m_datei->cancelWriting();
-        m_datei.reset();
-        return r;
-    }
+    m_datei.reset();
+}
+
+Schreibergebnis Schreibvorgang::fehlschlag(const QString& fehler)
+{
+    verwerfen();
+    Schreibergebnis r;
+    r.fehler = fehler;
+    return r;
+}
+
+namespace {
+QString eingespeisterFehler(const QString& pfad)
+{
+    return g_schreibfehlerhaken ? g_schreibfehlerhaken(pfad) : QString();
+}
+
+QString nichtGeoeffnet(const QString& pfad)
+{
+    return QStringLiteral("Die Datei %1 wurde nicht geschrieben").arg(QDir::toNativeSeparators(pfad));
+}
+} // namespace
+
+Schreibergebnis Schreibvorgang::oeffnen()
+{
+    if (const QString fehler = eingespeisterFehler(m_pfad); !fehler.isEmpty())
+        return fehlschlag(fehler);
+    m_datei = std::make_unique<QSaveFile>(m_pfad);
+    if (!m_datei->open(QIODevice::WriteOnly))
+        return fehlschlag(dateifehlerText(m_pfad, *m_datei, false));
+    Schreibergebnis r;
     r.ok = true;
     return r;
 }
 
+Schreibergebnis Schreibvorgang::anhaengen(const QByteArray& daten)
+{
+    if (!m_datei)
+        return fehlschlag(nichtGeoeffnet(m_pfad));
+    if (const QString fehler = eingespeisterFehler(m_pfad); !fehler.isEmpty())
+        return fehlschlag(fehler);
+    // flush() hands everything to the system, so a full disk or a size limit shows here.
+    errno = 0;
+    if (m_datei->write(daten) != daten.size() || !m_datei->flush())
+        return fehlschlag(systemfehler(*m_datei, errno));
+    Schreibergebnis r;
+    r.ok = true;
+    return r;
+}
+
+Schreibergebnis Schreibvorgang::vorbereiten(const QByteArray& daten)
+{
+    const Schreibergebnis r = oeffnen();
+    return r.ok ? anhaengen(daten) : r;
+}
+
 Schreibergebnis Schreibvorgang::uebernehmen()
 {
-    Schreibergebnis r;
-    if (!m_datei) {
-        r.fehler = QStringLiteral("Die Datei %1 wurde nicht geschrieben").arg(QDir::toNativeSeparators(m_pfad));
-        return r;
-    }
+    if (!m_datei)
+        return fehlschlag(nichtGeoeffnet(m_pfad));
+    if (const QString fehler = eingespeisterFehler(m_pfad); !fehler.isEmpty())
+        return fehlschlag(fehler);
     // commit() flushes the temporary file to disk and renames it over the target.
     errno = 0;
-    const bool ok = m_datei->commit();
-    if (!ok)
-        r.fehler = systemfehler(*m_datei, errno);
+    if (!m_datei->commit())
+        return fehlschlag(systemfehler(*m_datei, errno));
     m_datei.reset();
-    r.ok = ok;
+    Schreibergebnis r;
+    r.ok = true;
     return r;
 }
 
 Schreibergebnis sicherSchreiben(const QString& pfad, const QByteArray& daten)
 {
     Schreibvorgang s(pfad);
-    const Schreibergebnis r = s.vorbereiten(daten);
-    return r.ok ? s.uebernehmen() : r;
+    Schreibergebnis r = s.vorbereiten(daten);
+    if (r.ok)
+        r = s.uebernehmen();
+    if (r.ok)
+        r.stand = dateistandVon(daten);
+    return r;
+}
+
+Schreibergebnis textdateiSchreiben(const QString& pfad, const QStringList& zeilen, Textkodierung& kodierung)
+{
+    Textkodierung neu = kodierung;
+    const Schreibergebnis r = sicherSchreiben(pfad, textKodieren(zeilen, neu));
+    // What failed to reach the disk changes nothing about the file's encoding.
+    if (r.ok)
+        kodierung = neu;
+    return r;
 }
 
 Schreibergebnis textdateiSchreiben(const QString& pfad, const QStringList& zeilen)
 {
-    return sicherSchreiben(pfad, textKodieren(zeilen));
+    Textkodierung neu = Textkodierung::Windows1252;
+    return textdateiSchreiben(pfad, zeilen, neu);
 }
 
 void setzeSchreibfehlerhaken(Schreibfehlerhaken haken)

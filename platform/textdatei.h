@@ -5,19 +5,38 @@
 #include <QStringList>
 #include <memory>
 
+#include "platform/dateistand.h"
+
 class QSaveFile;
 
 namespace vetlon {
 
 // One reader and one writer for every text file of the program.
-// Reading: a UTF-8 or UTF-16 (LE/BE) byte-order mark selects that encoding; UTF-16 saved
-// without a mark is recognised by its zero bytes; anything else is Windows-1252.
-// CR, LF and CR LF each end a line; a final line end adds no empty line.
-QStringList textZeilen(const QByteArray& bytes);
 
-// Writing: Windows-1252 with CR LF after every line; when a character cannot be held by
-// Windows-1252, the whole text is written as UTF-8 with a byte-order mark instead, so that
-// nothing typed turns into "?".
+// The encoding a file was read in, and so the one it is written back in: one file is always
+// written in one encoding, so that every line nobody touched keeps its bytes.
+enum class Textkodierung {
+    Windows1252,       // no mark and not UTF-8 with non-ASCII characters; pure ASCII too
+    Utf8,              // no mark, valid UTF-8 with non-ASCII characters (what Linux editors write)
+    Utf8MitMarke,
+    Utf16LE,           // no mark, recognised by its zero bytes
+    Utf16BE,
+    Utf16LEMitMarke,
+    Utf16BEMitMarke,
+};
+
+// Reading: a UTF-8 or UTF-16 (LE/BE) byte-order mark selects that encoding; UTF-16 saved
+// without a mark is recognised by its zero bytes; bytes that are valid UTF-8 and hold
+// non-ASCII characters are UTF-8; anything else is Windows-1252.
+// CR, LF and CR LF each end a line; a final line end adds no empty line.
+Textkodierung textkodierungErkennen(const QByteArray& bytes);
+QStringList textZeilen(const QByteArray& bytes, Textkodierung* kodierung = nullptr);
+
+// Writing: in `kodierung`, with CR LF after every line. When a character cannot be held by it,
+// or the bytes would be read back in another encoding, the whole text is written as UTF-8 with
+// a byte-order mark instead (so that nothing typed turns into "?"), and `kodierung` says so
+// from then on. The overload without an encoding writes a new file, in Windows-1252.
+QByteArray textKodieren(const QStringList& zeilen, Textkodierung& kodierung);
 QByteArray textKodieren(const QStringList& zeilen);
 bool inWindows1252Darstellbar(const QString& text);
 
@@ -25,6 +44,8 @@ struct Leseergebnis {
     bool ok = false;
     QString fehler;     // the system's error text when not ok
     QStringList zeilen;
+    Textkodierung kodierung = Textkodierung::Windows1252;
+    Dateistand stand;   // of the very bytes that were read
 };
 
 // A German text for a failed file operation on `pfad` (without a final full stop); the
@@ -36,16 +57,19 @@ Leseergebnis textdateiLesen(const QString& pfad);
 struct Schreibergebnis {
     bool ok = false;
     QString fehler;
+    Dateistand stand;   // of the bytes written, when ok
 };
 
 // Crash-safe: a temporary file in the same folder is written, flushed to disk and renamed
 // over the target, so the target is always either the complete old or the complete new text.
 Schreibergebnis sicherSchreiben(const QString& pfad, const QByteArray& daten);
 
-// The same write in two steps, for callers that must know the new text is written in full
-// before they change anything else (a backup): `vorbereiten` writes the temporary file,
-// `uebernehmen` renames it over the target. Dropping an unfinished write removes the
-// temporary file and leaves the target alone.
+// The same write in steps, for callers that must know the new text is written in full before
+// they change anything else (a backup), or that receive it piece by piece (a download):
+// `oeffnen` creates the temporary file, `anhaengen` writes to it and hands it to the system,
+// `uebernehmen` flushes it to disk and renames it over the target; `vorbereiten` is `oeffnen`
+// and one `anhaengen`. Dropping an unfinished write removes the temporary file and leaves the
+// target alone. Every failure says why, in the system's words.
 class Schreibvorgang {
 public:
     explicit Schreibvorgang(const QString& pfad);
@@ -53,17 +77,25 @@ public:
     Schreibvorgang(const Schreibvorgang&) = delete;
     Schreibvorgang& operator=(const Schreibvorgang&) = delete;
 
+    Schreibergebnis oeffnen();
+    Schreibergebnis anhaengen(const QByteArray& daten);
     Schreibergebnis vorbereiten(const QByteArray& daten);
     Schreibergebnis uebernehmen();
+    void verwerfen();
 
 private:
+    Schreibergebnis fehlschlag(const QString& fehler);
+
     QString m_pfad;
     std::unique_ptr<QSaveFile> m_datei;
 };
+// Writes in `kodierung` (see textKodieren); the overload without one writes a new file.
+Schreibergebnis textdateiSchreiben(const QString& pfad, const QStringList& zeilen, Textkodierung& kodierung);
 Schreibergebnis textdateiSchreiben(const QString& pfad, const QStringList& zeilen);
 
 // Tests run as root, where permissions cannot make a write fail. A test may install a hook
-// that returns an error text for a path; the write then fails with that text.
+// that returns an error text for a path; the write then fails with that text. It is asked at
+// every step of a write: creating the temporary file, each piece written, and the rename.
 using Schreibfehlerhaken = QString (*)(const QString& pfad);
 void setzeSchreibfehlerhaken(Schreibfehlerhaken haken);
 

@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QAbstractScrollArea>
 #include <QWidget>
-#include <sys/stat.h>
 
 #include "evaluation/auswertung.h"
 #include "platform/gui/desktop.h"
@@ -164,16 +163,6 @@ QStringList ansichtsreiter(bool zusaetzlich)
     if (zusaetzlich)
         t << QStringLiteral("&<-") << QStringLiteral("-&>");
     return t;
-}
-
-bool gleicheDatei(const QString& a, const QString& b)
-{
-    struct stat sa {}, sb {};
-    const QByteArray pa = QFile::encodeName(a), pb = QFile::encodeName(b);
-    if (::stat(pa.constData(), &sa) == 0 && ::stat(pb.constData(), &sb) == 0)
-        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-    // A file that does not exist yet can only be named the same way.
-    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
 // ---- the store ----------------------------------------------------------------------

@@ -154,7 +154,4 @@ int farbwertAus(const QColor& farbe);
 // The captions of the view tabs, with the two step tabs when `zusaetzlich`.
 QStringList ansichtsreiter(bool zusaetzlich);
 
-// True when both names denote the same file (also through links and other spellings).
-bool gleicheDatei(const QString& a, const QString& b);
-
 } // namespace vetlon

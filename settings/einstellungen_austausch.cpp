@@ -6,6 +6,7 @@
 #include "settings/einstellungen.h"
 #include "settings/inidokument.h"
 #include "platform/meldungen.h"
+#include "platform/sicherung.h"
 
 namespace vetlon {
 
@@ -50,13 +51,15 @@ Kopie uebernehmen(const QString& quelle, const QString& ziel)
         k.fehler = gelesen.fehler;
         return k;
     }
-    IniDokument neu(gelesen.zeilen);
+    // The settings file becomes a copy of the chosen one, in its encoding.
+    IniDokument neu(gelesen.zeilen, gelesen.kodierung);
     neu.abschnittEntnehmen(kEigenerAbschnitt);
     IniDokument bisher;
     QStringList zeilen = neu.zeilen();
     if (bisher.laden(ziel).ok)
         zeilen += bisher.abschnittEntnehmen(kEigenerAbschnitt);
-    const Schreibergebnis r = sicherSchreiben(ziel, textKodieren(zeilen));
+    Textkodierung kodierung = gelesen.kodierung;
+    const Schreibergebnis r = textdateiSchreiben(ziel, zeilen, kodierung);
     k.ok = r.ok;
     k.fehler = r.fehler;
     return k;
@@ -100,7 +103,7 @@ bool Einstellungsspeicher::einstellungenImportieren(const QString& quelldatei)
 {
     P_ReadIni(nullptr, nullptr, QStringLiteral("Sicherungspfad"));
     const QString name = QFileInfo(werte.V_ST_Sicherungspfad).fileName();
-    if (gleicheDatei(quelldatei, inipfad())) {
+    if (dieselbeDatei(quelldatei, inipfad())) {
         m_meldungen.melden(Boxart::Fehler,
                   QStringLiteral("A C H T U N G ! ! !\r\rBei der ausgewählten Datei handelt es sich um die aktuell "
                                  "genutzte Vetloneinstellungsdatei. Sie kann nicht durch sich selbst ersetzt werden."));

@@ -45,6 +45,7 @@ QString einzeilig(QString text)
 IniDokument::Ladeergebnis IniDokument::laden(const QString& pfad)
 {
     m_zeilen.clear();
+    m_kodierung = Textkodierung::Windows1252;
     Ladeergebnis r;
     if (!QFileInfo::exists(pfad))
         return r;
@@ -55,12 +56,13 @@ IniDokument::Ladeergebnis IniDokument::laden(const QString& pfad)
         return r;
     }
     m_zeilen = l.zeilen;
+    m_kodierung = l.kodierung;
     return r;
 }
 
-Schreibergebnis IniDokument::speichern(const QString& pfad) const
+Schreibergebnis IniDokument::speichern(const QString& pfad)
 {
-    return textdateiSchreiben(pfad, m_zeilen);
+    return textdateiSchreiben(pfad, m_zeilen, m_kodierung);
 }
 
 int IniDokument::abschnittsbeginn(const QString& abschnitt) const

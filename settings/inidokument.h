@@ -21,15 +21,19 @@ namespace vetlon {
 class IniDokument {
 public:
     IniDokument() = default;
-    explicit IniDokument(QStringList zeilen) : m_zeilen(std::move(zeilen)) {}
+    explicit IniDokument(QStringList zeilen, Textkodierung kodierung = Textkodierung::Windows1252)
+        : m_zeilen(std::move(zeilen)), m_kodierung(kodierung)
+    {
+    }
 
     // Reads the file. A missing file gives an empty document and counts as success.
     struct Ladeergebnis {
         bool ok = true;
         QString fehler;
     };
+    // Written in the encoding the file was read in (a new file in Windows-1252).
     Ladeergebnis laden(const QString& pfad);
-    Schreibergebnis speichern(const QString& pfad) const;
+    Schreibergebnis speichern(const QString& pfad);
 
     bool hatAbschnitt(const QString& abschnitt) const;
     bool hat(const QString& abschnitt, const QString& schluessel) const;
@@ -42,6 +46,7 @@ public:
     QStringList abschnittEntnehmen(const QString& abschnitt);
 
     const QStringList& zeilen() const { return m_zeilen; }
+    Textkodierung kodierung() const { return m_kodierung; }
 
 private:
     // Index of the header line of the first section with that name, or -1.
@@ -51,6 +56,7 @@ private:
     int schluesselzeile(int kopf, int ende, const QString& schluessel) const;
 
     QStringList m_zeilen;
+    Textkodierung m_kodierung = Textkodierung::Windows1252;
 };
 
 } // namespace vetlon

@@ -5,6 +5,7 @@
 
 #include "evaluation/auswertung.h"
 #include "evaluation/standarddatei.h"
+#include "platform/dateistand.h"
 #include "platform/textdatei.h"
 #include "support/testhost.h"
 
@@ -360,11 +361,31 @@ TEST_F(Vetlondatei, PruefmodusSpeichertNieUndDieZweiteFassungSchreibtDieEditorze
     EXPECT_TRUE(a.V_BL_Fehlerkorrektur);
 
     a.V_BL_Pruefmodus = false;
-    a.P_Fehlerkorrektur_speichern(QStringList{"*", "Editortext"});
+    Leseergebnis editor = textdateiLesen(datei);
+    a.P_Fehlerkorrektur_speichern(QStringList{"*", "Editortext"}, editor.stand, editor.kodierung);
     EXPECT_EQ(bytesVon(datei), QByteArray("*\r\nEditortext\r\n"));
     EXPECT_FALSE(a.V_BL_Fehlerkorrektur);
-    a.P_Fehlerkorrektur_speichern(QStringList{"nichts zu tun"});
+    a.P_Fehlerkorrektur_speichern(QStringList{"nichts zu tun"}, editor.stand, editor.kodierung);
     EXPECT_EQ(bytesVon(datei), QByteArray("*\r\nEditortext\r\n"));
+}
+
+// The editor's repair after its load checks the file as its sibling does: another program's
+// save after the editor read the file stays; the stand the save leaves is the file's.
+TEST_F(Vetlondatei, ReparaturDerEditorzeilenUeberschreibtKeineInzwischenGeaenderteDatei)
+{
+    fixtureLaden("reparatur.dat");
+    Leseergebnis editor = textdateiLesen(datei);
+    ASSERT_TRUE(textdateiSchreiben(datei, QStringList{"*", "fremd"}).ok);
+    const QByteArray fremd = bytesVon(datei);
+    a.P_Fehlerkorrektur_speichern(QStringList{"*", "Editortext"}, editor.stand, editor.kodierung);
+    EXPECT_EQ(bytesVon(datei), fremd);
+    EXPECT_TRUE(a.V_BL_Fehlerkorrektur);
+    EXPECT_TRUE(host.fehlerboxen.isEmpty());
+
+    editor = textdateiLesen(datei);
+    a.P_Fehlerkorrektur_speichern(QStringList{"*", "Editortext"}, editor.stand, editor.kodierung);
+    EXPECT_EQ(bytesVon(datei), QByteArray("*\r\nEditortext\r\n"));
+    EXPECT_FALSE(inzwischenGeaendert(datei, editor.stand));
 }
 
 // ---- header upgrade in memory ----------------------------------------------------------------

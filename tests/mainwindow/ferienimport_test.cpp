@@ -319,7 +319,7 @@ TEST_F(FerienimportTest, AenderungWaehrendDesImportsWirdNichtUeberschrieben)
     EXPECT_EQ(gespeichert(), fremd);
     ASSERT_GE(meldungen.boxen.size(), 2);
     EXPECT_TRUE(meldungen.boxen[1].text.startsWith(
-        QStringLiteral("Die Vetlondatei wurde während des Imports von einem anderen Programm geändert.")));
+        QStringLiteral("Die Vetlondatei wurde während des Imports geändert.\r\r")));
     // The view follows the file as it is now.
     EXPECT_TRUE(h->engine().V_SL_Vetlondatei.contains(QStringLiteral("20.03.2024 Neu von drüben")));
 }

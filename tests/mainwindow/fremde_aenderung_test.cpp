@@ -203,7 +203,8 @@ TEST_F(FremdeAenderung, AenderungWaehrendDesEingabedialogsWirdNichtUeberschriebe
     editordialogeBeantworten({});
     ASSERT_EQ(gezeigt, 1);
     EXPECT_EQ(datei(), fremd);
-    EXPECT_EQ(boxenMit(QStringLiteral("Die Vetlondatei wurde inzwischen von einem anderen Programm geändert.")), 1);
+    // Who changed it is not known here (it may be this program's own import): the box says only that.
+    EXPECT_EQ(boxenMit(kGeaendert + QStringLiteral("\r\rDie Änderung wurde daher nicht gespeichert")), 1);
     EXPECT_EQ(h->engine().V_SL_Vetlondatei, fremd);
 }
 

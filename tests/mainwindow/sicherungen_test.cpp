@@ -11,6 +11,7 @@
 #include "mainwindow/haupt.h"
 #include "mainwindow/sicherungen.h"
 #include "platform/textdatei.h"
+#include "platform/sicherung.h"
 #include "settings/einstellungen.h"
 #include "support/dateidialog.h"
 #include "support/skriptmeldungen.h"
@@ -114,7 +115,7 @@ TEST_F(SicherungenTest, SicherungAufDieVetlondateiSelbstWirdAbgelehnt)
             h->C_MItem_SicherungErstellen->trigger();
             ASSERT_EQ(wahlen.size(), 1);
             gewaehlt = wahlen[0].ordner + QStringLiteral("/") + wahlen[0].name;
-            ASSERT_TRUE(gleicheDatei(gewaehlt, pfad(QStringLiteral("vetlon.dat"))));
+            ASSERT_TRUE(dieselbeDatei(gewaehlt, pfad(QStringLiteral("vetlon.dat"))));
             meldungen.boxen.clear();
         }
         h->C_MItem_SicherungErstellen->trigger();
@@ -129,6 +130,28 @@ TEST_F(SicherungenTest, SicherungAufDieVetlondateiSelbstWirdAbgelehnt)
     }
     EXPECT_EQ(lesen(QStringLiteral("vetlon.dat")), vorher);
     EXPECT_EQ(QFileInfo(pfad(QStringLiteral("vetlon.dat"))).lastModified(), geaendert);
+}
+
+// Letter case makes another file here: "VETLON.DAT" beside vetlon.dat is a copy like any other,
+// for the backup and for its restore.
+TEST_F(SicherungenTest, GrossgeschriebenerNameIstEineAndereDatei)
+{
+    const QByteArray vorher = lesen(QStringLiteral("vetlon.dat"));
+    gewaehlt = pfad(QStringLiteral("VETLON.DAT"));
+    h->C_MItem_SicherungErstellen->trigger();
+    EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(u'|').toStdString();
+    EXPECT_EQ(lesen(QStringLiteral("VETLON.DAT")), vorher);
+    h->P_ReadIni(nullptr, nullptr, QStringLiteral("Sicherungspfad"));
+    EXPECT_EQ(h->einstellungen.werte.V_ST_Sicherungspfad, gewaehlt);
+
+    schreiben(QStringLiteral("VETLON.DAT"), datei(QStringLiteral("Gesichert")));
+    meldungen.antworten = {IDYES};
+    s->C_MItem_SicherungWiederherstellenClick();
+    EXPECT_EQ(lesen(QStringLiteral("vetlon.dat")), lesen(QStringLiteral("VETLON.DAT")));
+    EXPECT_TRUE(h->engine().V_SL_Vetlondatei.contains(QStringLiteral("15.03.2024 Gesichert")));
+    ASSERT_FALSE(meldungen.boxen.isEmpty());
+    EXPECT_EQ(meldungen.boxen.last().text,
+              QStringLiteral("Die Sicherungsdatei wurde erfolgreich wiederhergestellt und ausgewertet."));
 }
 
 TEST_F(SicherungenTest, AutomatischeSicherungErsetztDieDateiUndVerschwindet)

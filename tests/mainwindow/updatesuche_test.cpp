@@ -21,6 +21,7 @@
 
 #include "mainwindow/haupt.h"
 #include "mainwindow/updatesuche.h"
+#include "platform/textdatei.h"
 #include "support/dateidialog.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
@@ -333,6 +334,58 @@ TEST_F(UpdatesucheTest, PortableVersionUndInstallerWerdenGespeichertNieGestartet
     EXPECT_EQ(meldungen.boxen[2].text, QStringLiteral("A C H T U N G ! ! !\r\rDie Installationsdatei von Vetlon "
                                                       "konnte nicht heruntergeladen werden."));
     EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("vetlon_setup.exe"))));
+}
+
+// Root may write anywhere, so a failing write is played by the file helpers: the n-th step of
+// writing the download (create, each piece, put in place) fails with the system's words.
+int g_schreibschritt = 0;
+int g_fehlschritt = 0;
+QString downloadSchreibfehler(const QString& pfad)
+{
+    if (!pfad.endsWith(QStringLiteral("vetlon_setup.exe")))
+        return {};
+    return ++g_schreibschritt == g_fehlschritt ? QStringLiteral("Auf dem Datenträger ist nicht genug Speicherplatz frei")
+                                               : QString();
+}
+
+// A download that cannot be written is no failed download: the box says the file could not be
+// saved, and why, whether creating, writing or putting the file in place failed.
+TEST_F(UpdatesucheTest, SchreibfehlerBeimDownloadNenntDenGrund)
+{
+    version("19.01\n");
+    server.antworten["/vetlon_setup.exe"] = Testserver::ok("MZ");
+    const QString ziel = ordner.filePath(QStringLiteral("vetlon_setup.exe"));
+    setzeSchreibfehlerhaken(downloadSchreibfehler);
+    const struct Zurueck {
+        ~Zurueck() { setzeSchreibfehlerhaken(nullptr); }
+    } zurueck;
+    // A write that works, counted: its last step is putting the file in place.
+    g_schreibschritt = 0;
+    g_fehlschritt = -1;
+    meldungen.antworten = {IDYES};
+    laufen(true);
+    ASSERT_TRUE(QFile::exists(ziel));
+    const int schritte = g_schreibschritt;
+    ASSERT_GE(schritte, 3);
+    QFile::remove(ziel);
+
+    for (const int fehlschritt : {1, 2, schritte}) {
+        SCOPED_TRACE(fehlschritt);
+        g_schreibschritt = 0;
+        g_fehlschritt = fehlschritt;
+        meldungen.boxen.clear();
+        meldungen.antworten = {IDYES};
+        laufen(true);
+        ASSERT_EQ(meldungen.boxen.size(), 3);
+        EXPECT_EQ(meldungen.boxen[2].art, Boxart::Fehler);
+        EXPECT_EQ(meldungen.boxen[2].text,
+                  QStringLiteral("A C H T U N G ! ! !\r\rDie Installationsdatei von Vetlon konnte nicht gespeichert "
+                                 "werden.\r\rBeim Speichern der Datei ")
+                      + QDir::toNativeSeparators(ziel)
+                      + QStringLiteral(" ist folgender Fehler aufgetreten: Auf dem Datenträger ist nicht genug "
+                                       "Speicherplatz frei."));
+        EXPECT_EQ(dateienIn(ordner.path(), QStringLiteral("*")), QStringList{}) << "no temporary file left";
+    }
 }
 
 TEST_F(UpdatesucheTest, FeindlicheVersionsdateiBleibtBegrenzt)

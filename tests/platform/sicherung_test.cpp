@@ -1,5 +1,6 @@
 #include <QElapsedTimer>
 #include <algorithm>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -45,8 +46,9 @@ TEST(Sicherung, AlteDateiWirdZurSicherung)
 {
     QTemporaryDir dir;
     const QString dat = dir.filePath("vetlon.dat"), bak = dir.filePath("vetlon.bak");
+    Textkodierung kodierung = Textkodierung::Windows1252;
     ASSERT_TRUE(textdateiSchreiben(dat, {"alt"}).ok);
-    const Sicherungsergebnis e = speichernMitSicherung(dat, bak, {"neu"});
+    const Sicherungsergebnis e = speichernMitSicherung(dat, bak, {"neu"}, kodierung);
     EXPECT_TRUE(e.gespeichert);
     EXPECT_TRUE(e.sicherungsfehler.isEmpty());
     EXPECT_EQ(textdateiLesen(dat).zeilen, QStringList{"neu"});
@@ -59,12 +61,13 @@ TEST(Sicherung, FehlgeschlagenesSpeichernLaesstAuchDieSicherung)
 {
     QTemporaryDir dir;
     const QString dat = dir.filePath("vetlon.dat"), bak = dir.filePath("vetlon.bak");
+    Textkodierung kodierung = Textkodierung::Windows1252;
     ASSERT_TRUE(textdateiSchreiben(dat, {"gestern"}).ok);
     ASSERT_TRUE(textdateiSchreiben(bak, {"vorgestern"}).ok);
     static QString gesperrt;
     gesperrt = dat;
     setzeSchreibfehlerhaken([](const QString& p) { return p == gesperrt ? QStringLiteral("Datenträger voll") : QString(); });
-    const Sicherungsergebnis e = speichernMitSicherung(dat, bak, {"heute"});
+    const Sicherungsergebnis e = speichernMitSicherung(dat, bak, {"heute"}, kodierung);
     setzeSchreibfehlerhaken(nullptr);
     EXPECT_FALSE(e.gespeichert);
     EXPECT_EQ(e.fehler, QStringLiteral("Datenträger voll"));
@@ -76,13 +79,14 @@ TEST(Sicherung, LeereOderFehlendeDateiErsetztDieSicherungNicht)
 {
     QTemporaryDir dir;
     const QString dat = dir.filePath("vetlon.dat"), bak = dir.filePath("vetlon.bak");
+    Textkodierung kodierung = Textkodierung::Windows1252;
     ASSERT_TRUE(textdateiSchreiben(bak, {"echte Daten"}).ok);
-    EXPECT_TRUE(speichernMitSicherung(dat, bak, {"Standard"}).gespeichert);
+    EXPECT_TRUE(speichernMitSicherung(dat, bak, {"Standard"}, kodierung).gespeichert);
     EXPECT_EQ(textdateiLesen(bak).zeilen, QStringList{"echte Daten"});
     QFile leer(dat);
     ASSERT_TRUE(leer.open(QIODevice::WriteOnly | QIODevice::Truncate));
     leer.close();
-    EXPECT_TRUE(speichernMitSicherung(dat, bak, {"Standard"}).gespeichert);
+    EXPECT_TRUE(speichernMitSicherung(dat, bak, {"Standard"}, kodierung).gespeichert);
     EXPECT_EQ(textdateiLesen(bak).zeilen, QStringList{"echte Daten"});
 }
 
@@ -92,6 +96,7 @@ TEST(Sicherung, UeberstehtAbbruchMitSigkill)
 {
     QTemporaryDir dir;
     const QString dat = dir.filePath("vetlon.dat"), bak = dir.filePath("vetlon.bak");
+    Textkodierung kodierung = Textkodierung::Windows1252;
     ASSERT_TRUE(textdateiSchreiben(dat, version(0)).ok);
     int naechste = 1;
     auto* zufall = QRandomGenerator::global();
@@ -99,7 +104,7 @@ TEST(Sicherung, UeberstehtAbbruchMitSigkill)
     QElapsedTimer uhr;
     uhr.start();
     for (int i = 0; i < 3; ++i)
-        speichernMitSicherung(dat, bak, version(0));
+        speichernMitSicherung(dat, bak, version(0), kodierung);
     int dauerUs = int(std::clamp<qint64>(uhr.nsecsElapsed() / 1000, 1000, 200000));
     for (int abbruch = 0; abbruch < 300; ++abbruch) {
         const int start = naechste;
@@ -107,7 +112,7 @@ TEST(Sicherung, UeberstehtAbbruchMitSigkill)
         ASSERT_GE(kind, 0);
         if (kind == 0) {
             for (int n = start;; ++n)
-                speichernMitSicherung(dat, bak, version(n));
+                speichernMitSicherung(dat, bak, version(n), kodierung);
         }
         usleep(zufall->bounded(200, 3 * dauerUs));
         kill(kind, SIGKILL);
@@ -127,4 +132,28 @@ TEST(Sicherung, UeberstehtAbbruchMitSigkill)
         naechste = d + 1;
     }
     EXPECT_GT(naechste, 20) << "the writer made too little progress to test anything";
+}
+
+// Two names are one file when they lead to the same file on disk; letter case makes another file.
+TEST(Sicherung, DieselbeDateiIstDieGleicheAufDerPlatte)
+{
+    QTemporaryDir dir;
+    const QString dat = dir.filePath("vetlon.dat");
+    ASSERT_TRUE(textdateiSchreiben(dat, {"x"}).ok);
+    ASSERT_TRUE(QFile::link(dat, dir.filePath("verweis.dat")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("unter"));
+    const struct {
+        QString anderer;
+        bool gleich;
+    } faelle[] = {
+        {dat, true},
+        {dir.path() + "/unter/../vetlon.dat", true},
+        {dir.filePath("verweis.dat"), true},
+        {dir.filePath("VETLON.DAT"), false},            // missing: compared by name, with case
+        {dir.path() + "/./vetlon.dat", true},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(dieselbeDatei(f.anderer, dat), f.gleich) << f.anderer.toStdString();
+    ASSERT_TRUE(textdateiSchreiben(dir.filePath("VETLON.DAT"), {"y"}).ok);
+    EXPECT_FALSE(dieselbeDatei(dir.filePath("VETLON.DAT"), dat));
 }

@@ -99,8 +99,77 @@ TEST(Textdatei, Utf16UndUtf8Rundreise)
     EXPECT_TRUE(utf8.endsWith("@ E N D E\r\n"));
     EXPECT_EQ(textZeilen(utf8), text);
 
-    // Without a byte-order mark the bytes are Windows-1252, whatever they look like.
-    EXPECT_EQ(textZeilen("Gr\xC3\xB6\xC3\x9F" "e"), QStringList{QString::fromUtf8("GrÃ¶ÃŸe")});
+    // Without a byte-order mark, valid UTF-8 is UTF-8; one byte that is not makes it Windows-1252.
+    EXPECT_EQ(textZeilen("Gr\xC3\xB6\xC3\x9F" "e"), QStringList{QString::fromUtf8("Größe")});
+    EXPECT_EQ(textZeilen("Gr\xC3\xB6\xC3\x9F" "e\r\nK\xE4se"),
+              (QStringList{QString::fromUtf8("GrÃ¶ÃŸe"), QString::fromUtf8("Käse")}));
+}
+
+// A file is written back in the encoding it was read in: the lines nobody touched keep their
+// bytes, a new line comes in the same encoding.
+TEST(Textdatei, JedeKodierungBleibtBeimZurueckschreiben)
+{
+    const QString neu = QString::fromUtf8("Prüfung ä");
+    struct Fall {
+        const char* name;
+        QByteArray bytes;
+        Textkodierung kodierung;
+        QByteArray neueZeile;   // `neu` with its line end, as the file's encoding writes it
+    };
+    const Fall faelle[] = {
+        {"Windows-1252", "W\xF6" "chentlich:\r\nBlumen gie\xDF" "en\r\n", Textkodierung::Windows1252,
+         "Pr\xFC" "fung \xE4\r\n"},
+        {"ASCII", "Geburtstage:\r\n@ E N D E\r\n", Textkodierung::Windows1252, "Pr\xFC" "fung \xE4\r\n"},
+        {"UTF-8 ohne Marke", "W\xC3\xB6" "chentlich:\r\nBlumen gie\xC3\x9F" "en\r\n", Textkodierung::Utf8,
+         "Pr\xC3\xBC" "fung \xC3\xA4\r\n"},
+        {"UTF-8 mit Marke", "\xEF\xBB\xBFW\xC3\xB6" "chentlich:\r\n", Textkodierung::Utf8MitMarke,
+         "Pr\xC3\xBC" "fung \xC3\xA4\r\n"},
+        {"UTF-8 ungültig", "Gr\xC3\xB6\xC3\x9F" "e\r\nK\xE4se\r\n", Textkodierung::Windows1252,
+         "Pr\xFC" "fung \xE4\r\n"},
+        {"UTF-16 LE mit Marke", QByteArray("\xFF\xFEW\0\xF6\0\r\0\n\0", 10), Textkodierung::Utf16LEMitMarke,
+         QByteArray("P\0r\0\xFC\0" "f\0u\0n\0g\0 \0\xE4\0\r\0\n\0", 22)},
+        {"UTF-16 BE mit Marke", QByteArray("\xFE\xFF\0W\0\xF6\0\r\0\n", 10), Textkodierung::Utf16BEMitMarke,
+         QByteArray("\0P\0r\0\xFC\0" "f\0u\0n\0g\0 \0\xE4\0\r\0\n", 22)},
+        {"UTF-16 LE ohne Marke", QByteArray("W\0o\0c\0h\0e\0\r\0\n\0", 14), Textkodierung::Utf16LE,
+         QByteArray("P\0r\0\xFC\0" "f\0u\0n\0g\0 \0\xE4\0\r\0\n\0", 22)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Textkodierung k = Textkodierung::Windows1252;
+        QStringList zeilen = textZeilen(f.bytes, &k);
+        EXPECT_EQ(k, f.kodierung);
+        EXPECT_EQ(textkodierungErkennen(f.bytes), f.kodierung);
+        EXPECT_EQ(textKodieren(zeilen, k), f.bytes);
+        zeilen << neu;
+        EXPECT_EQ(textKodieren(zeilen, k), f.bytes + f.neueZeile);
+        EXPECT_EQ(k, f.kodierung);
+        EXPECT_EQ(textZeilen(textKodieren(zeilen, k)), zeilen);
+    }
+}
+
+// What the file's encoding cannot hold, or what would be read back in another encoding, moves
+// the whole file to UTF-8 with a mark, for good.
+TEST(Textdatei, WasDieKodierungNichtHaeltWirdUtf8MitMarke)
+{
+    const QStringList polnisch{QString::fromUtf8("Blumen gießen"), QString::fromUtf8("Łódź")};
+    Textkodierung k = Textkodierung::Windows1252;
+    const QByteArray bytes = textKodieren(polnisch, k);
+    EXPECT_EQ(k, Textkodierung::Utf8MitMarke);
+    EXPECT_EQ(bytes, QByteArray("\xEF\xBB\xBF" "Blumen gie\xC3\x9F" "en\r\n\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n"));
+    EXPECT_EQ(textKodieren({QStringLiteral("nur ASCII")}, k), QByteArray("\xEF\xBB\xBFnur ASCII\r\n"));
+
+    // UTF-8 without a mark holds everything and stays so, also when only ASCII is left.
+    k = Textkodierung::Utf8;
+    EXPECT_EQ(textKodieren(polnisch, k), bytes.mid(3));
+    EXPECT_EQ(textKodieren({QStringLiteral("nur ASCII")}, k), QByteArray("nur ASCII\r\n"));
+    EXPECT_EQ(k, Textkodierung::Utf8);
+
+    // Windows-1252 text whose bytes happen to be valid UTF-8 would come back as other letters.
+    const QStringList mojibake{QString::fromUtf8("GrÃ¶ÃŸe")};
+    k = Textkodierung::Windows1252;
+    const QByteArray b = textKodieren(mojibake, k);
+    EXPECT_EQ(k, Textkodierung::Utf8MitMarke);
+    EXPECT_EQ(textZeilen(b), mojibake);
 }
 
 TEST(Textdatei, FehlertexteSindDeutsch)

@@ -79,3 +79,26 @@ TEST(IniDokument, Windows1252AbschnittUeberstehtAndereSchreibvorgaenge)
     EXPECT_TRUE(nachher.contains("[Pr\xFC" "fliste]\r\nFont.Name=Courier New\r\nFont.Size=12\r\n"));
     EXPECT_EQ(nachher.count("fliste]"), 1);
 }
+
+// A settings file saved as UTF-8 (with or without a mark) is written back as it came: a value
+// written changes its own line only.
+TEST(IniDokument, Utf8BleibtUtf8)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("vetlon.ini");
+    for (const QByteArray marke : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+        SCOPED_TRACE(marke.size());
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(marke + "[Pr\xC3\xBC" "fliste]\r\nFont.Name=Courier New\r\n[Haupt]\r\nTop=1\r\n");
+        f.close();
+        IniDokument ini;
+        ASSERT_TRUE(ini.laden(pfad).ok);
+        EXPECT_EQ(ini.lesen(QStringLiteral("Prüfliste"), "Font.Name"), "Courier New");
+        ini.schreiben("Haupt", "Top", "5");
+        ini.schreiben("Haupt", "Bild", QStringLiteral("/home/jürgen/Bilder"));
+        ASSERT_TRUE(ini.speichern(pfad).ok);
+        EXPECT_EQ(inhalt(pfad), marke + "[Pr\xC3\xBC" "fliste]\r\nFont.Name=Courier New\r\n[Haupt]\r\nTop=5\r\n"
+                                        "Bild=/home/j\xC3\xBCrgen/Bilder\r\n");
+    }
+}

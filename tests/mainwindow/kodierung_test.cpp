@@ -1,0 +1,206 @@
+// vetlon.dat in every encoding a user's editor may have saved it in: the program reads it right
+// and writes it back in that encoding, through the load and its repair save, a new appointment
+// in the hidden editor with that editor's repair save, and the editor's save with its backup.
+// Every line nobody touched keeps its bytes.
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "editing/veingabe.h"
+#include "evaluation/standarddatei.h"
+#include "evaluation/tabellen.h"
+#include "platform/textdatei.h"
+#include "support/eingabedialog.h"
+#include "support/fenstertest.h"
+
+namespace vetlon {
+namespace {
+
+struct Fall {
+    const char* name;
+    const char* zeichensatz;   // of the lines; the mark comes in front of them
+    QByteArray marke;
+    bool nurAscii = false;     // the file holds no letter beyond ASCII
+    bool ungueltigesUtf8 = false;   // UTF-8 lines and one Windows-1252 line: read as Windows-1252
+};
+
+const Fall kFaelle[] = {
+    {"Windows-1252", "windows-1252", {}},
+    {"UTF-8 ohne Marke", "UTF-8", {}},
+    {"UTF-8 mit Marke", "UTF-8", "\xEF\xBB\xBF"},
+    {"UTF-16 LE mit Marke", "UTF-16LE", "\xFF\xFE"},
+    {"UTF-16 BE ohne Marke", "UTF-16BE", {}},
+    {"reines ASCII", "windows-1252", {}, true},
+    {"ungültiges UTF-8", "UTF-8", {}, false, true},
+};
+
+QByteArray kodiert(const QString& text, const char* zeichensatz)
+{
+    QStringEncoder e(zeichensatz);
+    return e.encode(text);
+}
+
+// The file's lines as bytes, without the mark and the line ends.
+QList<QByteArray> bytezeilen(const QByteArray& datei, const Fall& f)
+{
+    EXPECT_TRUE(datei.startsWith(f.marke));
+    const QByteArray ende = kodiert(QStringLiteral("\r\n"), f.zeichensatz);
+    QList<QByteArray> z;
+    qsizetype anfang = f.marke.size();
+    for (qsizetype i = datei.indexOf(ende, anfang); i >= 0; i = datei.indexOf(ende, anfang)) {
+        z << datei.mid(anfang, i - anfang);
+        anfang = i + ende.size();
+    }
+    EXPECT_EQ(anfang, datei.size()) << "the last line ends with CR LF";
+    return z;
+}
+
+// Empty when both hold the same lines; else the first line that differs, as bytes.
+std::string unterschied(const QList<QByteArray>& ist, const QList<QByteArray>& soll)
+{
+    for (qsizetype i = 0; i < std::max(ist.size(), soll.size()); ++i)
+        if (ist.value(i) != soll.value(i))
+            return "Zeile " + std::to_string(i) + ": " + ist.value(i).toHex(' ').toStdString() + " statt "
+                   + soll.value(i).toHex(' ').toStdString();
+    return {};
+}
+
+class Kodierung : public FensterTest {
+protected:
+    void TearDown() override { editordialogeBeantworten({}); }
+
+    QString pfad(const char* name) const { return ordner.filePath(QLatin1String(name)); }
+    QByteArray bytes(const char* name) const
+    {
+        QFile f(pfad(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void schreiben(const QByteArray& b) const
+    {
+        QFile f(pfad("vetlon.dat"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(b), b.size());
+    }
+
+    // The example file's lines, and one blank line in the body that every load removes.
+    static QStringList inhalt(const Fall& f)
+    {
+        QFile beispiel(QStringLiteral(VETLON_TESTDATA "/../../docs/beispiel/vetlon.dat"));
+        EXPECT_TRUE(beispiel.open(QIODevice::ReadOnly));
+        QStringList z = textZeilen(beispiel.readAll());
+        // The program's own header, so that the blank line is the only repair.
+        const QStringList kopf = kopfzeilen(QStringLiteral("19.00"), QStringLiteral("2022"));
+        for (int i = 0; i < kopf.size(); ++i)
+            z[i] = kopf.at(i);
+        if (f.nurAscii) {
+            const int einmalig = z.indexOf(V_ST_Blocksyntax[12]);
+            z = z.mid(0, 18) + QStringList{V_ST_Blocksyntax[12], z.at(einmalig + 1), QStringLiteral("@ E N D E")};
+        }
+        z.insert(9, QString());
+        return z;
+    }
+    static QByteArray datei(const Fall& f, const QStringList& z)
+    {
+        QByteArray b = f.marke;
+        for (int i = 0; i < z.size(); ++i) {
+            // Windows-1252 lines (the header, one entry) among UTF-8 lines, as a mixed-up file holds them.
+            const bool fremd = f.ungueltigesUtf8 && (i < 8 || z.at(i).startsWith(QStringLiteral("01.12.2026 003")));
+            b += kodiert(z.at(i) + QStringLiteral("\r\n"), fremd ? "windows-1252" : f.zeichensatz);
+        }
+        return b;
+    }
+};
+
+TEST_F(Kodierung, JedeZeileBehaeltIhreBytes)
+{
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(f.name);
+        const QStringList z = inhalt(f);
+        const QByteArray original = datei(f, z);
+        QList<QByteArray> erwartet = bytezeilen(original, f);
+        erwartet.removeAt(9);   // the blank line
+        QFile::remove(pfad("vetlon.bak"));
+        schreiben(original);
+        meldungen.boxen.clear();
+
+        // The load repairs, the run writes the repair back: only the blank line is gone.
+        auto h = gezeigtesFenster();
+        ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
+        EXPECT_EQ(unterschied(bytezeilen(bytes("vetlon.dat"), f), erwartet), "");
+        if (!f.ungueltigesUtf8) {
+            // Read right: every header in its block, the umlauts as they are.
+            EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(u'|').toStdString();
+            QStringList ohneLeerzeile = z;
+            ohneLeerzeile.removeAt(9);
+            EXPECT_TRUE(h->engine().V_SL_Vetlondatei == ohneLeerzeile);
+        }
+
+        // Blank line again: the hidden editor's load repairs and writes, then the new line is saved.
+        schreiben(original);
+        int gezeigt = 0;
+        eingabedialogBeantworten(gezeigt, [](TC_FORM_VEingabe& d) {
+            d.C_CMBX_VetlonBlock->setCurrentIndex(12);
+            d.C_EDTX_Text1->setText(QString::fromUtf8("Prüfung ä"));
+        });
+        h->C_TBu_neu->trigger();
+        editordialogeBeantworten({});
+        ASSERT_EQ(gezeigt, 1);
+
+        const QByteArray gespeichert = bytes("vetlon.dat");
+        const QStringList jetzt = textZeilen(gespeichert);
+        int neu = -1;
+        for (int i = 0; i < jetzt.size() && neu < 0; ++i)
+            if (jetzt.at(i).endsWith(QString::fromUtf8(" Prüfung ä")))
+                neu = i;
+        ASSERT_GE(neu, 0);
+        // A file read as Windows-1252 stays so; the others keep their encoding too.
+        const bool als1252 = f.nurAscii || f.ungueltigesUtf8;
+        erwartet.insert(neu, kodiert(jetzt.at(neu), als1252 ? "windows-1252" : f.zeichensatz));
+        EXPECT_EQ(unterschied(bytezeilen(gespeichert, f), erwartet), "");
+        // The backup is the file before the save: the repaired one, byte for byte.
+        erwartet.removeAt(neu);
+        EXPECT_EQ(unterschied(bytezeilen(bytes("vetlon.bak"), f), erwartet), "");
+        EXPECT_TRUE(h->engine().V_SL_Vetlondatei == jetzt);
+    }
+}
+
+// A line that the file's encoding cannot hold moves the whole file to UTF-8 with a mark, once:
+// every later save keeps it there, and every line reads back as it was.
+TEST_F(Kodierung, ZeichenAusserhalbVonWindows1252MachenDieDateiZuUtf8MitMarke)
+{
+    const Fall& f = kFaelle[0];
+    QStringList z = inhalt(f);
+    z.removeAt(9);
+    schreiben(datei(f, z));
+    auto h = gezeigtesFenster();
+    int gezeigt = 0;
+    QString text = QString::fromUtf8("Łódź");
+    eingabedialogBeantworten(gezeigt, [&text](TC_FORM_VEingabe& d) {
+        d.C_CMBX_VetlonBlock->setCurrentIndex(12);
+        d.C_EDTX_Text1->setText(text);
+    });
+    h->C_TBu_neu->trigger();
+    QByteArray b = bytes("vetlon.dat");
+    EXPECT_TRUE(b.startsWith("\xEF\xBB\xBF"));
+    QStringList jetzt = textZeilen(b);
+    for (const QString& zeile : z)
+        EXPECT_TRUE(jetzt.contains(zeile)) << zeile.toStdString();
+    EXPECT_TRUE(b.contains(QString::fromUtf8("Blumen gießen").toUtf8()));
+
+    // A later line that Windows-1252 could hold does not move it back.
+    text = QString::fromUtf8("Käse");
+    h->C_TBu_neu->trigger();
+    editordialogeBeantworten({});
+    ASSERT_EQ(gezeigt, 2);
+    b = bytes("vetlon.dat");
+    EXPECT_TRUE(b.startsWith("\xEF\xBB\xBF"));
+    EXPECT_TRUE(b.contains(QString::fromUtf8("Käse").toUtf8()));
+    EXPECT_EQ(textZeilen(b).size(), jetzt.size() + 1);
+}
+
+} // namespace
+} // namespace vetlon
