@@ -319,6 +319,7 @@ protected:
     void beenden()
     {
         beendet = true;
+        imDialogBeendet = true;
         aktiv = false;
         schreibvorgaengeVorDemEnde = g_schreibvorgaenge;
         // A visible editor closes first and stores its own bounds.
@@ -361,6 +362,7 @@ protected:
     int endeBeiDialog = 0;  // > 0: the program ends while this dialog (counted from 1) is open
     bool beendet = false;
     bool editorBeimEnde = false;
+    bool imDialogBeendet = false;
     int schreibvorgaengeVorDemEnde = 0;
 };
 
@@ -395,6 +397,7 @@ TEST_F(ProgrammZufall, EndeWaehrendEinDialogOffenIstBeendetDasProgrammSauber)
         rng.seed(unsigned(saat));
         dialoge = 0;
         beendet = false;
+        imDialogBeendet = false;
         editorBeimEnde = false;
         endeBeiDialog = 1 + zufall(20);
         starten();
@@ -402,7 +405,7 @@ TEST_F(ProgrammZufall, EndeWaehrendEinDialogOffenIstBeendetDasProgrammSauber)
         QObject::connect(h.get(), &TC_FORM_Haupt::programmende, &kontext, [&] { ++programmende; });
         QTimer::singleShot(0, &kontext, [&] {
             befehleDurchgehen(unsigned(saat));
-            // Too few dialogs came up for the chosen one: the end comes from the menu instead.
+            // Too few dialogs came up for the chosen one: the program still has to end.
             if (!beendet) {
                 beendet = true;
                 editorBeimEnde = false;
@@ -415,6 +418,7 @@ TEST_F(ProgrammZufall, EndeWaehrendEinDialogOffenIstBeendetDasProgrammSauber)
         QObject::connect(&notbremse, &QTimer::timeout, [] { QCoreApplication::exit(1); });
         notbremse.start(120000);
         EXPECT_EQ(programmAusfuehren(*h), 0);
+        EXPECT_TRUE(imDialogBeendet) << "too few dialogs came up";
         EXPECT_EQ(programmende, 1);
         // The window's bounds and the end time, each written once.
         EXPECT_EQ(g_schreibvorgaenge - schreibvorgaengeVorDemEnde, 2 + (editorBeimEnde ? 1 : 0));

@@ -232,5 +232,42 @@ TEST_F(Programmende, WaehrendEinSchrittWartetEndetDasProgrammSauber)
         }
 }
 
+// The tray's "Beenden" with changed text in the editor: the editor asks as whenever it closes,
+// and its Cancel keeps the program running.
+TEST_F(Programmende, GeaenderterEditorFragtBeimEnde)
+{
+    einstellungen(false);
+    const QByteArray vorher = datei("vetlon.dat");
+    struct Fall {
+        int antwort;
+        bool gespeichert, beendet;
+    };
+    for (const Fall& f : {Fall{IDYES, true, true}, Fall{IDNO, false, true}, Fall{IDCANCEL, false, false}}) {
+        SCOPED_TRACE(f.antwort);
+        TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
+        int beendet = 0;
+        QObject::connect(&h, &TC_FORM_Haupt::programmende, [&] { ++beendet; });
+        h.show();
+        h.C_MItem_bearbeiten->trigger();
+        ASSERT_TRUE(h.vetloneditor);
+        h.vetloneditor->C_RE_Vetlon->appendPlainText(QStringLiteral("16.03.2024 Neu"));
+        meldungen.boxen.clear();
+        meldungen.antworten = {f.antwort};
+        h.C_KMItem_Beenden->trigger();
+        EXPECT_EQ(meldungen.texte(),
+                  QStringList{QStringLiteral("Die Vetlondatei vetlon.dat wurde geändert.\r\rÄnderungen speichern ?")});
+        EXPECT_EQ(beendet, f.beendet ? 1 : 0);
+        EXPECT_EQ(datei("vetlon.dat").contains("16.03.2024 Neu"), f.gespeichert);
+        EXPECT_EQ(bool(h.vetloneditor && h.vetloneditor->isVisible()), !f.beendet);
+        if (h.vetloneditor) {
+            meldungen.antworten = {IDNO};
+            h.vetloneditor->close();
+        }
+        QFile zurueck(ordner.filePath(QStringLiteral("vetlon.dat")));
+        ASSERT_TRUE(zurueck.open(QIODevice::WriteOnly));
+        zurueck.write(vorher);
+    }
+}
+
 } // namespace
 } // namespace vetlon
