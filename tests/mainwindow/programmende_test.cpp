@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -20,6 +22,8 @@
 #include "mainwindow/haupt.h"
 #include "platform/textdatei.h"
 #include "platform/uhr.h"
+#include "reminders/alarmfenster.h"
+#include "reminders/erinnerungen.h"
 #include "support/modal.h"
 #include "support/schleifenmeldungen.h"
 #include "support/skriptdesktop.h"
@@ -267,6 +271,31 @@ TEST_F(Programmende, GeaenderterEditorFragtBeimEnde)
         ASSERT_TRUE(zurueck.open(QIODevice::WriteOnly));
         zurueck.write(vorher);
     }
+}
+
+// An alarm window stays usable while its own question waits: "Erledigt" there closes it, and
+// the question's step still returns into a window that exists.
+TEST_F(Programmende, AlarmfensterSchliesstWaehrendSeinerEigenenFrage)
+{
+    einstellungen(false);
+    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
+    h.show();
+    h.einstellungen.werte.V_BL_Weckerzustand = true;
+    QPointer<TC_FORM_Alarm> f =
+        h.erinnerungen->alarmAusloesen(QStringLiteral("Alarmmeldung von Vetlon"), QStringLiteral("Zahnarzt"), 0x00FF00);
+    ASSERT_TRUE(f);
+    f->C_CHBX_Wecker->setChecked(true);
+    meldungen.antworten = {IDNO};
+    meldungen.beiBox = [&](const Box&) {
+        meldungen.beiBox = nullptr;
+        f->C_PSBT_ok->click();
+    };
+    EXPECT_FALSE(f->C_PSBT_ErinnernClick());
+    EXPECT_EQ(meldungen.boxen.size(), 1);
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull()) << "freed once its step has returned";
 }
 
 } // namespace
