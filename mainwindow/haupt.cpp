@@ -12,6 +12,8 @@
 #include <QSystemTrayIcon>
 #include <QCalendarWidget>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QPointer>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -251,6 +253,7 @@ void TC_FORM_Haupt::FormCreate()
 void TC_FORM_Haupt::showEvent(QShowEvent* e)
 {
     QMainWindow::showEvent(e);
+    m_endet = false;
     if (!m_gezeigt) {
         m_gezeigt = true;
         FormShow();
@@ -398,8 +401,41 @@ void TC_FORM_Haupt::C_MItem_EndeClick(QObject* Sender)
     close();
 }
 
+namespace {
+// The dialogs that wait in their own loops close as if cancelled, so that those loops return;
+// a dialog that refuses its Cancel is closed all the same. Alarm windows wait in no loop and
+// stay until the main window takes them along.
+void wartendeDialogeAbbrechen()
+{
+    for (;;) {
+        QDialog* offen = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible() && d->windowModality() != Qt::NonModal)
+                offen = d;
+        if (!offen)
+            return;
+        const QPointer<QDialog> d = offen;
+        d->close();
+        if (d && d->isVisible())
+            d->done(QDialog::Rejected);
+    }
+}
+} // namespace
+
 void TC_FORM_Haupt::closeEvent(QCloseEvent* e)
 {
+    e->accept();
+    // A second close while the first one's dialogs unwind (the tray's "Beenden" inside a question
+    // that the countdown's end left open) ends nothing more and writes nothing twice.
+    if (m_endet)
+        return;
+    // The editor's unsaved text: a visible editor is closed first and asks, as it does whenever
+    // it closes; its Cancel keeps the program running.
+    if (vetloneditor && vetloneditor->isVisible() && !vetloneditor->close()) {
+        e->ignore();
+        return;
+    }
+    m_endet = true;
     if (!V_BL_UpdateBeenden) {
         P_Timer();
         P_WriteIni(this, nullptr, QStringLiteral("Haupt"));
@@ -407,11 +443,12 @@ void TC_FORM_Haupt::closeEvent(QCloseEvent* e)
         if (tray && tray->symbol())
             tray->symbol()->hide();
     }
-    e->accept();
     // Closing the main window ends the program, also while it lies hidden in the tray, where
     // closing a hidden window would leave the program and its alarms running.
     C_Timer_Alarm->stop();
+    C_Timer_Haupt->stop();
     emit programmende();
+    wartendeDialogeAbbrechen();
 }
 
 void TC_FORM_Haupt::C_MItem_UpdatesucheClick(QObject* Sender)

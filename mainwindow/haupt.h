@@ -410,7 +410,8 @@ public:
     void C_MItem_BesondereKalendertageClick(QObject* Sender);
 
 signals:
-    // The main window has closed: the program ends, whatever state it was in.
+    // The main window has closed: the program ends, whatever state it was in. Emitted once per
+    // close; waiting dialogs close as if cancelled right after it.
     void programmende();
 
 protected:
@@ -439,7 +440,12 @@ private:
     QWidget* m_ansichtsflaeche = nullptr;  // the view tabs with the display below them
     bool m_gezeigt = false;
     bool m_reiterIntern = false;
+    bool m_endet = false;  // closed: the program ends once the stack has unwound
 };
+
+// Shows the main window and runs the program until it ends. Its end quits from the event loop
+// (queued), after what was running when it ended has returned; no other event ends it.
+int programmAusfuehren(TC_FORM_Haupt& haupt);
 
 // The main window of the running program (the one created last), or null.
 extern TC_FORM_Haupt* C_FORM_Haupt;

@@ -90,6 +90,9 @@ void TC_FORM_Haupt::C_MItem_VetloneditorClick()
 void TC_FORM_Haupt::editorBeendet(int fehlerdialog, bool editorDateiGeladen)
 {
     m_engine.V_IN_Fehlerdialog = fehlerdialog;
+    // Closed on the way out: the program ends, and its end time is already written.
+    if (m_endet)
+        return;
     // A file the main window could not load may exist now, loaded or created in the editor.
     if (m_engine.V_BL_DateiGespeichert || (!m_engine.V_BL_DateiGeladen && editorDateiGeladen)) {
         m_engine.V_BL_DateiGespeichert = false;

@@ -28,9 +28,5 @@ int main(int argc, char* argv[])
     QLockFile sperre(QDir::tempPath() + QStringLiteral("/VetlonNP.lock"));
     sperre.tryLock(0);
 
-    // Also from the tray, where the window is hidden and its closing alone would not end the loop.
-    QObject::connect(&haupt, &vetlon::TC_FORM_Haupt::programmende, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
-    haupt.show();
-    return QApplication::exec();
+    return vetlon::programmAusfuehren(haupt);
 }

@@ -123,26 +123,40 @@ void Updatesuche::abrufen(const QString& adresse, std::function<void(const Abruf
             return;
         if (antwort->isOpen() && inhalt->size() <= kVersionsgrenze)
             inhalt->append(antwort->read(kVersionsgrenze + 1 - inhalt->size()));
-        const QVariant status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (!status.isValid())
-            return weiter(fehlschlag);
-        const int code = status.toInt();
-        if (code != 200 && code != 302) {
-            Abruf a;
-            a.status = QStringLiteral("Status: ") + QString::number(code);
-            return weiter(a);
-        }
-        // A body cut short (time limit, broken connection) is no version text; an answer that
-        // was stopped here on purpose is one when its first line is whole, and no version when
-        // that line is too long.
-        const bool ganz = antwort->error() == QNetworkReply::NoError;
-        if (!ganz && !*ersteZeile && inhalt->size() <= kVersionsgrenze)
-            return weiter(fehlschlag);
-        Abruf a;
-        a.ok = true;
-        a.inhalt = QString::fromLatin1(*inhalt);
-        weiter(a);
+        // What follows may wait in questions and a download: it runs from the event loop, never
+        // inside the reply's own signal.
+        QMetaObject::invokeMethod(
+            this,
+            [this, weiter, a = abrufAus(*antwort, *inhalt, *ersteZeile, fehlschlag)] {
+                if (!m_abgebrochen)
+                    weiter(a);
+            },
+            Qt::QueuedConnection);
     });
+}
+
+Updatesuche::Abruf Updatesuche::abrufAus(const QNetworkReply& antwort, const QByteArray& inhalt, bool ersteZeile,
+                                         const Abruf& fehlschlag)
+{
+    const QVariant status = antwort.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid())
+        return fehlschlag;
+    const int code = status.toInt();
+    if (code != 200 && code != 302) {
+        Abruf a;
+        a.status = QStringLiteral("Status: ") + QString::number(code);
+        return a;
+    }
+    // A body cut short (time limit, broken connection) is no version text; an answer that was
+    // stopped here on purpose is one when its first line is whole, and no version when that
+    // line is too long.
+    const bool ganz = antwort.error() == QNetworkReply::NoError;
+    if (!ganz && !ersteZeile && inhalt.size() <= kVersionsgrenze)
+        return fehlschlag;
+    Abruf a;
+    a.ok = true;
+    a.inhalt = QString::fromLatin1(inhalt);
+    return a;
 }
 
 Updatesuche::Download Updatesuche::herunterladen(const QString& adresse, const QString& ziel)
@@ -318,7 +332,9 @@ void Updatesuche::pruefen(bool menue)
     m_laeuft = true;
     m_abgebrochen = false;
     abrufen(adresse(kVersionspfad), [this, menue](const Abruf& a) {
+        ++m_schritte;
         auswerten(a, menue);
+        --m_schritte;
         beenden();
     });
 }
@@ -333,7 +349,9 @@ void Updatesuche::abbrechen()
 
 void Updatesuche::beenden()
 {
-    if (!m_laeuft)
+    // While the evaluation waits in a question, a dialog or the download, the run stays: its end
+    // (and the deletion that follows it) comes when that step has returned.
+    if (!m_laeuft || m_schritte > 0)
         return;
     m_laeuft = false;
     emit fertig();

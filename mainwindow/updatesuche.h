@@ -66,7 +66,8 @@ public:
     Download herunterladen(const QString& adresse, const QString& ziel);
 
     // Starts a run. menue: the menu command (reports everything); false: the silent start-up
-    // check. fertig() follows when the run, with its question, download and messages, is over.
+    // check. fertig() follows when the run, with its question, download and messages, is over;
+    // after abbrechen() too, but never while one of the run's steps is still on the stack.
     void pruefen(bool menue);
     // The decision on what the version file's request gave.
     void auswerten(const Abruf& abruf, bool menue);
@@ -90,6 +91,8 @@ signals:
 
 private:
     QString adresse(const QString& pfad) const;
+    static Abruf abrufAus(const QNetworkReply& antwort, const QByteArray& inhalt, bool ersteZeile,
+                          const Abruf& fehlschlag);
     // The folder proposed for the portable archive: the desktop, else the home folder.
     static QString archivordner();
     // Save dialog for the portable archive: proposed file, returns the choice or "" for Cancel.
@@ -106,6 +109,7 @@ private:
     bool m_menue = false;
     bool m_laeuft = false;
     bool m_abgebrochen = false;
+    int m_schritte = 0;  // evaluation steps on the stack (they may wait in nested loops)
 };
 
 // The handler behind the menu command and the start-up check of the main window.

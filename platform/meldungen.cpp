@@ -25,4 +25,32 @@ QString boxTitel(Boxart art)
 
 QString boxTitel(const Box& box) { return box.titel.isEmpty() ? boxTitel(box.art) : box.titel; }
 
+namespace {
+// The answers of the buttons, in button order.
+QList<int> antworten(Knoepfe k)
+{
+    switch (k) {
+    case Knoepfe::Ok: return {IDOK};
+    case Knoepfe::OkAbbrechen: return {IDOK, IDCANCEL};
+    case Knoepfe::JaNein: return {IDYES, IDNO};
+    case Knoepfe::JaNeinAbbrechen: return {IDYES, IDNO, IDCANCEL};
+    case Knoepfe::AbbrechenWiederholenIgnorieren: return {IDABORT, IDRETRY, IDIGNORE};
+    case Knoepfe::JaNeinOk: return {IDYES, IDNO, IDOK};
+    case Knoepfe::OkAbbrechenAlle: return {IDOK, IDCANCEL, IDALLE};
+    }
+    return {IDOK};
+}
+} // namespace
+
+int antwortOhneKlick(const Box& box)
+{
+    const QList<int> a = antworten(box.knoepfe);
+    if (box.schliessenNachMs > 0 && box.standardknopf >= 0 && box.standardknopf < a.size())
+        return a[box.standardknopf];
+    for (const int vorrang : {IDCANCEL, IDABORT, IDNO})
+        if (a.contains(vorrang))
+            return vorrang;
+    return a.front();
+}
+
 } // namespace vetlon

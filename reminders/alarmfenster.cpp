@@ -1,6 +1,8 @@
 // The alarm window: text, snooze into a reminder or the alarm clock, web address.
 #include "reminders/alarmfenster.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,6 +142,27 @@ QString TC_FORM_Alarm::text() const
     return t;
 }
 
+// A window closed while one of its own steps waits in a question (its "Erledigt" or Esc stay
+// usable then) only hides; it is freed once that step has returned, never under it.
+struct TC_FORM_Alarm::Schritt {
+    explicit Schritt(TC_FORM_Alarm& f) : fenster(f) { ++fenster.m_schritte; }
+    ~Schritt()
+    {
+        if (--fenster.m_schritte == 0 && std::exchange(fenster.m_nachDemSchrittFreigeben, false))
+            fenster.deleteLater();
+    }
+    TC_FORM_Alarm& fenster;
+};
+
+void TC_FORM_Alarm::closeEvent(QCloseEvent* e)
+{
+    if (m_schritte > 0 && testAttribute(Qt::WA_DeleteOnClose)) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        m_nachDemSchrittFreigeben = true;
+    }
+    Dialograhmen::closeEvent(e);
+}
+
 bool TC_FORM_Alarm::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowBlocked) {
@@ -193,6 +216,7 @@ void TC_FORM_Alarm::minutenFehler(const QString& text)
 
 bool TC_FORM_Alarm::C_PSBT_ErinnernClick()
 {
+    const Schritt schritt(*this);
     Meldungen& meldungen = m_erinnerungen.meldungen();
     Einstellungswerte& w = m_erinnerungen.werte();
     for (;;) {
@@ -268,6 +292,7 @@ bool TC_FORM_Alarm::C_PSBT_ErinnernClick()
 
 void TC_FORM_Alarm::C_PSBT_URLClick()
 {
+    const Schritt schritt(*this);
     Meldungen& meldungen = m_erinnerungen.meldungen();
     const QString adresse = ersteInternetadresse(text());
     if (adresse.isEmpty()) {

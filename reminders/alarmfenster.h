@@ -55,15 +55,20 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void escGedrueckt() override;
 
 private:
     void minutenFehler(const QString& text);
+    // Marks a step of this window (it may wait in a question) while it runs.
+    struct Schritt;
     Erinnerungen& m_erinnerungen;
     bool m_platziert = false;
     bool m_gesperrt = false;
+    int m_schritte = 0;
+    bool m_nachDemSchrittFreigeben = false;
 };
 
 } // namespace vetlon

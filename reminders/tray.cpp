@@ -44,7 +44,20 @@ bool Tray::eventFilter(QObject* obj, QEvent* e)
         else if (!m_fehlschlagGemeldet)
             ApplicationEvents1Minimize();
     }
+    // The whole application is watched only while the icon is there: a dialog that opens then
+    // (an alarm's question, the update check's) must not block the icon either.
+    if (e->type() == QEvent::Show && imTray() && obj->isWidgetType())
+        if (auto* w = static_cast<QWidget*>(obj); w->isWindow())
+            lockern(*w);
     return QObject::eventFilter(obj, e);
+}
+
+void Tray::lockern(QWidget& w)
+{
+    if (!w.isVisible() || w.windowModality() != Qt::ApplicationModal)
+        return;
+    modalitaetSetzen(w, Qt::WindowModal);
+    m_gelockert << &w;
 }
 
 void Tray::ApplicationEvents1Minimize()
@@ -71,15 +84,14 @@ bool Tray::TaskBarAddIcon()
             icon = m_teile.fenster->windowIcon();
         m_symbol->setIcon(icon);
         m_symbol->setToolTip(m_teile.tipp);
-        // A dialog open while the program goes into the tray would block the icon's clicks, and
-        // the program could not be brought back: until then it blocks only its own windows.
+        // A dialog open while the program is in the tray would block the icon's clicks, and the
+        // program could not be brought back: until then it blocks only its own windows.
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w->windowModality() == Qt::ApplicationModal) {
-                modalitaetSetzen(*w, Qt::WindowModal);
-                m_gelockert << w;
-            }
+            lockern(*w);
         m_symbol->show();
         ok = m_symbol->isVisible();
+        if (ok)
+            qApp->installEventFilter(this);
     }
     if (!ok) {
         Box box;
@@ -99,6 +111,7 @@ bool Tray::TaskBarAddIcon()
 
 void Tray::TaskBarRemoveIcon()
 {
+    qApp->removeEventFilter(this);
     if (m_symbol)
         m_symbol->hide();
     m_intern = true;

@@ -42,6 +42,8 @@ protected:
 
 private:
     void ApplicationEvents1Minimize();
+    // An application-modal window becomes modal to its own windows only, until the icon goes.
+    void lockern(QWidget& w);
     Trayteile m_teile;
     Meldungen& m_meldungen;
     Desktop& m_desktop;

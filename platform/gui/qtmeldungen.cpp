@@ -90,13 +90,8 @@ int QtMeldungen::zeigen(const Box& box)
     for (size_t i = 0; i < qknoepfe.size(); ++i)
         if (mb.clickedButton() == qknoepfe[i])
             return knoepfe[i].antwort;
-    // Closed by its timer or the window frame: the default answer, or Cancel where there is one.
-    if (box.schliessenNachMs > 0 && standard < knoepfe.size())
-        return knoepfe[standard].antwort;
-    for (const auto& k : knoepfe)
-        if (k.rolle == QMessageBox::RejectRole || k.antwort == IDCANCEL)
-            return k.antwort;
-    return knoepfe.empty() ? IDOK : knoepfe.front().antwort;
+    // Closed by its timer, the window frame or the program's end.
+    return antwortOhneKlick(box);
 }
 
 } // namespace vetlon

@@ -224,6 +224,10 @@ protected:
         auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!d || !d->isVisible())
             return;
+        if (endeBeiDialog > 0 && dialoge >= endeBeiDialog && !beendet) {
+            beenden();
+            return;
+        }
         if (qobject_cast<QFileDialog*>(d) || (qobject_cast<QMessageBox*>(d) && qobject_cast<QFileDialog*>(d->parentWidget())))
             return;  // answered by the file dialog answerer
         if (d->inherits("QAbstractPrintDialog") || d->inherits("QPageSetupDialog") || d->inherits("QPrintPreviewDialog")) {
@@ -283,18 +287,17 @@ protected:
         }
     }
 
-    void lauf(unsigned saat)
+    // Every command once, in random order, each followed by a few random inputs; stops early
+    // when the program has ended.
+    void befehleDurchgehen(unsigned saat)
     {
-        rng.seed(saat);
-        dialoge = 0;
-        starten();
         aktiv = true;
         takt();
         std::vector<QPointer<QAction>> folge(befehle.begin(), befehle.end());
         std::shuffle(folge.begin(), folge.end(), rng);
         int n = 0;
         for (const QPointer<QAction>& a : folge) {
-            if (HasFailure())
+            if (HasFailure() || beendet)
                 break;
             if (!a || !a->isEnabled())
                 continue;
@@ -302,11 +305,42 @@ protected:
             const int befehleVorher = ausgefuehrt, bestaetigtVorher = bestaetigt;
             a->trigger();
             QCoreApplication::processEvents();
+            if (beendet)
+                break;
             nachDemSchritt(wo, befehleVorher, bestaetigtVorher);
-            for (int i = 0; i < 5 && !HasFailure(); ++i)
+            for (int i = 0; i < 5 && !HasFailure() && !beendet; ++i)
                 schritt(wo + ", Schritt " + std::to_string(n++));
         }
         aktiv = false;
+    }
+
+    // The end from outside the open dialog: the countdown's last second, the tray menu's
+    // "Beenden" or the window manager's close, at random.
+    void beenden()
+    {
+        beendet = true;
+        imDialogBeendet = true;
+        aktiv = false;
+        schreibvorgaengeVorDemEnde = g_schreibvorgaenge;
+        // A visible editor closes first and stores its own bounds.
+        editorBeimEnde = h->vetloneditor && h->vetloneditor->isVisible();
+        switch (zufall(3)) {
+        case 0:
+            h->V_ST_Timerart = QStringLiteral("Beenden");
+            h->V_IN_Timer = 1;
+            h->C_Timer_HauptTimer(h->C_Timer_Haupt);
+            break;
+        case 1: h->C_KMItem_Beenden->trigger(); break;
+        default: h->close(); break;
+        }
+    }
+
+    void lauf(unsigned saat)
+    {
+        rng.seed(saat);
+        dialoge = 0;
+        starten();
+        befehleDurchgehen(saat);
         EXPECT_GT(dialoge, 20) << "zu wenige Dialoge erreicht";
 
         // Alive: the window still evaluates and shows, and the file loads without repair.
@@ -325,6 +359,11 @@ protected:
     std::mt19937 rng;
     bool aktiv = false;
     int ausgefuehrt = 0, bestaetigt = 0, dialoge = 0;
+    int endeBeiDialog = 0;  // > 0: the program ends while this dialog (counted from 1) is open
+    bool beendet = false;
+    bool editorBeimEnde = false;
+    bool imDialogBeendet = false;
+    int schreibvorgaengeVorDemEnde = 0;
 };
 
 int runden()
@@ -345,6 +384,49 @@ TEST_F(ProgrammZufall, KeineEingabeBeendetDasProgrammOderBeschaedigtDieDatei)
         }
         lauf(unsigned(saat));
     }
+}
+
+TEST_F(ProgrammZufall, EndeWaehrendEinDialogOffenIstBeendetDasProgrammSauber)
+{
+    for (int saat = 1; saat <= runden() && !HasFailure(); ++saat) {
+        SCOPED_TRACE(testing::Message() << "Saat " << saat);
+        if (h) {
+            h.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        rng.seed(unsigned(saat));
+        dialoge = 0;
+        beendet = false;
+        imDialogBeendet = false;
+        editorBeimEnde = false;
+        endeBeiDialog = 1 + zufall(20);
+        starten();
+        int programmende = 0;
+        QObject::connect(h.get(), &TC_FORM_Haupt::programmende, &kontext, [&] { ++programmende; });
+        QTimer::singleShot(0, &kontext, [&] {
+            befehleDurchgehen(unsigned(saat));
+            // Too few dialogs came up for the chosen one: the program still has to end.
+            if (!beendet) {
+                beendet = true;
+                editorBeimEnde = false;
+                schreibvorgaengeVorDemEnde = g_schreibvorgaenge;
+                h->C_MItem_Ende->trigger();
+            }
+        });
+        QTimer notbremse;
+        notbremse.setSingleShot(true);
+        QObject::connect(&notbremse, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        notbremse.start(120000);
+        EXPECT_EQ(programmAusfuehren(*h), 0);
+        EXPECT_TRUE(imDialogBeendet) << "too few dialogs came up";
+        EXPECT_EQ(programmende, 1);
+        // The window's bounds and the end time, each written once.
+        EXPECT_EQ(g_schreibvorgaenge - schreibvorgaengeVorDemEnde, 2 + (editorBeimEnde ? 1 : 0));
+        if (h->vetloneditor)
+            h->vetloneditor->close();
+        laedtOhneReparatur("Ende, Saat " + std::to_string(saat));
+    }
+    endeBeiDialog = 0;
 }
 
 } // namespace

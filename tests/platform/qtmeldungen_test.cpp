@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -138,6 +139,26 @@ TEST(QtMeldungen, SelbstschliessendeBoxAntwortetMitDemStandardknopf)
     EXPECT_EQ(m.zeigen(box), IDNO);
     EXPECT_LT(uhr.elapsed(), 10000);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A question that ends without a click (the program's end leaves its loop) never answers Yes.
+TEST(QtMeldungen, FrageOhneKlickAntwortetNichtJa)
+{
+    const std::pair<Knoepfe, int> faelle[] = {{Knoepfe::JaNein, IDNO},
+                                              {Knoepfe::JaNeinOk, IDNO},
+                                              {Knoepfe::JaNeinAbbrechen, IDCANCEL},
+                                              {Knoepfe::OkAbbrechenAlle, IDCANCEL}};
+    for (const auto& [knoepfe, erwartet] : faelle) {
+        Box box;
+        box.art = Boxart::Bestaetigung;
+        box.knoepfe = knoepfe;
+        QTimer::singleShot(0, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                d->done(QDialog::Rejected);
+        });
+        QtMeldungen m;
+        EXPECT_EQ(m.zeigen(box), erwartet) << int(knoepfe);
+    }
 }
 
 TEST(QtMeldungen, FremderTextBleibtReinerText)

@@ -403,5 +403,28 @@ TEST_F(ErinnerungenTest, AusDemInfobereichZurueckTrotzOffenemDialog)
     EXPECT_TRUE(zurueck);
 }
 
+// A dialog that opens while the program already lies in the tray must not block the icon either.
+TEST_F(ErinnerungenTest, DialogImInfobereichGeoeffnetSperrtDasSymbolNicht)
+{
+    desktop.tray = true;
+    h->show();
+    h->C_MItem_SystemTray->setChecked(true);
+    h->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    if (!h->tray->imTray())
+        GTEST_SKIP() << "the platform shows no tray icon";
+    bool erreichbar = false, zurueckModal = false;
+    EXPECT_TRUE(imNaechstenDialog([&] { h->C_MItem_Wecker->trigger(); }, [&](QDialog& d) {
+        QPushButton symbol(QStringLiteral("Symbol"));
+        QObject::connect(&symbol, &QPushButton::clicked, [&] { erreichbar = true; });
+        symbol.show();
+        QTest::mouseClick(symbol.windowHandle(), Qt::LeftButton, {}, symbol.rect().center());
+        h->C_KMItem_Wiederherstellen->trigger();
+        zurueckModal = d.isVisible() && d.windowHandle() && d.windowHandle()->modality() == Qt::ApplicationModal;
+    }));
+    EXPECT_TRUE(erreichbar);
+    EXPECT_TRUE(zurueckModal);
+}
+
 } // namespace
 } // namespace vetlon

@@ -19,6 +19,11 @@ public:
             const auto f = beiBox;   // a copy: it may clear itself
             f(box);
         }
+        return naechsteAntwort();
+    }
+
+    int naechsteAntwort()
+    {
         if (!antworten.empty()) {
             const int a = antworten.front();
             antworten.pop_front();

@@ -1,0 +1,302 @@
+// Ending the program while a step waits in a nested loop: a question, a file dialog, the
+// download, an entry dialog, the editor's save question, the maintenance questions, the alarm
+// clock. The program runs as main() runs it, message boxes wait in real nested loops, and the
+// end comes the way the countdown, the tray menu and the window manager bring it. The program
+// must end, write its settings once and touch nothing freed (the sanitizer build checks that).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+#include "editing/editor.h"
+#include "evaluation/standarddatei.h"
+#include "mainwindow/haupt.h"
+#include "platform/textdatei.h"
+#include "platform/uhr.h"
+#include "reminders/alarmfenster.h"
+#include "reminders/erinnerungen.h"
+#include "support/modal.h"
+#include "support/schleifenmeldungen.h"
+#include "support/skriptdesktop.h"
+#include "support/testserver.h"
+
+namespace vetlon {
+namespace {
+
+int g_iniSchreiben = 0;
+QString iniSchreibenZaehlen(const QString& pfad)
+{
+    if (pfad.endsWith(QStringLiteral("vetlon.ini")))
+        ++g_iniSchreiben;
+    return {};
+}
+
+// The three ways the program ends from outside whatever is running.
+enum class Ende { Countdown, TrayBeenden, Fensterschliessen };
+
+const char* name(Ende e)
+{
+    switch (e) {
+    case Ende::Countdown: return "Countdown";
+    case Ende::TrayBeenden: return "Tray-Beenden";
+    case Ende::Fensterschliessen: return "Fenster schließen";
+    }
+    return "";
+}
+
+class Programmende : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ordner.isValid());
+        uhr.setzen(2024, 3, 15, 10, 0);
+        // An elapsed one-time appointment and a deactivated one, for the maintenance questions.
+        QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
+        const int kopf = int(z.indexOf(V_ST_Blocksyntax[12]));
+        z.insert(kopf + 1, QStringLiteral("01.03.2024 Vorbei"));
+        z.insert(kopf + 2, QStringLiteral("~20.03.2024 Ruhend"));
+        ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
+        setzeSchreibfehlerhaken(&iniSchreibenZaehlen);
+        g_iniSchreiben = 0;
+    }
+    void TearDown() override { setzeSchreibfehlerhaken(nullptr); }
+
+    void einstellungen(bool autoUpdate)
+    {
+        QFile ini(ordner.filePath(QStringLiteral("vetlon.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Extras]\r\nC_MItem_AutoUpdate=" + QByteArray(autoUpdate ? "1" : "0") + "\r\n[Update]\r\nAdresse="
+                  + server.basis().toLatin1() + "\r\n");
+    }
+
+    QByteArray datei(const char* name) const
+    {
+        QFile f(ordner.filePath(QLatin1String(name)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Ends the program from inside the running step, as `art` does.
+    void beenden(TC_FORM_Haupt& h, Ende art)
+    {
+        if (iniVorDemEnde >= 0)
+            return;  // once: later boxes of the same run only answer
+        iniVorDemEnde = g_iniSchreiben;
+        // The box in which the end comes stays open, as a user would leave it.
+        meldungen.bedenkzeitMs = 600000;
+        switch (art) {
+        case Ende::Countdown:
+            h.V_ST_Timerart = QStringLiteral("Beenden");
+            h.V_IN_Timer = 1;
+            h.C_Timer_Haupt->start();
+            break;
+        case Ende::TrayBeenden: h.C_KMItem_Beenden->trigger(); break;
+        case Ende::Fensterschliessen: h.close(); break;
+        }
+    }
+
+    // Runs the program as main() does until it ends; false when it did not end in time.
+    bool laufen(TC_FORM_Haupt& h)
+    {
+        bool notbremse = false;
+        QTimer uhrwerk;
+        uhrwerk.setSingleShot(true);
+        QObject::connect(&uhrwerk, &QTimer::timeout, [&] {
+            notbremse = true;
+            QCoreApplication::exit(1);
+        });
+        uhrwerk.start(60000);
+        const int ergebnis = programmAusfuehren(h);
+        return ergebnis == 0 && !notbremse;
+    }
+
+    QTemporaryDir ordner;
+    Testserver server;
+    SchleifenMeldungen meldungen;
+    SkriptDesktop desktop;
+    FesteUhr uhr;
+    int iniVorDemEnde = -1;
+};
+
+// A step that waits in a nested loop: what it needs, how it starts, and how the end is brought
+// into it once it waits.
+struct Schritt {
+    const char* name;
+    bool autoUpdate = false;
+    // Called before the program runs; `ende` ends the program from inside the step.
+    std::function<void(TC_FORM_Haupt&, std::function<void()> ende)> vorbereiten;
+};
+
+// Runs `ende` inside the first dialog that shows with this object name or class.
+std::shared_ptr<QObject> imDialog(const char* kennung, std::function<void()> ende)
+{
+    return std::make_shared<Dauerantwort<QDialog>>([kennung, ende, fertig = false](QDialog& d) mutable {
+        if (fertig || !(d.objectName() == QLatin1String(kennung) || d.inherits(kennung)))
+            return;
+        fertig = true;
+        ende();
+    });
+}
+
+TEST_F(Programmende, WaehrendEinSchrittWartetEndetDasProgrammSauber)
+{
+    std::shared_ptr<QObject> waechter;
+    const Schritt schritte[] = {
+        {"Frage der Updatesuche", true,
+         [this](TC_FORM_Haupt&, std::function<void()> ende) {
+             server.antworten["/check/vetlon_update.dat"] = Testserver::ok("99.00\n");
+             meldungen.beiBox = [ende](const Box& b) {
+                 if (b.text.startsWith(QStringLiteral("Eine neue Version von Vetlon ist vorhanden.")))
+                     ende();
+             };
+         }},
+        {"Download der Updatesuche", true,
+         [this, &waechter](TC_FORM_Haupt&, std::function<void()> ende) {
+             server.antworten["/check/vetlon_update.dat"] = Testserver::ok("99.00\n");
+             server.antworten["/vetlon_setup.exe"] =
+                 Testserver::Antwort(Testserver::ok({}, 1000000), Testserver::Art::Troepfeln);
+             meldungen.antworten = {IDYES, IDOK};
+             waechter = imDialog("QProgressDialog", ende);
+         }},
+        {"Dateidialog", false,
+         [&waechter](TC_FORM_Haupt& h, std::function<void()> ende) {
+             waechter = imDialog("QFileDialog", ende);
+             QTimer::singleShot(0, h.C_MItem_EinstellungenExportieren, &QAction::trigger);
+         }},
+        {"Eingabedialog im versteckten Editor", false,
+         [&waechter](TC_FORM_Haupt& h, std::function<void()> ende) {
+             waechter = imDialog("C_FORM_VEingabe", ende);
+             QTimer::singleShot(0, h.C_MItem_NeuerVetlon, &QAction::trigger);
+         }},
+        {"Speicherfrage des Editors", false,
+         [this](TC_FORM_Haupt& h, std::function<void()> ende) {
+             meldungen.beiBox = [ende](const Box& b) {
+                 if (b.text.startsWith(QStringLiteral("Die Vetlondatei vetlon.dat wurde geändert.")))
+                     ende();
+             };
+             QTimer::singleShot(0, &h, [&h] {
+                 h.C_MItem_bearbeiten->trigger();
+                 ASSERT_TRUE(h.vetloneditor);
+                 h.vetloneditor->C_RE_Vetlon->appendPlainText(QStringLiteral("16.03.2024 Neu"));
+                 h.vetloneditor->close();
+             });
+         }},
+        {"Frage nach Verstrichenen", false,
+         [&waechter](TC_FORM_Haupt& h, std::function<void()> ende) {
+             waechter = imDialog("QMessageBox", ende);
+             QTimer::singleShot(0, h.C_MItem_Verstrichene, &QAction::trigger);
+         }},
+        {"Frage nach Deaktivierten", false,
+         [&waechter](TC_FORM_Haupt& h, std::function<void()> ende) {
+             waechter = imDialog("QMessageBox", ende);
+             QTimer::singleShot(0, h.C_MItem_Aktivieren, &QAction::trigger);
+         }},
+        {"Wecker", false,
+         [&waechter](TC_FORM_Haupt& h, std::function<void()> ende) {
+             waechter = imDialog("C_FORM_Wecker", ende);
+             QTimer::singleShot(0, h.C_MItem_Wecker, &QAction::trigger);
+         }},
+    };
+    for (const Schritt& s : schritte)
+        for (const Ende art : {Ende::Countdown, Ende::TrayBeenden, Ende::Fensterschliessen}) {
+            SCOPED_TRACE(std::string(s.name) + ", " + name(art));
+            einstellungen(s.autoUpdate);
+            const QByteArray vorher = datei("vetlon.dat");
+            iniVorDemEnde = -1;
+            meldungen.beiBox = nullptr;
+            meldungen.antworten.clear();
+            meldungen.standardantwort = IDNO;
+            meldungen.bedenkzeitMs = 20;
+            {
+                TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
+                int beendet = 0;
+                QObject::connect(&h, &TC_FORM_Haupt::programmende, [&] { ++beendet; });
+                s.vorbereiten(h, [this, &h, art] { beenden(h, art); });
+                EXPECT_TRUE(laufen(h));
+                EXPECT_GE(iniVorDemEnde, 0) << "the step never waited";
+                EXPECT_EQ(beendet, 1);
+                EXPECT_EQ(meldungen.offen, 0);
+                // The window's bounds and the end time, once each.
+                EXPECT_EQ(g_iniSchreiben - iniVorDemEnde, 2);
+                EXPECT_TRUE(datei("vetlon.ini").contains("[Vetlonende]"));
+            }
+            waechter.reset();
+            // Whatever waited was cancelled: the appointment file is as it was.
+            EXPECT_EQ(datei("vetlon.dat"), vorher);
+            if (HasFailure())
+                return;
+        }
+}
+
+// The tray's "Beenden" with changed text in the editor: the editor asks as whenever it closes,
+// and its Cancel keeps the program running.
+TEST_F(Programmende, GeaenderterEditorFragtBeimEnde)
+{
+    einstellungen(false);
+    const QByteArray vorher = datei("vetlon.dat");
+    struct Fall {
+        int antwort;
+        bool gespeichert, beendet;
+    };
+    for (const Fall& f : {Fall{IDYES, true, true}, Fall{IDNO, false, true}, Fall{IDCANCEL, false, false}}) {
+        SCOPED_TRACE(f.antwort);
+        TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
+        int beendet = 0;
+        QObject::connect(&h, &TC_FORM_Haupt::programmende, [&] { ++beendet; });
+        h.show();
+        h.C_MItem_bearbeiten->trigger();
+        ASSERT_TRUE(h.vetloneditor);
+        h.vetloneditor->C_RE_Vetlon->appendPlainText(QStringLiteral("16.03.2024 Neu"));
+        meldungen.boxen.clear();
+        meldungen.antworten = {f.antwort};
+        h.C_KMItem_Beenden->trigger();
+        EXPECT_EQ(meldungen.texte(),
+                  QStringList{QStringLiteral("Die Vetlondatei vetlon.dat wurde geändert.\r\rÄnderungen speichern ?")});
+        EXPECT_EQ(beendet, f.beendet ? 1 : 0);
+        EXPECT_EQ(datei("vetlon.dat").contains("16.03.2024 Neu"), f.gespeichert);
+        EXPECT_EQ(bool(h.vetloneditor && h.vetloneditor->isVisible()), !f.beendet);
+        if (h.vetloneditor) {
+            meldungen.antworten = {IDNO};
+            h.vetloneditor->close();
+        }
+        QFile zurueck(ordner.filePath(QStringLiteral("vetlon.dat")));
+        ASSERT_TRUE(zurueck.open(QIODevice::WriteOnly));
+        zurueck.write(vorher);
+    }
+}
+
+// An alarm window stays usable while its own question waits: "Erledigt" there closes it, and
+// the question's step still returns into a window that exists.
+TEST_F(Programmende, AlarmfensterSchliesstWaehrendSeinerEigenenFrage)
+{
+    einstellungen(false);
+    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
+    h.show();
+    h.einstellungen.werte.V_BL_Weckerzustand = true;
+    QPointer<TC_FORM_Alarm> f =
+        h.erinnerungen->alarmAusloesen(QStringLiteral("Alarmmeldung von Vetlon"), QStringLiteral("Zahnarzt"), 0x00FF00);
+    ASSERT_TRUE(f);
+    f->C_CHBX_Wecker->setChecked(true);
+    meldungen.antworten = {IDNO};
+    meldungen.beiBox = [&](const Box&) {
+        meldungen.beiBox = nullptr;
+        f->C_PSBT_ok->click();
+    };
+    EXPECT_FALSE(f->C_PSBT_ErinnernClick());
+    EXPECT_EQ(meldungen.boxen.size(), 1);
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull()) << "freed once its step has returned";
+}
+
+} // namespace
+} // namespace vetlon
