@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateEdit>
+#include <QTimeEdit>
 #include <optional>
 
 namespace vetlon {
@@ -32,17 +33,24 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     bool focusNextPrevChild(bool next) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void getippt(const QString& text);
     QString angezeigt() const;
     void ueberschreiben(const QString& zeichen);
+    bool beimVerlassenPruefen(Qt::FocusReason grund) const;
 
     Meldungen& m_meldungen;
     bool m_meldet = false;
     bool m_setzt = false;
-    bool m_klickFokus = false;   // the focus came by a click whose release is still to come
+};
+
+// A time field ("HH:mm") into which a click lets the user type the time: the click starts at
+// the hours, so "1234" or "12:34" typed next gives 12:34.
+class Zeitfeld : public QTimeEdit {
+    Q_OBJECT
+public:
+    explicit Zeitfeld(QWidget* parent = nullptr);
 };
 
 } // namespace vetlon
