@@ -524,7 +524,7 @@ TEST_F(EditorFenster, GeheZuUndRueckgaengigStellenDieZeileInDieSechsteReihe)
     ASSERT_GT(s->maximum(), 17);
 
     t->setFocus();
-    ASSERT_TRUE(imNaechstenDialog([&] { QTest::keyClick(t, Qt::Key_G, Qt::ControlModifier); }, [](QDialog&) {
+    ASSERT_TRUE(imNaechstenDialog([&] { e->C_MItem_GeheZu->trigger(); }, [](QDialog&) {
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("23"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }));
@@ -532,10 +532,14 @@ TEST_F(EditorFenster, GeheZuUndRueckgaengigStellenDieZeileInDieSechsteReihe)
     EXPECT_EQ(s->value(), 17) << "Zeile 23 steht in Reihe " << 23 - s->value();
 
     // A change on line 23, the view at the end, undo.
+    auto strg = [t](Qt::Key taste) {
+        QTest::keyClick(t, taste, Qt::ControlModifier);
+        QTest::keyRelease(t, Qt::Key_Control);   // Control is up again for what follows
+    };
     QTest::keyClicks(t, QStringLiteral("x"));
-    QTest::keyClick(t, Qt::Key_End, Qt::ControlModifier);
+    strg(Qt::Key_End);
     ASSERT_GT(s->value(), 17);
-    QTest::keyClick(t, Qt::Key_Z, Qt::ControlModifier);
+    strg(Qt::Key_Z);
     EXPECT_EQ(e->caretZeile(), 22);
     EXPECT_TRUE(t->document()->findBlockByNumber(22).text().startsWith(QLatin1String("01.01.2000 Person")));
     EXPECT_EQ(s->value(), 17) << "Zeile 23 steht in Reihe " << 23 - s->value();

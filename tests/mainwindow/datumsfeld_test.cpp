@@ -436,7 +436,7 @@ TEST_F(DatumsfeldTasten, AbbrechenUndEscPruefenDasDatumNicht)
         ASSERT_NE(knopf, nullptr) << wo;
         QLineEdit* z = feld->findChild<QLineEdit*>();
         d.activateWindow();
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d)) << wo;
         QTest::mouseClick(z, Qt::LeftButton, {}, QPoint(z->width() / 2, z->height() / 2));
         ASSERT_EQ(QApplication::focusWidget(), feld) << wo;
         QTest::keyClick(feld, Qt::Key_Delete);

@@ -187,6 +187,7 @@ TEST_F(HauptSuche, StrgFOeffnetMitDemCursorImSuchfeld)
         h->activateWindow();
         QCoreApplication::processEvents();
         QTest::keyClick(h.get(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyRelease(h.get(), Qt::Key_Control);   // Control is up again for what follows
         QCoreApplication::processEvents();
         auto* d = h->findChild<Suchdialog*>();
         EXPECT_TRUE(d && d->isVisible());
