@@ -166,7 +166,7 @@ TC_FORM_Datumsberechnung::TC_FORM_Datumsberechnung(QWidget* owner, Meldungen& me
     });
     connect(C_DTP_Beginn, &QDateEdit::dateChanged, this, [this] { C_EDTX_AnzahlChange(); });
     connect(C_PSBT_OK, &QPushButton::clicked, this, [this] { C_PSBT_OKClick(); });
-    connect(C_PSBT_Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    setzeAbbrechen(C_PSBT_Abbrechen);
 }
 
 TC_FORM_Datumsberechnung::Aufrufer TC_FORM_Datumsberechnung::aufruferVon(const QWidget* owner)

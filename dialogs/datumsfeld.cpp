@@ -1,11 +1,14 @@
 #include "dialogs/datumsfeld.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStringList>
+#include <functional>
 #include <utility>
 
+#include "dialogs/dialograhmen.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
@@ -28,6 +31,46 @@ QString formatInWorten(QString format)
     return format.replace(QLatin1String("dd"), QLatin1String("TT")).replace(QLatin1String("yyyy"), QLatin1String("JJJJ"));
 }
 
+// Calls `wahl` on a plain click into the field's text: the left button released without Shift
+// and without text dragged over (a drag or a double click selects as usual). `fokusklick` tells
+// whether that click brought the focus.
+class Klickwahl : public QObject {
+public:
+    Klickwahl(QAbstractSpinBox* feld, QLineEdit* zeile, std::function<void(bool)> wahl)
+        : QObject(feld), m_feld(feld), m_zeile(zeile), m_wahl(std::move(wahl))
+    {
+        feld->installEventFilter(this);
+        zeile->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == m_feld && e->type() == QEvent::FocusIn)
+            m_fokusklick = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
+        else if (o == m_feld && e->type() == QEvent::FocusOut)
+            m_fokusklick = false;
+        else if (o == m_zeile && e->type() == QEvent::MouseButtonRelease) {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            const bool fokusklick = std::exchange(m_fokusklick, false);
+            if (m->button() == Qt::LeftButton && !(m->modifiers() & Qt::ShiftModifier) && !m_zeile->hasSelectedText())
+                m_wahl(fokusklick);
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QAbstractSpinBox* m_feld;
+    QLineEdit* m_zeile;
+    std::function<void(bool)> m_wahl;
+    bool m_fokusklick = false;   // the focus came by a click whose release is still to come
+};
+
+void klickwahl(QAbstractSpinBox* feld, QLineEdit* zeile, std::function<void(bool)> wahl)
+{
+    new Klickwahl(feld, zeile, std::move(wahl));
+}
+
 } // namespace
 
 Datumsfeld::Datumsfeld(Meldungen& meldungen, QWidget* parent) : QDateEdit(parent), m_meldungen(meldungen)
@@ -37,7 +80,24 @@ Datumsfeld::Datumsfeld(Meldungen& meldungen, QWidget* parent) : QDateEdit(parent
     disconnect(lineEdit(), SIGNAL(cursorPositionChanged(int,int)), this, SLOT(_q_editorCursorPositionChanged(int,int)));
     disconnect(lineEdit(), SIGNAL(textChanged(QString)), this, SLOT(_q_editorTextChanged(QString)));
     connect(lineEdit(), &QLineEdit::textEdited, this, &Datumsfeld::getippt);
-    lineEdit()->installEventFilter(this);
+    // A click selects the whole date, so a date typed next replaces it rather than being
+    // typed over the shown one from wherever the click put the cursor. A click into a date
+    // still being typed places the cursor there.
+    klickwahl(this, lineEdit(), [this](bool fokusklick) {
+        if (fokusklick || gelesen(lineEdit()->text()))
+            lineEdit()->selectAll();
+    });
+}
+
+Zeitfeld::Zeitfeld(QWidget* parent) : QTimeEdit(parent)
+{
+    setDisplayFormat(QStringLiteral("HH:mm"));
+    // Typed digits go into the selected section and move on to the next one; with only a
+    // cursor placed by the click the field would refuse them.
+    klickwahl(this, lineEdit(), [this](bool) {
+        setCurrentSection(QDateTimeEdit::HourSection);
+        setSelectedSection(QDateTimeEdit::HourSection);
+    });
 }
 
 int Datumsfeld::jahrOhneJahreszahl() const
@@ -218,36 +278,29 @@ void Datumsfeld::ueberschreiben(const QString& zeichen)
         zeile->setSelection(stelle, 1);
 }
 
-bool Datumsfeld::eventFilter(QObject* o, QEvent* e)
-{
-    // A click selects the whole date, so a date typed next replaces it rather than being
-    // typed over the shown one from wherever the click put the cursor. A drag or a double
-    // click selects part of it as usual, Shift+click extends the selection, and a click into
-    // a date still being typed places the cursor there.
-    if (o == lineEdit() && e->type() == QEvent::MouseButtonRelease) {
-        const auto* m = static_cast<QMouseEvent*>(e);
-        const bool fokusklick = std::exchange(m_klickFokus, false);
-        if (m->button() == Qt::LeftButton && !(m->modifiers() & Qt::ShiftModifier) && !lineEdit()->hasSelectedText()
-            && (fokusklick || gelesen(lineEdit()->text())))
-            lineEdit()->selectAll();
-    }
-    return QDateEdit::eventFilter(o, e);
-}
-
 void Datumsfeld::focusInEvent(QFocusEvent* e)
 {
     QDateEdit::focusInEvent(e);
-    m_klickFokus = e->reason() == Qt::MouseFocusReason;
     if (e->reason() != Qt::MouseFocusReason && e->reason() != Qt::PopupFocusReason)
         lineEdit()->selectAll();
 }
 
 void Datumsfeld::focusOutEvent(QFocusEvent* e)
 {
-    m_klickFokus = false;
-    if (e->reason() != Qt::PopupFocusReason)
+    if (beimVerlassenPruefen(e->reason()))
         uebernehmen();
     QDateEdit::focusOutEvent(e);
+}
+
+bool Datumsfeld::beimVerlassenPruefen(Qt::FocusReason grund) const
+{
+    // The calendar popup and another window taking the focus leave the date as typed, to go
+    // on with later. Cancel, Esc and the close box discard the dialog: a half-typed date is no
+    // error then, and a message would swallow the click on Cancel.
+    if (grund == Qt::PopupFocusReason || grund == Qt::ActiveWindowFocusReason)
+        return false;
+    const auto* rahmen = qobject_cast<const Dialograhmen*>(window());
+    return !(rahmen && rahmen->istAbbrechen(QApplication::focusWidget()));
 }
 
 bool Datumsfeld::focusNextPrevChild(bool next)

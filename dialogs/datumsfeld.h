@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateEdit>
+#include <QTimeEdit>
 #include <optional>
 
 namespace vetlon {
@@ -32,7 +33,6 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     bool focusNextPrevChild(bool next) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void getippt(const QString& text);
@@ -41,13 +41,21 @@ private:
     int jahrOhneJahreszahl() const;
     void getipptesDatumSetzen(const QDate& d);
     void ueberschreiben(const QString& zeichen);
+    bool beimVerlassenPruefen(Qt::FocusReason grund) const;
 
     Meldungen& m_meldungen;
     bool m_meldet = false;
     bool m_setzt = false;
-    bool m_klickFokus = false;   // the focus came by a click whose release is still to come
     QDate m_schalttag;           // a typed 29.02. placed in a leap year ...
     int m_schalttagStatt = 0;    // ... instead of this year, which the next typed date takes again
+};
+
+// A time field ("HH:mm") into which a click lets the user type the time: the click starts at
+// the hours, so "1234" or "12:34" typed next gives 12:34.
+class Zeitfeld : public QTimeEdit {
+    Q_OBJECT
+public:
+    explicit Zeitfeld(QWidget* parent = nullptr);
 };
 
 } // namespace vetlon

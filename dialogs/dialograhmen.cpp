@@ -1,5 +1,6 @@
 #include "dialogs/dialograhmen.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -210,6 +211,14 @@ void Dialograhmen::setzeBezug(Bezug b, QWidget* eigenes)
     m_bezug = b;
     m_eigenerBezug = eigenes;
 }
+
+void Dialograhmen::setzeAbbrechen(QAbstractButton* knopf)
+{
+    m_abbrechen = knopf;
+    connect(knopf, &QAbstractButton::clicked, this, &QDialog::reject);
+}
+
+bool Dialograhmen::istAbbrechen(const QWidget* w) const { return w && w == m_abbrechen.data(); }
 
 void Dialograhmen::setzeFarbquelle(Bezug b, QWidget* eigeneAnzeige)
 {

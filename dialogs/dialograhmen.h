@@ -101,6 +101,10 @@ public:
     void setzeFarbquelle(Bezug b, QWidget* eigeneAnzeige = nullptr);
     // Controls that do not inherit the dialog's colours (combo boxes, some labels).
     void setzeFarbziele(const QList<QWidget*>& ziele) { m_farbziele = ziele; }
+    // The dialog's Cancel: it ends the dialog as Esc does. Moving the focus onto it checks
+    // nothing, so a half-typed entry cannot hold the dialog open.
+    void setzeAbbrechen(QAbstractButton* knopf);
+    bool istAbbrechen(const QWidget* w) const;
     // The options are normally read from the main window's menu when the dialog is shown.
     void setzeOptionen(bool mindestgroesse, bool dialogfenster);
 
@@ -134,6 +138,7 @@ private:
     QPointer<QWidget> m_eigenerBezug;
     Bezug m_farbquelle = Bezug::EditorSonstHaupt;
     QPointer<QWidget> m_eigeneAnzeige;
+    QPointer<QAbstractButton> m_abbrechen;
     QList<QWidget*> m_farbziele;
     std::optional<bool> m_mindestgroesse;
     std::optional<bool> m_dialogfenster;

@@ -175,7 +175,7 @@ TC_FORM_Eingabe::TC_FORM_Eingabe(QWidget* owner, Meldungen& meldungen, const Uhr
     benennen(C_PSBT_Abbruch, "C_PSBT_Abbruch");
 
     connect(C_PSBT_Ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(C_PSBT_Abbruch, &QPushButton::clicked, this, &QDialog::reject);
+    setzeAbbrechen(C_PSBT_Abbruch);
     connect(C_PSBT_DatumBerechnen, &QPushButton::clicked, this, [this] { C_PSBT_DatumBerechnenClick(); });
 
     setzeFarbziele({C_CMBX_Bundesland});

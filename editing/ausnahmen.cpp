@@ -74,7 +74,7 @@ TC_FORM_Ausnahmen::TC_FORM_Ausnahmen(QWidget* owner, Meldungen& meldungen, const
     knoepfe->addWidget(C_PBST_Abbruch);
     haupt->addLayout(knoepfe);
     connect(C_PSBT_Ok, &QPushButton::clicked, this, &TC_FORM_Ausnahmen::C_PSBT_OkClick);
-    connect(C_PBST_Abbruch, &QPushButton::clicked, this, &QDialog::reject);
+    setzeAbbrechen(C_PBST_Abbruch);
 }
 
 void TC_FORM_Ausnahmen::laden(const QStringList& tage)

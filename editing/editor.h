@@ -29,6 +29,7 @@ class Auswertung;
 class Einstellungsspeicher;
 class Editoreigner;
 class Meldungen;
+class TC_FORM_VEingabe;
 
 // ---- the text's block structure (no widgets) -------------------------------------------------
 
@@ -317,6 +318,8 @@ private:
     void befehleVerbinden();
     QAction* knopf(const char* name, const QString& hinweis, const QIcon& symbol = {});
     bool sichtbar() const;
+    // Where the entry dialog starts ("Vetloneingabe beginnen mit").
+    void eingabebeginnSetzen(TC_FORM_VEingabe& d) const;
     QString datei() const;
     QString sicherung() const;
     void textSetzen(const QStringList& zeilen);

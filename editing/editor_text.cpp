@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QFontMetricsF>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
@@ -332,7 +333,10 @@ void TC_FORM_Editor::P_EndeAnzeigen()
     if (!sichtbar())
         return;
     QScrollBar* s = C_RE_Vetlon->verticalScrollBar();
-    const int sichtbareZeilen = std::max(1, C_RE_Vetlon->viewport()->height() / C_RE_Vetlon->fontMetrics().lineSpacing());
+    // The lines are drawn in the document's font, which may be a stand-in of another height
+    // than the font the control holds.
+    const qreal zeilenhoehe = QFontMetricsF(C_RE_Vetlon->document()->defaultFont()).lineSpacing();
+    const int sichtbareZeilen = std::max(1, int(C_RE_Vetlon->viewport()->height() / zeilenhoehe));
     if (C_RE_Vetlon->document()->blockCount() - s->value() < sichtbareZeilen)
         s->setValue(s->maximum());
 }

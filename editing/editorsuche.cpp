@@ -220,6 +220,11 @@ void Editorsuche::dialogOeffnen(Editorsuchdialog* d)
     if (d == C_ReplaceDialog_Editor)
         ersetzenTag = 1;
     dialogZeigen(d);
+    // The command is there to type what to look for: the text goes into the search field,
+    // over what it holds.
+    d->activateWindow();
+    d->suchtext->setFocus(Qt::ShortcutFocusReason);
+    d->suchtext->selectAll();
 }
 
 void Editorsuche::C_MItem_SuchenNachClick()

@@ -297,9 +297,8 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     gAlarm->setObjectName(QStringLiteral("C_GRBX_Alarm"));
     auto* lAlarm = new QHBoxLayout(gAlarm);
     C_CHBX_Alarm = pruefkasten(gAlarm, "C_CHBX_Alarm", QStringLiteral("Ala&rm um"));
-    C_DTP_Alarm = new QTimeEdit(gAlarm);
+    C_DTP_Alarm = new Zeitfeld(gAlarm);
     C_DTP_Alarm->setObjectName(QStringLiteral("C_DTP_Alarm"));
-    C_DTP_Alarm->setDisplayFormat(QStringLiteral("HH:mm"));
     C_DTP_Alarm->setEnabled(false);
     C_PSBT_Alarmeinstellungen = new QPushButton(QStringLiteral("*..."), gAlarm);
     C_PSBT_Alarmeinstellungen->setObjectName(QStringLiteral("C_PSBT_Alarmeinstellungen"));
@@ -416,7 +415,7 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
 
     connect(C_CMBX_VetlonBlock, QOverload<int>::of(&QComboBox::activated), this, [this] { C_CMBX_VetlonBlockChange(); });
     connect(C_PSBT_OK, &QPushButton::clicked, this, &TC_FORM_VEingabe::C_PSBT_OKClick);
-    connect(C_PSBT_Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    setzeAbbrechen(C_PSBT_Abbrechen);
     connect(C_CHBX_GebJahr, &QCheckBox::toggled, this,
             [this](bool an) { C_DTP_Datum->setDisplayFormat(an ? kFormatKurz : kFormatLang); });
     connect(C_CHBX_Februar, &QCheckBox::toggled, this, [this](bool an) {
@@ -471,8 +470,13 @@ void TC_FORM_VEingabe::neuerVetlon(int aktuellerBlock, const QDate& datum, bool 
     C_DTP_Alarm->setEnabled(false);
     C_DTP_Datum->setDate(datum);
     setzeModus(1);
+    beginnenMit(blockZuerst, textZuerst, datumZuerst);
+}
+
+void TC_FORM_VEingabe::beginnenMit(bool blockZuerst, bool textZuerst, bool datumZuerst)
+{
     mitDatumBeginnen = datumZuerst;
-    if (blockZuerst)
+    if (blockZuerst && C_CMBX_VetlonBlock->isEnabled())
         C_CMBX_VetlonBlock->setFocus();
     else if (textZuerst)
         C_EDTX_Text1->setFocus();

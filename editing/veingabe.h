@@ -45,6 +45,10 @@ public:
     // (-1 outside any block proposes the one-time block), the calendar's date, the alarm box
     // unticked at the current time, and the first focus ("Vetloneingabe beginnen mit").
     void neuerVetlon(int aktuellerBlock, const QDate& datum, bool blockZuerst, bool textZuerst, bool datumZuerst);
+    // The first focus for every mode, from "Vetloneingabe beginnen mit": the block list (where
+    // it can be chosen), the description, or the block's date control, which the block set-up
+    // focuses when the dialog shows.
+    void beginnenMit(bool blockZuerst, bool textZuerst, bool datumZuerst);
 
     // Mode: 1 new, 2 change, 3 copy, 4 move of a recurring and 0 of a one-time appointment.
     void setzeModus(int tag);

@@ -139,6 +139,14 @@ void TC_FORM_Editor::vetlonEinfuegen(int block, const QString& zeile)
         caretAnZeile(k.blockNumber() + 1);
 }
 
+void TC_FORM_Editor::eingabebeginnSetzen(TC_FORM_VEingabe& d) const
+{
+    // The shown editor starts the entry where its own menu says; a hidden one as the main window's.
+    d.beginnenMit(sichtbar() ? C_MItem_VetlonblockauswahlStart->isChecked() : V_BL_BlockZuerst,
+                  sichtbar() ? C_MItem_Vetlonbeschreibung->isChecked() : V_BL_TextZuerst,
+                  sichtbar() ? C_MItem_Vetlondatum->isChecked() : V_BL_DatumZuerst);
+}
+
 void TC_FORM_Editor::C_PSBT_neuClick(QObject* Sender)
 {
     (void)Sender;
@@ -150,11 +158,8 @@ void TC_FORM_Editor::C_PSBT_neuClick(QObject* Sender)
     const int block = F_AktuellerBlock(geschuetzt);
         const QDate datum = !sichtbar() && V_DT_Vorschlag.isValid() ? V_DT_Vorschlag : C_MCal_Kalender->selectedDate();
     // The visible editor proposes its calendar's day, a hidden one the main window's.
-    // The shown editor starts the entry where its own menu says; a hidden one as the main window's.
-    const bool blockZuerst = sichtbar() ? C_MItem_VetlonblockauswahlStart->isChecked() : V_BL_BlockZuerst;
-    const bool textZuerst = sichtbar() ? C_MItem_Vetlonbeschreibung->isChecked() : V_BL_TextZuerst;
-    const bool datumZuerst = sichtbar() ? C_MItem_Vetlondatum->isChecked() : V_BL_DatumZuerst;
-    d.neuerVetlon(block, datum, blockZuerst, textZuerst, datumZuerst);
+    d.neuerVetlon(block, datum, false, false, false);
+    eingabebeginnSetzen(d);
     if (d.exec() == QDialog::Accepted && !d.zeile().isEmpty())
         vetlonEinfuegen(d.V_IN_Blockart, d.zeile());
     if (sichtbar())
@@ -254,6 +259,7 @@ void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender)
     } else {
         d.setzeModus(2);
     }
+    eingabebeginnSetzen(d);
 
     if (d.exec() == QDialog::Accepted && !d.zeile().isEmpty()) {
         if (d.einfuegen()) {

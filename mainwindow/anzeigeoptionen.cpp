@@ -6,6 +6,7 @@
 #include <QFontDialog>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 #include "dialogs/dialograhmen.h"
 #include "settings/einstellungen.h"
@@ -34,11 +35,18 @@ QString farbdialogTitel() { return QStringLiteral("Hintergrundfarbe ") + dialogz
 
 std::optional<Schriftwahl> schriftdialogZeigen(QWidget* eltern, const Schriftwahl& start, const QString& titel)
 {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, start.schrift, eltern, titel);
+    // On the heap: the program may end while the dialog is open, and its owner with it.
+    const QPointer<QFontDialog> dialog = new QFontDialog(start.schrift, eltern);
+    dialog->setWindowTitle(titel);
+    // A face that lacks the stored style (the bitmap MS Sans Serif has no bold) is shown in
+    // one it has; OK without a change keeps the stored font, style included.
+    const QFont gezeigt = dialog->currentFont();
+    const bool ok = dialog->exec() == QDialog::Accepted && dialog;
+    const QFont f = ok ? dialog->selectedFont() : QFont();
+    delete dialog.data();
     if (!ok)
         return std::nullopt;
-    Schriftwahl w{f, start.farbe};
+    Schriftwahl w{f == gezeigt ? start.schrift : f, start.farbe};
     const QColor c = QColorDialog::getColor(farbeAufloesen(start.farbe), eltern, titel);
     if (c.isValid())
         w.farbe = farbwertAus(c);

@@ -122,6 +122,14 @@ Suchdialog::Suchdialog(QWidget* parent) : QDialog(parent)
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void Suchdialog::sucheingabeFokussieren()
+{
+    // The command is there to type what to look for: the text goes into the search field,
+    // over what it holds.
+    m_eingabe->setFocus(Qt::ShortcutFocusReason);
+    m_eingabe->selectAll();
+}
+
 QString Suchdialog::suchtext() const { return m_eingabe->text(); }
 void Suchdialog::setSuchtext(const QString& text) { m_eingabe->setText(text); }
 Suchoptionen Suchdialog::optionen() const { return {m_ganzesWort->isChecked(), m_grossKlein->isChecked()}; }
@@ -158,6 +166,7 @@ void Anzeigesuche::oeffnen()
     m_dialog->show();
     m_dialog->raise();
     m_dialog->activateWindow();
+    m_dialog->sucheingabeFokussieren();
 }
 
 void Anzeigesuche::weitersuchen()

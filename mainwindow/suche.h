@@ -51,6 +51,7 @@ public:
     explicit Suchdialog(QWidget* parent = nullptr);
     QString suchtext() const;
     void setSuchtext(const QString& text);
+    void sucheingabeFokussieren();
     Suchoptionen optionen() const;
 
     QLineEdit* eingabe() const { return m_eingabe; }

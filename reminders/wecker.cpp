@@ -13,6 +13,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include "dialogs/datumsfeld.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
 #include "reminders/erinnerungen.h"
@@ -43,9 +44,8 @@ TC_FORM_Wecker::TC_FORM_Wecker(Erinnerungen& erinnerungen, QWidget* owner)
     setzeFarbquelle(Bezug::Hauptfenster);
 
     QWidget* f = inhalt();
-    C_DTP_Weckzeit = new QTimeEdit(f);
+    C_DTP_Weckzeit = new Zeitfeld(f);
     C_DTP_Weckzeit->setObjectName(QStringLiteral("C_DTP_Weckzeit"));
-    C_DTP_Weckzeit->setDisplayFormat(QStringLiteral("HH:mm"));
     C_CMBX_WeckenIn = new QComboBox(f);
     C_CMBX_WeckenIn->setObjectName(QStringLiteral("C_CMBX_WeckenIn"));
     C_CMBX_WeckenIn->setEditable(true);

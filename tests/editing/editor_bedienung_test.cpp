@@ -9,12 +9,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTimeEdit>
 #include <QToolButton>
 #include <deque>
 #include <functional>
 
 #include "editing/editor.h"
 #include "editing/editorsuche.h"
+#include "editing/veingabe.h"
+#include "dialogs/datumsfeld.h"
 #include "support/fensterpruefung.h"
 #include "support/beispieleditor.h"
 
@@ -25,6 +29,19 @@ namespace {
 class EditorBedienung : public BeispielEditorTest {
 protected:
     QAction* befehl(const char* name) const { return e->findChild<QAction*>(QLatin1String(name)); }
+    // The caret on the line that begins with `anfang`; its number.
+    int caretAuf(const QString& anfang)
+    {
+        for (QTextBlock b = e->C_RE_Vetlon->document()->begin(); b.isValid(); b = b.next())
+            if (b.text().startsWith(anfang)) {
+                e->C_RE_Vetlon->setTextCursor(QTextCursor(b));
+                e->P_CursorPos(true);
+                return b.blockNumber();
+            }
+        ADD_FAILURE() << "keine Zeile " << anfang.toStdString();
+        return -1;
+    }
+    QString zeile(int nummer) const { return e->C_RE_Vetlon->document()->findBlockByNumber(nummer).text(); }
 };
 
 // Alt+N and Alt+D lead to the fields their labels name; no label shows its "&".
@@ -47,6 +64,100 @@ TEST_F(EditorBedienung, SuchenUndErsetzenFuehrenMitAltZuIhrenFeldern)
         }
         d->close();
         QCoreApplication::processEvents();
+    }
+}
+
+// Find and replace open ready to type into "Suchen nach:", also when they were left with the
+// focus elsewhere; what is typed replaces the text of the last search.
+TEST_F(EditorBedienung, SuchenUndErsetzenOeffnenMitDemCursorImSuchfeld)
+{
+    for (const char* name : {"C_MItem_SuchenNach", "C_MItem_Ersetzen"}) {
+        SCOPED_TRACE(name);
+        Editorsuchdialog* d = nullptr;
+        for (const QString& text : {QStringLiteral("Anna"), QStringLiteral("Ostern")}) {
+            befehl(name)->trigger();
+            QCoreApplication::processEvents();
+            d = qobject_cast<Editorsuchdialog*>(QApplication::activeWindow());
+            ASSERT_TRUE(d);
+            QTest::keyClicks(QApplication::focusWidget(), text);
+            EXPECT_EQ(d->suchtext->text(), text);
+            QTest::mouseClick(d->ganzesWort, Qt::LeftButton);
+            QTest::mouseClick(d->ganzesWort, Qt::LeftButton);
+            d->close();
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
+// Change, copy and move open the entry dialog where "Vetloneingabe beginnen mit" says: with
+// the date (the default) on the block's date control, so a date typed at once is the entry's.
+TEST_F(EditorBedienung, AendernKopierenVerschiebenBeginnenWieEingestellt)
+{
+    ASSERT_TRUE(e->C_MItem_Vetlondatum->isChecked());
+    struct Fall {
+        const char* befehl;
+        const char* zeile;
+        const char* fokus;
+    };
+    const Fall faelle[] = {
+        {"C_MItem_VetlonAendern", "MO ~18:30~ Chorprobe", "C_CMBX_WoTag"},
+        {"C_MItem_VetlonAendern", "14.12.1996 Anna Berger", "C_DTP_Datum"},
+        {"C_MItem_VetlonKopieren", "14.12.1996 Anna Berger", "C_DTP_Datum"},
+        {"C_MItem_VetlonVerschieben", "14.12.1996 Anna Berger", "C_DTP_Datum"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.befehl) + " " + f.zeile);
+        caretAuf(QString::fromUtf8(f.zeile));
+        EXPECT_TRUE(imNaechstenDialog([&] { befehl(f.befehl)->trigger(); }, [&](QDialog& d) {
+            QWidget* fokus = QApplication::focusWidget();
+            ASSERT_TRUE(fokus);
+            EXPECT_EQ(fokus->objectName().toStdString(), f.fokus);
+            QTest::keyClick(fokus, Qt::Key_Escape);
+        }));
+    }
+
+    // Typed at once, the date is the changed entry's date.
+    const int nummer = caretAuf(QStringLiteral("14.12.1996 Anna Berger"));
+    EXPECT_TRUE(imNaechstenDialog([&] { befehl("C_MItem_VetlonAendern")->trigger(); }, [&](QDialog&) {
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("15.12.1997"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }));
+    EXPECT_EQ(zeile(nummer), QStringLiteral("15.12.1997 Anna Berger"));
+
+    // With the description ticked, the description.
+    meldungen.antworten = {IDNO};
+    e->C_MItem_Vetlonbeschreibung->trigger();
+    ASSERT_TRUE(e->C_MItem_Vetlonbeschreibung->isChecked());
+    caretAuf(QStringLiteral("MO ~18:30~ Chorprobe"));
+    EXPECT_TRUE(imNaechstenDialog([&] { befehl("C_MItem_VetlonAendern")->trigger(); }, [&](QDialog& d) {
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("C_EDTX_Text1"));
+        d.reject();
+    }));
+}
+
+// "Alarm um" ticked with a click, a click into the time and the time typed: the entry has that
+// alarm time.
+TEST_F(EditorBedienung, AlarmzeitWirdGetippt)
+{
+    for (const char* getippt : {"1234", "12:34"}) {
+        SCOPED_TRACE(getippt);
+        const int nummer = caretAuf(QStringLiteral("20.12.2019 Mia"));
+        EXPECT_TRUE(imNaechstenDialog([&] { befehl("C_MItem_VetlonAendern")->trigger(); }, [&](QDialog& d) {
+            auto& eingabe = dynamic_cast<TC_FORM_VEingabe&>(d);
+            QTest::mouseClick(eingabe.C_CHBX_Alarm, Qt::LeftButton);
+            ASSERT_TRUE(eingabe.C_DTP_Alarm->isEnabled());
+            auto* z = eingabe.C_DTP_Alarm->findChild<QLineEdit*>();
+            QTest::mouseClick(z, Qt::LeftButton, {}, QPoint(z->width() - 4, z->height() / 2));
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(getippt));
+            EXPECT_EQ(z->text(), QStringLiteral("12:34"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }));
+        EXPECT_EQ(zeile(nummer), QStringLiteral("20.12.2019 ~12:34~ Mia"));
+        // Back to the line without an alarm for the next round.
+        QTextCursor c(e->C_RE_Vetlon->document()->findBlockByNumber(nummer));
+        c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        c.insertText(QStringLiteral("20.12.2019 Mia"));
     }
 }
 

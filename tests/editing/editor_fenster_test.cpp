@@ -16,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTextBlock>
@@ -31,6 +33,7 @@
 #include "support/fenstertest.h"
 #include "support/modal.h"
 #include "support/pdftext.h"
+#include "support/fensterpruefung.h"
 
 namespace vetlon {
 namespace {
@@ -459,6 +462,91 @@ TEST_F(EditorFenster, SchriftAenderungIstKeineAenderungDerDatei)
     EXPECT_TRUE(abschnitt(ini(), QStringLiteral("Haupt")).contains(QStringLiteral("Font.Size=17")));
     EXPECT_EQ(meldungen.texte().last(), QStringLiteral("Die Einstellungen des Editors bezüglich Schrift und "
                                                        "Hintergrundfarbe wurden an den Vetlon übertragen."));
+    schliessen(e);
+}
+
+// "Schrift Editor..." starts with the text's font; OK without a change stores it as it was,
+// bold included, also for the bitmap MS Sans Serif, which has no bold face of its own.
+TEST_F(EditorFenster, SchriftdialogOhneAenderungBehaeltDieSchrift)
+{
+    iniSchreiben(QStringLiteral("[Editor]\nFont.Name=MS Sans Serif\nFont.Size=10\nFont.Style.fsBold=1\n"));
+    auto h = neuesFenster();
+    TC_FORM_Editor* e = oeffnen(*h);
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(e->C_RE_Vetlon->font().bold());
+    QFont anfang;
+    modalBeantworten<QFontDialog>([&](QFontDialog& d) {
+        anfang = d.currentFont();
+        d.accept();
+    });
+    modalBeantworten<QColorDialog>([](QColorDialog& d) { d.reject(); });
+    e->C_MItem_SchriftEditor->trigger();
+    EXPECT_EQ(anfang.family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(anfang.pointSize(), 10);
+    const QStringList editor = abschnitt(ini(), QStringLiteral("Editor"));
+    for (const char* wert : {"Font.Name=MS Sans Serif", "Font.Size=10", "Font.Style.fsBold=1"})
+        EXPECT_TRUE(editor.contains(QLatin1String(wert))) << wert << "\n" << editor.join(u'\n').toStdString();
+    EXPECT_TRUE(e->C_RE_Vetlon->font().bold());
+    schliessen(e);
+}
+
+// Go-to and undo put the line on the sixth visible row where the lines below fill the view,
+// counted in the face the text is drawn with (a bold MS Sans Serif is drawn with a taller
+// stand-in).
+TEST_F(EditorFenster, GeheZuUndRueckgaengigStellenDieZeileInDieSechsteReihe)
+{
+    iniSchreiben(QStringLiteral("[Editor]\nFont.Name=MS Sans Serif\nFont.Size=10\nFont.Style.fsBold=1\n"));
+    ASSERT_TRUE(beispieldateiAnlegen());
+    auto h = neuesFenster();
+    TC_FORM_Editor* e = oeffnen(*h);
+    ASSERT_TRUE(e);
+    e->resize(1500, 1400);
+    QCoreApplication::processEvents();
+    QPlainTextEdit* t = e->C_RE_Vetlon;
+    QScrollBar* s = t->verticalScrollBar();
+    // Birthdays below the block's header until the lines from line 17 on fill the view and
+    // three more. How many lines fill it shows once the text is longer than the view.
+    caretAuf(e, V_ST_Blocksyntax[0]);
+    auto geburtstage = [&](int anzahl) {
+        QStringList neu;
+        for (int i = 0; i < anzahl; ++i)
+            neu << QStringLiteral("01.01.2000 Person %1").arg(i);
+        QTextCursor c(t->document()->findBlockByNumber(e->caretZeile()));
+        c.movePosition(QTextCursor::EndOfBlock);
+        t->setTextCursor(c);
+        e->P_PasteFromClipboard(QStringLiteral("\r\n") + neu.join(QStringLiteral("\r\n")), {});
+        QCoreApplication::processEvents();
+    };
+    geburtstage(300);
+    const int zeilenImBild = s->pageStep();
+    t->document()->undo();
+    caretAuf(e, V_ST_Blocksyntax[0]);
+    const int mehr = 17 + zeilenImBild + 3 - t->document()->blockCount();
+    ASSERT_GE(mehr, 14) << zeilenImBild << " " << t->document()->blockCount();   // line 23 is one of them
+    geburtstage(mehr);
+    ASSERT_GT(s->maximum(), 17);
+
+    t->setFocus();
+    ASSERT_TRUE(imNaechstenDialog([&] { e->C_MItem_GeheZu->trigger(); }, [](QDialog&) {
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("23"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }));
+    EXPECT_EQ(e->caretZeile(), 22);
+    EXPECT_EQ(s->value(), 17) << "Zeile 23 steht in Reihe " << 23 - s->value();
+
+    // A change on line 23, the view at the end, undo.
+    auto strg = [t](Qt::Key taste) {
+        QTest::keyClick(t, taste, Qt::ControlModifier);
+        QTest::keyRelease(t, Qt::Key_Control);   // Control is up again for what follows
+    };
+    QTest::keyClicks(t, QStringLiteral("x"));
+    strg(Qt::Key_End);
+    ASSERT_GT(s->value(), 17);
+    strg(Qt::Key_Z);
+    EXPECT_EQ(e->caretZeile(), 22);
+    EXPECT_TRUE(t->document()->findBlockByNumber(22).text().startsWith(QLatin1String("01.01.2000 Person")));
+    EXPECT_EQ(s->value(), 17) << "Zeile 23 steht in Reihe " << 23 - s->value();
+    meldungen.antworten = {IDNO};
     schliessen(e);
 }
 

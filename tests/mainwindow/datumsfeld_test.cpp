@@ -421,6 +421,56 @@ TEST_F(DatumsfeldTasten, KlickenUndTippenGibtDasGetippteDatum)
     EXPECT_TRUE(meldungen.boxen.isEmpty());
 }
 
+// Cancel and Esc end the evaluation-date, birth-date and calculator dialogs at the first
+// click or key, whatever is typed into the date: no message about it, nothing taken.
+TEST_F(DatumsfeldTasten, AbbrechenUndEscPruefenDasDatumNicht)
+{
+    const int vorher = h->engine().V_IN_Auswertungsdatum;
+    const int geburtstag = h->engine().optionen.V_IN_Geburtsdatum;
+    // Clicks into the field, types `text` over the date, then leaves by Cancel or Esc.
+    auto abbrechen = [&](QDialog& d, const char* feldname, const char* knopfname, const QString& text, bool esc,
+                         const std::string& wo) {
+        auto* feld = d.findChild<Datumsfeld*>(QLatin1String(feldname));
+        auto* knopf = d.findChild<QPushButton*>(QLatin1String(knopfname));
+        ASSERT_NE(feld, nullptr) << wo;
+        ASSERT_NE(knopf, nullptr) << wo;
+        QLineEdit* z = feld->findChild<QLineEdit*>();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d)) << wo;
+        QTest::mouseClick(z, Qt::LeftButton, {}, QPoint(z->width() / 2, z->height() / 2));
+        ASSERT_EQ(QApplication::focusWidget(), feld) << wo;
+        QTest::keyClick(feld, Qt::Key_Delete);
+        QTest::keyClicks(feld, text);
+        ASSERT_EQ(z->text(), text) << wo;
+        if (esc)
+            QTest::keyClick(feld, Qt::Key_Escape);
+        else
+            QTest::mouseClick(knopf, Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible()) << wo;
+    };
+    for (const QString& text : {QString(), QStringLiteral("12.0")}) {
+        for (bool esc : {false, true}) {
+            const std::string wie = " \"" + text.toStdString() + (esc ? "\" Esc" : "\" Abbrechen");
+            meldungen.boxen.clear();
+            EXPECT_TRUE(imNaechstenDialog([&] { auswertungsdatum(); }, [&](QDialog& d) {
+                // The calculator first, from the evaluation-date dialog.
+                auto* rechnen = d.findChild<QPushButton*>(QStringLiteral("C_PSBT_DatumBerechnen"));
+                EXPECT_TRUE(imNaechstenDialog([&] { QTest::mouseClick(rechnen, Qt::LeftButton); }, [&](QDialog& r) {
+                    abbrechen(r, "C_DTP_Beginn", "C_PSBT_Abbrechen", text, esc, "Datumsberechnung" + wie);
+                }));
+                abbrechen(d, "C_DTP_Datum", "C_PSBT_Abbruch", text, esc, "Auswertungsdatum" + wie);
+            }));
+            EXPECT_TRUE(imNaechstenDialog([&] { h->C_MItem_Geburtsdatum->trigger(); }, [&](QDialog& d) {
+                abbrechen(d, "C_DTP_Datum", "C_PSBT_Abbruch", text, esc, "Geburtsdatum" + wie);
+            }));
+            QCoreApplication::processEvents();
+            EXPECT_EQ(meldungen.texte(), QStringList()) << wie;
+            EXPECT_EQ(h->engine().V_IN_Auswertungsdatum, vorher) << wie;
+            EXPECT_EQ(h->engine().optionen.V_IN_Geburtsdatum, geburtstag) << wie;
+        }
+    }
+}
+
 // Only the plain click selects the whole date: a double click selects the part under it, and
 // a click into a date still being typed places the cursor to go on there.
 TEST_F(DatumsfeldTasten, KlickInsHalbGetippteDatumSetztDenCursor)

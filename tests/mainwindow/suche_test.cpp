@@ -3,11 +3,13 @@
 #include <QCheckBox>
 #include <QMainWindow>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "mainwindow/suche.h"
 #include "mainwindow/vetlonanzeige.h"
 #include "tests/support/skriptmeldungen.h"
+#include "support/fenstertest.h"
 
 using namespace vetlon;
 
@@ -170,3 +172,40 @@ TEST(Anzeigesuche, TrefferWirdSichtbar)
         suche.dialog()->reject();
     }
 }
+
+namespace vetlon {
+namespace {
+
+class HauptSuche : public FensterTest {};
+
+// Ctrl+F opens the find dialog ready to type into "Suchen nach:", also when it was left with
+// the focus elsewhere; what is typed replaces the text of the last search.
+TEST_F(HauptSuche, StrgFOeffnetMitDemCursorImSuchfeld)
+{
+    auto h = gezeigtesFenster();
+    auto strgF = [&] {
+        h->activateWindow();
+        QCoreApplication::processEvents();
+        QTest::keyClick(h.get(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyRelease(h.get(), Qt::Key_Control);   // Control is up again for what follows
+        QCoreApplication::processEvents();
+        auto* d = h->findChild<Suchdialog*>();
+        EXPECT_TRUE(d && d->isVisible());
+        return d;
+    };
+    Suchdialog* d = strgF();
+    ASSERT_TRUE(d);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Anna"));
+    EXPECT_EQ(d->suchtext(), QStringLiteral("Anna"));
+    QTest::mouseClick(d->ganzesWort(), Qt::LeftButton);
+    QTest::keyClick(d->ganzesWort(), Qt::Key_Escape);
+    ASSERT_FALSE(d->isVisible());
+    d = strgF();
+    ASSERT_TRUE(d);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ostern"));
+    EXPECT_EQ(d->suchtext(), QStringLiteral("Ostern"));
+    d->reject();
+}
+
+} // namespace
+} // namespace vetlon
