@@ -1,6 +1,8 @@
 // The editor's protected lines, watched by the document block each of them is.
 #include "editing/rahmenwache.h"
 
+#include <algorithm>
+
 #include <QTextBlock>
 #include <QTextDocument>
 
