@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "dialogs/mehrzeilenreiter.h"
+#include "editing/rahmenwache.h"
 #include "editing/vetlontext.h"
 #include "platform/dateistand.h"
 #include "platform/textdatei.h"
@@ -340,6 +341,8 @@ private:
     void reiterSetzen(int index);
     bool tasteVerarbeiten(class QKeyEvent* e);
     bool eingabeVerarbeiten(class QInputMethodEvent* e);
+    // Whether a key that types within the caret's line would make a header or end line of it.
+    bool wirdRahmenzeile(const class QKeyEvent* e, const QTextCursor& c, bool ohneZusatz) const;
     void tasteLosgelassen(class QKeyEvent* e);
     void geschuetzteTasteMelden(const class QKeyEvent* e);
     bool rahmenGeschuetzt(const std::function<void()>& aenderung);
@@ -368,15 +371,9 @@ private:
     bool m_reiterIntern = false;   // the tab index is set by the caret, not by the user
     bool m_schreibschutz = false;
     bool m_geaendert = false;
-    // The protected lines as of the last check, renewed when the text changed since.
-    struct Rahmenstand {
-        QStringList kopf;          // lines 0..7
-        QStringList rahmen;        // header and end lines while their protection is on
-    };
-    Rahmenstand rahmenstand(const QStringList& zeilen) const;
-    // No line of the file header changed, every frame line still there in its order.
-    static bool rahmenHeil(const Rahmenstand& alt, const Rahmenstand& neu, bool& kopf);
-    Rahmenstand m_rahmen;
+    // The protected lines as of the last check, marked anew when the text changed since
+    // outside the guard.
+    Rahmenwache m_wache;
     int m_wachtiefe = 0;  // changes under way inside the guard
     int m_geaendertVon = -1, m_geaendertBis = -1;  // the positions the guarded change touched
     bool m_rahmenVeraltet = true;

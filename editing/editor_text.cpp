@@ -43,20 +43,6 @@ bool tipptaste(const QKeyEvent* e)
     return !t.isEmpty() && t.at(0).isPrint();
 }
 
-// Whether every line of `alt` still stands in `neu`, in the same order.
-bool istTeilfolge(const QStringList& alt, const QStringList& neu)
-{
-    qsizetype j = 0;
-    for (const QString& z : alt) {
-        while (j < neu.size() && neu[j] != z)
-            ++j;
-        if (j == neu.size())
-            return false;
-        ++j;
-    }
-    return true;
-}
-
 // Whole lines may go in front of an end line: in its column 0, a text ending in two line-break
 // characters.
 bool vorEndezeile(const QString& zeile, int spalte, const QString& text)
@@ -429,20 +415,6 @@ bool TC_FORM_Editor::eventFilter(QObject* obj, QEvent* e)
     return QMainWindow::eventFilter(obj, e);
 }
 
-TC_FORM_Editor::Rahmenstand TC_FORM_Editor::rahmenstand(const QStringList& zeilen) const
-{
-    Rahmenstand r;
-    const bool schutz = C_MItem_Vetlonblockzeilenschutz->isChecked();
-    for (int i = 0; i < zeilen.size(); ++i) {
-        const QString& z = zeilen[i];
-        if (i < 8)
-            r.kopf << z;
-        else if (schutz && (istEndezeile(z) || kopfzeilenblock(z) >= 0))
-            r.rahmen << z;
-    }
-    return r;
-}
-
 void TC_FORM_Editor::rahmenMelden(bool kopf)
 {
     // A held key reports once; its further presses are taken back silently.
@@ -452,12 +424,6 @@ void TC_FORM_Editor::rahmenMelden(bool kopf)
     Box b;
     b.text = kopf ? kMeldungKopf : kMeldungRahmen;
     m_meldungen.melden(Ton::Information, b);
-}
-
-bool TC_FORM_Editor::rahmenHeil(const Rahmenstand& alt, const Rahmenstand& neu, bool& kopf)
-{
-    kopf = neu.kopf != alt.kopf;
-    return !kopf && istTeilfolge(alt.rahmen, neu.rahmen);
 }
 
 void TC_FORM_Editor::trennzeichenErsetzen()
@@ -479,7 +445,7 @@ void TC_FORM_Editor::trennzeichenErsetzen()
             offen = true;
             c.setPosition(b.position() + int(i));
             c.setPosition(b.position() + int(i) + 1, QTextCursor::KeepAnchor);
-            c.insertText(QStringLiteral("\n"));
+            zeilentreuEinsetzen(c, QStringLiteral("\n"));
         }
     }
     if (offen)
@@ -493,11 +459,12 @@ bool TC_FORM_Editor::rahmenGeschuetzt(const std::function<void()>& aenderung)
         aenderung();
         return m_rahmenVeraltet;
     }
+    QTextDocument* d = C_RE_Vetlon->document();
+    const bool schutz = C_MItem_Vetlonblockzeilenschutz->isChecked();
     if (m_rahmenVeraltet) {
-        m_rahmen = rahmenstand(zeilen());
+        m_wache.markieren(*d, schutz);
         m_rahmenVeraltet = false;
     }
-    QTextDocument* d = C_RE_Vetlon->document();
     const int schritte = d->availableUndoSteps();
     m_geaendertVon = m_geaendertBis = -1;
     ++m_wachtiefe;
@@ -506,15 +473,15 @@ bool TC_FORM_Editor::rahmenGeschuetzt(const std::function<void()>& aenderung)
     if (!m_rahmenVeraltet)
         return false;
     trennzeichenErsetzen();
-    Rahmenstand neu = rahmenstand(zeilen());
     bool kopf = false;
-    if (!V_BL_EditorDateiGeladen || rahmenHeil(m_rahmen, neu, kopf)) {
-        m_rahmen = std::move(neu);
+    if (!V_BL_EditorDateiGeladen)
+        return true;  // the marks are taken anew at the next change
+    if (m_wache.heil(*d, schutz, kopf)) {
         m_rahmenVeraltet = false;
         return true;
     }
-    // A protected line was joined, overtyped or removed: the change goes again, and it cannot
-    // be redone.
+    // A protected line was joined, overtyped, split, moved or removed, or a line became one:
+    // the change goes again, and it cannot be redone.
     if (d->availableUndoSteps() > schritte) {
         setzeSchreibschutz(false);
         C_RE_Vetlon->undo();
@@ -544,11 +511,8 @@ bool TC_FORM_Editor::entfernbar(const QTextCursor& auswahl)
 {
     if (!V_BL_EditorDateiGeladen)
         return false;
-    const QStringList vorher = zeilen();
-    QString rest = vorher.join(u'\n');
-    rest.remove(auswahl.selectionStart(), auswahl.selectionEnd() - auswahl.selectionStart());
-    bool kopf = false;
-    return rahmenHeil(rahmenstand(vorher), rahmenstand(rest.split(u'\n')), kopf);
+    return rahmenEntfernbar(*C_RE_Vetlon->document(), auswahl.selectionStart(), auswahl.selectionEnd(),
+                            C_MItem_Vetlonblockzeilenschutz->isChecked());
 }
 
 void TC_FORM_Editor::abgewiesen(const QTextCursor& ziel)
@@ -599,6 +563,16 @@ bool TC_FORM_Editor::tasteVerarbeiten(QKeyEvent* e)
     const bool zeilengrenze = !c.hasSelection() && ohneZusatz
                               && ((e->key() == Qt::Key_Backspace && c.atBlockStart() && !c.atStart())
                                   || (e->key() == Qt::Key_Delete && c.atBlockEnd() && !c.atEnd()));
+    // Enter as the text control would take it, but whole lines in front of a line leave that
+    // line the block it is (an end line moves down as itself).
+    const bool zeilenumbruch = enter && !(e->modifiers() & ~Qt::KeypadModifier);
+    if (!geschuetzt && V_BL_EditorDateiGeladen && wirdRahmenzeile(e, c, ohneZusatz)) {
+        // Typing joins the text control's previous undo step, which could not be taken back
+        // alone: a key that would make a header or end line of its line goes nowhere.
+        rahmenMelden(false);
+        P_CursorPos(true);
+        return true;
+    }
     bool geaendert = false;
     if (e->matches(QKeySequence::Redo)) {
         // Redo only brings back states the protection has let pass.
@@ -608,6 +582,12 @@ bool TC_FORM_Editor::tasteVerarbeiten(QKeyEvent* e)
             if (einfuegen) {
                 P_PasteFromClipboard(zwischenablageText(),
                                      QStringLiteral("wurde der Inhalt der Zwischenablage direkt eingefügt."));
+                return;
+            }
+            if (zeilenumbruch && (C_RE_Vetlon->textInteractionFlags() & Qt::TextEditable)) {
+                zeilentreuEinsetzen(c, QStringLiteral("\n"));
+                C_RE_Vetlon->setTextCursor(c);
+                C_RE_Vetlon->ensureCursorVisible();
                 return;
             }
             if (zeilengrenze && !geschuetzt) {
@@ -627,16 +607,46 @@ bool TC_FORM_Editor::tasteVerarbeiten(QKeyEvent* e)
     return true;
 }
 
+bool TC_FORM_Editor::wirdRahmenzeile(const QKeyEvent* e, const QTextCursor& c, bool ohneZusatz) const
+{
+    if (c.hasSelection() || c.blockNumber() < 8 || !C_MItem_Vetlonblockzeilenschutz->isChecked())
+        return false;
+    QString zeile = c.block().text();
+    const int p = c.positionInBlock();
+    const QString t = e->text();
+    if (e->key() == Qt::Key_Backspace && ohneZusatz && p > 0)
+        zeile.remove(p - 1, 1);
+    else if (e->key() == Qt::Key_Delete && ohneZusatz && p < zeile.size())
+        zeile.remove(p, 1);
+    else if (!t.isEmpty() && t.at(0).isPrint() && (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != Qt::ControlModifier)
+        zeile.insert(p, t);
+    else
+        return false;
+    return istEndezeile(zeile) || kopfzeilenblock(zeile) >= 0;
+}
+
 bool TC_FORM_Editor::eingabeVerarbeiten(QInputMethodEvent* e)
 {
     if (e->commitString().isEmpty())
         return false;
+    P_CursorPos(true);  // the caret may have moved since the last update (a click into a selection)
     if (m_schreibschutz)
         return true;  // composed text goes nowhere on a protected line
     m_tasteGemeldet = false;
+    const QString text = zeilenumbruecheVereinheitlichen(e->commitString());
+    if (e->preeditString().isEmpty() && e->replacementLength() == 0) {
+        // A finished text goes in as a paste would put it: as an undo step of its own, which
+        // the guard can take back alone.
+        rahmenGeschuetzt([&] {
+            QTextCursor c = C_RE_Vetlon->textCursor();
+            zeilentreuEinsetzen(c, text);
+            C_RE_Vetlon->setTextCursor(c);
+        });
+        P_CursorPos(true);
+        return true;
+    }
     QInputMethodEvent einfach(e->preeditString(), e->attributes());
-    einfach.setCommitString(zeilenumbruecheVereinheitlichen(e->commitString()), e->replacementStart(),
-                            e->replacementLength());
+    einfach.setCommitString(text, e->replacementStart(), e->replacementLength());
     rahmenGeschuetzt([&] { static_cast<QObject*>(C_RE_Vetlon)->event(&einfach); });
     P_CursorPos(true);
     return true;
@@ -803,9 +813,7 @@ void TC_FORM_Editor::P_PasteFromClipboard(const QString& V_ST_paste, const QStri
     setzeSchreibschutz(false);
     QTextCursor c = C_RE_Vetlon->textCursor();
     m_aenderungAus = true;
-    c.beginEditBlock();
-    c.insertText(text);
-    c.endEditBlock();
+    zeilentreuEinsetzen(c, text);
     C_RE_Vetlon->setTextCursor(c);
     m_aenderungAus = false;
     C_RE_VetlonChange();

@@ -33,6 +33,29 @@ QString zeilenumbruecheVereinheitlichen(QString text)
     return text;
 }
 
+void zeilentreuEinsetzen(QTextCursor& c, const QString& text)
+{
+    const int von = c.selectionStart(), bis = c.selectionEnd();
+    const bool vorZeile = bis > 0 && c.document()->findBlock(bis).position() == bis;
+    c.beginEditBlock();
+    if (text.endsWith(u'\n') && vorZeile) {
+        // The text ends in front of a line: the line break above that line stays, the text goes
+        // in before it (a document gives a split line's block to its first part).
+        if (von < bis) {
+            c.setPosition(von);
+            c.setPosition(bis - 1, QTextCursor::KeepAnchor);
+            c.insertText(text.chopped(1));
+        } else {
+            c.setPosition(bis - 1);
+            c.insertText(u'\n' + text.chopped(1));
+        }
+        c.setPosition(von + int(text.size()));
+    } else {
+        c.insertText(text);
+    }
+    c.endEditBlock();
+}
+
 Vetlontext::Vetlontext(QWidget* parent) : QPlainTextEdit(parent) {}
 
 bool Vetlontext::bewacht(const std::function<bool()>& f)
@@ -70,7 +93,7 @@ void Vetlontext::einsetzen(QTextCursor ziel, const QString& text, QTextCursor* q
         ziel.beginEditBlock();
         if (quelle)
             quelle->removeSelectedText();
-        ziel.insertText(zeilenumbruecheVereinheitlichen(text));
+        zeilentreuEinsetzen(ziel, zeilenumbruecheVereinheitlichen(text));
         ziel.endEditBlock();
         setTextCursor(ziel);
         ensureCursorVisible();

@@ -19,6 +19,10 @@ public:
     virtual void abgewiesen(const QTextCursor& ziel) = 0;
 };
 
+// Replaces the selection of `c` by `text` as one undo step. Whole lines that go in front of a
+// line go in after the line above it, so that the line itself stays the block it is.
+void zeilentreuEinsetzen(QTextCursor& c, const QString& text);
+
 // Every kind of line break (CR LF, CR, line and paragraph separators, vertical tab, form feed,
 // next line) as LF: the file knows nothing but lines.
 QString zeilenumbruecheVereinheitlichen(QString text);

@@ -1,5 +1,6 @@
 // Occurrence output and alarm collection.
 #include "evaluation/auswertung.h"
+#include "evaluation/alarmzeit.h"
 #include "evaluation/zeilenauszug.h"
 
 #include <algorithm>
@@ -166,11 +167,11 @@ void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_v
 
     if (tag == heute() && alarm && alarmOk) {
         const int U = stunde * 60 + minute;
-        const bool verpasst = optionen.C_MItem_AlarmNachholen
-            && ((V_WD_letzteMinute < U && U < jetzt) || (U == 0 && V_BL_neuerTag && jetzt > 0));
+        const QDateTime nun = this->jetzt();
+        const bool verpasst = alarmVerpasst(U, nun, V_WD_letzteMinute, V_BL_neuerTag, optionen.C_MItem_AlarmNachholen);
         // A 00:00 alarm counts as not yet seen only until the alarm timer has completed a tick
         // on this day; later runs in the same minute would otherwise raise it a second time.
-        const bool kommend = U >= jetzt && (U > V_WD_letzteMinute || (U == 0 && V_BL_neuerTag));
+        const bool kommend = alarmKommend(U, nun, V_WD_letzteMinute, V_BL_neuerTag);
         if (verpasst || kommend) {
             std::uint32_t farbe = optionen.schriftfarbe;
             const int blockcode = optionen.V_IN_Blockfarbcode[size_t(block)];

@@ -27,7 +27,8 @@ struct V_RD_VetlonM {
     QString zeilentext;
 };
 
-// Three parallel arrays, one entry per alarm. zeit >= 1441 marks a fired entry or a free slot.
+// Three parallel arrays, one entry per alarm: the minute of the day it fires at (see
+// alarmzeit.h); zeit >= 1441 marks a fired entry or a free slot.
 struct V_RD_Alarmliste {
     QVector<int> zeit;
     QStringList meldung;
@@ -260,7 +261,9 @@ public:
     QVector<V_RD_VetlonM> V_RD_Vetlonliste;
     V_RD_Alarmliste V_RD_Alarme;
     int V_IN_Fehlerdialog = 1;
-    int V_WD_letzteMinute = 0;       // last minute of the day seen by the alarm timer
+    // The moment of the alarm timer's last completed tick (invalid: nothing of today yet). Kept
+    // as a moment, not as a minute of the day, so that the clocks going back repeat no alarm.
+    QDateTime V_WD_letzteMinute;
     bool V_BL_neuerTag = false;
     int V_IN_Zeitzone = 0;           // UTC offset in minutes (set by P_SetTZ)
     QString V_ST_Zeitzone;           // " Uhr MEZ).", " Uhr MESZ)." or " Uhr)."

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTextBlock>
+#include <optional>
 
 #include "editing/editor.h"
 #include "editing/loeschen.h"
@@ -27,6 +28,27 @@ QString verb(int aktion)
     case 3: return QStringLiteral("kopiert");
     default: return QStringLiteral("verschoben");
     }
+}
+
+// Whether the editor, loaded from the file as it is now, holds the record's line unchanged at
+// the record's line number. Anything else (another program changed the file, or the line index
+// went wrong) would make the command act on another line.
+bool zeileGefunden(TC_FORM_Editor& e, const V_RD_VetlonM& datensatz)
+{
+    if (!e.V_BL_EditorDateiGeladen || datensatz.zeile < 0)
+        return false;
+    const QTextBlock b = e.C_RE_Vetlon->document()->findBlockByNumber(datensatz.zeile);
+    return b.isValid() && b.text() == datensatz.zeilentext;
+}
+
+// The command is dropped: the user is told, and the display shows the file as it is now.
+void zeileVerschobenMelden(TC_FORM_Haupt& h)
+{
+    h.meldungen().melden(Boxart::Warnung,
+                         QStringLiteral("Die Vetlondatei wurde inzwischen geändert.\r\rDer gewählte Vetlon steht "
+                                        "nicht mehr in der Zeile, aus der er gelesen wurde. Es wurde nichts "
+                                        "geändert; die Anzeige wird neu geladen."));
+    h.anzeigeNeuLaden();
 }
 
 } // namespace
@@ -58,17 +80,23 @@ void TC_FORM_Haupt::P_EditorAktuelleZeile()
     P_Timer();
     int anzeigezeile = 0;
     const int r = F_VetlonAenderbar(5, anzeigezeile);
-    int zeile = 1;
+    std::optional<V_RD_VetlonM> datensatz;
     if (r == 99)
-        zeile = m_engine.V_RD_Vetlonliste[caretDatensatz()].zeile + 1;
+        datensatz = m_engine.V_RD_Vetlonliste[caretDatensatz()];
     else if (r != 1)
         return;
     C_MItem_VetloneditorClick();
-    if (vetloneditor && vetloneditor->V_BL_EditorDateiGeladen) {
-        vetloneditor->V_IN_GeheZuZeile = zeile;
-        vetloneditor->C_MItem_GeheZuClick(nullptr);
-        vetloneditor->V_IN_GeheZuZeile = 1;
+    if (!vetloneditor || !vetloneditor->V_BL_EditorDateiGeladen)
+        return;
+    if (datensatz && !zeileGefunden(*vetloneditor, *datensatz)) {
+        // The editor read the file as it is now; at the record's number stands another line.
+        vetloneditor->close();
+        zeileVerschobenMelden(*this);
+        return;
     }
+    vetloneditor->V_IN_GeheZuZeile = datensatz ? datensatz->zeile + 1 : 1;
+    vetloneditor->C_MItem_GeheZuClick(nullptr);
+    vetloneditor->V_IN_GeheZuZeile = 1;
 }
 
 QString TC_FORM_Haupt::anzeigetextOhneZusatz(int datensatz) const
@@ -231,17 +259,6 @@ void TC_FORM_Haupt::anzeigeNeuLaden()
     C_MItem_neuladenClick(nullptr);
 }
 
-// Whether the hidden editor, loaded from the file as it is now, holds the record's line
-// unchanged at the record's line number. Anything else (another program changed the file, or
-// the line index went wrong) would make the command act on another line.
-static bool zeileGefunden(TC_FORM_Editor& e, const V_RD_VetlonM& datensatz)
-{
-    if (!e.V_BL_EditorDateiGeladen || datensatz.zeile < 0)
-        return false;
-    const QTextBlock b = e.C_RE_Vetlon->document()->findBlockByNumber(datensatz.zeile);
-    return b.isValid() && b.text() == datensatz.zeilentext;
-}
-
 // The road shared by the commands: load the file as it is on disk into a hidden editor, caret
 // on the record's file line (none for a new line), the editor's command, close (which saves a
 // changed text), reload when saved.
@@ -263,11 +280,7 @@ static void imVerstecktenEditor(TC_FORM_Haupt& h, const V_RD_VetlonM* datensatz,
     }
     if (datensatz && e->V_BL_EditorDateiGeladen && !zeileGefunden(*e, *datensatz)) {
         delete e;
-        h.meldungen().melden(Boxart::Warnung,
-                             QStringLiteral("Die Vetlondatei wurde inzwischen geändert.\r\rDer gewählte Vetlon steht "
-                                            "nicht mehr in der Zeile, aus der er gelesen wurde. Es wurde nichts "
-                                            "geändert; die Anzeige wird neu geladen."));
-        h.anzeigeNeuLaden();
+        zeileVerschobenMelden(h);
         return;
     }
     e->V_IN_GeheZuZeile = 1;

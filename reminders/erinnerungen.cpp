@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QTimeZone>
 #include <utility>
 
 #include "evaluation/tagnummer.h"
@@ -16,13 +17,6 @@
 namespace vetlon {
 
 int minuteDesTages(const QDateTime& zeit) { return zeit.time().hour() * 60 + zeit.time().minute(); }
-
-bool alarmVerpasst(int U, int jetzt, int letzteMinute, bool neuerTag, bool nachholen)
-{
-    if (!nachholen || U >= kAlarmErledigt)
-        return false;
-    return (U < jetzt && letzteMinute < U) || (U == 0 && neuerTag && jetzt != 0);
-}
 
 std::uint32_t bgrAus(const QColor& farbe)
 {
@@ -68,7 +62,7 @@ void Erinnerungen::tageswechsel()
     Auswertung& a = m_auswertung;
     werte().V_IN_Timertag = a.heute();
     a.V_BL_neuerTag = true;
-    a.V_WD_letzteMinute = 0;
+    a.V_WD_letzteMinute = QDateTime();
     m_host->heuteAuswerten();
 }
 
@@ -100,7 +94,7 @@ void Erinnerungen::C_Timer_AlarmTimer()
     if (!a.V_BL_Auswertung) {
         if (w.V_IN_Timertag < heute)
             tageswechsel();
-        else if (jetzt - a.V_WD_letzteMinute > 1 && nachholenAn)
+        else if (absoluteMinute(jetztZeit) - gesehenBis(a.V_WD_letzteMinute, jetztZeit) > 1 && nachholenAn)
             nachholen();
     }
 
@@ -114,12 +108,12 @@ void Erinnerungen::C_Timer_AlarmTimer()
         if (m_host->hauptfenster().windowTitle().size() <= 27)
             m_host->weckerTitelZeigen();
         QString praefix;
-        if (alarmVerpasst(w.V_WD_Weckzeit, jetzt, a.V_WD_letzteMinute, a.V_BL_neuerTag, nachholenAn)) {
+        if (alarmVerpasst(w.V_WD_Weckzeit, jetztZeit, a.V_WD_letzteMinute, a.V_BL_neuerTag, nachholenAn)) {
             if (!w.V_ST_Wecknachricht.startsWith(QStringLiteral("Verpasst: ")))
                 praefix = QStringLiteral("Verpasst: ");
             w.V_WD_Weckzeit = jetzt;
         }
-        if (w.V_WD_Weckzeit == jetzt) {
+        if (alarmFaellig(w.V_WD_Weckzeit, jetztZeit)) {
             // Disarmed before the window exists, so a tick nested in a message cannot fire it twice.
             w.V_BL_Weckerzustand = false;
             alarmAusloesen(QStringLiteral("> > Vetlon - Wecker < <"), praefix + w.V_ST_Wecknachricht, std::nullopt);
@@ -134,7 +128,7 @@ void Erinnerungen::C_Timer_AlarmTimer()
     V_RD_Alarmliste& alarme = a.V_RD_Alarme;
     const int n = alarme.anzahl();
     for (int i = 0; i < n && i < alarme.anzahl(); ++i) {
-        if (alarme.zeit[i] != jetzt)
+        if (!alarmFaellig(alarme.zeit[i], jetztZeit))
             continue;
         alarme.zeit[i] = kAlarmErledigt;
         alarmAusloesen(QStringLiteral("Alarmmeldung von Vetlon"), alarme.meldung[i], alarme.farbe[i]);
@@ -144,12 +138,12 @@ void Erinnerungen::C_Timer_AlarmTimer()
     const int m = V_RD_Erinnerungen.anzahl();
     for (int i = 0; i < m && i < V_RD_Erinnerungen.anzahl(); ++i) {
         QString praefix;
-        if (alarmVerpasst(V_RD_Erinnerungen.zeit[i], jetzt, a.V_WD_letzteMinute, a.V_BL_neuerTag, nachholenAn)) {
+        if (alarmVerpasst(V_RD_Erinnerungen.zeit[i], jetztZeit, a.V_WD_letzteMinute, a.V_BL_neuerTag, nachholenAn)) {
             if (!V_RD_Erinnerungen.meldung[i].startsWith(QStringLiteral("Verpasst: ")))
                 praefix = QStringLiteral("Verpasst: ");
             V_RD_Erinnerungen.zeit[i] = jetzt;
         }
-        if (V_RD_Erinnerungen.zeit[i] == jetzt) {
+        if (alarmFaellig(V_RD_Erinnerungen.zeit[i], jetztZeit)) {
             V_RD_Erinnerungen.zeit[i] = kAlarmErledigt;
             alarmAusloesen(QStringLiteral("Erinnerung von Vetlon"), praefix + V_RD_Erinnerungen.meldung[i],
                            V_RD_Erinnerungen.farbe[i]);
@@ -161,7 +155,7 @@ void Erinnerungen::C_Timer_AlarmTimer()
 
     // 7. the minute counts as seen
     if (!a.V_BL_Auswertung) {
-        a.V_WD_letzteMinute = jetzt;
+        a.V_WD_letzteMinute = jetztZeit;
         a.V_BL_neuerTag = false;
     }
 }

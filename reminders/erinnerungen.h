@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "evaluation/alarmzeit.h"
 #include "evaluation/auswertung.h"
 #include "reminders/erinnerungen_host.h"
 #include "settings/einstellungen.h"
@@ -20,15 +21,8 @@ class Uhr;
 class TC_FORM_Alarm;
 class TC_FORM_Wecker;
 
-// The minute mark of an alarm that has fired, and of a free reminder slot.
-constexpr int kAlarmErledigt = 1441;
-
 // hour * 60 + minute, seconds dropped.
 int minuteDesTages(const QDateTime& zeit);
-
-// An alarm minute U is missed when it passed between the last tick and now, or when it is
-// midnight and the first tick of the day comes later than 00:00. Fired alarms never count.
-bool alarmVerpasst(int U, int jetzt, int letzteMinute, bool neuerTag, bool nachholen);
 
 // The program's colour value ($BBGGRR) of a screen colour and back.
 std::uint32_t bgrAus(const QColor& farbe);

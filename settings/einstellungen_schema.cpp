@@ -10,8 +10,10 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTextEdit>
+#include <QTimeZone>
 #include <QWidget>
 
+#include "evaluation/alarmzeit.h"
 #include "evaluation/auswertung.h"
 #include "settings/einstellungen.h"
 
@@ -450,10 +452,13 @@ Schemaabschnitt vetlonende()
                     if (!wert)
                         wert = tagMitZeit(a.uhr().jetzt());
                     if (*wert >= double(s.werte.V_IN_Timertag)) {
-                        a.V_WD_letzteMinute = minuteDesTages(*wert);
+                        // The file keeps the local time; in the hour the clocks go back it is
+                        // taken at its later pass, so that no alarm of that hour comes twice.
+                        a.V_WD_letzteMinute = ortszeit(datumAusTag(s.werte.V_IN_Timertag), minuteDesTages(*wert),
+                                                       a.uhr().jetzt().timeZone(), Durchgang::Letzter);
                         a.V_BL_neuerTag = false;
                     } else {
-                        a.V_WD_letzteMinute = 0;
+                        a.V_WD_letzteMinute = QDateTime();
                         a.V_BL_neuerTag = true;
                     }
                 },

@@ -1,7 +1,9 @@
 // Random key sequences against the editor as the main window opens it, with the other roads into
-// the text among them: drops (a drag of the selection moves it), middle clicks where the platform
-// has a selection clipboard, Shift+Enter, pasted separators and input-method commits. A small
-// model says what each of them does to the text; after every sequence the text is saved and the
+// the text among them: drops (a drag of the selection moves or copies it), middle clicks where the
+// platform has a selection clipboard, Shift+Enter, pasted separators and input-method commits, and
+// copies of frame lines pasted, dropped and typed over selections that touch frame lines. A small
+// model says what each of them does to the text; after every step each protected line is the same
+// block of the document with the same text, and after every sequence the text is saved and the
 // file checked: every header and end line where it was and unchanged, no entry joined to one, the
 // file loads with no repair, the user's lines as the keys made them, and vetlon.bak holding the
 // previous save.
@@ -74,6 +76,13 @@ bool ganzeZeilen(const QString& t)
     return t.size() >= 2 && QStringLiteral("\r\n").contains(t.back()) && QStringLiteral("\r\n").contains(t[t.size() - 2]);
 }
 
+// A protected line of the model: where it starts, its text, and for the file header its line.
+struct Schutzzeile {
+    int start;
+    QString text;
+    int kopf;  // line 0..7, or -1 for a frame line
+};
+
 // The frame lines below the file header, in file order.
 QStringList rahmenzeilen(const QStringList& z)
 {
@@ -84,22 +93,47 @@ QStringList rahmenzeilen(const QStringList& z)
     return r;
 }
 
-// No protected line joined, overtyped or gone: the file header as it was, every frame line still
-// there in its order.
-bool heil(const QStringList& alt, const QStringList& neu)
+// The protected lines of a text: the file header and every frame line, where they start.
+QVector<Schutzzeile> schutzzeilen(const QString& text)
 {
-    if (alt.mid(0, 8) != neu.mid(0, 8))
-        return false;
-    const QStringList a = rahmenzeilen(alt), n = rahmenzeilen(neu);
-    qsizetype j = 0;
-    for (const QString& z : a) {
-        while (j < n.size() && n[j] != z)
-            ++j;
-        if (j++ == n.size())
+    QVector<Schutzzeile> r;
+    int start = 0, i = 0;
+    for (const QString& z : text.split(u'\n')) {
+        if (i < 8 || istRahmen(z))
+            r.append({start, z, i < 8 ? i : -1});
+        start += int(z.size()) + 1;
+        ++i;
+    }
+    return r;
+}
+
+// Replaces von..bis of `text` by `neu` and follows the protected lines: false when one of them
+// is hit (a character of it goes, or it no longer stands as a line of its own, or a line of the
+// file header leaves its place).
+bool ersetzen(QString& text, QVector<Schutzzeile>& geschuetzt, int von, int bis, const QString& neu)
+{
+    for (Schutzzeile& z : geschuetzt) {
+        const int a = z.start, e = a + int(z.text.size());
+        if ((von < e && bis > a) || (von <= a && bis > e))
+            return false;
+        if (bis <= a)
+            z.start += int(neu.size()) - (bis - von);
+    }
+    text = text.left(von) + neu + text.mid(bis);
+    for (const Schutzzeile& z : geschuetzt) {
+        const int a = z.start, e = a + int(z.text.size());
+        if ((a > 0 && text[a - 1] != u'\n') || (e < text.size() && text[e] != u'\n'))
+            return false;
+        if (z.kopf >= 0 && text.left(a).count(u'\n') != z.kopf)
             return false;
     }
     return true;
 }
+
+struct Ersetzung {
+    int von, bis;
+    QString text;
+};
 
 // What one key press does to the text, from where the caret and the selection's anchor stand.
 class Modell {
@@ -122,23 +156,34 @@ public:
         const int L = zeileVon(pos);
         return !zeilenblock(alt, L, true).geschuetzt || (alt[L].startsWith(u'@') && spalteVon(pos) == 0 && ganzeZeilen(roh));
     }
+    // The replacements in their order, when every protected line stays the line it is and no
+    // other line becomes one; otherwise nothing.
+    void anwenden(std::initializer_list<Ersetzung> schritte)
+    {
+        QString neu = text;
+        QVector<Schutzzeile> geschuetzt = schutzzeilen(text);
+        for (const Ersetzung& s : schritte)
+            if (!ersetzen(neu, geschuetzt, s.von, s.bis, s.text))
+                return;
+        if (schutzzeilen(neu).size() == geschuetzt.size())
+            text = neu;
+    }
     // A drop (or middle click) of `roh` at `ziel`; a move takes the selection von..bis away.
     void ablegen(const QString& roh, int ziel, bool verschieben, int von, int bis)
     {
-        const QStringList alt = zeilen();
         if (!einfuegbar(ziel, roh) || (verschieben && ziel >= von && ziel <= bis))
             return;
-        QString rest = text;
-        if (verschieben) {
-            rest = text.left(von) + text.mid(bis);
-            if (!heil(alt, rest.split(u'\n')))
-                return;
-            if (ziel > von)
-                ziel -= bis - von;
+        if (!verschieben) {
+            anwenden({{ziel, ziel, zeilenenden(roh)}});
+            return;
         }
-        const QString neu = rest.left(ziel) + zeilenenden(roh) + rest.mid(ziel);
-        if (heil(alt, neu.split(u'\n')))
-            text = neu;
+        // Whether the selection may go is asked before the drop.
+        QString rest = text;
+        QVector<Schutzzeile> geschuetzt = schutzzeilen(text);
+        if (!ersetzen(rest, geschuetzt, von, bis, {}))
+            return;
+        const int z = ziel > von ? ziel - (bis - von) : ziel;
+        anwenden({{von, bis, {}}, {z, z, zeilenenden(roh)}});
     }
 
     void taste(int key, const QString& zeichen, int pos, int anker, const QString& ablage)
@@ -148,8 +193,7 @@ public:
         const int spalte = spalteVon(pos);
         const bool geschuetzt = zeilenblock(alt, L, true).geschuetzt;
         const int von = std::min(pos, anker), bis = std::max(pos, anker);
-        QString neu = text;
-        auto ersetzen = [&](const QString& t) { neu = text.left(von) + t + text.mid(bis); };
+        auto ersetzen = [&](const QString& t) { anwenden({{von, bis, t}}); };
         if (key == kEinfuegen) {
             if (!geschuetzt || (alt[L].startsWith(u'@') && spalte == 0 && ganzeZeilen(ablage)))
                 ersetzen(zeilenenden(ablage));
@@ -158,7 +202,8 @@ public:
             if (enter && L > 7 && !alt[L].startsWith(u'@')) {
                 // Enter on a header: an empty line below it.
                 const int ende = int(text.indexOf(u'\n', pos));
-                neu = ende < 0 ? text + u'\n' : text.left(ende) + u'\n' + text.mid(ende);
+                const int p = ende < 0 ? int(text.size()) : ende;
+                anwenden({{p, p, QStringLiteral("\n")}});
             } else if (enter && L > 7 && spalte == 0) {
                 ersetzen(QStringLiteral("\n"));
             }
@@ -172,14 +217,13 @@ public:
                                                                        : zeichen);
         } else if (key == Qt::Key_Backspace) {
             if (pos > 0)
-                neu = text.left(pos - 1) + text.mid(pos);
+                anwenden({{pos - 1, pos, {}}});
         } else if (key == Qt::Key_Delete) {
-            neu = text.left(pos) + text.mid(pos + 1);
+            if (pos < text.size())
+                anwenden({{pos, pos + 1, {}}});
         } else {
             ersetzen(key == Qt::Key_Return ? QStringLiteral("\n") : zeichen);
         }
-        if (heil(alt, neu.split(u'\n')))
-            text = neu;
     }
 
     static constexpr int kEinfuegen = -1;
@@ -211,6 +255,7 @@ protected:
         e->resize(900, 700);
         modell.text = e->zeilen().join(u'\n');
         gesehen.insert(modell.text);
+        kennzeichnen();
         gespeichert = datei(QStringLiteral("vetlon.dat"));
     }
     void TearDown() override
@@ -259,6 +304,27 @@ protected:
         ASSERT_TRUE(stand() == modell.text)
             << "Schritt " << schritt << ", Editor / Modell: " << unterschied(e->zeilen(), modell.zeilen());
         gesehen.insert(modell.text);
+        // Every protected line is the block it was, with its text. (A change that was taken back
+        // leaves the text as it was, in blocks the undo may have made anew.)
+        if (stand() != markiert) {
+            const QVector<Schutzzeile> jetzt = schutzzeilen(stand());
+            ASSERT_EQ(jetzt.size(), schutz.size()) << "Schritt " << schritt;
+            for (qsizetype k = 0; k < jetzt.size(); ++k) {
+                const QTextBlock b = e->C_RE_Vetlon->document()->findBlock(jetzt[k].start);
+                ASSERT_TRUE(b == schutz[k] && b.text() == schutz[k].text())
+                    << "Schritt " << schritt << ": Zeile " << b.blockNumber() << " \"" << b.text().toStdString()
+                    << "\" ist nicht mehr der Block, der sie war";
+            }
+        }
+        kennzeichnen();
+    }
+    // The blocks of the protected lines as the text stands now.
+    void kennzeichnen()
+    {
+        markiert = stand();
+        schutz.clear();
+        for (const Schutzzeile& z : schutzzeilen(markiert))
+            schutz << e->C_RE_Vetlon->document()->findBlock(z.start);
     }
     // Undo and redo only go back and forth between states the text has had.
     void verlauf(QKeySequence::StandardKey k)
@@ -266,6 +332,7 @@ protected:
         tastenfolge(k, 0, false);
         EXPECT_TRUE(gesehen.contains(stand())) << "Schritt " << schritt;
         modell.text = stand();
+        kennzeichnen();
     }
 
     // A random place, mostly at and next to the frame lines; its point in the viewport.
@@ -290,16 +357,47 @@ protected:
             *position = c.position();
         return t->cursorRect(c).center();
     }
-    void klicken()
+    // A click at a random place; with Shift it selects from the caret to there.
+    void klicken(Qt::KeyboardModifiers mod = Qt::NoModifier)
     {
         QPlainTextEdit* t = e->C_RE_Vetlon;
         const QPoint p = zufallsstelle();
         QMouseEvent druck(QEvent::MouseButtonPress, p, t->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
+                          mod);
         QApplication::sendEvent(t->viewport(), &druck);
         QMouseEvent los(QEvent::MouseButtonRelease, p, t->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+                        mod);
         QApplication::sendEvent(t->viewport(), &los);
+    }
+    // A selection from one random place to another, mostly at and next to the frame lines.
+    void markieren()
+    {
+        klicken();
+        klicken(Qt::ShiftModifier);
+        vergleichen();
+    }
+    // A text typed key by key over what is selected.
+    void abtippen(const QString& text)
+    {
+        for (const QChar c : text) {
+            if (c == u'\r')
+                continue;  // CR LF is one Enter
+            if (c == u'\n') {
+                taste(Qt::Key_Return, QStringLiteral("\r"), 1, Qt::NoModifier, Qt::Key_Return);
+                continue;
+            }
+            const int key = int(c.toUpper().unicode());
+            taste(key, QString(c), 1, Qt::NoModifier, key);
+        }
+    }
+    // A copy of a frame line of the file, alone or with lines around it.
+    QString rahmenkopie()
+    {
+        const QStringList rahmen = rahmenzeilen(anfang);
+        const QString z = rahmen[zufall(int(rahmen.size()))];
+        const QString formen[] = {z, z + u'\n', u'\n' + z, QStringLiteral("*\n") + z, QStringLiteral("*\n") + z + u'\n',
+                                  u'\n' + z + QStringLiteral("\r\n"), QStringLiteral("x\n") + z + QStringLiteral("\ny")};
+        return formen[zufall(int(std::size(formen)))];
     }
 
     // A drag of the selection, else of a text from elsewhere, dropped at a random place.
@@ -317,8 +415,7 @@ protected:
         } else {
             daten.setText(fremd);
         }
-        // A copy of the selection could double a header line, which the checks forbid; it moves.
-        const Qt::DropAction art = auswahl ? Qt::MoveAction : Qt::CopyAction;
+        const Qt::DropAction art = auswahl && zufall(2) ? Qt::MoveAction : Qt::CopyAction;
         int ziel = 0;
         const QPoint p = zufallsstelle(&ziel);
         ablegen(e->C_RE_Vetlon->viewport(), p, daten, art);
@@ -400,7 +497,7 @@ protected:
                                           QStringLiteral("a\u2028b"), QStringLiteral("c\u2029d\u2029")};
         const int druecke = zufall(5) == 0 ? 2 + zufall(6) : 1;
         const QString& ablage = ablagen[zufall(int(std::size(ablagen)))];
-        switch (zufall(19)) {
+        switch (zufall(25)) {
         case 0:
         case 1:
         case 2:
@@ -448,6 +545,32 @@ protected:
         case 18:
             eingeben(std::array{QStringLiteral("ä"), QStringLiteral("e\u2028f"), ablage}[size_t(zufall(3))]);
             break;
+        // Copies of frame lines over selections that touch frame lines.
+        case 19:
+        case 20:
+            markieren();
+            break;
+        case 21:
+            QGuiApplication::clipboard()->setText(rahmenkopie());
+            if (zufall(2))
+                tastenfolge(QKeySequence::Paste, Modell::kEinfuegen);
+            else
+                taste(Qt::Key_Insert, {}, 1, Qt::ShiftModifier, Modell::kEinfuegen);
+            break;
+        case 22:
+            ziehen(rahmenkopie());
+            break;
+        case 23: {
+            // The frame line's text up to its colon is enough to make a header of the line.
+            // (The start of an end line left on a line would be repaired by the next load.)
+            const QString kopie = rahmenkopie();
+            if (kopie.contains(u':'))
+                abtippen(kopie.left(kopie.indexOf(u':') + 1));
+            break;
+        }
+        case 24:
+            eingeben(rahmenkopie());
+            break;
         }
     }
 
@@ -469,7 +592,7 @@ protected:
         EXPECT_TRUE(rahmenzeilen(zeilen) == rahmenzeilen(anfang))
             << unterschied(rahmenzeilen(zeilen), rahmenzeilen(anfang));
         for (const QString& z : zeilen) {
-            EXPECT_FALSE(z.contains(kEndeZeile) && z != kEndeZeile) << z.toStdString();
+            EXPECT_FALSE(istEndezeile(z) && z != kEndeZeile) << z.toStdString();
             EXPECT_TRUE(kopfzeilenblock(z) < 0 || istKopfvorlage(z)) << z.toStdString();
         }
 
@@ -487,7 +610,9 @@ protected:
         a.V_BL_Pruefmodus = true;
         a.P_Auswertung();
         EXPECT_FALSE(a.V_BL_Fehlerkorrektur);
-        EXPECT_TRUE(host.ersetzt.isEmpty());
+        for (const auto& [zeile, text] : host.ersetzt)
+            ADD_FAILURE() << "Zeile " << zeile << " \"" << zeilen.value(zeile).toStdString() << "\" wird zu \""
+                          << text.toStdString() << "\"";
         EXPECT_TRUE(host.eingefuegt.isEmpty());
     }
 
@@ -508,6 +633,8 @@ protected:
     QStringList anfang;
     Modell modell;
     QSet<QString> gesehen;
+    QString markiert;               // the text as the protected blocks were taken
+    QVector<QTextBlock> schutz;     // its protected lines' blocks
     QByteArray gespeichert;
     std::mt19937 rng;
     int schritt = 0, neue = 0;

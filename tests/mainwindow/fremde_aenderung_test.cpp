@@ -117,6 +117,30 @@ TEST_F(FremdeAenderung, ZeilenbefehlAufVerschobenerZeileAendertNichtsUndLaedtNeu
     }
 }
 
+TEST_F(FremdeAenderung, EditorAnDerAktuellenZeileOeffnetNichtAufEinerFremdenZeile)
+{
+    ASSERT_TRUE(caretAuf(*h, QStringLiteral("Zahnarzt Dr. Kern")));
+    const QStringList fremd = vonDraussenAendern();
+    meldungen.boxen.clear();
+    h->C_MItem_bearbeitenAktuellerVetlon->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // No editor stays open on the line that now stands there; the user is told, the view reloads.
+    EXPECT_FALSE(h->vetloneditor);
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_TRUE(meldungen.boxen[0].text.startsWith(kGeaendert));
+    EXPECT_EQ(datei(), fremd);
+    EXPECT_EQ(h->engine().V_SL_Vetlondatei, fremd);
+
+    // After the reload the command finds the line.
+    ASSERT_TRUE(caretAuf(*h, QStringLiteral("Zahnarzt Dr. Kern")));
+    h->C_MItem_bearbeitenAktuellerVetlon->trigger();
+    ASSERT_TRUE(h->vetloneditor);
+    EXPECT_EQ(h->vetloneditor->zeilen().value(h->vetloneditor->caretZeile()), kZahnarzt);
+    EXPECT_EQ(meldungen.boxen.size(), 1);
+    h->vetloneditor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(FremdeAenderung, ZweiFensterNeuInEinemLoeschenImAnderen)
 {
     auto b = gezeigtesFenster();

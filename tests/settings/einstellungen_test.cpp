@@ -306,10 +306,13 @@ TEST_F(Einstellungen, VetlonendeBestimmtAbWelcherMinuteAlarmeNachgeholtWerden)
         if (f.zeile)
             datei += QByteArray(f.zeile) + "\r\n";
         schreibeDatei(ini(), datei);
-        m.engine.V_WD_letzteMinute = -1;
+        m.engine.V_WD_letzteMinute = QDateTime(QDate(2000, 1, 1), QTime(1, 1));
         m.engine.V_BL_neuerTag = !f.neuerTag;
         m.speicher.P_ReadIni(nullptr, nullptr, "Vetlonende");
-        EXPECT_EQ(m.engine.V_WD_letzteMinute, f.letzteMinute) << (f.zeile ? f.zeile : "-");
+        // Nothing seen today, or the moment of that minute today.
+        const QDateTime gesehen = f.neuerTag ? QDateTime()
+                                             : QDateTime(datumAusTag(45000), QTime(f.letzteMinute / 60, f.letzteMinute % 60));
+        EXPECT_EQ(m.engine.V_WD_letzteMinute, gesehen) << (f.zeile ? f.zeile : "-");
         EXPECT_EQ(m.engine.V_BL_neuerTag, f.neuerTag) << (f.zeile ? f.zeile : "-");
     }
 
