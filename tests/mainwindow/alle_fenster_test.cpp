@@ -47,8 +47,6 @@ protected:
     void SetUp() override
     {
         FensterTest::SetUp();
-        // The work area the program is told of is the screen's, as on a real desktop.
-        desktop.bereich = QGuiApplication::primaryScreen()->availableGeometry();
         h = neuesFenster();
         h->C_Timer_Alarm->stop();
         h->show();
