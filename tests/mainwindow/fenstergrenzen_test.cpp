@@ -297,6 +297,29 @@ TEST_F(Fenstergrenzen, ReiterBleibenImStreifen)
 
 TEST_F(Fenstergrenzen, FuenfStartsJeGespeicherterLage) { fuenfStarts(); }
 
+// A window stored on the second screen comes back there, fitted into that screen's work area.
+// (Runs with two screens where the test command gives the offscreen platform two.)
+TEST_F(Fenstergrenzen, ZweiterBildschirm)
+{
+    const QList<QScreen*> schirme = QGuiApplication::screens();
+    if (schirme.size() < 2)
+        GTEST_SKIP() << "one screen";
+    const QRect zweiter = schirme.at(1)->availableGeometry();
+    const int breite = noetigeBreite();
+    const QRect dort(zweiter.left() + 50, zweiter.top() + 40, breite, 500);
+    iniSchreiben(grenzen("Haupt", dort));
+    auto h = gestartet();
+    EXPECT_EQ(rahmenVon(*h), dort);
+    h->close();
+    EXPECT_EQ(gespeichert("Haupt", "Left").toInt(), dort.left());
+    h.reset();
+
+    // Reaching beyond its right edge, it is moved back onto the second screen.
+    iniSchreiben(grenzen("Haupt", dort.translated(zweiter.width() - 100, 0)));
+    h = gestartet();
+    EXPECT_EQ(rahmenVon(*h), QRect(QPoint(zweiter.right() + 1 - breite, dort.top()), dort.size()));
+}
+
 // The window manager frames the windows late when the machine is busy.
 TEST_F(Fenstergrenzen, FuenfStartsUnterLast)
 {
