@@ -50,7 +50,7 @@ protected:
         h = neuesFenster();
         h->C_Timer_Alarm->stop();
         h->show();
-        QCoreApplication::processEvents();
+        fensterEingerichtet(*h);
     }
     void TearDown() override { h.reset(); }
 
@@ -213,11 +213,11 @@ TEST_F(AlleFenster, EditorUndLoeschdialog)
     h = neuesFenster();
     h->C_Timer_Alarm->stop();
     h->show();
-    QCoreApplication::processEvents();
+    fensterEingerichtet(*h);
     h->C_MItem_bearbeiten->trigger();
     TC_FORM_Editor* e = h->vetloneditor;
     ASSERT_NE(e, nullptr);
-    QCoreApplication::processEvents();
+    fensterEingerichtet(*e);
     EXPECT_EQ(fenstermaengel(*e).join(u'\n').toStdString(), "");
 
     QTextCursor c = e->C_RE_Vetlon->document()->find(QStringLiteral("MO ~18:30~ Chorprobe"));
