@@ -113,10 +113,11 @@ protected:
         const int links = a.left() + (a.width() - breite) / 2;
         const struct {
             const char* name;
-            QRect gespeichert;
+            QRect gespeichert;  // none: no [Haupt] yet
             bool maximiert;
             QRect erwartet;  // stored at the first close; none where the tabs decide
         } faelle[] = {
+            {"none stored yet", {}, false, {a.left(), a.top(), 720, 520}},
             {"normal", {links, a.top() + 30, breite, 450}, false, {links, a.top() + 30, breite, 450}},
             {"taller than the work area", {links, a.top(), breite, a.height() + 200}, false,
              {links, a.top(), breite, a.height()}},
@@ -125,8 +126,10 @@ protected:
             {"maximised", {links, a.top() + 50, breite, 450}, true, {links, a.top() + 50, breite, 450}},
         };
         for (const auto& f : faelle) {
-            QStringList zeilen = grenzen("Haupt", f.gespeichert);
-            zeilen << QStringLiteral("WindowState.wsMaximized=%1").arg(f.maximiert ? 1 : 0);
+            QStringList zeilen;
+            if (f.gespeichert.isValid())
+                zeilen << grenzen("Haupt", f.gespeichert)
+                       << QStringLiteral("WindowState.wsMaximized=%1").arg(f.maximiert ? 1 : 0);
             iniSchreiben(zeilen);
             QStringList erste;
             for (int zyklus = 1; zyklus <= 5; ++zyklus) {
