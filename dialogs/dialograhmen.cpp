@@ -46,23 +46,6 @@ AnpassungB anpassungB(QSize groesse, QSize arbeitsbereich, bool mindestgroesse, 
     return r;
 }
 
-QPoint zentrieren(const QRect& bezug, QSize groesse, const QRect& arbeitsbereich)
-{
-    // Integer division truncates toward zero, as the placement always has. The work area need
-    // not start at 0,0: a panel at the top or a second screen moves it.
-    int links = bezug.left() + (bezug.width() - groesse.width()) / 2;
-    if (links < arbeitsbereich.left())
-        links = arbeitsbereich.left();
-    else if (links + groesse.width() > arbeitsbereich.left() + arbeitsbereich.width())
-        links = arbeitsbereich.left() + arbeitsbereich.width() - groesse.width();
-    int oben = bezug.top() + (bezug.height() - groesse.height()) / 2;
-    if (oben < arbeitsbereich.top())
-        oben = arbeitsbereich.top();
-    else if (oben + groesse.height() > arbeitsbereich.top() + arbeitsbereich.height())
-        oben = arbeitsbereich.top() + arbeitsbereich.height() - groesse.height();
-    return {links, oben};
-}
-
 // ---- the application ----------------------------------------------------------------------------
 
 namespace {
@@ -309,25 +292,19 @@ QSize Dialograhmen::noetigeGroesse() const
     return m_inhalt->minimumSizeHint().expandedTo(m_inhalt->minimumSize()).expandedTo(m_inhalt->layout()->totalMinimumSize());
 }
 
-QSize Dialograhmen::rahmenzugabe() const
-{
-    // Title bar and borders. Before the window manager has framed the dialog for the first time
-    // they are not known yet; the main window wears the same frame.
-    QSize zugabe = frameGeometry().size() - geometry().size();
-    if (zugabe.isEmpty())
-        if (QWidget* h = hauptfenster(); h && h != this && h->isVisible())
-            zugabe = h->frameGeometry().size() - h->geometry().size();
-    return zugabe.expandedTo(QSize(0, 0));
-}
-
 void Dialograhmen::rahmenAnwenden()
 {
-    const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect bereich = bildschirm ? bildschirm->availableGeometry() : QRect(0, 0, 1024, 768);
+    // The work area of the screen that holds the reference window.
+    QWidget* bezug = m_anpassung != Anpassung::Keine ? bezugsfenster() : nullptr;
+    if (bezug == this)
+        bezug = nullptr;
+    const QRect bereich = arbeitsbereichFuer(bezug ? aussenrahmen(*bezug) : aussenrahmen(*this));
     const QSize arbeitsbereich = bereich.size();
     const bool mindestgroesse = optionMindestgroesse();
     const QSize minimum = noetigeGroesse();
-    const QSize zugabe = rahmenzugabe();
+    // Title bar and borders, guessed from another window until the dialog's own are known.
+    const QMargins raender = rahmenraender(*this);
+    const QSize zugabe(raender.left() + raender.right(), raender.top() + raender.bottom());
     // The designed size, or what the controls need if that is more; the fitting works on the
     // outer size, so that the title bar stays on the screen too.
     const QSize aussen = size().expandedTo(minimum) + zugabe;
@@ -358,10 +335,13 @@ void Dialograhmen::rahmenAnwenden()
     }
 
     if (m_anpassung != Anpassung::Keine) {
-        QWidget* bezug = bezugsfenster();
-        const QRect r = bezug && bezug != this ? bezug->frameGeometry() : bereich;
-        // move() places the frame, so the centring uses the outer size too.
-        move(zentrieren(r, size() + zugabe, bereich));
+        zentriertSetzen(*this, bezug ? aussenrahmen(*bezug) : bereich, bezug != nullptr);
+        // With the real frame, sizes and place once more.
+        QPointer<Dialograhmen> selbst(this);
+        nachEchtemRahmen(*this, [selbst] {
+            if (selbst && selbst->isVisible())
+                selbst->rahmenAnwenden();
+        });
     }
 
     farbenAnwenden();

@@ -6,13 +6,15 @@
 #include <QSize>
 #include <optional>
 
+#include "platform/gui/fensterrahmen.h"
+
 class QAbstractButton;
 class QScrollArea;
 
 namespace vetlon {
 
 // ---- arithmetic of the frame (no widgets) ---------------------------------------------------
-// The work area bounds a dialog by 0, its width and its height; its own origin is not added.
+// Sizes are outer sizes, title bar and borders included.
 
 // Fitting for dialogs with a fixed border.
 struct AnpassungA {
@@ -28,9 +30,6 @@ struct AnpassungB {
     QSize minimum;
 };
 AnpassungB anpassungB(QSize groesse, QSize arbeitsbereich, bool mindestgroesse, int rollbalken);
-
-// Top-left corner of a window of `groesse` centred over `bezug`, kept inside the work area.
-QPoint zentrieren(const QRect& bezug, QSize groesse, const QRect& arbeitsbereich);
 
 // ---- the application as a whole -------------------------------------------------------------
 
@@ -128,7 +127,6 @@ protected:
     virtual void escGedrueckt();
 
 private:
-    QSize rahmenzugabe() const;
     void farbenAnwenden();
 
     QScrollArea* m_rollbereich = nullptr;

@@ -199,10 +199,7 @@ void TC_FORM_Editor::FormShow()
     // in the design, must all stay in view.
     if (!isMaximized() && !C_TBa_Editor->isHidden()) {
         // As far as the work area allows, the frame staying on it.
-        const QRect bereich = screen()->availableGeometry();
-        const int noetig = C_TBa_Editor->sizeHint().width() + (width() - m_flaeche->width());
-        imArbeitsbereichWachsen(*this, QSize(noetig, height()), bereich);
-        imArbeitsbereichHalten(*this, bereich);
+        groesseSichern(*this, QSize(C_TBa_Editor->sizeHint().width() + (width() - m_flaeche->width()), 0));
     }
     FormResize();
 }

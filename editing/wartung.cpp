@@ -16,6 +16,8 @@
 #include <QToolBar>
 #include <algorithm>
 
+#include "platform/gui/fensterrahmen.h"
+#include "platform/gui/qtmeldungen.h"
 #include "editing/editor.h"
 #include "editing/ausnahmetage.h"
 #include "editing/loeschen.h"
@@ -267,9 +269,8 @@ Wartung::Wartung(TC_FORM_Editor& editor, Auswertung& engine, Meldungen& meldunge
 
 int Wartung::frage(const QString& text, const std::vector<std::pair<QString, int>>& knoepfe)
 {
-    QMessageBox mb(QMessageBox::Question, boxTitel(Boxart::Bestaetigung), QString(text).replace(u'\r', u'\n'),
-                   QMessageBox::NoButton, m_editor.isVisible() ? &m_editor : QApplication::activeWindow());
-    mb.setTextFormat(Qt::PlainText);  // the text quotes appointment lines
+    Meldungsfenster mb(QMessageBox::Question, boxTitel(Boxart::Bestaetigung), QString(text).replace(u'\r', u'\n'),
+                       m_editor.isVisible() ? &m_editor : QApplication::activeWindow());
     std::vector<QPushButton*> qk;
     for (const auto& k : knoepfe)
         qk.push_back(mb.addButton(k.first, k.second == W_ABBRECHEN ? QMessageBox::RejectRole
@@ -284,13 +285,13 @@ int Wartung::frage(const QString& text, const std::vector<std::pair<QString, int
     }
     const bool gemerkt = m_top != -1000;
     if (gemerkt)
-        mb.move(m_left, m_top);
-    mb.show();
-    const QPoint start = mb.pos();
+        mb.setzeLage(QPoint(m_left, m_top));
     mb.exec();
-    if (gemerkt || mb.pos() != start) {
-        m_top = mb.pos().y();
-        m_left = mb.pos().x();
+    // Where its frame came up, not where the window manager had not framed it yet.
+    const QPoint ende = aussenrahmen(mb).topLeft();
+    if (gemerkt || ende != mb.startlage()) {
+        m_top = ende.y();
+        m_left = ende.x();
     } else {
         m_top = m_left = -1000;
     }

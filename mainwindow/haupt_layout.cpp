@@ -100,16 +100,11 @@ QSize TC_FORM_Haupt::noetigeGroesse()
 
 void TC_FORM_Haupt::allesZeigen()
 {
-    // The stored size stays unless it cannot show the tool bar and the tabs; then the window
-    // grows as far as the work area allows, its frame staying on the screen.
+    // The size the user chose stays unless it cannot show the tool bar and the tabs; then the
+    // window widens as far as the work area allows while they need it, its frame on the screen.
     if (!m_flaeche || !isVisible() || isMaximized() || isFullScreen() || isMinimized())
         return;
-    const QSize noetig = noetigeGroesse();
-    if (noetig.width() <= width() && noetig.height() <= height())
-        return;
-    const QRect bereich = m_desktop.arbeitsbereich();
-    if (imArbeitsbereichWachsen(*this, noetig, bereich))
-        imArbeitsbereichHalten(*this, bereich);
+    groesseSichern(*this, noetigeGroesse());
 }
 
 void TC_FORM_Haupt::FormResize()

@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include "platform/gui/desktop.h"
+#include "platform/gui/fensterrahmen.h"
 #include "platform/gui/schriften.h"
 #include "platform/meldungen.h"
 #include "reminders/erinnerungen.h"
@@ -25,29 +26,8 @@ namespace vetlon {
 
 QRect alarmPlatzierung(const QRect& a, QSize groesse, int zufallLinks, int zufallOben)
 {
-    const int L = a.left(), T = a.top(), W = a.width(), H = a.height();
-    int w = groesse.width(), h = groesse.height();
-    int links = L + (W - w) / 2 + zufallLinks;
-    int oben = (H - h) / 2 + zufallOben;
-    if (oben < T)
-        oben = T;
-    if (links < L)
-        links = L;
-    if (oben + h > H) {
-        oben = H - h;
-        if (oben < T) {
-            oben = T;
-            h = H;
-        }
-    }
-    if (links + w > W) {
-        links = W - w;
-        if (links < L) {
-            links = L;
-            w = W;
-        }
-    }
-    return QRect(links, oben, w, h);
+    const QPoint mitte = zentrieren(a, groesse, a);
+    return einpassen(QRect(mitte + QPoint(zufallLinks, zufallOben), groesse), a);
 }
 
 QString ersteInternetadresse(const QString& text)
@@ -187,10 +167,10 @@ void TC_FORM_Alarm::showEvent(QShowEvent* e)
     Desktop& desktop = m_erinnerungen.desktop();
     const int dx = desktop.zufall(99);
     const int dy = desktop.zufall(99);
-    const QRect r = alarmPlatzierung(desktop.arbeitsbereich(), frameGeometry().size(), dx, dy);
-    move(r.topLeft());
-    if (r.size() != frameGeometry().size())
-        resize(size() - (frameGeometry().size() - r.size()));
+    // On the screen of the main window, where the user looks.
+    QWidget* haupt = hauptfenster();
+    const QRect bereich = arbeitsbereichFuer(haupt ? aussenrahmen(*haupt) : QRect());
+    aussenrahmenSetzen(*this, alarmPlatzierung(bereich, size().grownBy(rahmenraender(*this)), dx, dy));
 }
 
 void TC_FORM_Alarm::resizeEvent(QResizeEvent* e)

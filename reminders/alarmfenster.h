@@ -15,7 +15,7 @@ class Erinnerungen;
 
 // Where a new alarm window goes: centred in the work area plus a random offset (0..98 each
 // way, so several windows do not cover each other exactly), then kept inside the work area,
-// shrunk to it when larger. The work area's top is not added to the centred position.
+// shrunk to it when larger.
 QRect alarmPlatzierung(const QRect& arbeitsbereich, QSize groesse, int zufallLinks, int zufallOben);
 
 // The first web address in a text: "http://", else "https://", else "www.", else "ftp://",

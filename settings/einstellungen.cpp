@@ -1,5 +1,7 @@
 #include "settings/einstellungen.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
@@ -212,11 +214,15 @@ void Einstellungsspeicher::P_ReadIni(QWidget* Form, QWidget* Text, const QString
 
     // Window part.
     if (Form) {
-        // The stored bounds are the outer frame, so the title bar stays on the screen.
-        const Fensterrahmen r = fensterEinpassen(fensterrahmenLesen(ini, Section), m_desktop.arbeitsbereich());
+        // The stored bounds are the outer frame, so the title bar stays on the screen; they
+        // are fitted into the work area of the screen that holds them.
+        const Fensterrahmen r = fensterrahmenLesen(ini, Section);
         if (Form->isMaximized())
             Form->setWindowState(Form->windowState() & ~Qt::WindowMaximized);
-        aussenrahmenSetzen(*Form, QRect(r.left, r.top, r.width, r.height));
+        // A hand-edited file may hold values near the integer limits; far beyond any screen,
+        // they are all the same.
+        const auto zahm = [](int v) { return std::clamp(v, -1000000, 1000000); };
+        aussenrahmenSetzen(*Form, QRect(zahm(r.left), zahm(r.top), zahm(r.width), zahm(r.height)));
         if (r.maximiert)
             Form->setWindowState(Form->windowState() | Qt::WindowMaximized);
         else

@@ -126,30 +126,6 @@ void fensterrahmenSchreiben(IniDokument& ini, const QString& abschnitt, const Fe
     ini.schreiben(abschnitt, QStringLiteral("Height"), QString::number(r.height));
 }
 
-Fensterrahmen fensterEinpassen(Fensterrahmen r, const QRect& a)
-{
-    if (r.top < a.top())
-        r.top = a.top();
-    if (r.left < a.left())
-        r.left = a.left();
-    // 64-bit sums: a hand-edited file may hold values near the integer limits.
-    if (qint64(r.top) + r.height > a.height()) {
-        r.top = a.height() - r.height;
-        if (r.top < a.top()) {
-            r.top = a.top();
-            r.height = a.height();
-        }
-    }
-    if (qint64(r.left) + r.width > a.width()) {
-        r.left = a.width() - r.width;
-        if (r.left < a.left()) {
-            r.left = a.left();
-            r.width = a.width();
-        }
-    }
-    return r;
-}
-
 // ---- custom colours -----------------------------------------------------------------
 
 QString benutzerfarbeEintrag(int index, int farbe)

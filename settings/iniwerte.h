@@ -65,9 +65,6 @@ struct Fensterrahmen {
 };
 Fensterrahmen fensterrahmenLesen(const IniDokument& ini, const QString& abschnitt);
 void fensterrahmenSchreiben(IniDokument& ini, const QString& abschnitt, const Fensterrahmen& rahmen);
-// Fits stored bounds into the work area. The right and bottom limits are the work area's
-// width and height (as the dialogs fit themselves too), not its right and bottom edges.
-Fensterrahmen fensterEinpassen(Fensterrahmen rahmen, const QRect& arbeitsbereich);
 
 // Custom colours of the colour dialog, in the dialog's own form "ColorA=B0FFFF" (BBGGRR);
 // "FFFFFFFF" stands for an unset slot.

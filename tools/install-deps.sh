@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-wine fonts-liberation qt6-translations-l10n
-  xvfb xauth
+  xvfb xauth openbox
 )
 missing=()
 for p in "${packages[@]}"; do

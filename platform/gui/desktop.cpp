@@ -3,10 +3,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QPrintDialog>
 #include <QRandomGenerator>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QUrl>
@@ -29,12 +27,6 @@ bool Desktop::adresseOeffnen(const QString& adresse)
 }
 
 bool QtDesktop::trayVerfuegbar() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
-
-QRect QtDesktop::arbeitsbereich() const
-{
-    const QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-}
 
 QStringList QtDesktop::schriftfamilien() const { return QFontDatabase::families(); }
 

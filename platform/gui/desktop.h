@@ -10,7 +10,7 @@ class QWidget;
 namespace vetlon {
 
 // What the program asks of the desktop besides its own windows: opening web and mail
-// addresses, the system tray, the screen's work area, the installed fonts, the pictures folder,
+// addresses, the system tray, the installed fonts, the pictures folder,
 // the printer and chance. The program builds `QtDesktop` in main(); tests pass a scripted one.
 class Desktop {
 public:
@@ -22,8 +22,6 @@ public:
     bool adresseOeffnen(const QString& adresse);
 
     virtual bool trayVerfuegbar() const = 0;
-    // Available geometry of the primary screen.
-    virtual QRect arbeitsbereich() const = 0;
     virtual QStringList schriftfamilien() const = 0;
     // The user's pictures folder with a trailing "/".
     virtual QString bilderordner() const = 0;
@@ -43,7 +41,6 @@ protected:
 class QtDesktop : public Desktop {
 public:
     bool trayVerfuegbar() const override;
-    QRect arbeitsbereich() const override;
     QStringList schriftfamilien() const override;
     QString bilderordner() const override;
     bool hilfeOeffnen(const QString& datei) override;

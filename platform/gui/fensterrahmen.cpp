@@ -2,160 +2,349 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QMargins>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
+#include <optional>
 
 namespace vetlon {
 
+// ---- arithmetic -------------------------------------------------------------------------------
+
+QRect arbeitsbereichFuer(const QRect& rahmen)
+{
+    const QScreen* bester = QGuiApplication::primaryScreen();
+    if (rahmen.isValid()) {
+        qint64 meisteFlaeche = 0;
+        qint64 kleinsterAbstand = -1;
+        const QPoint mitte = rahmen.center();
+        for (const QScreen* s : QGuiApplication::screens()) {
+            const QRect teil = s->geometry() & rahmen;
+            const qint64 flaeche = teil.isValid() ? qint64(teil.width()) * teil.height() : 0;
+            if (flaeche > meisteFlaeche) {
+                meisteFlaeche = flaeche;
+                bester = s;
+            } else if (meisteFlaeche == 0) {
+                // On no screen at all: the one nearest to its middle.
+                const QRect g = s->geometry();
+                const qint64 dx = std::max<qint64>({0, g.left() - mitte.x(), mitte.x() - g.right()});
+                const qint64 dy = std::max<qint64>({0, g.top() - mitte.y(), mitte.y() - g.bottom()});
+                const qint64 abstand = dx * dx + dy * dy;
+                if (kleinsterAbstand < 0 || abstand < kleinsterAbstand) {
+                    kleinsterAbstand = abstand;
+                    bester = s;
+                }
+            }
+        }
+    }
+    return bester ? bester->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+namespace {
+// One axis: start and length moved into [anfang, anfang + laenge); 64-bit, because a
+// hand-edited settings file may hold values near the integer limits.
+void achseEinpassen(qint64& start, qint64& laenge, qint64 anfang, qint64 bereichslaenge)
+{
+    if (laenge > bereichslaenge)
+        laenge = bereichslaenge;
+    if (start + laenge > anfang + bereichslaenge)
+        start = anfang + bereichslaenge - laenge;
+    if (start < anfang)
+        start = anfang;
+}
+} // namespace
+
+QRect einpassen(QRect rahmen, const QRect& bereich)
+{
+    qint64 x = rahmen.left(), y = rahmen.top(), w = rahmen.width(), h = rahmen.height();
+    achseEinpassen(x, w, bereich.left(), bereich.width());
+    achseEinpassen(y, h, bereich.top(), bereich.height());
+    return QRect(int(x), int(y), int(std::max<qint64>(w, 1)), int(std::max<qint64>(h, 1)));
+}
+
+QPoint zentrieren(const QRect& bezug, QSize groesse, const QRect& arbeitsbereich)
+{
+    const QPoint mitte(bezug.left() + (bezug.width() - groesse.width()) / 2,
+                       bezug.top() + (bezug.height() - groesse.height()) / 2);
+    return einpassen(QRect(mitte, groesse), arbeitsbereich).topLeft();
+}
+
+// ---- windows ----------------------------------------------------------------------------------
+
 namespace {
 
-// Title bar and borders around the client area; null while the frame is not known.
-QMargins raender(const QWidget& w)
+constexpr Qt::WindowStates kNichtNormal = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+
+bool normalerZustand(const QWidget& w) { return !(w.windowState() & kNichtNormal); }
+
+// The margins of the window's own frame, once the window manager has really framed it: a frame
+// of 1×1, one that does not enclose the client, or none at all is not yet the frame.
+// The frame as the window system reports it now. QWidget::frameGeometry() keeps the margins of
+// the last move or resize, which may still be those of a frame of 1×1.
+QRect rahmenJetzt(const QWidget& w)
 {
-    const QRect aussen = w.frameGeometry();
-    const QRect innen = w.geometry();
-    return {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
-            aussen.bottom() - innen.bottom()};
+    const QWindow* f = w.windowHandle();
+    return f && f->handle() ? f->frameGeometry() : w.frameGeometry();
 }
 
-// The frame of the window itself, else that of another framed window of the program.
-QMargins bekannteRaender(const QWidget& fenster)
+std::optional<QMargins> eigeneRaender(const QWidget& w)
 {
-    if (fenster.testAttribute(Qt::WA_WState_Created)) {
-        const QMargins eigene = raender(fenster);
-        if (!eigene.isNull())
-            return eigene;
-    }
-    for (const QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == &fenster || !w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
-            continue;
-        const QMargins andere = raender(*w);
-        if (!andere.isNull())
-            return andere;
-    }
-    return {};
+    if (!w.testAttribute(Qt::WA_WState_Created) || !w.isVisible() || !normalerZustand(w) || !w.windowHandle())
+        return std::nullopt;
+    const QRect aussen = rahmenJetzt(w);
+    const QRect innen = w.windowHandle()->geometry();
+    if (aussen.width() <= 1 || aussen.height() <= 1)
+        return std::nullopt;
+    const QMargins r(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                     aussen.bottom() - innen.bottom());
+    const int kleinster = std::min({r.left(), r.top(), r.right(), r.bottom()});
+    const int groesster = std::max({r.left(), r.top(), r.right(), r.bottom()});
+    if (r.isNull() || kleinster < 0 || groesster > 200)
+        return std::nullopt;
+    return r;
 }
 
-QSize innengroesse(const QSize& aussen, const QMargins& r)
-{
-    return QSize(aussen.width() - r.left() - r.right(), aussen.height() - r.top() - r.bottom()).expandedTo(QSize(1, 1));
-}
-
-// Corrects a window placed before the window manager framed it, once its frame is known: the
-// client took the stored bounds, so the title bar would stand above them and the window grow by
-// its frame on every start. A user who moved or resized the window in between keeps his choice.
-// A window manager may frame a shown window without any move or resize of its client, so the
-// frame is also looked for on a short timer; without a window manager it never comes.
-class Rahmennachtrag : public QObject {
+// What the geometry piece remembers of one window; a child of the window, found by its name.
+class Rahmenfuehrung : public QObject {
 public:
-    Rahmennachtrag(QWidget& fenster, const QRect& rahmen) : QObject(&fenster), m_fenster(&fenster), m_rahmen(rahmen)
+    static Rahmenfuehrung* vorhanden(const QWidget& w)
     {
-        m_gesetzt = fenster.size();
-        fenster.installEventFilter(this);
-        m_takt.setInterval(25);
-        connect(&m_takt, &QTimer::timeout, this, [this] {
-            if (!m_fenster || !m_fenster->isVisible())
-                m_takt.stop();   // a window started into the tray is framed when it is shown
-            else if (++m_versuche > 200)
-                beenden();
-            else
-                nachtragen();
-        });
-        m_takt.start();
+        return static_cast<Rahmenfuehrung*>(
+            w.findChild<QObject*>(QStringLiteral("vetlon_rahmenfuehrung"), Qt::FindDirectChildrenOnly));
+    }
+    static Rahmenfuehrung& von(QWidget& w)
+    {
+        if (Rahmenfuehrung* f = vorhanden(w))
+            return *f;
+        return *new Rahmenfuehrung(w);
+    }
+
+    QRect normal;           // outer frame of the normal window
+    QRect gesetzt;          // the client bounds the program set for it
+    QSize benutzergroesse;  // outer size the user chose (or the stored one)
+    QSize programmgroesse;  // outer size the program widened the window to, while it does
+    bool wartet = false;    // a placement made with guessed margins awaits the real frame
+
+    void warten(std::function<void()> nochmal, const QMargins& geschaetzt)
+    {
+        m_nochmal = std::move(nochmal);
+        m_geschaetzt = geschaetzt;
+        wartet = true;
+        m_versuche = 0;
+        if (m_fenster && m_fenster->isVisible())
+            m_takt.start();
+        pruefen();
     }
 
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override
     {
-        if (obj != m_fenster)
-            return false;
-        if (e->type() == QEvent::Show)
-            m_takt.start();
-        if (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show)
-            nachtragen();
+        if (obj == m_fenster) {
+            switch (e->type()) {
+            case QEvent::Show:
+                if (wartet)
+                    m_takt.start();
+                [[fallthrough]];
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::WindowStateChange:
+                pruefen();
+                break;
+            default:
+                break;
+            }
+        }
         return false;
     }
 
 private:
-    void nachtragen()
+    explicit Rahmenfuehrung(QWidget& fenster) : QObject(&fenster), m_fenster(&fenster)
     {
-        if (m_fertig || !m_fenster || !m_fenster->isVisible() || m_fenster->isMinimized())
-            return;
-        const QMargins r = raender(*m_fenster);
-        if (r.isNull())
-            return;
-        m_fertig = true;   // the corrections below send events of their own
-        if (m_fenster->windowState() == Qt::WindowNoState) {
-            if (m_fenster->size() == m_gesetzt)
-                m_fenster->resize(innengroesse(m_rahmen.size(), r));
-            // The client, not the frame, stands at the stored place.
-            if (m_fenster->geometry().topLeft() == m_rahmen.topLeft())
-                m_fenster->move(m_rahmen.topLeft());
-        }
-        beenden();
+        setObjectName(QStringLiteral("vetlon_rahmenfuehrung"));
+        fenster.installEventFilter(this);
+        // A window manager may frame a window without any move or resize of its client, so the
+        // frame is also looked for on a short timer; without a window manager it never comes.
+        m_takt.setInterval(25);
+        connect(&m_takt, &QTimer::timeout, this, [this] {
+            if (!wartet || !m_fenster || !m_fenster->isVisible() || ++m_versuche > 400)
+                m_takt.stop();
+            else
+                pruefen();
+        });
     }
 
-    void beenden()
+    void pruefen()
     {
-        m_takt.stop();
-        if (m_fenster)
-            m_fenster->removeEventFilter(this);
-        deleteLater();
+        if (!m_fenster || m_pruefend)
+            return;
+        const std::optional<QMargins> r = eigeneRaender(*m_fenster);
+        if (!r)
+            return;
+        m_pruefend = true;
+        if (wartet) {
+            wartet = false;
+            m_takt.stop();
+            std::function<void()> nochmal = std::move(m_nochmal);
+            m_nochmal = nullptr;
+            if (*r != m_geschaetzt && nochmal)
+                nochmal();
+        }
+        // The user's moves and resizes; a frame that fills the work area is what maximising
+        // gives before the window reports its new state, not the normal bounds.
+        if (!wartet) {
+            const QRect g = rahmenJetzt(*m_fenster);
+            if (g != arbeitsbereichFuer(g))
+                normal = g;
+        }
+        m_pruefend = false;
     }
 
     QPointer<QWidget> m_fenster;
-    QRect m_rahmen;
-    QSize m_gesetzt;
+    std::function<void()> m_nochmal;
+    QMargins m_geschaetzt;
     QTimer m_takt;
     int m_versuche = 0;
-    bool m_fertig = false;
+    bool m_pruefend = false;
 };
+
+// Whether the remembered normal frame stands for the window: while it is maximised; while the
+// window manager has not framed it yet, unless the program placed the hidden window elsewhere
+// since; while it is hidden after it was framed.
+bool gemerkterRahmenGilt(const QWidget& w, const Rahmenfuehrung* f)
+{
+    if (!f || !f->normal.isValid())
+        return false;
+    if (!normalerZustand(w))
+        return true;
+    if (f->wartet)
+        return w.isVisible() || w.geometry() == f->gesetzt;
+    return !eigeneRaender(w);
+}
+
+// The outer frame as it stands or as it was last set, while the window manager has not framed
+// the window yet.
+QRect jetzigerRahmen(QWidget& w)
+{
+    const Rahmenfuehrung* f = Rahmenfuehrung::vorhanden(w);
+    if (gemerkterRahmenGilt(w, f))
+        return f->normal;
+    if (eigeneRaender(w))
+        return rahmenJetzt(w);
+    return w.geometry().marginsAdded(rahmenraender(w));
+}
+
+// The outer size a window can take nearest to `aussen`, within its minimum and maximum size.
+QSize erreichbar(const QWidget& w, QSize aussen, const QMargins& r)
+{
+    const QSize rand(r.left() + r.right(), r.top() + r.bottom());
+    return (aussen - rand).expandedTo(w.minimumSize()).boundedTo(w.maximumSize()).expandedTo(QSize(1, 1)) + rand;
+}
+
+// Places the client so that the frame, with the margins known now, takes `rahmen` (as far as
+// the window's minimum and maximum size allow); once the real frame is known, again. Gives the
+// frame it aims at.
+QRect platzieren(QWidget& w, const QRect& rahmen)
+{
+    const QMargins r = rahmenraender(w);
+    const QRect ziel(rahmen.topLeft(), erreichbar(w, rahmen.size(), r));
+    Rahmenfuehrung& f = Rahmenfuehrung::von(w);
+    f.normal = ziel;
+    f.gesetzt = ziel.marginsRemoved(r);
+    // setGeometry() places the client; move() on a window not yet framed would place the client
+    // or the frame, depending on whether the window has been created.
+    w.setGeometry(f.gesetzt);
+    QPointer<QWidget> p(&w);
+    nachEchtemRahmen(w, [p, rahmen] {
+        if (p)
+            platzieren(*p, rahmen);
+    });
+    return ziel;
+}
 
 } // namespace
 
+QMargins rahmenraender(const QWidget& fenster)
+{
+    if (const std::optional<QMargins> eigene = eigeneRaender(fenster))
+        return *eigene;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == &fenster || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+            continue;
+        const Rahmenfuehrung* f = Rahmenfuehrung::vorhanden(*w);
+        if (f && f->wartet)
+            continue;
+        if (const std::optional<QMargins> andere = eigeneRaender(*w))
+            return *andere;
+    }
+    return {};
+}
+
+void nachEchtemRahmen(QWidget& fenster, std::function<void()> nochmal)
+{
+    Rahmenfuehrung::von(fenster).warten(std::move(nochmal), rahmenraender(fenster));
+}
+
 QRect aussenrahmen(const QWidget& fenster)
 {
-    if (fenster.isMaximized() || fenster.isFullScreen()) {
-        const QRect normal = fenster.normalGeometry();
-        if (normal.isValid())
-            return normal.marginsAdded(bekannteRaender(fenster));
-    }
-    return fenster.frameGeometry();
+    const Rahmenfuehrung* f = Rahmenfuehrung::vorhanden(fenster);
+    QRect g;
+    if (gemerkterRahmenGilt(fenster, f))
+        g = f->normal;
+    else if (normalerZustand(fenster))
+        g = eigeneRaender(fenster) ? rahmenJetzt(fenster) : fenster.geometry().marginsAdded(rahmenraender(fenster));
+    else
+        g = fenster.normalGeometry().marginsAdded(rahmenraender(fenster));
+    if (f && f->programmgroesse.isValid() && f->benutzergroesse.isValid() && g.size() == f->programmgroesse)
+        g.setSize(f->benutzergroesse);
+    return g;
 }
 
 void aussenrahmenSetzen(QWidget& fenster, const QRect& rahmen)
 {
-    const QMargins r = bekannteRaender(fenster);
-    // move() of a top-level window places its frame, resize() sets its client area.
-    fenster.move(rahmen.topLeft());
-    fenster.resize(innengroesse(rahmen.size(), r));
-    if (r.isNull())
-        new Rahmennachtrag(fenster, rahmen);
+    Rahmenfuehrung& f = Rahmenfuehrung::von(fenster);
+    f.programmgroesse = QSize();
+    f.benutzergroesse = platzieren(fenster, einpassen(rahmen, arbeitsbereichFuer(rahmen))).size();
 }
 
-bool imArbeitsbereichWachsen(QWidget& fenster, QSize noetig, const QRect& bereich)
+void zentriertSetzen(QWidget& fenster, const QRect& bezug, bool ueberBezug)
 {
-    const QSize zugabe = (fenster.frameGeometry().size() - fenster.size()).expandedTo(QSize(0, 0));
-    const QSize neu = fenster.size().expandedTo(noetig.boundedTo(bereich.size() - zugabe));
-    if (neu == fenster.size())
+    const QRect bereich = arbeitsbereichFuer(bezug);
+    const QSize aussen = fenster.size().grownBy(rahmenraender(fenster));
+    const QRect r(zentrieren(ueberBezug ? bezug : bereich, aussen, bereich), aussen);
+    Rahmenfuehrung& f = Rahmenfuehrung::von(fenster);
+    f.normal = r;
+    const QMargins m = rahmenraender(fenster);
+    f.gesetzt = QRect(r.topLeft() + QPoint(m.left(), m.top()), fenster.size());
+    fenster.setGeometry(f.gesetzt);
+    QPointer<QWidget> p(&fenster);
+    nachEchtemRahmen(fenster, [p, bezug, ueberBezug] {
+        if (p)
+            zentriertSetzen(*p, bezug, ueberBezug);
+    });
+}
+
+bool groesseSichern(QWidget& fenster, QSize noetig)
+{
+    if (!normalerZustand(fenster))
         return false;
-    fenster.resize(neu);
+    Rahmenfuehrung& f = Rahmenfuehrung::von(fenster);
+    const QRect jetzt = jetzigerRahmen(fenster);
+    // A size other than the one the program widened to is the user's.
+    if (!f.benutzergroesse.isValid() || jetzt.size() != f.programmgroesse)
+        f.benutzergroesse = jetzt.size();
+    const QRect bereich = arbeitsbereichFuer(jetzt);
+    const QSize mitRahmen = noetig.grownBy(rahmenraender(fenster)).boundedTo(bereich.size());
+    const QSize ziel = f.benutzergroesse.expandedTo(mitRahmen);
+    if (ziel == jetzt.size()) {
+        f.programmgroesse = ziel == f.benutzergroesse ? QSize() : ziel;
+        return false;
+    }
+    const QSize erreicht = platzieren(fenster, einpassen(QRect(jetzt.topLeft(), ziel), bereich)).size();
+    f.programmgroesse = erreicht == f.benutzergroesse ? QSize() : erreicht;
     return true;
-}
-
-void imArbeitsbereichHalten(QWidget& fenster, const QRect& bereich)
-{
-    const QRect rahmen = fenster.frameGeometry();
-    QPoint lage = rahmen.topLeft();
-    if (rahmen.right() > bereich.right())
-        lage.setX(std::max(bereich.left(), bereich.right() + 1 - rahmen.width()));
-    if (rahmen.bottom() > bereich.bottom())
-        lage.setY(std::max(bereich.top(), bereich.bottom() + 1 - rahmen.height()));
-    if (lage != rahmen.topLeft())
-        fenster.move(lage);
 }
 
 } // namespace vetlon

@@ -1,25 +1,59 @@
 #pragma once
+#include <QMargins>
 #include <QRect>
+#include <functional>
 
 class QWidget;
 
 namespace vetlon {
 
-// The bounds a user sees of a top-level window: its outer frame with title bar and borders,
-// those of its normal state while it is maximised.
+// Where every top-level window of the program gets its place and size. Bounds here are outer
+// frames (title bar and borders included), as the user sees them and as they are stored.
+//
+// Under a window manager a window's frame arrives some time after it is shown (at first it may
+// be reported as 1×1); until then its margins are guessed from another framed window of the
+// program, and the placement is done once more when the window's own frame is known.
+
+// ---- arithmetic (no widgets) ----------------------------------------------------------------
+
+// The work area (the screen without panels) of the screen that holds most of `rahmen`; the
+// nearest screen when it lies on none.
+QRect arbeitsbereichFuer(const QRect& rahmen);
+
+// `rahmen` moved into `bereich`: its top and left edges onto the work area; one that reaches
+// beyond the right or bottom edge is moved back; one larger than the work area takes the work
+// area's size there.
+QRect einpassen(QRect rahmen, const QRect& bereich);
+
+// Top-left corner of a frame of `groesse` centred over `bezug` (halves truncated), kept
+// inside the work area.
+QPoint zentrieren(const QRect& bezug, QSize groesse, const QRect& arbeitsbereich);
+
+// ---- windows ----------------------------------------------------------------------------------
+
+// Title bar and borders of a top-level window: its own once the window manager has framed it,
+// else those of another framed window of the program, else none.
+QMargins rahmenraender(const QWidget& fenster);
+
+// Runs `nochmal` once the window's own frame is known, if its margins differ from those
+// rahmenraender() gave now: a placement made with a guessed frame is made again.
+void nachEchtemRahmen(QWidget& fenster, std::function<void()> nochmal);
+
+// The bounds to store: the outer frame of the normal window, also while it is maximised; where
+// the program widened the window for its own needs, the size the user chose.
 QRect aussenrahmen(const QWidget& fenster);
 
-// Places a top-level window so that its outer frame takes `rahmen`. Until the window manager
-// has framed it, its frame is taken to be that of the program's other windows; where none is
-// framed yet either, the size is set right once the frame is known.
+// Places a top-level window so that its outer frame takes `rahmen`, fitted into the work area
+// of the screen that holds most of it.
 void aussenrahmenSetzen(QWidget& fenster, const QRect& rahmen);
 
-// Grows a top-level window towards `noetig` as far as its frame fits into `bereich`; never
-// shrinks it. Says whether its size changed.
-bool imArbeitsbereichWachsen(QWidget& fenster, QSize noetig, const QRect& bereich);
+// Places a top-level window's outer frame centred on the work area of the screen that holds
+// `bezug` (centred over `bezug` itself when `ueberBezug`), kept inside it.
+void zentriertSetzen(QWidget& fenster, const QRect& bezug, bool ueberBezug = false);
 
-// Moves a top-level window that reaches beyond the right or bottom edge of `bereich` back onto
-// it, as far as its frame allows.
-void imArbeitsbereichHalten(QWidget& fenster, const QRect& bereich);
+// The program's own need of client room (tool bar, tabs): the window takes the size the user
+// chose, widened as far as `noetig` asks and the work area allows, and goes back to the user's
+// size once the need is gone. Says whether the size changed.
+bool groesseSichern(QWidget& fenster, QSize noetig);
 
 } // namespace vetlon

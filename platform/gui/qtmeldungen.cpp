@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 #include <vector>
+
+#include "platform/gui/fensterrahmen.h"
 
 namespace vetlon {
 
@@ -59,6 +62,30 @@ QMessageBox::Icon symbol(Boxart art)
 
 } // namespace
 
+Meldungsfenster::Meldungsfenster(Icon symbol, const QString& titel, const QString& text, QWidget* eltern)
+    : QMessageBox(symbol, titel, text, QMessageBox::NoButton, eltern,
+                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    // Boxes carry texts from outside (file lines, server answers): never taken as markup or links.
+    setTextFormat(Qt::PlainText);
+}
+
+void Meldungsfenster::showEvent(QShowEvent* e)
+{
+    // The box takes its size here, so it is placed afterwards.
+    QMessageBox::showEvent(e);
+    if (e->spontaneous())
+        return;
+    if (m_lage) {
+        aussenrahmenSetzen(*this, QRect(*m_lage, size().grownBy(rahmenraender(*this))));
+    } else {
+        QWidget* bezug = parentWidget() ? parentWidget()->window() : nullptr;
+        zentriertSetzen(*this, bezug ? aussenrahmen(*bezug) : QRect());
+    }
+    m_start = aussenrahmen(*this).topLeft();
+}
+
 void QtMeldungen::ton(Ton)
 {
     QApplication::beep();
@@ -66,10 +93,8 @@ void QtMeldungen::ton(Ton)
 
 int QtMeldungen::zeigen(const Box& box)
 {
-    QMessageBox mb(symbol(box.art), boxTitel(box), QString(box.text).replace(u'\r', u'\n'),
-                   QMessageBox::NoButton, QApplication::activeWindow());
-    // Boxes carry texts from outside (file lines, server answers): never taken as markup or links.
-    mb.setTextFormat(Qt::PlainText);
+    Meldungsfenster mb(symbol(box.art), boxTitel(box), QString(box.text).replace(u'\r', u'\n'),
+                       QApplication::activeWindow());
     auto knoepfe = standardknoepfe(box.knoepfe);
     for (size_t i = 0; i < knoepfe.size() && i < size_t(box.beschriftungen.size()); ++i)
         knoepfe[i].text = box.beschriftungen[int(i)];

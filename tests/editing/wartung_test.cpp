@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QSet>
 #include <map>
+#include <vector>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -20,9 +21,12 @@
 #include "evaluation/standarddatei.h"
 #include "evaluation/tabellen.h"
 #include "mainwindow/haupt.h"
+#include "platform/gui/fensterrahmen.h"
 #include "platform/textdatei.h"
 #include "platform/uhr.h"
 #include "support/dialogantworten.h"
+#include "support/fensterpruefung.h"
+#include "support/modal.h"
 #include "support/skriptmeldungen.h"
 #include "support/testhost.h"
 #include "support/skriptdesktop.h"
@@ -396,6 +400,39 @@ TEST_F(WartungEditor, VerstricheneLoeschenFragtUndMeldetDieAnzahl)
     // both deletions are one undo step
     e->C_RE_Vetlon->undo();
     EXPECT_EQ(blockzeilen(*e, 12), (QStringList{"14.03.2024 gestern", "15.03.2024 heute", "~01.01.2020 aus"}));
+}
+
+// Twenty questions of one run, each answered "Nein" where it came up and not moved: each comes
+// up where the first did, and none climbs over the editor's menu.
+TEST_F(WartungEditor, FragenEinesLaufsBleibenWoSieKamen)
+{
+    QStringList vorbei;
+    for (int i = 1; i <= 20; ++i)
+        vorbei << QStringLiteral("%1.01.2024 vorbei %1").arg(i, 2, 10, QChar(u'0'));
+    datei({{12, vorbei}});
+    auto e = geladen();
+    e->show();
+    fensterEingerichtet(*e);
+    std::vector<QRect> lagen;
+    Dauerantwort<QMessageBox> antwort([&](QMessageBox& box) {
+        fensterEingerichtet(box);
+        lagen.push_back(rahmenVon(box));
+        for (QAbstractButton* k : box.buttons())
+            if (k->text() == QStringLiteral("&Nein")) {
+                k->click();
+                return;
+            }
+    });
+    e->wartung->C_MItem_Verstrichene->trigger();
+    ASSERT_EQ(lagen.size(), 20u);
+    const QRect bereich = arbeitsbereichFuer(rahmenVon(*e));
+    for (size_t i = 0; i < lagen.size(); ++i) {
+        EXPECT_EQ(lagen[i], lagen.front()) << "question " << i + 1;
+        EXPECT_TRUE(bereich.contains(lagen[i])) << "question " << i + 1;
+    }
+    // Its own place is the middle of the screen.
+    EXPECT_LE(std::abs(lagen.front().center().y() - bereich.center().y()), 1);
+    EXPECT_EQ(blockzeilen(*e, 12), vorbei);
 }
 
 TEST_F(WartungEditor, VerstricheneLoeschenMeldungen)

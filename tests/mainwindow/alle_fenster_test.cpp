@@ -47,12 +47,10 @@ protected:
     void SetUp() override
     {
         FensterTest::SetUp();
-        // The work area the program is told of is the screen's, as on a real desktop.
-        desktop.bereich = QGuiApplication::primaryScreen()->availableGeometry();
         h = neuesFenster();
         h->C_Timer_Alarm->stop();
         h->show();
-        QCoreApplication::processEvents();
+        fensterEingerichtet(*h);
     }
     void TearDown() override { h.reset(); }
 
@@ -225,11 +223,11 @@ TEST_F(AlleFenster, EditorUndLoeschdialog)
     h = neuesFenster();
     h->C_Timer_Alarm->stop();
     h->show();
-    QCoreApplication::processEvents();
+    fensterEingerichtet(*h);
     h->C_MItem_bearbeiten->trigger();
     TC_FORM_Editor* e = h->vetloneditor;
     ASSERT_NE(e, nullptr);
-    QCoreApplication::processEvents();
+    fensterEingerichtet(*e);
     EXPECT_EQ(fenstermaengel(*e).join(u'\n').toStdString(), "");
 
     QTextCursor c = e->C_RE_Vetlon->document()->find(QStringLiteral("MO ~18:30~ Chorprobe"));

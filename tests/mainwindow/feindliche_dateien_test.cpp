@@ -123,7 +123,7 @@ TEST_F(FeindlicheEinstellungen, WerteAusserhalbDesBereichsGebenDieVorgabe)
     EXPECT_EQ(h->C_TC_Vetlonansicht->currentIndex(), 0);
     EXPECT_EQ(h->engine().optionen.V_IN_Geburtsdatum, kKeinGeburtsdatum);
     // The window is on the screen, not larger than it.
-    const QRect arbeit = desktop.arbeitsbereich();
+    const QRect arbeit = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect g = h->geometry();
     EXPECT_TRUE(arbeit.intersects(g) && g.width() <= arbeit.width() && g.height() <= arbeit.height())
         << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << " in " << arbeit.width() << "x"

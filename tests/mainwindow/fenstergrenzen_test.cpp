@@ -6,7 +6,13 @@
 #include <QFile>
 #include <QScreen>
 #include <QTabBar>
+#include <QWindow>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 #include "dialogs/eingabe.h"
 #include "editing/editor.h"
@@ -25,7 +31,7 @@ protected:
     void SetUp() override
     {
         FensterTest::SetUp();
-        desktop.bereich = QGuiApplication::primaryScreen()->availableGeometry();
+        bereich = QGuiApplication::primaryScreen()->availableGeometry();
     }
 
     void iniSchreiben(const QStringList& zeilen)
@@ -41,7 +47,16 @@ protected:
         h->C_Timer_Alarm->stop();
         h->show();
         QCoreApplication::processEvents();
+        fensterEingerichtet(*h);
         return h;
+    }
+
+    QStringList gespeicherteGrenzen(const QString& abschnitt)
+    {
+        QStringList werte;
+        for (const char* s : {"Top", "Left", "Width", "Height", "WindowState.wsMaximized"})
+            werte << gespeichert(abschnitt, QLatin1String(s));
+        return werte;
     }
 
     QString gespeichert(const QString& abschnitt, const QString& schluessel)
@@ -56,7 +71,7 @@ protected:
     int noetigeBreite()
     {
         auto h = gestartet();
-        return h->noetigeGroesse().width() + h->frameGeometry().width() - h->width();
+        return h->noetigeGroesse().width() + rahmenVon(*h).width() - h->width();
     }
 
     static QStringList grenzen(const char* abschnitt, QRect r)
@@ -65,6 +80,112 @@ protected:
                 QStringLiteral("Left=%1").arg(r.left()), QStringLiteral("Width=%1").arg(r.width()),
                 QStringLiteral("Height=%1").arg(r.height())};
     }
+
+    // Another date and the step tabs: longer captions and seven tabs.
+    static void schrittreiterZeigen(TC_FORM_Haupt& h)
+    {
+        modalBeantworten<TC_FORM_Eingabe>([](TC_FORM_Eingabe& d) {
+            d.C_DTP_Datum->setDate(QDate(2024, 1, 31));
+            d.accept();
+        });
+        h.C_MItem_eingeben->trigger();
+        h.C_TC_Vetlonansicht->setCurrentIndex(2);
+        h.C_MItem_zusReiter->trigger();
+        fensterEingerichtet(h);
+    }
+
+    // The first tab that its strip cuts, empty when every tab is in sight.
+    static QString abgeschnittenerReiter(TC_FORM_Haupt& h)
+    {
+        QTabBar* t = h.C_TC_Vetlonansicht;
+        for (int i = 0; i < t->count(); ++i)
+            if (!t->rect().contains(t->tabRect(i)))
+                return t->tabText(i);
+        return {};
+    }
+
+    // Five starts and closes for each kind of stored bounds: the frame lies in the work area
+    // every time, and what one close stores the next stores too.
+    void fuenfStarts()
+    {
+        const int breite = noetigeBreite();
+        const QRect a = bereich;
+        const int links = a.left() + (a.width() - breite) / 2;
+        const struct {
+            const char* name;
+            QRect gespeichert;  // none: no [Haupt] yet
+            bool maximiert;
+            QRect erwartet;  // stored at the first close; none where the tabs decide
+        } faelle[] = {
+            {"none stored yet", {}, false, {a.left(), a.top(), 720, 520}},
+            {"normal", {links, a.top() + 30, breite, 450}, false, {links, a.top() + 30, breite, 450}},
+            {"taller than the work area", {links, a.top(), breite, a.height() + 200}, false,
+             {links, a.top(), breite, a.height()}},
+            {"at -50", {links, -50, breite, 450}, false, {links, a.top(), breite, 450}},
+            {"narrower than the tabs", {links, a.top() + 10, 300, 450}, false, {}},
+            {"maximised", {links, a.top() + 50, breite, 450}, true, {links, a.top() + 50, breite, 450}},
+        };
+        for (const auto& f : faelle) {
+            QStringList zeilen;
+            if (f.gespeichert.isValid())
+                zeilen << grenzen("Haupt", f.gespeichert)
+                       << QStringLiteral("WindowState.wsMaximized=%1").arg(f.maximiert ? 1 : 0);
+            iniSchreiben(zeilen);
+            QStringList erste;
+            for (int zyklus = 1; zyklus <= 5; ++zyklus) {
+                SCOPED_TRACE(std::string(f.name) + ", start " + std::to_string(zyklus));
+                auto h = gestartet();
+                const QRect rahmen = rahmenVon(*h);
+                EXPECT_TRUE(a.contains(rahmen)) << rahmen.x() << "," << rahmen.y() << " " << rahmen.width() << "x"
+                                                << rahmen.height();
+                EXPECT_EQ(h->isMaximized(), f.maximiert);
+                EXPECT_EQ(abgeschnittenerReiter(*h).toStdString(), "");
+                h->close();
+                h.reset();
+                const QStringList werte = gespeicherteGrenzen("Haupt");
+                if (zyklus == 1) {
+                    erste = werte;
+                    if (f.erwartet.isValid()) {
+                        const QRect e = f.erwartet;
+                        EXPECT_EQ(werte.join(u' ').toStdString(),
+                                  QStringLiteral("%1 %2 %3 %4 %5")
+                                      .arg(e.top()).arg(e.left()).arg(e.width()).arg(e.height()).arg(f.maximiert ? 1 : 0)
+                                      .toStdString());
+                    }
+                } else {
+                    EXPECT_EQ(werte.join(u' ').toStdString(), erste.join(u' ').toStdString());
+                }
+            }
+        }
+    }
+
+    QRect bereich;
+};
+
+// A few processes that keep every core busy while they live, as other programs on the machine.
+class Last {
+public:
+    Last()
+    {
+        for (int i = 0; i < 3; ++i) {
+            const pid_t p = ::fork();
+            if (p == 0)
+                for (volatile unsigned long n = 0;; n = n + 1) {
+                }
+            if (p > 0)
+                m_kinder.push_back(p);
+        }
+    }
+    ~Last()
+    {
+        for (const pid_t p : m_kinder) {
+            ::kill(p, SIGKILL);
+            ::waitpid(p, nullptr, 0);
+        }
+    }
+
+private:
+    std::vector<pid_t> m_kinder;
 };
 
 TEST_F(Fenstergrenzen, HauptfensterRahmenStehtWoGespeichert)
@@ -73,13 +194,13 @@ TEST_F(Fenstergrenzen, HauptfensterRahmenStehtWoGespeichert)
     iniSchreiben(grenzen("Haupt", gespeichertesRechteck));
     auto h = gestartet();
     // The frame has a border here, so the client area lies inside the stored bounds.
-    ASSERT_NE(h->frameGeometry(), h->geometry());
-    EXPECT_EQ(h->frameGeometry(), gespeichertesRechteck);
+    ASSERT_NE(rahmenVon(*h), h->geometry());
+    EXPECT_EQ(rahmenVon(*h), gespeichertesRechteck);
 
     // Closed after a move, the outer frame is stored.
-    h->move(h->frameGeometry().left(), 60);
-    QCoreApplication::processEvents();
-    const QRect rahmen = h->frameGeometry();
+    h->windowHandle()->setFramePosition(QPoint(rahmenVon(*h).left(), 60));  // as the user drags it
+    fensterEingerichtet(*h);
+    const QRect rahmen = rahmenVon(*h);
     h->close();
     EXPECT_EQ(gespeichert("Haupt", "Left").toInt(), rahmen.left());
     EXPECT_EQ(gespeichert("Haupt", "Top").toInt(), rahmen.top());
@@ -88,22 +209,21 @@ TEST_F(Fenstergrenzen, HauptfensterRahmenStehtWoGespeichert)
 
     // Stored and restored again, nothing drifts.
     auto wieder = gestartet();
-    EXPECT_EQ(wieder->frameGeometry(), rahmen);
+    EXPECT_EQ(rahmenVon(*wieder), rahmen);
 }
 
 // Bounds at the screen's corner and beyond it: the title bar stays on the work area.
 TEST_F(Fenstergrenzen, TitelleisteBleibtAufDemBildschirm)
 {
-    const QRect bereich = desktop.bereich;
     iniSchreiben(grenzen("Haupt", QRect(-40, -30, 700, 500)));
     auto h = gestartet();
-    EXPECT_EQ(h->frameGeometry().topLeft(), bereich.topLeft());
+    EXPECT_EQ(rahmenVon(*h).topLeft(), bereich.topLeft());
     h.reset();
 
     iniSchreiben(grenzen("Haupt", QRect(0, 0, 700, bereich.height() + 200)));
     h = gestartet();
-    EXPECT_EQ(h->frameGeometry().top(), bereich.top());
-    EXPECT_EQ(h->frameGeometry().height(), bereich.height());
+    EXPECT_EQ(rahmenVon(*h).top(), bereich.top());
+    EXPECT_EQ(rahmenVon(*h).height(), bereich.height());
 }
 
 TEST_F(Fenstergrenzen, ImportVersetztDenRahmen)
@@ -111,46 +231,48 @@ TEST_F(Fenstergrenzen, ImportVersetztDenRahmen)
     const int breite = noetigeBreite();
     auto h = gestartet();
     const QString quelle = ordner.filePath(QStringLiteral("andere.ini"));
-    ASSERT_TRUE(textdateiSchreiben(quelle, grenzen("Haupt", QRect(2, 80, breite, 530))).ok);
+    ASSERT_TRUE(textdateiSchreiben(quelle, grenzen("Haupt", QRect(2, 40, breite, 530))).ok);
     Dateidialogantwort dateidialog;
     dateidialog.pfad = quelle;
     h->C_MItem_EinstellungenImportieren->trigger();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(h->frameGeometry(), QRect(2, 80, breite, 530));
+    fensterEingerichtet(*h);
+    EXPECT_EQ(rahmenVon(*h), QRect(2, 40, breite, 530));
 }
 
 TEST_F(Fenstergrenzen, EditorRahmenStehtWoGespeichert)
 {
-    iniSchreiben(grenzen("Editor", QRect(10, 12, 640, 480)));
+    const QPoint ecke = bereich.topLeft() + QPoint(10, 12);
+    iniSchreiben(grenzen("Editor", QRect(ecke, QSize(640, 480))));
     auto h = gestartet();
     h->C_MItem_bearbeiten->trigger();
     TC_FORM_Editor* e = h->vetloneditor;
     ASSERT_NE(e, nullptr);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(e->frameGeometry().topLeft(), QPoint(10, 12));
-    EXPECT_GT(e->geometry().top(), 12);  // the title bar, not the content, stands there
-    e->move(20, 25);
-    QCoreApplication::processEvents();
-    const QRect rahmen = e->frameGeometry();
+    fensterEingerichtet(*e);
+    EXPECT_EQ(rahmenVon(*e).topLeft(), ecke);
+    EXPECT_GT(e->geometry().top(), ecke.y());  // the title bar, not the content, stands there
+    e->windowHandle()->setFramePosition(ecke + QPoint(10, 13));
+    fensterEingerichtet(*e);
+    const QRect rahmen = rahmenVon(*e);
     e->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(gespeichert("Editor", "Left").toInt(), rahmen.left());
     EXPECT_EQ(gespeichert("Editor", "Top").toInt(), rahmen.top());
-    EXPECT_EQ(gespeichert("Editor", "Width").toInt(), rahmen.width());
+    // Widened for its tool bar by the program, it keeps the width the user chose.
+    EXPECT_GE(rahmen.width(), 640);
+    EXPECT_EQ(gespeichert("Editor", "Width").toInt(), 640);
 }
 
 // An editor stored narrow at the right edge widens for its tool bar and stays on the screen.
 TEST_F(Fenstergrenzen, EditorVerbreitertBleibtAufDemBildschirm)
 {
-    const QRect bereich = desktop.bereich;
     iniSchreiben(grenzen("Editor", QRect(bereich.right() + 1 - 300, 30, 300, 400)));
     auto h = gestartet();
     h->C_MItem_bearbeiten->trigger();
     TC_FORM_Editor* e = h->vetloneditor;
     ASSERT_NE(e, nullptr);
-    QCoreApplication::processEvents();
-    EXPECT_GT(e->frameGeometry().width(), 300);
-    EXPECT_TRUE(bereich.contains(e->frameGeometry())) << e->frameGeometry().x() << " " << e->frameGeometry().width();
+    fensterEingerichtet(*e);
+    EXPECT_GT(rahmenVon(*e).width(), 300);
+    EXPECT_TRUE(bereich.contains(rahmenVon(*e))) << rahmenVon(*e).x() << " " << rahmenVon(*e).width();
     e->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -158,10 +280,10 @@ TEST_F(Fenstergrenzen, EditorVerbreitertBleibtAufDemBildschirm)
 // A stored size that shows the tool bar and the tabs stays as it is at the next start.
 TEST_F(Fenstergrenzen, KleinereGespeicherteHoeheBleibt)
 {
-    const QRect klein(3, 10, noetigeBreite(), 420);
+    const QRect klein(bereich.left() + 3, bereich.top() + 10, noetigeBreite(), 480);
     iniSchreiben(grenzen("Haupt", klein));
     auto h = gestartet();
-    EXPECT_EQ(h->frameGeometry(), klein);
+    EXPECT_EQ(rahmenVon(*h), klein);
 }
 
 // Longer tab captions, the step tabs and a narrow imported width: every tab stays in its strip.
@@ -169,25 +291,81 @@ TEST_F(Fenstergrenzen, ReiterBleibenImStreifen)
 {
     iniSchreiben(grenzen("Haupt", QRect(0, 0, 420, 450)));
     auto h = gestartet();
-    auto alleReiterSichtbar = [&] {
-        QTabBar* t = h->C_TC_Vetlonansicht;
-        for (int i = 0; i < t->count(); ++i)
-            if (!t->rect().contains(t->tabRect(i)))
-                return t->tabText(i);
-        return QString();
-    };
-    EXPECT_EQ(alleReiterSichtbar().toStdString(), "");
-    modalBeantworten<TC_FORM_Eingabe>([](TC_FORM_Eingabe& d) {
-        d.C_DTP_Datum->setDate(QDate(2024, 1, 31));
-        d.accept();
-    });
-    h->C_MItem_eingeben->trigger();
-    h->C_TC_Vetlonansicht->setCurrentIndex(2);
-    h->C_MItem_zusReiter->trigger();
-    QCoreApplication::processEvents();
+    EXPECT_EQ(abgeschnittenerReiter(*h).toStdString(), "");
+    schrittreiterZeigen(*h);
     EXPECT_EQ(h->C_TC_Vetlonansicht->count(), 7);
-    EXPECT_EQ(alleReiterSichtbar().toStdString(), "");
+    EXPECT_EQ(abgeschnittenerReiter(*h).toStdString(), "");
     EXPECT_EQ(fenstermaengel(*h).join(u'\n').toStdString(), "");
+}
+
+TEST_F(Fenstergrenzen, FuenfStartsJeGespeicherterLage) { fuenfStarts(); }
+
+// A window stored on the second screen comes back there, fitted into that screen's work area.
+// (Runs with two screens where the test command gives the offscreen platform two.)
+TEST_F(Fenstergrenzen, ZweiterBildschirm)
+{
+    const QList<QScreen*> schirme = QGuiApplication::screens();
+    if (schirme.size() < 2)
+        GTEST_SKIP() << "one screen";
+    const QRect zweiter = schirme.at(1)->availableGeometry();
+    const int breite = noetigeBreite();
+    const QRect dort(zweiter.left() + 50, zweiter.top() + 40, breite, 500);
+    iniSchreiben(grenzen("Haupt", dort));
+    auto h = gestartet();
+    EXPECT_EQ(rahmenVon(*h), dort);
+    h->close();
+    EXPECT_EQ(gespeichert("Haupt", "Left").toInt(), dort.left());
+    h.reset();
+
+    // Reaching beyond its right edge, it is moved back onto the second screen.
+    iniSchreiben(grenzen("Haupt", dort.translated(zweiter.width() - 100, 0)));
+    h = gestartet();
+    EXPECT_EQ(rahmenVon(*h), QRect(QPoint(zweiter.right() + 1 - breite, dort.top()), dort.size()));
+}
+
+// The window manager frames the windows late when the machine is busy.
+TEST_F(Fenstergrenzen, FuenfStartsUnterLast)
+{
+    Last last;
+    fuenfStarts();
+}
+
+// The program widens the window for longer tabs while they need it; the user's width is stored.
+TEST_F(Fenstergrenzen, GespeichertWirdDieBreiteDesBenutzers)
+{
+    const int breite = noetigeBreite();
+    iniSchreiben(grenzen("Haupt", QRect(bereich.left() + 3, bereich.top() + 10, breite, 420)));
+    auto h = gestartet();
+    schrittreiterZeigen(*h);
+    ASSERT_GT(rahmenVon(*h).width(), breite);
+    EXPECT_EQ(abgeschnittenerReiter(*h).toStdString(), "");
+    h->close();
+    EXPECT_EQ(gespeichert("Haupt", "Width").toInt(), breite);
+}
+
+// Opened and closed with its menu's "Beenden" five times, the editor stays where it was.
+TEST_F(Fenstergrenzen, EditorFuenfMalGeoeffnetUndGeschlossen)
+{
+    auto h = gestartet();
+    QStringList erste;
+    for (int zyklus = 1; zyklus <= 5; ++zyklus) {
+        SCOPED_TRACE("opening " + std::to_string(zyklus));
+        h->C_MItem_bearbeiten->trigger();
+        QPointer<TC_FORM_Editor> e = h->vetloneditor;
+        ASSERT_NE(e, nullptr);
+        fensterEingerichtet(*e);
+        const QRect rahmen = rahmenVon(*e);
+        EXPECT_TRUE(bereich.contains(rahmen)) << rahmen.x() << "," << rahmen.y() << " " << rahmen.width() << "x"
+                                              << rahmen.height();
+        e->C_MItem_Ende->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        const QStringList werte = gespeicherteGrenzen("Editor");
+        if (zyklus == 1)
+            erste = werte;
+        else
+            EXPECT_EQ(werte.join(u' ').toStdString(), erste.join(u' ').toStdString());
+    }
 }
 
 } // namespace

@@ -5,10 +5,13 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <algorithm>
 
+#include "platform/gui/fensterrahmen.h"
 #include "platform/gui/qtmeldungen.h"
 
 using namespace vetlon;
@@ -232,3 +235,37 @@ TEST(QtMeldungen, OkAbbrechenAlleStehenInIhrerReihenfolge)
 
 } // namespace
 } // namespace vetlon
+
+namespace {
+
+// A box comes up in the middle of the screen's work area, whichever window is active, as a
+// plain box that can neither be minimised nor maximised.
+TEST(QtMeldungenLage, MitteDesBildschirmsOhneMinimierenUndMaximieren)
+{
+    QWidget fenster;
+    const QRect bereich = arbeitsbereichFuer(QRect());
+    fenster.setGeometry(bereich.left() + 10, bereich.top() + 40, 300, 200);
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    QRect rahmen;
+    Qt::WindowFlags flaggen;
+    QTimer::singleShot(0, [&] {
+        auto* mb = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!mb)
+            return;
+        QTest::qWaitFor([&] { return mb->frameGeometry() != mb->geometry(); }, 5000);
+        QTest::qWait(200);
+        rahmen = mb->windowHandle()->frameGeometry();
+        flaggen = mb->windowFlags();
+        mb->buttons().front()->click();
+    });
+    Box b;
+    b.text = QStringLiteral("Die Vetlondatei wurde erfolgreich sortiert.");
+    QtMeldungen().zeigen(b);
+    ASSERT_TRUE(rahmen.isValid());
+    EXPECT_LE(std::abs(rahmen.center().x() - bereich.center().x()), 1) << rahmen.x();
+    EXPECT_LE(std::abs(rahmen.center().y() - bereich.center().y()), 1) << rahmen.y();
+    EXPECT_FALSE(flaggen & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+} // namespace

@@ -1,3 +1,5 @@
+#include <QGuiApplication>
+#include <QScreen>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,8 +24,9 @@ TEST(AlarmPlatzierung, MitteZufallUndArbeitsbereich)
     } faelle[] = {
         {{0, 0, 1000, 800}, {300, 200}, 0, 0, {350, 300, 300, 200}},
         {{0, 0, 1000, 800}, {300, 200}, 98, 98, {448, 398, 300, 200}},
-        // a task bar on the left: the work area's left is added, its top is not
-        {{100, 40, 900, 760}, {300, 200}, 0, 0, {400, 280, 300, 200}},
+        // a task bar on the left and a panel at the top: the work area where it lies
+        {{100, 40, 900, 760}, {300, 200}, 0, 0, {400, 320, 300, 200}},
+        {{100, 40, 400, 300}, {300, 200}, 98, 98, {200, 140, 300, 200}},
         // pushed back inside at the right and bottom
         {{0, 0, 400, 300}, {300, 200}, 98, 98, {100, 100, 300, 200}},
         // larger than the work area: shrunk to it
@@ -98,11 +101,12 @@ TEST_F(AlarmfensterTest, AussehenNachDenOptionen)
 
 TEST_F(AlarmfensterTest, PlatzAusArbeitsbereichUndZufallDesDesktops)
 {
-    desktop.bereich = QRect(100, 40, 900, 760);
+    const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
     desktop.zufallszahlen = {30, 98};
     TC_FORM_Alarm* f = termin();
     const QSize g = f->frameGeometry().size();
-    EXPECT_EQ(f->frameGeometry().topLeft(), QPoint(100 + (900 - g.width()) / 2 + 30, (760 - g.height()) / 2 + 98));
+    EXPECT_EQ(f->frameGeometry().topLeft(),
+              QPoint(a.left() + (a.width() - g.width()) / 2 + 30, a.top() + (a.height() - g.height()) / 2 + 98));
 }
 
 TEST_F(AlarmfensterTest, UngueltigeMinutenWerdenAbgewiesen)

@@ -1,3 +1,5 @@
+#include <QGuiApplication>
+#include <QScreen>
 #include <QAction>
 #include <QCalendarWidget>
 #include <QGroupBox>
@@ -90,7 +92,6 @@ public:
         speicher.haupt = &haupt;
         speicher.editor = &editor;
         speicher.ziel = &ziel;
-        desktop.bereich = QRect(0, 0, 1280, 1000);
         desktop.familien = QStringList{"DejaVu Sans", "DejaVu Sans Mono", "Liberation Serif"};
         speicher.dezimaltrenner = u',';
         speicher.werte.V_IN_Timertag = engine.heute();
@@ -246,7 +247,7 @@ TEST_F(Einstellungen, GeschriebeneEinstellungenKommenUnveraendertZurueck)
     m.engine.optionen.V_IN_Geburtsdatum = tagAusJMT(1970, 5, 1);
     m.anzeige.setFont(QFont("DejaVu Sans Mono", 14));
     textfarbeSetzen(&m.anzeige, 0x0000FF);
-    m.hauptfenster.setGeometry(40, 30, 900, 700);
+    m.hauptfenster.setGeometry(40, 30, 600, 400);
     ASSERT_TRUE(m.allesSchreiben());
     EXPECT_EQ(w.V_IN_TimerStart, 90);
 
@@ -280,7 +281,7 @@ TEST_F(Einstellungen, GeschriebeneEinstellungenKommenUnveraendertZurueck)
     // The Windows colour is ticked: the system window colour, the personal colour kept aside.
     EXPECT_EQ(b.anzeige.palette().color(QPalette::Base), farbeAufloesen(kSystemfarbeFenster));
     EXPECT_FALSE(b.an("C_MItem_Hintergrund_persoenlich"));
-    EXPECT_EQ(b.hauptfenster.geometry(), QRect(40, 30, 900, 700));
+    EXPECT_EQ(b.hauptfenster.geometry(), QRect(40, 30, 600, 400));
 }
 
 TEST_F(Einstellungen, VetlonendeBestimmtAbWelcherMinuteAlarmeNachgeholtWerden)
@@ -445,9 +446,10 @@ TEST_F(Einstellungen, BlockmenueWirdNachPositionGespeichert)
 TEST_F(Einstellungen, FensterGrenzenUndMaximiert)
 {
     // The bounds are the outer frame, fitted into the work area.
-    schreibeDatei(ini(), "[Haupt]\r\nTop=-50\r\nLeft=10\r\nWidth=800\r\nHeight=1200\r\n");
+    const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
+    schreibeDatei(ini(), "[Haupt]\r\nTop=-50\r\nLeft=10\r\nWidth=500\r\nHeight=3000\r\n");
     m.speicher.P_ReadIni(&m.hauptfenster, nullptr, "Haupt");
-    EXPECT_EQ(m.hauptfenster.frameGeometry(), QRect(10, 0, 800, 1000));
+    EXPECT_EQ(m.hauptfenster.frameGeometry(), QRect(a.left() + 10, a.top(), 500, a.height()));
     EXPECT_FALSE(m.hauptfenster.isMaximized());
 
     // Closed while maximised: the normal frame is stored, and it comes back maximised.
@@ -455,8 +457,8 @@ TEST_F(Einstellungen, FensterGrenzenUndMaximiert)
     const QSize rand = m.hauptfenster.frameGeometry().size() - m.hauptfenster.size();
     ASSERT_FALSE(rand.isEmpty());
     m.hauptfenster.move(100, 50);
-    m.hauptfenster.resize(QSize(800, 600) - rand);
-    ASSERT_EQ(m.hauptfenster.frameGeometry(), QRect(100, 50, 800, 600));
+    m.hauptfenster.resize(QSize(600, 400) - rand);
+    ASSERT_EQ(m.hauptfenster.frameGeometry(), QRect(100, 50, 600, 400));
     m.hauptfenster.showMaximized();
     ASSERT_TRUE(m.hauptfenster.isMaximized());
     ASSERT_TRUE(m.speicher.P_WriteIni(&m.hauptfenster, nullptr, "Haupt"));
@@ -464,15 +466,15 @@ TEST_F(Einstellungen, FensterGrenzenUndMaximiert)
     EXPECT_EQ(d.lesen("Haupt", "WindowState.wsMaximized"), "1");
     EXPECT_EQ(d.lesen("Haupt", "Top"), "50");
     EXPECT_EQ(d.lesen("Haupt", "Left"), "100");
-    EXPECT_EQ(d.lesen("Haupt", "Width"), "800");
-    EXPECT_EQ(d.lesen("Haupt", "Height"), "600");
+    EXPECT_EQ(d.lesen("Haupt", "Width"), "600");
+    EXPECT_EQ(d.lesen("Haupt", "Height"), "400");
 
     Modell b(dir.path());
     b.hauptfenster.show();
     b.speicher.P_ReadIni(&b.hauptfenster, nullptr, "Haupt");
     EXPECT_TRUE(b.hauptfenster.windowState() & Qt::WindowMaximized);
     b.hauptfenster.showNormal();
-    EXPECT_EQ(b.hauptfenster.frameGeometry(), QRect(100, 50, 800, 600));
+    EXPECT_EQ(b.hauptfenster.frameGeometry(), QRect(100, 50, 600, 400));
 }
 
 TEST_F(Einstellungen, FensterGrenzenSindDerRahmenAuchWennErSpaeterKommt)
@@ -481,7 +483,7 @@ TEST_F(Einstellungen, FensterGrenzenSindDerRahmenAuchWennErSpaeterKommt)
     // it only a moment later, taking the stored frame's place for the client's. Once the frame is
     // known the stored bounds must still end up as the frame, or the window climbs by its title
     // bar and grows by its frame on every start.
-    schreibeDatei(ini(), "[Haupt]\r\nTop=50\r\nLeft=100\r\nWidth=800\r\nHeight=600\r\n");
+    schreibeDatei(ini(), "[Haupt]\r\nTop=50\r\nLeft=100\r\nWidth=600\r\nHeight=400\r\n");
     QWidget& f = m.hauptfenster;
     f.setWindowFlag(Qt::FramelessWindowHint);
     f.show();
@@ -495,8 +497,8 @@ TEST_F(Einstellungen, FensterGrenzenSindDerRahmenAuchWennErSpaeterKommt)
     f.setGeometry(klient);
     f.show();
     ASSERT_NE(f.frameGeometry(), f.geometry());
-    QTest::qWaitFor([&] { return f.frameGeometry() == QRect(100, 50, 800, 600); }, 60000);
-    EXPECT_EQ(f.frameGeometry(), QRect(100, 50, 800, 600));
+    QTest::qWaitFor([&] { return f.frameGeometry() == QRect(100, 50, 600, 400); }, 60000);
+    EXPECT_EQ(f.frameGeometry(), QRect(100, 50, 600, 400));
 }
 
 TEST_F(Einstellungen, FehlschlagendesSchreibenMeldetUndAendertNichts)

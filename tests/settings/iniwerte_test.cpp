@@ -62,32 +62,6 @@ TEST(IniWerte, VetlonendeSchreibenUndLesen)
     EXPECT_FALSE(zeitpunktLesen("inf"));
 }
 
-TEST(IniWerte, FensterrahmenEinpassen)
-{
-    const QRect arbeitsbereich(0, 0, 1280, 1000);
-    struct Fall {
-        Fensterrahmen gespeichert;
-        Fensterrahmen erwartet;
-    };
-    const Fall faelle[] = {
-        {{10, 20, 720, 520}, {10, 20, 720, 520}},
-        {{-50, 20, 720, 520}, {0, 20, 720, 520}},           // above the work area
-        {{10, -30, 720, 520}, {10, 0, 720, 520}},            // left of it
-        {{700, 20, 720, 520}, {480, 20, 720, 520}},          // reaches below: moved up
-        {{10, 900, 720, 520}, {10, 560, 720, 520}},          // reaches right: moved left
-        {{100, 0, 720, 1200}, {0, 0, 720, 1000}},            // taller than the work area
-        {{0, 100, 1500, 500}, {0, 0, 1280, 500}},            // wider than it
-        {{2147483000, 0, 2147483000, 1}, {999, 0, 1280, 1}}, // hand-edited: no overflow
-    };
-    for (const Fall& f : faelle) {
-        const Fensterrahmen r = fensterEinpassen(f.gespeichert, arbeitsbereich);
-        EXPECT_EQ(r, f.erwartet) << f.gespeichert.top << "/" << f.gespeichert.left;
-    }
-    // A work area that does not start at 0: the limits are its width and height.
-    const Fensterrahmen r = fensterEinpassen({-5, -5, 720, 520}, QRect(0, 30, 1280, 970));
-    EXPECT_EQ(r, (Fensterrahmen{30, 0, 720, 520}));
-}
-
 TEST(IniWerte, Benutzerfarben)
 {
     EXPECT_EQ(benutzerfarbeEintrag(0, 0xB0FFFF), "ColorA=B0FFFF");

@@ -1,5 +1,8 @@
 #include "support/fensterpruefung.h"
 
+#include <QTest>
+#include <QWindow>
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
@@ -143,6 +146,29 @@ bool imNaechstenDialog(const std::function<void()>& befehl, const std::function<
     befehl();
     wache.stop();
     return gesehen;
+}
+
+QRect rahmenVon(const QWidget& w)
+{
+    const QWindow* f = w.windowHandle();
+    return f && f->handle() ? f->frameGeometry() : w.frameGeometry();
+}
+
+void fensterEingerichtet(QWidget& w)
+{
+    // A frame that encloses the client; at first it may be reported as 1×1.
+    const auto gerahmt = [&] {
+        const QRect a = rahmenVon(w), i = w.windowHandle() ? w.windowHandle()->geometry() : w.geometry();
+        return a != i && a.contains(i);
+    };
+    QTest::qWaitFor([&] { return gerahmt() || w.isMaximized(); }, 5000);
+    QRect vorher;
+    int ruhig = 0;
+    for (int i = 0; i < 250 && ruhig < 8; ++i) {
+        QTest::qWait(25);
+        ruhig = rahmenVon(w) == vorher ? ruhig + 1 : 0;
+        vorher = rahmenVon(w);
+    }
 }
 
 } // namespace vetlon

@@ -13,7 +13,6 @@ namespace vetlon {
 class SkriptDesktop : public Desktop {
 public:
     bool trayVerfuegbar() const override { return tray; }
-    QRect arbeitsbereich() const override { return bereich; }
     QStringList schriftfamilien() const override { return familien; }
     QString bilderordner() const override { return bilder; }
     bool hilfeOeffnen(const QString& datei) override
@@ -42,7 +41,6 @@ public:
     QStringList geoeffnet;         // every address and help file handed to the desktop
     bool oeffnenGelingt = true;
     bool tray = true;
-    QRect bereich{0, 0, 1280, 1024};
     QStringList familien{QStringLiteral("Tahoma"), QStringLiteral("Courier New")};
     QString bilder;
     QString pdfDatei;              // empty: the printer choice is cancelled
