@@ -57,6 +57,30 @@ QMessageBox::Icon symbol(Boxart art)
     return QMessageBox::NoIcon;
 }
 
+// A box wraps its text at spaces only: a long run without one (a quoted line of a file) would
+// widen the text beyond the box and push the rest of the text out of sight. Such runs get an
+// invisible break opportunity every few characters.
+QString umbrechbar(const QString& text)
+{
+    constexpr int kLauf = 40;
+    QString r;
+    r.reserve(text.size() + text.size() / kLauf);
+    int lauf = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isSpace()) {
+            lauf = 0;
+        } else if (lauf >= kLauf && !c.isLowSurrogate()) {
+            r += QChar(0x200B);
+            lauf = 0;
+        }
+        r += c;
+        if (!c.isSpace())
+            ++lauf;
+    }
+    return r;
+}
+
 } // namespace
 
 void QtMeldungen::ton(Ton)
@@ -66,7 +90,7 @@ void QtMeldungen::ton(Ton)
 
 int QtMeldungen::zeigen(const Box& box)
 {
-    QMessageBox mb(symbol(box.art), boxTitel(box), QString(box.text).replace(u'\r', u'\n'),
+    QMessageBox mb(symbol(box.art), boxTitel(box), umbrechbar(QString(box.text).replace(u'\r', u'\n')),
                    QMessageBox::NoButton, QApplication::activeWindow());
     // Boxes carry texts from outside (file lines, server answers): never taken as markup or links.
     mb.setTextFormat(Qt::PlainText);
