@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QFontDatabase>
+#include <QStyle>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -238,7 +240,15 @@ TEST_F(AlleFenster, FerienimportFragtNachDemBundesland)
     ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/ferien/schuljahr.fer"), fer));
     Dateidialogantwort dateidialog;
     dateidialog.pfad = fer;
-    menue("Ferienimport", h->C_MItem_FerienImportieren);
+    menue("Ferienimport", h->C_MItem_FerienImportieren, [](QDialog& d) {
+        // The window manager shows the school year's caption whole: beside the frame's symbol
+        // and its three buttons, each about as wide as the title bar is high.
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Ferien für das Schuljahr 2022/2023 importieren"));
+        QFont titelschrift = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        titelschrift.setBold(true);
+        const int knopf = d.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &d);
+        EXPECT_GE(d.width() - 4 * knopf, QFontMetrics(titelschrift).horizontalAdvance(d.windowTitle()));
+    });
 }
 
 TEST_F(AlleFenster, Alarmfenster)
