@@ -25,6 +25,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTest>
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolBar>
@@ -36,6 +37,7 @@
 #include "reminders/alarmfenster.h"
 #include "reminders/erinnerungen.h"
 #include "mainwindow/sicherungen.h"
+#include "mainwindow/vetlonanzeige.h"
 #include "support/dateidialog.h"
 #include "support/fenstertest.h"
 #include "support/fensterpruefung.h"
@@ -207,6 +209,34 @@ TEST_F(AlleFenster, EingabedialogUndSeineBegleiter)
             knopf(a, "C_PSBT_Ausnahmetag1Berechnen");
         });
     });
+}
+
+// The change dialog that Ctrl+click on a line of the display opens fits and stands as the one
+// its menu command opens for the same line.
+TEST_F(AlleFenster, AenderndialogPerStrgKlickWieAusDemMenue)
+{
+    ASSERT_NO_FATAL_FAILURE(beispielZeigen());
+    Vetlonanzeige* a = h->C_RE_VetlonAnzeige;
+    int zeile = -1;
+    for (int i = 0; i < a->zeilenanzahl() && zeile < 0; ++i)
+        if (a->zeilentext(i).contains(QStringLiteral("Team-Besprechung")))
+            zeile = i;
+    ASSERT_GE(zeile, 0);
+    a->caretSetzen({zeile, 2});
+    const QPoint punkt = a->cursorRect().center();
+    QRect ausDemMenue, perKlick;
+    ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_VetlonAendern->trigger(); }, [&](QDialog& d) {
+        ausDemMenue = d.frameGeometry();
+        EXPECT_EQ(fenstermaengel(d).join(u'\n').toStdString(), "");
+    }));
+    a->caretSetzen({0, 0});
+    ASSERT_TRUE(imNaechstenDialog([&] { QTest::mouseClick(a->viewport(), Qt::LeftButton, Qt::ControlModifier, punkt); },
+                                  [&](QDialog& d) {
+                                      EXPECT_EQ(d.windowTitle(), QStringLiteral("Vetlon ändern"));
+                                      perKlick = d.frameGeometry();
+                                      EXPECT_EQ(fenstermaengel(d).join(u'\n').toStdString(), "");
+                                  }));
+    EXPECT_EQ(perKlick, ausDemMenue);
 }
 
 // The editor as the main window opens it, and the delete-scope dialog of a recurring appointment.
