@@ -211,8 +211,8 @@ TEST_F(AlleFenster, EingabedialogUndSeineBegleiter)
     });
 }
 
-// The change dialog that Ctrl+click on a line of the display opens fits and stands as the one
-// its menu command opens for the same line.
+// The change dialog that Ctrl+click on a line of the display opens fits as the one its menu
+// command opens for the same line, and stands where that one stands.
 TEST_F(AlleFenster, AenderndialogPerStrgKlickWieAusDemMenue)
 {
     ASSERT_NO_FATAL_FAILURE(beispielZeigen());
@@ -236,7 +236,10 @@ TEST_F(AlleFenster, AenderndialogPerStrgKlickWieAusDemMenue)
                                       perKlick = d.frameGeometry();
                                       EXPECT_EQ(fenstermaengel(d).join(u'\n').toStdString(), "");
                                   }));
-    EXPECT_EQ(perKlick, ausDemMenue);
+    // The size; where the window manager frames dialogs, the place may differ by the frame's
+    // border, which the program learns as the first dialog shows.
+    EXPECT_EQ(perKlick.size(), ausDemMenue.size());
+    EXPECT_LE((perKlick.topLeft() - ausDemMenue.topLeft()).manhattanLength(), 2);
 }
 
 // The editor as the main window opens it, and the delete-scope dialog of a recurring appointment.
