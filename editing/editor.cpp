@@ -127,10 +127,14 @@ void TC_FORM_Editor::oberflaecheAnlegen()
     schrift.setBold(true);
     C_RE_Vetlon->setFont(schrift);
     zeichenschriftVerwenden(C_RE_Vetlon);
+    // The tab rows keep their height at every window size; the text and the check list below
+    // them take what is left, down to nothing.
+    C_RE_Vetlon->setSizePolicy(C_RE_Vetlon->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
     senkrecht->addWidget(C_RE_Vetlon, 1);
     C_LSBX_Fehler = new QListWidget(m_reiterflaeche);
     C_LSBX_Fehler->setObjectName(QStringLiteral("C_LSBX_Fehler"));
     zeichenschriftVerwenden(C_LSBX_Fehler);
+    C_LSBX_Fehler->setSizePolicy(C_LSBX_Fehler->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
     C_LSBX_Fehler->hide();
     senkrecht->addWidget(C_LSBX_Fehler, 1);
     kalenderAnlegen(m_flaeche);

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "dialogs/mehrzeilenreiter.h"
+#include "editing/mehrzeilenreiter.h"
 #include "editing/rahmenwache.h"
 #include "editing/vetlontext.h"
 #include "platform/dateistand.h"

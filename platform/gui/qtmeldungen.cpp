@@ -60,6 +60,30 @@ QMessageBox::Icon symbol(Boxart art)
     return QMessageBox::NoIcon;
 }
 
+// A box wraps its text at spaces only: a long run without one (a quoted line of a file) would
+// widen the text beyond the box and push the rest of the text out of sight. Such runs get an
+// invisible break opportunity every few characters.
+QString umbrechbar(const QString& text)
+{
+    constexpr int kLauf = 40;
+    QString r;
+    r.reserve(text.size() + text.size() / kLauf);
+    int lauf = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isSpace()) {
+            lauf = 0;
+        } else if (lauf >= kLauf && !c.isLowSurrogate()) {
+            r += QChar(0x200B);
+            lauf = 0;
+        }
+        r += c;
+        if (!c.isSpace())
+            ++lauf;
+    }
+    return r;
+}
+
 } // namespace
 
 Meldungsfenster::Meldungsfenster(Icon symbol, const QString& titel, const QString& text, QWidget* eltern)
@@ -93,7 +117,7 @@ void QtMeldungen::ton(Ton)
 
 int QtMeldungen::zeigen(const Box& box)
 {
-    Meldungsfenster mb(symbol(box.art), boxTitel(box), QString(box.text).replace(u'\r', u'\n'),
+    Meldungsfenster mb(symbol(box.art), boxTitel(box), umbrechbar(QString(box.text).replace(u'\r', u'\n')),
                        QApplication::activeWindow());
     auto knoepfe = standardknoepfe(box.knoepfe);
     for (size_t i = 0; i < knoepfe.size() && i < size_t(box.beschriftungen.size()); ++i)

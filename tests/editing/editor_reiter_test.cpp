@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QTest>
 #include <QTextBlock>
 
@@ -26,8 +28,8 @@ protected:
     }
 };
 
-// Every tab in sight, in rows above the text, at the opening width, at the smallest width and
-// with the calendar taking its column away.
+// Every tab in sight, in rows above the text, at the opening width, at the smallest width, with
+// the calendar taking its column away, and at the smallest size the window allows.
 TEST_F(EditorReiter, AlleReiterStehenInZeilenUeberDemText)
 {
     Mehrzeilenreiter* r = e->C_TC_Vetlonblock;
@@ -38,15 +40,17 @@ TEST_F(EditorReiter, AlleReiterStehenInZeilenUeberDemText)
     struct Fall {
         int breite;  // 0: as the editor opens
         bool kalender;
+        bool kleinsteHoehe;
     };
     int reihenVorher = 0;
-    for (const Fall f : {Fall{0, false}, Fall{470, false}, Fall{470, true}}) {
+    for (const Fall f : {Fall{0, false, false}, Fall{470, false, false}, Fall{470, true, false}, Fall{470, true, true}}) {
         SCOPED_TRACE(f.breite);
         SCOPED_TRACE(f.kalender);
+        SCOPED_TRACE(f.kleinsteHoehe);
         if (f.kalender != kalender->isChecked())
             kalender->trigger();
         if (f.breite)
-            e->resize(f.breite, e->height());
+            e->resize(f.breite, f.kleinsteHoehe ? 1 : e->height());
         QCoreApplication::processEvents();
         QStringList maengel = fenstermaengel(*e);
         if (f.breite)  // a narrow window folds the tool bar's last buttons behind its "»"
@@ -98,6 +102,48 @@ TEST_F(EditorReiter, KlickSpringtZumBlockUndDerTextBehaeltDenFokus)
     klick(16);
     EXPECT_TRUE(e->C_LSBX_Fehler->isVisible());
     EXPECT_FALSE(e->C_RE_Vetlon->isVisible());
+}
+
+// Counts how often a tab is measured.
+class Messzaehler : public QProxyStyle {
+public:
+    QSize sizeFromContents(ContentsType art, const QStyleOption* option, const QSize& groesse,
+                           const QWidget* w) const override
+    {
+        if (art == CT_TabBarTab)
+            ++messungen;
+        return QProxyStyle::sizeFromContents(art, option, groesse, w);
+    }
+    mutable int messungen = 0;
+};
+
+// Moving the mouse over the tabs and painting them measures nothing: the arrangement is worked
+// out once for a width and a font, and anew when the font changes.
+TEST_F(EditorReiter, AnordnungNurEinmalJeBreiteUndSchrift)
+{
+    Mehrzeilenreiter* r = e->C_TC_Vetlonblock;
+    Messzaehler zaehler;
+    r->setStyle(&zaehler);
+    e->resize(470, e->height());
+    QCoreApplication::processEvents();
+    const QRect letzter = r->tabRect(r->count() - 1);
+    EXPECT_GT(zaehler.messungen, 0);
+
+    zaehler.messungen = 0;
+    for (int i = 0; i < r->count(); ++i) {
+        QTest::mouseMove(r, r->tabRect(i).center());
+        r->repaint();
+    }
+    EXPECT_EQ(zaehler.messungen, 0);
+
+    // A scalable face: the window's own may be a bitmap face of one size.
+    QFont gross = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    gross.setPixelSize(2 * QFontInfo(r->font()).pixelSize());
+    r->setFont(gross);
+    QCoreApplication::processEvents();
+    EXPECT_GT(zaehler.messungen, 0);
+    EXPECT_NE(r->tabRect(r->count() - 1), letzter);
+    r->setStyle(nullptr);
 }
 
 // The editor opens ready for typing: letters land in the text, and arrows move the caret

@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QFontDatabase>
+#include <QStyle>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -23,6 +25,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTest>
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolBar>
@@ -34,6 +37,7 @@
 #include "reminders/alarmfenster.h"
 #include "reminders/erinnerungen.h"
 #include "mainwindow/sicherungen.h"
+#include "mainwindow/vetlonanzeige.h"
 #include "support/dateidialog.h"
 #include "support/fenstertest.h"
 #include "support/fensterpruefung.h"
@@ -215,6 +219,37 @@ TEST_F(AlleFenster, EingabedialogUndSeineBegleiter)
     });
 }
 
+// The change dialog that Ctrl+click on a line of the display opens fits as the one its menu
+// command opens for the same line, and stands where that one stands.
+TEST_F(AlleFenster, AenderndialogPerStrgKlickWieAusDemMenue)
+{
+    ASSERT_NO_FATAL_FAILURE(beispielZeigen());
+    Vetlonanzeige* a = h->C_RE_VetlonAnzeige;
+    int zeile = -1;
+    for (int i = 0; i < a->zeilenanzahl() && zeile < 0; ++i)
+        if (a->zeilentext(i).contains(QStringLiteral("Team-Besprechung")))
+            zeile = i;
+    ASSERT_GE(zeile, 0);
+    a->caretSetzen({zeile, 2});
+    const QPoint punkt = a->cursorRect().center();
+    QRect ausDemMenue, perKlick;
+    ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_VetlonAendern->trigger(); }, [&](QDialog& d) {
+        ausDemMenue = d.frameGeometry();
+        EXPECT_EQ(fenstermaengel(d).join(u'\n').toStdString(), "");
+    }));
+    a->caretSetzen({0, 0});
+    ASSERT_TRUE(imNaechstenDialog([&] { QTest::mouseClick(a->viewport(), Qt::LeftButton, Qt::ControlModifier, punkt); },
+                                  [&](QDialog& d) {
+                                      EXPECT_EQ(d.windowTitle(), QStringLiteral("Vetlon ändern"));
+                                      perKlick = d.frameGeometry();
+                                      EXPECT_EQ(fenstermaengel(d).join(u'\n').toStdString(), "");
+                                  }));
+    // The size; where the window manager frames dialogs, the place may differ by the frame's
+    // border, which the program learns as the first dialog shows.
+    EXPECT_EQ(perKlick.size(), ausDemMenue.size());
+    EXPECT_LE((perKlick.topLeft() - ausDemMenue.topLeft()).manhattanLength(), 2);
+}
+
 // The editor as the main window opens it, and the delete-scope dialog of a recurring appointment.
 TEST_F(AlleFenster, EditorUndLoeschdialog)
 {
@@ -246,7 +281,15 @@ TEST_F(AlleFenster, FerienimportFragtNachDemBundesland)
     ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/ferien/schuljahr.fer"), fer));
     Dateidialogantwort dateidialog;
     dateidialog.pfad = fer;
-    menue("Ferienimport", h->C_MItem_FerienImportieren);
+    menue("Ferienimport", h->C_MItem_FerienImportieren, [](QDialog& d) {
+        // The window manager shows the school year's caption whole: beside the frame's symbol
+        // and its three buttons, each about as wide as the title bar is high.
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Ferien für das Schuljahr 2022/2023 importieren"));
+        QFont titelschrift = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        titelschrift.setBold(true);
+        const int knopf = d.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &d);
+        EXPECT_GE(d.width() - 4 * knopf, QFontMetrics(titelschrift).horizontalAdvance(d.windowTitle()));
+    });
 }
 
 TEST_F(AlleFenster, Alarmfenster)

@@ -11,6 +11,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTabBar>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <random>
 
 #include "evaluation/ferdatei.h"
@@ -18,6 +23,7 @@
 #include "evaluation/tagnummer.h"
 #include "dialogs/eingabe.h"
 #include "mainwindow/sicherungen.h"
+#include "platform/gui/qtmeldungen.h"
 #include "platform/textdatei.h"
 #include "support/dateidialog.h"
 #include "support/eingabedialog.h"
@@ -220,6 +226,51 @@ TEST_F(FeindlicheFeriendatei, FehlerhafteEintraegeWerdenGenanntUndNichtEingelese
             ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), textZeilen(vorher)).ok);
         }
     }
+}
+
+// A very long bad line is quoted shortened, and the box still shows its whole text: the quote
+// wraps, and the question after it stays in sight above the buttons.
+TEST_F(FeindlicheFeriendatei, LangeFehlerhafteZeileVerdecktDieFrageNicht)
+{
+    QStringList gesehen;
+    meldungen.beiBox = [&](const Box& box) {
+        if (box.art != Boxart::Bestaetigung)
+            return;
+        QTimer::singleShot(0, [&] {
+            auto* mb = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!mb)
+                return;
+            gesehen << QStringLiteral("geprüft");
+            auto* text = mb->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (!text) {
+                gesehen << QStringLiteral("kein Text");
+            } else {
+                if (text->heightForWidth(text->width()) > text->height() || text->sizeHint().width() > text->width())
+                    gesehen << QStringLiteral("Text braucht %1x%2, hat %3x%4")
+                                   .arg(text->sizeHint().width())
+                                   .arg(text->heightForWidth(text->width()))
+                                   .arg(text->width())
+                                   .arg(text->height());
+                if (!mb->rect().contains(text->geometry()))
+                    gesehen << QStringLiteral("Text ragt aus der Box");
+                for (QAbstractButton* k : mb->buttons())
+                    if (k->mapTo(mb, QPoint(0, 0)).y() <= text->geometry().bottom()
+                        || !mb->rect().contains(QRect(k->mapTo(mb, QPoint(0, 0)), k->size())))
+                        gesehen << k->text() + QStringLiteral(" nicht unter dem Text");
+            }
+            for (QAbstractButton* k : mb->buttons())
+                if (k->text() == QStringLiteral("&Nein"))
+                    k->click();
+        });
+        QtMeldungen().zeigen(box);
+    };
+    const QByteArray lang = "01.01.2024-" + QByteArray(5000, '9') + " Winterferien";
+    const QStringList texte =
+        importieren("Bayern\r\n" + lang + "\r\n28.10.2024-31.10.2024 Herbstferien\r\n", {IDNO});
+    meldungen.beiBox = {};
+    ASSERT_FALSE(texte.isEmpty());
+    EXPECT_TRUE(texte[0].endsWith(QStringLiteral("\u2026\r\rSollen die übrigen Ferienvetlone eingelesen werden?")));
+    EXPECT_EQ(gesehen.join(u'\n').toStdString(), "geprüft");
 }
 
 // Boxes quote a few hundred characters of a line, however long the line is.

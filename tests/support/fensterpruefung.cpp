@@ -16,7 +16,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "dialogs/mehrzeilenreiter.h"
+#include "editing/mehrzeilenreiter.h"
 
 namespace vetlon {
 

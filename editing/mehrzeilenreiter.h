@@ -56,15 +56,22 @@ private:
         QList<int> reihe;  // row of each tab
         int reihen = 0;
     };
-    QSize reitergroesse(int index) const;
+    // The tabs' sizes and the arrangement depend only on the captions, the font, the style and
+    // the width: they are worked out once for each and kept until one of these changes.
+    const QList<QSize>& reitergroessen() const;
     int reihenhoehe() const;
     Anordnung anordnen(int breite) const;
+    const Anordnung& anordnung() const;  // at the present width
+    void vergessen();
     void optionFuellen(QStyleOptionTab& option, int index, const Anordnung& a) const;
     void reiterZeichnen(QStylePainter& p, int index, const Anordnung& a) const;
 
     QList<Reiter> m_reiter;
     int m_aktuell = -1;
     int m_unterMaus = -1;
+    mutable QList<QSize> m_groessen;  // empty: to be measured
+    mutable Anordnung m_anordnung;
+    mutable int m_anordnungsbreite = -1;  // -1: to be arranged
 };
 
 } // namespace vetlon

@@ -1,4 +1,4 @@
-#include "dialogs/mehrzeilenreiter.h"
+#include "editing/mehrzeilenreiter.h"
 
 #include <QEvent>
 #include <QKeySequence>
@@ -27,6 +27,7 @@ int Mehrzeilenreiter::addTab(const QString& text)
     r.text = text;
     r.kuerzel = grabShortcut(QKeySequence::mnemonic(text));
     m_reiter << r;
+    vergessen();
     updateGeometry();
     update();
     if (m_aktuell < 0)
@@ -41,12 +42,12 @@ QString Mehrzeilenreiter::tabText(int index) const
 
 QRect Mehrzeilenreiter::tabRect(int index) const
 {
-    return index >= 0 && index < count() ? anordnen(width()).rechtecke[index] : QRect();
+    return index >= 0 && index < count() ? anordnung().rechtecke[index] : QRect();
 }
 
 int Mehrzeilenreiter::tabAt(const QPoint& punkt) const
 {
-    const Anordnung a = anordnen(width());
+    const Anordnung& a = anordnung();
     for (int i = 0; i < count(); ++i)
         if (a.rechtecke[i].contains(punkt))
             return i;
@@ -55,7 +56,7 @@ int Mehrzeilenreiter::tabAt(const QPoint& punkt) const
 
 int Mehrzeilenreiter::reihen() const
 {
-    return anordnen(width()).reihen;
+    return anordnung().reihen;
 }
 
 void Mehrzeilenreiter::setCurrentIndex(int index)
@@ -69,25 +70,46 @@ void Mehrzeilenreiter::setCurrentIndex(int index)
 
 // ---- sizes --------------------------------------------------------------------------------------
 
-QSize Mehrzeilenreiter::reitergroesse(int index) const
+const QList<QSize>& Mehrzeilenreiter::reitergroessen() const
 {
-    QStyleOptionTab option;
-    option.initFrom(this);
-    option.shape = QTabBar::RoundedNorth;
-    option.text = m_reiter[index].text;
+    if (m_groessen.size() == count())
+        return m_groessen;
+    m_groessen.clear();
     const QFontMetrics fm = fontMetrics();
-    const QSize inhalt(fm.size(Qt::TextShowMnemonic, option.text).width()
-                           + style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this),
-                       fm.height() + style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this));
-    return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, inhalt, this);
+    for (const Reiter& r : m_reiter) {
+        QStyleOptionTab option;
+        option.initFrom(this);
+        option.shape = QTabBar::RoundedNorth;
+        option.text = r.text;
+        const QSize inhalt(fm.size(Qt::TextShowMnemonic, option.text).width()
+                               + style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this),
+                           fm.height() + style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this));
+        m_groessen << style()->sizeFromContents(QStyle::CT_TabBarTab, &option, inhalt, this);
+    }
+    return m_groessen;
 }
 
 int Mehrzeilenreiter::reihenhoehe() const
 {
     int h = 0;
-    for (int i = 0; i < count(); ++i)
-        h = std::max(h, reitergroesse(i).height());
+    for (const QSize& g : reitergroessen())
+        h = std::max(h, g.height());
     return h;
+}
+
+const Mehrzeilenreiter::Anordnung& Mehrzeilenreiter::anordnung() const
+{
+    if (m_anordnungsbreite != width()) {
+        m_anordnung = anordnen(width());
+        m_anordnungsbreite = width();
+    }
+    return m_anordnung;
+}
+
+void Mehrzeilenreiter::vergessen()
+{
+    m_groessen.clear();
+    m_anordnungsbreite = -1;
 }
 
 Mehrzeilenreiter::Anordnung Mehrzeilenreiter::anordnen(int breite) const
@@ -97,12 +119,13 @@ Mehrzeilenreiter::Anordnung Mehrzeilenreiter::anordnen(int breite) const
         return a;
     breite = std::max(1, breite);
     const int hoehe = reihenhoehe();
+    const QList<QSize>& groessen = reitergroessen();
     // Fill each row from the left; a tab that does not fit starts the next one.
     QList<QList<int>> reihen{{}};
     QList<int> breiten;
     int x = 0;
     for (int i = 0; i < count(); ++i) {
-        const int b = std::min(breite, reitergroesse(i).width());
+        const int b = std::min(breite, groessen[i].width());
         if (x > 0 && x + b > breite) {
             reihen.append(QList<int>());
             x = 0;
@@ -135,22 +158,23 @@ Mehrzeilenreiter::Anordnung Mehrzeilenreiter::anordnen(int breite) const
 
 int Mehrzeilenreiter::heightForWidth(int breite) const
 {
-    return anordnen(breite).reihen * reihenhoehe();
+    const int reihen = breite == width() ? anordnung().reihen : anordnen(breite).reihen;
+    return reihen * reihenhoehe();
 }
 
 QSize Mehrzeilenreiter::sizeHint() const
 {
     int breite = 0;
-    for (int i = 0; i < count(); ++i)
-        breite += reitergroesse(i).width();
+    for (const QSize& g : reitergroessen())
+        breite += g.width();
     return {breite, heightForWidth(std::max(width(), 1))};
 }
 
 QSize Mehrzeilenreiter::minimumSizeHint() const
 {
     int breite = 0;
-    for (int i = 0; i < count(); ++i)
-        breite = std::max(breite, reitergroesse(i).width());
+    for (const QSize& g : reitergroessen())
+        breite = std::max(breite, g.width());
     return {breite, reihenhoehe()};
 }
 
@@ -184,7 +208,7 @@ void Mehrzeilenreiter::optionFuellen(QStyleOptionTab& option, int index, const A
 void Mehrzeilenreiter::paintEvent(QPaintEvent*)
 {
     QStylePainter p(this);
-    const Anordnung a = anordnen(width());
+    const Anordnung& a = anordnung();
     if (a.reihen == 0)
         return;
     QStyleOptionTabBarBase grund;
@@ -254,6 +278,7 @@ bool Mehrzeilenreiter::event(QEvent* e)
 void Mehrzeilenreiter::changeEvent(QEvent* e)
 {
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+        vergessen();
         updateGeometry();
         update();
     }
