@@ -292,7 +292,9 @@ QSize Dialograhmen::noetigeGroesse() const
     return m_inhalt->minimumSizeHint().expandedTo(m_inhalt->minimumSize()).expandedTo(m_inhalt->layout()->totalMinimumSize());
 }
 
-void Dialograhmen::rahmenAnwenden()
+void Dialograhmen::rahmenAnwenden() { anwenden(size()); }
+
+void Dialograhmen::anwenden(QSize entwurf)
 {
     // The work area of the screen that holds the reference window.
     QWidget* bezug = m_anpassung != Anpassung::Keine ? bezugsfenster() : nullptr;
@@ -307,7 +309,7 @@ void Dialograhmen::rahmenAnwenden()
     const QSize zugabe(raender.left() + raender.right(), raender.top() + raender.bottom());
     // The designed size, or what the controls need if that is more; the fitting works on the
     // outer size, so that the title bar stays on the screen too.
-    const QSize aussen = size().expandedTo(minimum) + zugabe;
+    const QSize aussen = entwurf.expandedTo(minimum) + zugabe;
     const int rollbalken = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const QSize keinMinimum(0, 0);
 
@@ -331,16 +333,17 @@ void Dialograhmen::rahmenAnwenden()
     } else {
         // Placed by the window itself; it only never gets smaller than its controls.
         setMinimumSize(minimumSize().expandedTo(minimum));
-        resize(size().expandedTo(minimum));
+        resize(entwurf.expandedTo(minimum));
     }
 
     if (m_anpassung != Anpassung::Keine) {
         zentriertSetzen(*this, bezug ? aussenrahmen(*bezug) : bereich, bezug != nullptr);
-        // With the real frame, sizes and place once more.
+        // With the real frame, sizes and place once more, from the same designed size: the
+        // size given now already holds the scroll bars' room.
         QPointer<Dialograhmen> selbst(this);
-        nachEchtemRahmen(*this, [selbst] {
+        nachEchtemRahmen(*this, [selbst, entwurf] {
             if (selbst && selbst->isVisible())
-                selbst->rahmenAnwenden();
+                selbst->anwenden(entwurf);
         });
     }
 

@@ -127,6 +127,8 @@ protected:
     virtual void escGedrueckt();
 
 private:
+    // Fitting from `entwurf`, the size the dialog had before it was fitted.
+    void anwenden(QSize entwurf);
     void farbenAnwenden();
 
     QScrollArea* m_rollbereich = nullptr;

@@ -77,6 +77,8 @@ protected:
                  const std::function<void(QDialog&)>& darin = {})
     {
         const bool gesehen = imNaechstenDialog(befehl, [&](QDialog& d) {
+            // Under a window manager the frame comes later, and with it the last placement.
+            fensterEingerichtet(d);
             EXPECT_EQ(fenstermaengel(d).join(u'\n').toStdString(), "") << was;
             if (darin)
                 darin(d);
@@ -234,6 +236,7 @@ TEST_F(AlleFenster, AenderndialogPerStrgKlickWieAusDemMenue)
     const QPoint punkt = a->cursorRect().center();
     QRect ausDemMenue, perKlick;
     ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_VetlonAendern->trigger(); }, [&](QDialog& d) {
+        fensterEingerichtet(d);
         ausDemMenue = d.frameGeometry();
         EXPECT_EQ(fenstermaengel(d).join(u'\n').toStdString(), "");
     }));
@@ -241,6 +244,7 @@ TEST_F(AlleFenster, AenderndialogPerStrgKlickWieAusDemMenue)
     ASSERT_TRUE(imNaechstenDialog([&] { QTest::mouseClick(a->viewport(), Qt::LeftButton, Qt::ControlModifier, punkt); },
                                   [&](QDialog& d) {
                                       EXPECT_EQ(d.windowTitle(), QStringLiteral("Vetlon ändern"));
+                                      fensterEingerichtet(d);
                                       perKlick = d.frameGeometry();
                                       EXPECT_EQ(fenstermaengel(d).join(u'\n').toStdString(), "");
                                   }));

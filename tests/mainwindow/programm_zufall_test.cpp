@@ -31,17 +31,11 @@
 #include "platform/textdatei.h"
 #include "support/dateidialog.h"
 #include "support/fenstertest.h"
+#include "support/schreibzaehler.h"
 #include "support/testhost.h"
 
 namespace vetlon {
 namespace {
-
-int g_schreibvorgaenge = 0;
-QString schreibenZaehlen(const QString&)
-{
-    ++g_schreibvorgaenge;
-    return {};
-}
 
 const int kTasten[] = {
     Qt::Key_A,      Qt::Key_B,        Qt::Key_C,      Qt::Key_D,         Qt::Key_E,     Qt::Key_F,        Qt::Key_H,
@@ -69,7 +63,6 @@ protected:
         harmlos.write("15.03.2024 Notiz\n");
         meldungen.standardantwort = IDNO;
         desktop.bilder = ablage.path() + u'/';  // random pictures from a small folder, not from "/"
-        setzeSchreibfehlerhaken(&schreibenZaehlen);
     }
     void TearDown() override
     {
@@ -78,7 +71,6 @@ protected:
             h->vetloneditor->close();
         h.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        setzeSchreibfehlerhaken(nullptr);
     }
 
     void starten()
@@ -321,7 +313,7 @@ protected:
         beendet = true;
         imDialogBeendet = true;
         aktiv = false;
-        schreibvorgaengeVorDemEnde = g_schreibvorgaenge;
+        schreibvorgaengeVorDemEnde = Schreibzaehler::schreibvorgaenge();
         // A visible editor closes first and stores its own bounds.
         editorBeimEnde = h->vetloneditor && h->vetloneditor->isVisible();
         switch (zufall(3)) {
@@ -363,6 +355,7 @@ protected:
     bool beendet = false;
     bool editorBeimEnde = false;
     bool imDialogBeendet = false;
+    Schreibzaehler schreiben;
     int schreibvorgaengeVorDemEnde = 0;
 };
 
@@ -409,7 +402,7 @@ TEST_F(ProgrammZufall, EndeWaehrendEinDialogOffenIstBeendetDasProgrammSauber)
             if (!beendet) {
                 beendet = true;
                 editorBeimEnde = false;
-                schreibvorgaengeVorDemEnde = g_schreibvorgaenge;
+                schreibvorgaengeVorDemEnde = Schreibzaehler::schreibvorgaenge();
                 h->C_MItem_Ende->trigger();
             }
         });
@@ -421,7 +414,7 @@ TEST_F(ProgrammZufall, EndeWaehrendEinDialogOffenIstBeendetDasProgrammSauber)
         EXPECT_TRUE(imDialogBeendet) << "too few dialogs came up";
         EXPECT_EQ(programmende, 1);
         // The window's bounds and the end time, each written once.
-        EXPECT_EQ(g_schreibvorgaenge - schreibvorgaengeVorDemEnde, 2 + (editorBeimEnde ? 1 : 0));
+        EXPECT_EQ(Schreibzaehler::schreibvorgaenge() - schreibvorgaengeVorDemEnde, 2 + (editorBeimEnde ? 1 : 0));
         if (h->vetloneditor)
             h->vetloneditor->close();
         laedtOhneReparatur("Ende, Saat " + std::to_string(saat));

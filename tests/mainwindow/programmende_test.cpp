@@ -26,19 +26,12 @@
 #include "reminders/erinnerungen.h"
 #include "support/modal.h"
 #include "support/schleifenmeldungen.h"
+#include "support/schreibzaehler.h"
 #include "support/skriptdesktop.h"
 #include "support/testserver.h"
 
 namespace vetlon {
 namespace {
-
-int g_iniSchreiben = 0;
-QString iniSchreibenZaehlen(const QString& pfad)
-{
-    if (pfad.endsWith(QStringLiteral("vetlon.ini")))
-        ++g_iniSchreiben;
-    return {};
-}
 
 // The three ways the program ends from outside whatever is running.
 enum class Ende { Countdown, TrayBeenden, Fensterschliessen };
@@ -65,10 +58,7 @@ protected:
         z.insert(kopf + 1, QStringLiteral("01.03.2024 Vorbei"));
         z.insert(kopf + 2, QStringLiteral("~20.03.2024 Ruhend"));
         ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
-        setzeSchreibfehlerhaken(&iniSchreibenZaehlen);
-        g_iniSchreiben = 0;
     }
-    void TearDown() override { setzeSchreibfehlerhaken(nullptr); }
 
     void einstellungen(bool autoUpdate)
     {
@@ -89,7 +79,7 @@ protected:
     {
         if (iniVorDemEnde >= 0)
             return;  // once: later boxes of the same run only answer
-        iniVorDemEnde = g_iniSchreiben;
+        iniVorDemEnde = Schreibzaehler::schreibvorgaenge();
         // The box in which the end comes stays open, as a user would leave it.
         meldungen.bedenkzeitMs = 600000;
         switch (art) {
@@ -123,6 +113,7 @@ protected:
     SchleifenMeldungen meldungen;
     SkriptDesktop desktop;
     FesteUhr uhr;
+    Schreibzaehler iniSchreiben{QStringLiteral("vetlon.ini")};
     int iniVorDemEnde = -1;
 };
 
@@ -225,7 +216,7 @@ TEST_F(Programmende, WaehrendEinSchrittWartetEndetDasProgrammSauber)
                 EXPECT_EQ(beendet, 1);
                 EXPECT_EQ(meldungen.offen, 0);
                 // The window's bounds and the end time, once each.
-                EXPECT_EQ(g_iniSchreiben - iniVorDemEnde, 2);
+                EXPECT_EQ(Schreibzaehler::schreibvorgaenge() - iniVorDemEnde, 2);
                 EXPECT_TRUE(datei("vetlon.ini").contains("[Vetlonende]"));
             }
             waechter.reset();
