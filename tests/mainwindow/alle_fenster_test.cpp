@@ -254,7 +254,8 @@ TEST_F(AlleFenster, AenderndialogPerStrgKlickWieAusDemMenue)
     EXPECT_LE((perKlick.topLeft() - ausDemMenue.topLeft()).manhattanLength(), 2);
 }
 
-// The editor as the main window opens it, and the delete-scope dialog of a recurring appointment.
+// The editor as the main window opens it, the delete-scope dialog of a recurring appointment and
+// the editor's own dialogs.
 TEST_F(AlleFenster, EditorUndLoeschdialog)
 {
     h.reset();
@@ -274,6 +275,30 @@ TEST_F(AlleFenster, EditorUndLoeschdialog)
     e->C_RE_Vetlon->setTextCursor(c);
     e->P_CursorPos(true);
     pruefen("Löschbereich", [e] { e->C_MItem_VetlonLoeschen->trigger(); });
+    // The editor's own dialogs, opened through its menu commands.
+    menue("Editor: Neuer Vetlon", e->C_MItem_NeuerVetlon);
+    menue("Editor: Vetlon ändern", e->C_MItem_VetlonAendern);
+    menue("Editor: Vetlon kopieren", e->C_MItem_VetlonKopieren);
+    menue("Editor: Gehe zu", e->C_MItem_GeheZu);
+    // Find and replace stay open beside the text.
+    for (const char* name : {"C_MItem_SuchenNach", "C_MItem_Ersetzen"}) {
+        QAction* a = e->findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(a, nullptr) << name;
+        const QWidgetList vorher = QApplication::topLevelWidgets();
+        a->trigger();
+        QDialog* d = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dd = qobject_cast<QDialog*>(w); dd && dd->isVisible() && !vorher.contains(w))
+                d = dd;
+        if (!d)  // opened before: the one shown now
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* dd = qobject_cast<QDialog*>(w); dd && dd->isVisible())
+                    d = dd;
+        ASSERT_NE(d, nullptr) << name;
+        fensterEingerichtet(*d);
+        EXPECT_EQ(fenstermaengel(*d).join(u'\n').toStdString(), "") << name;
+        d->close();
+    }
     e->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
