@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "mainwindow/haupt.h"
+#include "platform/endesignale.h"
 
 namespace vetlon {
 
@@ -14,6 +15,10 @@ int programmAusfuehren(TC_FORM_Haupt& haupt)
     QApplication::setQuitOnLastWindowClosed(false);
     const QMetaObject::Connection ende = QObject::connect(
         &haupt, &TC_FORM_Haupt::programmende, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    // The session's end or Ctrl+C ends the program as closing its window does: settings written,
+    // waiting dialogs cancelled.
+    Endesignale signale;
+    QObject::connect(&signale, &Endesignale::endeVerlangt, &haupt, [&haupt] { haupt.C_MItem_EndeClick(nullptr); });
     haupt.show();
     const int ergebnis = QApplication::exec();
     QObject::disconnect(ende);

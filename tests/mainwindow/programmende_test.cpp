@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <csignal>
 #include <functional>
+#include <unistd.h>
 
 #include "editing/editor.h"
 #include "evaluation/standarddatei.h"
@@ -33,8 +35,9 @@
 namespace vetlon {
 namespace {
 
-// The three ways the program ends from outside whatever is running.
-enum class Ende { Countdown, TrayBeenden, Fensterschliessen };
+// The ways the program ends from outside whatever is running: the countdown, the tray menu, the
+// window manager's close, and the session's end (SIGTERM).
+enum class Ende { Countdown, TrayBeenden, Fensterschliessen, Sitzungsende };
 
 const char* name(Ende e)
 {
@@ -42,6 +45,7 @@ const char* name(Ende e)
     case Ende::Countdown: return "Countdown";
     case Ende::TrayBeenden: return "Tray-Beenden";
     case Ende::Fensterschliessen: return "Fenster schließen";
+    case Ende::Sitzungsende: return "SIGTERM";
     }
     return "";
 }
@@ -90,6 +94,7 @@ protected:
             break;
         case Ende::TrayBeenden: h.C_KMItem_Beenden->trigger(); break;
         case Ende::Fensterschliessen: h.close(); break;
+        case Ende::Sitzungsende: ::kill(::getpid(), SIGTERM); break;
         }
     }
 
@@ -197,7 +202,7 @@ TEST_F(Programmende, WaehrendEinSchrittWartetEndetDasProgrammSauber)
          }},
     };
     for (const Schritt& s : schritte)
-        for (const Ende art : {Ende::Countdown, Ende::TrayBeenden, Ende::Fensterschliessen}) {
+        for (const Ende art : {Ende::Countdown, Ende::TrayBeenden, Ende::Fensterschliessen, Ende::Sitzungsende}) {
             SCOPED_TRACE(std::string(s.name) + ", " + name(art));
             einstellungen(s.autoUpdate);
             const QByteArray vorher = datei("vetlon.dat");
