@@ -86,8 +86,9 @@ void remindVergleich(benchmark::State& state)
         return;
     }
 
-    // Small files take several engine runs per iteration, so that the best of them is steady.
-    const int engineRunden = std::max(1, 20000 / eintraege);
+    // Several engine runs per iteration, more for small files, so that the best of them is
+    // steady on a machine shared with other work.
+    const int engineRunden = std::max(2, 50000 / eintraege);
     bench::Jahreslauf bester{eintraege};
     for (auto _ : state) {
         double engine = std::numeric_limits<double>::max();
