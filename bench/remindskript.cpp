@@ -146,7 +146,11 @@ void eintragUmsetzen(int art, const QString& zeile, QStringList& skript)
         if (art == 8)
             text.replace(u'|', jahre(d.jahr));
         else
-            text = QStringLiteral("der ") + jahre(d.jahr) + QStringLiteral(". Todestag von ") + text;
+            text = QStringLiteral("der ") + jahre(d.jahr) + QStringLiteral(". Todestag von ")
+                + (text.contains(QLatin1String(" | "))
+                       ? text.section(QLatin1String(" | "), 0, 0) + QStringLiteral(", gestorben im Alter von ")
+                           + text.section(QLatin1String(" | "), 1) + u'.'
+                       : text + u'.');
         skript << rem(tagMonat(d), f, text);
         break;
     }
