@@ -65,7 +65,9 @@ void remindFehlt(const QString& grund)
 void fensterMerken(double zeit, double mb)
 {
     stand().fensterMs = besser(stand().fensterMs, zeit);
-    stand().fensterMB = std::max(stand().fensterMB, mb);
+    // The memory of the last window, as the table shows it: the library calls a benchmark more
+    // than once, and an earlier window may not have given all of its memory back yet.
+    stand().fensterMB = mb;
 }
 
 QStringList zusammenfassung()

@@ -15,7 +15,7 @@ struct Jahreslauf {
 void jahreslaufMerken(const Jahreslauf& lauf);
 // Why remind was not run, for the summary.
 void remindFehlt(const QString& grund);
-// The click on the year tab in the main window: best time and resident memory.
+// The click on the year tab in the main window: best time, and resident memory after it.
 void fensterMerken(double ms, double mb);
 
 // The lines printed after the table: the engine against remind, its growth with the file size
