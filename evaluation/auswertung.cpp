@@ -138,7 +138,7 @@ qint64 tagwert(const QString& tag)
     return w * 2 + (letztes == u'9' ? 1 : 0);
 }
 
-// One record in the sort, kept small so that the partitioning moves little.
+// One record while the ranks are found: its tag, and its text read from where the day's texts differ.
 struct Eintrag {
     const QString* text;
     quint64 kopf;   // the four code units of the text after `gleich`, zero-padded
