@@ -157,11 +157,13 @@ quint64 kopfwert(const QString& text, qsizetype von)
     return k;
 }
 
-// Every text of a day runs through the whole shared head: four code units are compared at once.
-qsizetype gemeinsamerAnfang(const QString& a, const QString& b, qsizetype hoechstens)
+// How many code units from `von` on the two texts share, up to `bis`. Every text of a day runs
+// through the whole shared head, and equal texts through all of it: four units are compared at once.
+qsizetype gemeinsamerAnfang(const QString& a, const QString& b, qsizetype bis, qsizetype von = 0)
 {
-    const QChar* x = a.constData();
-    const QChar* y = b.constData();
+    const QChar* x = a.constData() + von;
+    const QChar* y = b.constData() + von;
+    const qsizetype hoechstens = bis - von;
     qsizetype n = 0;
     for (; n + 4 <= hoechstens; n += 4) {
         quint64 p = 0, q = 0;
@@ -175,6 +177,17 @@ qsizetype gemeinsamerAnfang(const QString& a, const QString& b, qsizetype hoechs
     return n;
 }
 
+// The ordinal order of two texts from `von` on, by UTF-16 code units, a proper prefix first; as
+// QStringView::compare gives it, without a library call for each of the many equal texts of a day.
+int restVergleich(const QString& a, const QString& b, qsizetype von)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    const qsizetype i = von + gemeinsamerAnfang(a, b, n, von);
+    if (i < n)
+        return a.at(i).unicode() < b.at(i).unicode() ? -1 : 1;
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 // The order of tag and text, for records of usual tags.
 int eintragVergleich(const Eintrag& a, const Eintrag& b)
 {
@@ -182,7 +195,7 @@ int eintragVergleich(const Eintrag& a, const Eintrag& b)
         return a.tag < b.tag ? -1 : 1;
     if (a.kopf != b.kopf)
         return a.kopf < b.kopf ? -1 : 1;
-    return QStringView(*a.text).mid(a.gleich).compare(QStringView(*b.text).mid(b.gleich));
+    return restVergleich(*a.text, *b.text, a.gleich);
 }
 
 // What the partitioning compares: the rank of the record's key among all keys of the list, equal
