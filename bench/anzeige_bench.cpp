@@ -1,13 +1,16 @@
 // The main window with a large appointment file on the offscreen platform: the display filled
 // with a year's result records, the start in the week view and the switch to the year view.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <algorithm>
 #include <memory>
 
 #include "bench/generator.h"
+#include "bench/vergleich.h"
 #include "evaluation/auswertung.h"
 #include "mainwindow/haupt.h"
 #include "platform/gui/desktop.h"
@@ -160,9 +163,14 @@ void programmJahresansicht(benchmark::State& state)
     StilleMeldungen meldungen;
     auto haupt = hauptfenster(*ordner, meldungen);
     QTabBar* reiter = haupt->C_TC_Vetlonansicht;
+    double bester = -1;
     for (auto _ : state) {
+        QElapsedTimer uhr;
+        uhr.start();
         reiter->setCurrentIndex(4);
         QApplication::processEvents();
+        const double ms = double(uhr.nsecsElapsed()) / 1e6;
+        bester = bester < 0 ? ms : std::min(bester, ms);
         state.PauseTiming();
         reiter->setCurrentIndex(0);
         QApplication::processEvents();
@@ -174,6 +182,7 @@ void programmJahresansicht(benchmark::State& state)
     state.counters["MB"] = residentMB(false);
     state.counters["MB_getrimmt"] = residentMB(true);
     state.counters["Meldungen"] = meldungen.anzahl;
+    bench::fensterMerken(bester, state.counters["MB"]);
 }
 BENCHMARK(programmJahresansicht)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include "evaluation/zeilenauszug.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 
 namespace vetlon {
@@ -70,6 +71,24 @@ QString verbinden(std::initializer_list<QStringView> teile)
     return s;
 }
 
+// The first characters of a text, enough for the alarm and the colour field.
+class Feldkopf {
+public:
+    explicit Feldkopf(const QString& text) : m_n(std::min<qsizetype>(text.size(), qsizetype(m_z.size())))
+    {
+        std::copy_n(text.constData(), m_n, m_z.begin());
+    }
+    // As QString::mid(von, n) of the text would give it, for von + n within the head.
+    QString text(qsizetype von, qsizetype n) const
+    {
+        return QStringView(m_z.data(), m_n).mid(von, n).toString();
+    }
+
+private:
+    std::array<QChar, 6> m_z{};
+    qsizetype m_n;
+};
+
 QChar zeichenAn(const QString& s, int spalte)
 {
     return spalte >= 1 && spalte <= s.size() ? s.at(spalte - 1) : QChar();
@@ -116,24 +135,25 @@ void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_v
     bool veto = F_NichtinFerien(V_ST_Vetlontext);
     if (!F_imZeitraum(V_ST_Vetlontext, blockname))
         veto = true;
-    // A finding quotes the field as it stood; the copy shares the text until a field is cut off.
+    // A finding quotes the field as it stood. Only its head is kept aside: a copy of the whole
+    // text would share it, and cutting the field off would then copy the text once more.
     int stunde = 0, minute = 0;
     bool alarmOk = true;
     bool alarm = false;
     {
-        const QString vorher = V_ST_Vetlontext;
+        const Feldkopf vorher(V_ST_Vetlontext);
         alarm = F_Alarmzeit(V_ST_Vetlontext, stunde, minute, alarmOk);
         if (alarm && !alarmOk)
             P_FehlerML(QStringLiteral(" ") + QM + zeilenauszug(zeile) + QM + QStringLiteral(" enthält die ungültige Alarmzeit ") + QM
-                           + vorher.mid(1, 5) + QM + QStringLiteral("."),
+                           + vorher.text(1, 5) + QM + QStringLiteral("."),
                        V_IN_aktZeile, blockname, false);
     }
     int farbcode = 0;
     {
-        const QString vorher = V_ST_Vetlontext;
+        const Feldkopf vorher(V_ST_Vetlontext);
         if (!F_Farbcode_ok(farbcode))
             P_FehlerML(QStringLiteral(" ") + QM + zeilenauszug(zeile) + QM + QStringLiteral(" enthält den ungültigen Farbcode ") + QM
-                           + vorher.mid(1, 2) + QM + QStringLiteral(".\r\rEs wird daher der Standardfarbcode berücksichtigt."),
+                           + vorher.text(1, 2) + QM + QStringLiteral(".\r\rEs wird daher der Standardfarbcode berücksichtigt."),
                        V_IN_aktZeile, blockname, false);
     }
     if (F_Ausnahmetag(V_ST_Vetlontext, blockname))

@@ -3,7 +3,7 @@
 #include "evaluation/zeilenauszug.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstring>
 #include <vector>
 
 namespace vetlon {
@@ -138,7 +138,7 @@ qint64 tagwert(const QString& tag)
     return w * 2 + (letztes == u'9' ? 1 : 0);
 }
 
-// One record in the sort, kept small so that the partitioning moves little.
+// One record while the ranks are found: its tag, and its text read from where the day's texts differ.
 struct Eintrag {
     const QString* text;
     quint64 kopf;   // the four code units of the text after `gleich`, zero-padded
@@ -157,32 +157,138 @@ quint64 kopfwert(const QString& text, qsizetype von)
     return k;
 }
 
-qsizetype gemeinsamerAnfang(const QString& a, const QString& b, qsizetype hoechstens)
+// How many code units from `von` on the two texts share, up to `bis`. Every text of a day runs
+// through the whole shared head, and equal texts through all of it: four units are compared at once.
+qsizetype gemeinsamerAnfang(const QString& a, const QString& b, qsizetype bis, qsizetype von = 0)
 {
+    const QChar* x = a.constData() + von;
+    const QChar* y = b.constData() + von;
+    const qsizetype hoechstens = bis - von;
     qsizetype n = 0;
-    while (n < hoechstens && a.at(n) == b.at(n))
+    for (; n + 4 <= hoechstens; n += 4) {
+        quint64 p = 0, q = 0;
+        std::memcpy(&p, x + n, sizeof p);
+        std::memcpy(&q, y + n, sizeof q);
+        if (p != q)
+            break;
+    }
+    while (n < hoechstens && x[n] == y[n])
         ++n;
     return n;
 }
 
-// Texts with equal tags share the date words of their day: the comparison starts after them.
-void koepfeSetzen(std::vector<Eintrag>& v)
+// The ordinal order of two texts from `von` on, by UTF-16 code units, a proper prefix first; as
+// QStringView::compare gives it, without a library call for each of the many equal texts of a day.
+int restVergleich(const QString& a, const QString& b, qsizetype von)
 {
-    struct Gruppe {
-        const QString* erster;
-        qsizetype gleich;
-    };
-    std::unordered_map<qint32, Gruppe> gruppen;
-    gruppen.reserve(v.size() / 16 + 1);
-    for (const Eintrag& e : v) {
-        auto [it, neu] = gruppen.try_emplace(e.tag, Gruppe{e.text, e.text->size()});
-        if (!neu)
-            it->second.gleich =
-                gemeinsamerAnfang(*it->second.erster, *e.text, std::min(it->second.gleich, e.text->size()));
+    const qsizetype n = std::min(a.size(), b.size());
+    const qsizetype i = von + gemeinsamerAnfang(a, b, n, von);
+    if (i < n)
+        return a.at(i).unicode() < b.at(i).unicode() ? -1 : 1;
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// The order of tag and text, for records of usual tags.
+int eintragVergleich(const Eintrag& a, const Eintrag& b)
+{
+    if (a.tag != b.tag)
+        return a.tag < b.tag ? -1 : 1;
+    if (a.kopf != b.kopf)
+        return a.kopf < b.kopf ? -1 : 1;
+    return restVergleich(*a.text, *b.text, a.gleich);
+}
+
+// What the partitioning compares: the rank of the record's key among all keys of the list, equal
+// keys equal ranks. It decides every comparison as the key would, so the partitioning moves the
+// records exactly as it would on the keys, at the price of comparing two numbers.
+struct Rang {
+    quint32 rang;
+    qint32 index;
+};
+
+// Tags of a year view span a few thousand values: a table with one slot per value groups the
+// records by tag, in tag order. False when the tags are spread too wide for that.
+bool tagtabelleBauen(const std::vector<qint32>& tage, qint32& kleinster, std::vector<qint32>& anfang)
+{
+    const auto [min, max] = std::minmax_element(tage.begin(), tage.end());
+    const qint64 spanne = qint64(*max) - *min + 1;
+    if (spanne > qint64(tage.size()) * 4 + 65536)
+        return false;
+    kleinster = *min;
+    anfang.assign(size_t(spanne) + 1, 0);
+    for (const qint32 t : tage)
+        ++anfang[size_t(t - kleinster) + 1];
+    for (size_t k = 1; k < anfang.size(); ++k)
+        anfang[k] += anfang[k - 1];
+    return true;
+}
+
+// The records lo.. in the order of their tags, each with its text and position.
+std::vector<Eintrag> nachTagen(QVector<V_RD_VetlonM>& liste, int lo, const std::vector<qint32>& tage)
+{
+    std::vector<Eintrag> geordnet(tage.size());
+    qint32 kleinster = 0;
+    std::vector<qint32> naechster;
+    if (tagtabelleBauen(tage, kleinster, naechster)) {
+        for (size_t k = 0; k < tage.size(); ++k)
+            geordnet[size_t(naechster[size_t(tage[k] - kleinster)]++)] =
+                Eintrag{&liste[lo + qsizetype(k)].text, 0, tage[k], qint32(k), 0};
+    } else {
+        for (size_t k = 0; k < tage.size(); ++k)
+            geordnet[k] = Eintrag{&liste[lo + qsizetype(k)].text, 0, tage[k], qint32(k), 0};
+        std::sort(geordnet.begin(), geordnet.end(), [](const Eintrag& a, const Eintrag& b) { return a.tag < b.tag; });
     }
-    for (Eintrag& e : v) {
-        e.gleich = qint32(gruppen.at(e.tag).gleich);
-        e.kopf = kopfwert(*e.text, e.gleich);
+    return geordnet;
+}
+
+// The ranks of the records lo..: grouped by tag, each group sorted by its texts from where they
+// begin to differ (the date words of the day are shared), equal keys counted once.
+std::vector<Rang> raengeBerechnen(QVector<V_RD_VetlonM>& liste, int lo, const std::vector<qint32>& tage)
+{
+    std::vector<Eintrag> geordnet = nachTagen(liste, lo, tage);
+    for (size_t von = 0; von < geordnet.size();) {
+        size_t bis = von + 1;
+        qsizetype gleich = geordnet[von].text->size();
+        while (bis < geordnet.size() && geordnet[bis].tag == geordnet[von].tag) {
+            gleich = gemeinsamerAnfang(*geordnet[von].text, *geordnet[bis].text, std::min(gleich, geordnet[bis].text->size()));
+            ++bis;
+        }
+        for (size_t k = von; k < bis; ++k) {
+            geordnet[k].gleich = qint32(gleich);
+            geordnet[k].kopf = kopfwert(*geordnet[k].text, gleich);
+        }
+        std::sort(geordnet.begin() + qsizetype(von), geordnet.begin() + qsizetype(bis),
+                  [](const Eintrag& a, const Eintrag& b) { return eintragVergleich(a, b) < 0; });
+        von = bis;
+    }
+    std::vector<Rang> r(geordnet.size());
+    quint32 rang = 0;
+    for (size_t k = 0; k < geordnet.size(); ++k) {
+        if (k > 0 && eintragVergleich(geordnet[k - 1], geordnet[k]) != 0)
+            ++rang;
+        r[size_t(geordnet[k].index)] = Rang{rang, geordnet[k].index};
+    }
+    return r;
+}
+
+// Puts the records lo..hi into the order `quelle` gives (position k takes the record at
+// quelle[k] + lo), moving each record once along the cycles of the permutation.
+void umordnen(QVector<V_RD_VetlonM>& liste, int lo, std::vector<Rang>& quelle)
+{
+    V_RD_VetlonM* d = liste.data() + lo;
+    for (size_t start = 0; start < quelle.size(); ++start) {
+        if (quelle[start].index < 0 || size_t(quelle[start].index) == start)
+            continue;
+        V_RD_VetlonM halter = std::move(d[start]);
+        size_t k = start;
+        while (size_t(quelle[k].index) != start) {
+            const size_t von = size_t(quelle[k].index);
+            d[k] = std::move(d[von]);
+            quelle[k].index = -1;
+            k = von;
+        }
+        d[k] = std::move(halter);
+        quelle[k].index = -1;
     }
 }
 
@@ -192,35 +298,30 @@ void Auswertung::P_Quicksort(QVector<V_RD_VetlonM>& liste, int lo, int hi)
 {
     if (lo < 0 || hi >= liste.size() || lo >= hi)
         return;
-    // The records are sorted through a small index so that the long records are moved once.
-    std::vector<Eintrag> v;
-    v.reserve(size_t(hi - lo + 1));
+    std::vector<qint32> tage(size_t(hi - lo + 1));
     bool einheitlich = true;
-    for (int k = lo; k <= hi; ++k) {
+    for (int k = lo; k <= hi && einheitlich; ++k) {
         const qint64 t = tagwert(liste[k].tag);
-        einheitlich = einheitlich && t >= 0;
-        v.push_back({&liste[k].text, 0, qint32(t), k, 0});
+        einheitlich = t >= 0;
+        tage[size_t(k - lo)] = qint32(t);
     }
+    std::vector<Rang> r;
     if (einheitlich) {
-        // Equal-length tags decide on their own unless they are equal; then the texts, from
-        // where the texts of that tag begin to differ.
-        koepfeSetzen(v);
-        hoare(v, 0, hi - lo, [](const Eintrag& a, const Eintrag& b) {
-            if (a.tag != b.tag)
-                return a.tag < b.tag ? -1 : 1;
-            if (a.kopf != b.kopf)
-                return a.kopf < b.kopf ? -1 : 1;
-            return QStringView(*a.text).mid(a.gleich).compare(QStringView(*b.text).mid(b.gleich));
-        });
+        r = raengeBerechnen(liste, lo, tage);
+        tage = {};
+        hoare(r, 0, hi - lo, [](const Rang& a, const Rang& b) { return a.rang < b.rang ? -1 : (a.rang > b.rang ? 1 : 0); });
     } else {
-        hoare(v, 0, hi - lo,
-              [&liste](const Eintrag& a, const Eintrag& b) { return schluesselVergleich(liste[a.index], liste[b.index]); });
+        // Records of other tags: the key is tag and text joined, compared in full.
+        tage = {};
+        r.resize(size_t(hi - lo + 1));
+        for (size_t k = 0; k < r.size(); ++k)
+            r[k] = Rang{0, qint32(k)};
+        hoare(r, 0, hi - lo, [&liste, lo](const Rang& a, const Rang& b) {
+            return schluesselVergleich(liste[a.index + lo], liste[b.index + lo]);
+        });
     }
-    QVector<V_RD_VetlonM> sortiert;
-    sortiert.reserve(hi - lo + 1);
-    for (const Eintrag& e : v)
-        sortiert.append(std::move(liste[e.index]));
-    std::move(sortiert.begin(), sortiert.end(), liste.begin() + lo);
+    // The records are sorted through this small index, so that each long record moves once.
+    umordnen(liste, lo, r);
 }
 
 void Auswertung::P_Auswertung()

@@ -34,6 +34,24 @@ bool zweistellig(QStringView feld, int& wert)
     return true;
 }
 
+// The day number of a date field "TT.MM.JJJJ" that is well formed and exists in the calendar.
+// False for any other field, which the caller then reads the long way, with its message.
+bool gueltigerTag(QStringView feld, int& tag)
+{
+    if (feld.size() < 10 || feld.at(2) != u'.' || feld.at(5) != u'.')
+        return false;
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (!istZiffer(feld.at(i)))
+            return false;
+    const int t = ziffernwert(feld, 0, 2);
+    const int m = ziffernwert(feld, 3, 2);
+    const int j = ziffernwert(feld, 6, 4);
+    if (!kalendertagGueltig(j, m, t))
+        return false;
+    tag = tagAusJMT(j, m, t);
+    return true;
+}
+
 } // namespace
 
 // The text of the current line, empty for computed days (which stand past the last line).
@@ -62,6 +80,16 @@ bool Auswertung::F_imZeitraum(QString& V_ST_vetlon, const QString& V_ST_vetlonbl
         || V_ST_vetlon.at(23) != u' ')
         return true;
 
+    // A sound period, as most are, is read in place: every occurrence of the line reads it again.
+    int b = 0;
+    int e = 0;
+    if (V_ST_vetlonblock != kEinmalig && V_ST_vetlonblock != kFerien && gueltigerTag(QStringView(V_ST_vetlon).mid(1, 10), b)
+        && gueltigerTag(QStringView(V_ST_vetlon).mid(12, 10), e) && b <= e) {
+        V_ST_vetlon.remove(0, 24);
+        const int tag = V_IN_Zeitraumbeginn + V_IN_Differenz;
+        return b <= tag && tag <= e;
+    }
+
     const QString erster = V_ST_vetlon.mid(1, 10);
     const QString letzter = V_ST_vetlon.mid(12, 10);
     V_ST_vetlon.remove(0, 24);
@@ -79,8 +107,8 @@ bool Auswertung::F_imZeitraum(QString& V_ST_vetlon, const QString& V_ST_vetlonbl
     if (!datumOkML(erster, name, V_ST_vetlonblock) || !datumOkML(letzter, name, V_ST_vetlonblock))
         return true;
 
-    const int b = tagAusDatumsfeld(erster);
-    const int e = tagAusDatumsfeld(letzter);
+    b = tagAusDatumsfeld(erster);
+    e = tagAusDatumsfeld(letzter);
     if (e < b) {
         // The two misspellings are part of the message as users have always seen it.
         P_FehlerML(QM + zeilenauszug(aktuelleZeile(*this)) + QM + QStringLiteral(" enthält unsinnige Angaben zum Vetlonzeitram.") + CR
@@ -153,10 +181,12 @@ bool Auswertung::F_Ausnahmetag(QString& V_ST_vetlon, const QString& V_ST_vetlonb
                 break;
             }
             ++gelesen;
-            const QString datum = V_ST_vetlon.mid(start, 10);
-            if (!datumOkML(datum, name, V_ST_vetlonblock))
+            int t = 0;
+            if (!gueltigerTag(QStringView(V_ST_vetlon).mid(start, 10), t)) {
+                datumOkML(V_ST_vetlon.mid(start, 10), name, V_ST_vetlonblock);   // reports it
                 continue;
-            if (tagAusDatumsfeld(datum) == tag) {
+            }
+            if (t == tag) {
                 treffer = true;
                 // In check mode every date is read, so every bad one is listed.
                 if (!V_BL_Pruefmodus)

@@ -13,7 +13,35 @@ inline const QDate& tagnummerNullpunkt()
 
 inline int tagAusDatum(const QDate& d) { return int(tagnummerNullpunkt().daysTo(d)); }
 inline QDate datumAusTag(int tag) { return tagnummerNullpunkt().addDays(tag); }
-inline int tagAusJMT(int jahr, int monat, int tag) { return tagAusDatum(QDate(jahr, monat, tag)); }
+
+// Whether the day exists in the calendar from year 1 on.
+constexpr bool kalendertagGueltig(int jahr, int monat, int tag)
+{
+    if (jahr < 1 || monat < 1 || monat > 12 || tag < 1)
+        return false;
+    const bool schalt = (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
+    constexpr int laenge[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return tag <= laenge[monat - 1] + (monat == 2 && schalt ? 1 : 0);
+}
+
+// Days of a valid date since a fixed day, counted in the proleptic Gregorian calendar as QDate
+// counts: evaluations convert dates per occurrence, and this needs no QDate.
+constexpr qint64 kalendertage(int jahr, int monat, int tag)
+{
+    const qint64 j = jahr - (monat <= 2 ? 1 : 0);
+    const qint64 aera = (j >= 0 ? j : j - 399) / 400;
+    const qint64 jahrDerAera = j - aera * 400;
+    const qint64 tagDesJahres = (153 * (monat + (monat > 2 ? -3 : 9)) + 2) / 5 + tag - 1;
+    const qint64 tagDerAera = jahrDerAera * 365 + jahrDerAera / 4 - jahrDerAera / 100 + tagDesJahres;
+    return aera * 146097 + tagDerAera;
+}
+
+inline int tagAusJMT(int jahr, int monat, int tag)
+{
+    if (!kalendertagGueltig(jahr, monat, tag))
+        return tagAusDatum(QDate(jahr, monat, tag));
+    return int(kalendertage(jahr, monat, tag) - kalendertage(1899, 12, 30));
+}
 
 // Day number with the time of day as fraction, as the settings file stores it.
 inline double tagMitZeit(const QDateTime& t)

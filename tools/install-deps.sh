@@ -8,6 +8,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-wine fonts-liberation qt6-translations-l10n
   xvfb xauth openbox
+  remind
 )
 missing=()
 for p in "${packages[@]}"; do

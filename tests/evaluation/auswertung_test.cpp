@@ -454,26 +454,38 @@ TEST(Sortierung, WieDieHoarePartitionierungAufDemVerbundenenSchluessel)
     std::mt19937 g(11);
     const QString stuecke[] = {QStringLiteral("Mittwoch, den 13.03.2024, "), QStringLiteral("Mittwoch, den 13.03.2024, ist ")};
     const QChar zeichen[] = {u'a', u'b', QChar(0), u'\u00e9', QChar(0xD83D), u' '};
-    QVector<V_RD_VetlonM> liste;
-    for (int k = 0; k < 4000; ++k) {
-        V_RD_VetlonM r;
-        r.tag = QStringLiteral("2024031%1").arg(int(g() % 3)) + (g() % 8 == 0 ? u'9' : u' ');
-        if (!r.tag.endsWith(u'9')) {
-            r.text = stuecke[g() % 2];
-            for (int n = int(g() % 7); n > 0; --n)
-                r.text += zeichen[g() % 6];
+    // Three days; the days of a year; days centuries apart.
+    const std::function<QString()> tage[] = {
+        [&] { return QStringLiteral("2024031%1").arg(int(g() % 3)); },
+        [&] {
+            return QStringLiteral("2024%1%2")
+                .arg(1 + int(g() % 12), 2, 10, QLatin1Char('0'))
+                .arg(1 + int(g() % 28), 2, 10, QLatin1Char('0'));
+        },
+        [&] { return QStringLiteral("%1031%2").arg(g() % 2 ? 1753 : 9998).arg(int(g() % 3)); },
+    };
+    for (const auto& tag : tage) {
+        QVector<V_RD_VetlonM> liste;
+        for (int k = 0; k < 4000; ++k) {
+            V_RD_VetlonM r;
+            r.tag = tag() + (g() % 8 == 0 ? u'9' : u' ');
+            if (!r.tag.endsWith(u'9')) {
+                r.text = stuecke[g() % 2];
+                for (int n = int(g() % 7); n > 0; --n)
+                    r.text += zeichen[g() % 6];
+            }
+            r.zeile = k;
+            liste << r;
         }
-        r.zeile = k;
-        liste << r;
-    }
-    liste[17].text = QStringLiteral("KW 11 - ") + liste[17].text;   // a head that differs at once
-    QVector<V_RD_VetlonM> erwartet = liste;
-    hoare(erwartet, 0, int(erwartet.size()) - 1);
-    Auswertung::P_ErgebnisseSortieren(liste, int(liste.size()) - 1);
-    ASSERT_EQ(liste.size(), erwartet.size());
-    for (int k = 0; k < liste.size(); ++k) {
-        EXPECT_EQ(liste[k].tag + liste[k].text, erwartet[k].tag + erwartet[k].text) << k;
-        EXPECT_EQ(liste[k].zeile, erwartet[k].zeile) << k;
+        liste[17].text = QStringLiteral("KW 11 - ") + liste[17].text;   // a head that differs at once
+        QVector<V_RD_VetlonM> erwartet = liste;
+        hoare(erwartet, 0, int(erwartet.size()) - 1);
+        Auswertung::P_ErgebnisseSortieren(liste, int(liste.size()) - 1);
+        ASSERT_EQ(liste.size(), erwartet.size());
+        for (int k = 0; k < liste.size(); ++k) {
+            EXPECT_EQ(liste[k].tag + liste[k].text, erwartet[k].tag + erwartet[k].text) << k;
+            EXPECT_EQ(liste[k].zeile, erwartet[k].zeile) << k;
+        }
     }
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+#include "evaluation/auswertung.h"
+
+namespace vetlon::bench {
+
+// A host that answers the time zone without asking the system and shows nothing.
+class StillerHost : public AuswertungHost {
+public:
+    void zeitzone(const QDateTime&, int& offset, bool& sommerzeit) override
+    {
+        offset = 60;
+        sommerzeit = false;
+    }
+};
+
+// The year view of 2024 with every computed day, the 1000-day lines, separators and tips on.
+inline void jahresansichtEinstellen(Auswertung& a)
+{
+    a.V_IN_Auswertungsdatum = tagAusJMT(2024, 6, 15);
+    a.ansicht = 4;
+    Optionen& o = a.optionen;
+    o.C_MItem_GeburtstageMit = o.C_MItem_TodestageMit = true;
+    o.C_MItem_Ostern = o.C_MItem_Advent = o.C_MItem_Feiertage = true;
+    o.C_MItem_Neumond = o.C_MItem_ZunHalbmond = o.C_MItem_Vollmond = o.C_MItem_AbnHalbmond = true;
+    o.C_MItem_Uhrzeit = o.C_MItem_Jahreszeiten = o.C_MItem_Biorhythmus = true;
+    o.V_IN_Geburtsdatum = tagAusJMT(1980, 5, 17);
+    o.C_MItem_Leerzeile = o.C_MItem_Tipps = true;
+    o.C_MItem_WTagRest = true;
+    o.C_MItem_KWOhne = false;
+    o.C_MItem_KWEnde = true;
+    o.C_MItem_AlarmNachholen = true;
+}
+
+} // namespace vetlon::bench
