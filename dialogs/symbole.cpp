@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <algorithm>
+#include <functional>
 
 namespace vetlon {
 
@@ -25,7 +26,9 @@ QIcon buchstabensymbol(const QString& text, const QColor& farbe)
     return QIcon(bild);
 }
 
-QIcon sprungsymbol(bool vor)
+namespace {
+// A symbol drawn by `malen` on a transparent square in each size a tool button may ask for.
+QIcon inAllenGroessen(const std::function<void(QPainter&, int kante)>& malen)
 {
     QIcon symbol;
     for (const int kante : {16, 20, 24, 32}) {
@@ -33,6 +36,17 @@ QIcon sprungsymbol(bool vor)
         bild.fill(Qt::transparent);
         QPainter p(&bild);
         p.setRenderHint(QPainter::Antialiasing);
+        malen(p, kante);
+        p.end();
+        symbol.addPixmap(bild);
+    }
+    return symbol;
+}
+} // namespace
+
+QIcon sprungsymbol(bool vor)
+{
+    return inAllenGroessen([vor](QPainter& p, int kante) {
         if (!vor) {
             p.translate(kante, 0);
             p.scale(-1, 1);
@@ -49,20 +63,12 @@ QIcon sprungsymbol(bool vor)
         p.setPen(QPen(QColor(0x20, 0x20, 0x20), std::max(1.5, k / 10), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::white);
         p.drawPath(pfeile);
-        p.end();
-        symbol.addPixmap(bild);
-    }
-    return symbol;
+    });
 }
 
 QIcon hilfesymbol()
 {
-    QIcon symbol;
-    for (const int kante : {16, 20, 24, 32}) {
-        QPixmap bild(kante, kante);
-        bild.fill(Qt::transparent);
-        QPainter p(&bild);
-        p.setRenderHint(QPainter::Antialiasing);
+    return inAllenGroessen([](QPainter& p, int kante) {
         const QColor blau(0x2f, 0x5f, 0xa8);
         p.setBrush(blau);
         p.setPen(blau.darker(140));
@@ -73,10 +79,7 @@ QIcon hilfesymbol()
         p.setFont(f);
         p.setPen(Qt::white);
         p.drawText(QRect(0, 0, kante, kante), Qt::AlignCenter, QStringLiteral("?"));
-        p.end();
-        symbol.addPixmap(bild);
-    }
-    return symbol;
+    });
 }
 
 } // namespace vetlon

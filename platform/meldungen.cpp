@@ -25,9 +25,7 @@ QString boxTitel(Boxart art)
 
 QString boxTitel(const Box& box) { return box.titel.isEmpty() ? boxTitel(box.art) : box.titel; }
 
-namespace {
-// The answers of the buttons, in button order.
-QList<int> antworten(Knoepfe k)
+QList<int> knopfantworten(Knoepfe k)
 {
     switch (k) {
     case Knoepfe::Ok: return {IDOK};
@@ -40,11 +38,10 @@ QList<int> antworten(Knoepfe k)
     }
     return {IDOK};
 }
-} // namespace
 
 int antwortOhneKlick(const Box& box)
 {
-    const QList<int> a = antworten(box.knoepfe);
+    const QList<int> a = knopfantworten(box.knoepfe);
     if (box.schliessenNachMs > 0 && box.standardknopf >= 0 && box.standardknopf < a.size())
         return a[box.standardknopf];
     for (const int vorrang : {IDCANCEL, IDABORT, IDNO})

@@ -34,6 +34,9 @@ QString boxTitel(Boxart art);
 // The caption a box shows: its own, else that of its kind.
 QString boxTitel(const Box& box);
 
+// The answers of a button set's buttons, in button order.
+QList<int> knopfantworten(Knoepfe k);
+
 // The answer of a box that closes without a click (its timer, its window frame, the program's
 // end): a self-closing box answers its default, any other Cancel or Abort where it has one, else
 // No, else its only button. Never Yes to a question nobody answered.

@@ -16,36 +16,38 @@ namespace {
 struct Knopf {
     QString text;
     QMessageBox::ButtonRole rolle;
-    int antwort;
+    int antwort = 0;
 };
+
+// Captions and roles of a button set; the answers come from knopfantworten().
+std::vector<Knopf> beschriftungen(Knoepfe k)
+{
+    switch (k) {
+    case Knoepfe::Ok: return {{"OK", QMessageBox::AcceptRole}};
+    case Knoepfe::OkAbbrechen: return {{"OK", QMessageBox::AcceptRole}, {"Abbrechen", QMessageBox::RejectRole}};
+    case Knoepfe::JaNein: return {{"&Ja", QMessageBox::YesRole}, {"&Nein", QMessageBox::NoRole}};
+    case Knoepfe::JaNeinAbbrechen:
+        return {{"&Ja", QMessageBox::YesRole}, {"&Nein", QMessageBox::NoRole}, {"Abbrechen", QMessageBox::RejectRole}};
+    case Knoepfe::AbbrechenWiederholenIgnorieren:
+        return {{"&Abbrechen", QMessageBox::RejectRole},
+                {"&Wiederholen", QMessageBox::AcceptRole},
+                {"&Ignorieren", QMessageBox::AcceptRole}};
+    case Knoepfe::JaNeinOk:
+        return {{"&Ja", QMessageBox::YesRole}, {"&Nein", QMessageBox::NoRole}, {"OK", QMessageBox::AcceptRole}};
+    case Knoepfe::OkAbbrechenAlle:
+        // One role for all three: the button box then keeps the order in which they are added.
+        return {{"OK", QMessageBox::ActionRole}, {"Abbrechen", QMessageBox::ActionRole}, {"&Alle", QMessageBox::ActionRole}};
+    }
+    return {};
+}
 
 std::vector<Knopf> standardknoepfe(Knoepfe k)
 {
-    switch (k) {
-    case Knoepfe::Ok: return {{"OK", QMessageBox::AcceptRole, IDOK}};
-    case Knoepfe::OkAbbrechen:
-        return {{"OK", QMessageBox::AcceptRole, IDOK}, {"Abbrechen", QMessageBox::RejectRole, IDCANCEL}};
-    case Knoepfe::JaNein:
-        return {{"&Ja", QMessageBox::YesRole, IDYES}, {"&Nein", QMessageBox::NoRole, IDNO}};
-    case Knoepfe::JaNeinAbbrechen:
-        return {{"&Ja", QMessageBox::YesRole, IDYES},
-                {"&Nein", QMessageBox::NoRole, IDNO},
-                {"Abbrechen", QMessageBox::RejectRole, IDCANCEL}};
-    case Knoepfe::AbbrechenWiederholenIgnorieren:
-        return {{"&Abbrechen", QMessageBox::RejectRole, IDABORT},
-                {"&Wiederholen", QMessageBox::AcceptRole, IDRETRY},
-                {"&Ignorieren", QMessageBox::AcceptRole, IDIGNORE}};
-    case Knoepfe::JaNeinOk:
-        return {{"&Ja", QMessageBox::YesRole, IDYES},
-                {"&Nein", QMessageBox::NoRole, IDNO},
-                {"OK", QMessageBox::AcceptRole, IDOK}};
-    case Knoepfe::OkAbbrechenAlle:
-        // One role for all three: the button box then keeps the order in which they are added.
-        return {{"OK", QMessageBox::ActionRole, IDOK},
-                {"Abbrechen", QMessageBox::ActionRole, IDCANCEL},
-                {"&Alle", QMessageBox::ActionRole, IDALLE}};
-    }
-    return {};
+    std::vector<Knopf> knoepfe = beschriftungen(k);
+    const QList<int> antworten = knopfantworten(k);
+    for (size_t i = 0; i < knoepfe.size() && i < size_t(antworten.size()); ++i)
+        knoepfe[i].antwort = antworten[qsizetype(i)];
+    return knoepfe;
 }
 
 QMessageBox::Icon symbol(Boxart art)

@@ -145,6 +145,13 @@ std::shared_ptr<QObject> imDialog(const char* kennung, std::function<void()> end
 TEST_F(Programmende, WaehrendEinSchrittWartetEndetDasProgrammSauber)
 {
     std::shared_ptr<QObject> waechter;
+    // The step is the dialog `kennung` that the menu command `befehl` opens.
+    const auto dialogDesBefehls = [&waechter](const char* kennung, QAction* TC_FORM_Haupt::*befehl) {
+        return [&waechter, kennung, befehl](TC_FORM_Haupt& h, std::function<void()> ende) {
+            waechter = imDialog(kennung, ende);
+            QTimer::singleShot(0, h.*befehl, &QAction::trigger);
+        };
+    };
     const Schritt schritte[] = {
         {"Frage der Updatesuche", true,
          [this](TC_FORM_Haupt&, std::function<void()> ende) {
@@ -163,15 +170,9 @@ TEST_F(Programmende, WaehrendEinSchrittWartetEndetDasProgrammSauber)
              waechter = imDialog("QProgressDialog", ende);
          }},
         {"Dateidialog", false,
-         [&waechter](TC_FORM_Haupt& h, std::function<void()> ende) {
-             waechter = imDialog("QFileDialog", ende);
-             QTimer::singleShot(0, h.C_MItem_EinstellungenExportieren, &QAction::trigger);
-         }},
+         dialogDesBefehls("QFileDialog", &TC_FORM_Haupt::C_MItem_EinstellungenExportieren)},
         {"Eingabedialog im versteckten Editor", false,
-         [&waechter](TC_FORM_Haupt& h, std::function<void()> ende) {
-             waechter = imDialog("C_FORM_VEingabe", ende);
-             QTimer::singleShot(0, h.C_MItem_NeuerVetlon, &QAction::trigger);
-         }},
+         dialogDesBefehls("C_FORM_VEingabe", &TC_FORM_Haupt::C_MItem_NeuerVetlon)},
         {"Speicherfrage des Editors", false,
          [this](TC_FORM_Haupt& h, std::function<void()> ende) {
              meldungen.beiBox = [ende](const Box& b) {
@@ -186,20 +187,11 @@ TEST_F(Programmende, WaehrendEinSchrittWartetEndetDasProgrammSauber)
              });
          }},
         {"Frage nach Verstrichenen", false,
-         [&waechter](TC_FORM_Haupt& h, std::function<void()> ende) {
-             waechter = imDialog("QMessageBox", ende);
-             QTimer::singleShot(0, h.C_MItem_Verstrichene, &QAction::trigger);
-         }},
+         dialogDesBefehls("QMessageBox", &TC_FORM_Haupt::C_MItem_Verstrichene)},
         {"Frage nach Deaktivierten", false,
-         [&waechter](TC_FORM_Haupt& h, std::function<void()> ende) {
-             waechter = imDialog("QMessageBox", ende);
-             QTimer::singleShot(0, h.C_MItem_Aktivieren, &QAction::trigger);
-         }},
+         dialogDesBefehls("QMessageBox", &TC_FORM_Haupt::C_MItem_Aktivieren)},
         {"Wecker", false,
-         [&waechter](TC_FORM_Haupt& h, std::function<void()> ende) {
-             waechter = imDialog("C_FORM_Wecker", ende);
-             QTimer::singleShot(0, h.C_MItem_Wecker, &QAction::trigger);
-         }},
+         dialogDesBefehls("C_FORM_Wecker", &TC_FORM_Haupt::C_MItem_Wecker)},
     };
     for (const Schritt& s : schritte)
         for (const Ende art : {Ende::Countdown, Ende::TrayBeenden, Ende::Fensterschliessen, Ende::Sitzungsende}) {
