@@ -1,6 +1,7 @@
 #include "platform/gui/fensterrahmen.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
 #include <QScreen>
@@ -123,10 +124,26 @@ public:
     }
 
     QRect normal;           // outer frame of the normal window
-    QRect gesetzt;          // the client bounds the program set for it
+    QRect gesetzt;          // the client bounds the program set for it last
     QSize benutzergroesse;  // outer size the user chose (or the stored one)
     QSize programmgroesse;  // outer size the program widened the window to, while it does
     bool wartet = false;    // a placement made with guessed margins awaits the real frame
+
+    // Sets the client bounds. Earlier bounds are remembered for a while: under load the window
+    // manager may answer an earlier request after the last one, and the window would keep that
+    // size or place.
+    void setzen(const QRect& client)
+    {
+        if (gesetzt.isValid()) {
+            m_frueher.append(gesetzt);
+            if (m_frueher.size() > 4)
+                m_frueher.removeFirst();
+        }
+        gesetzt = client;
+        m_seitSetzen.start();
+        m_nachgesetzt = 0;
+        m_fenster->setGeometry(client);
+    }
 
     void warten(std::function<void()> nochmal, const QMargins& geschaetzt)
     {
@@ -187,11 +204,17 @@ private:
         if (wartet) {
             wartet = false;
             m_takt.stop();
+            m_seitSetzen.start();
+            // A dropped request shows no event of its own: looked for a few times more.
+            for (const int ms : {100, 400, 1500})
+                QTimer::singleShot(ms, this, [this] { pruefen(); });
             std::function<void()> nochmal = std::move(m_nochmal);
             m_nochmal = nullptr;
             if (*r != m_geschaetzt && nochmal)
                 nochmal();
         }
+        if (!wartet && spaeteAntwort())
+            QTimer::singleShot(0, this, [this] { nachsetzen(); });
         // The user's moves and resizes; a frame that fills the work area is what maximising
         // gives before the window reports its new state, not the normal bounds.
         if (!wartet) {
@@ -202,7 +225,41 @@ private:
         m_pruefend = false;
     }
 
+    // Whether the window stands at bounds the program asked for before its last request, shortly
+    // after that request: a late answer of the window manager, or a request it dropped while it
+    // was taking the window on, not the user's doing. The window system's bounds count: the
+    // widget keeps those of the last request.
+    bool spaeteAntwort() const
+    {
+        if (!m_fenster || !m_fenster->isVisible() || !normalerZustand(*m_fenster) || m_frueher.isEmpty()
+            || !m_seitSetzen.isValid() || m_seitSetzen.elapsed() > 3000)
+            return false;
+        const QRect jetzt = m_fenster->windowHandle() ? m_fenster->windowHandle()->geometry() : m_fenster->geometry();
+        if (jetzt == gesetzt)
+            return false;
+        const auto frueher = [&](auto teil) {
+            return teil(jetzt) == teil(gesetzt)
+                   || std::any_of(m_frueher.cbegin(), m_frueher.cend(), [&](const QRect& r) { return teil(r) == teil(jetzt); });
+        };
+        return frueher([](const QRect& r) { return r.size(); }) && frueher([](const QRect& r) { return r.topLeft(); });
+    }
+
+    // The last request once more, through the window: the widget holds its bounds already and
+    // would not ask again.
+    void nachsetzen()
+    {
+        if (!spaeteAntwort() || ++m_nachgesetzt > 3)
+            return;
+        if (QWindow* f = m_fenster->windowHandle())
+            f->setGeometry(gesetzt);
+        else
+            m_fenster->setGeometry(gesetzt);
+    }
+
     QPointer<QWidget> m_fenster;
+    QList<QRect> m_frueher;       // client bounds set before the last ones
+    QElapsedTimer m_seitSetzen;
+    int m_nachgesetzt = 0;
     std::function<void()> m_nochmal;
     QMargins m_geschaetzt;
     QTimer m_takt;
@@ -252,10 +309,9 @@ QRect platzieren(QWidget& w, const QRect& rahmen)
     const QRect ziel(rahmen.topLeft(), erreichbar(w, rahmen.size(), r));
     Rahmenfuehrung& f = Rahmenfuehrung::von(w);
     f.normal = ziel;
-    f.gesetzt = ziel.marginsRemoved(r);
     // setGeometry() places the client; move() on a window not yet framed would place the client
     // or the frame, depending on whether the window has been created.
-    w.setGeometry(f.gesetzt);
+    f.setzen(ziel.marginsRemoved(r));
     QPointer<QWidget> p(&w);
     nachEchtemRahmen(w, [p, rahmen] {
         if (p)
@@ -317,8 +373,7 @@ void zentriertSetzen(QWidget& fenster, const QRect& bezug, bool ueberBezug)
     Rahmenfuehrung& f = Rahmenfuehrung::von(fenster);
     f.normal = r;
     const QMargins m = rahmenraender(fenster);
-    f.gesetzt = QRect(r.topLeft() + QPoint(m.left(), m.top()), fenster.size());
-    fenster.setGeometry(f.gesetzt);
+    f.setzen(QRect(r.topLeft() + QPoint(m.left(), m.top()), fenster.size()));
     QPointer<QWidget> p(&fenster);
     nachEchtemRahmen(fenster, [p, bezug, ueberBezug] {
         if (p)

@@ -153,7 +153,8 @@ TEST_F(AlleFenster, EingabedialogRolltAufKleinemBildschirm)
     if (bereich.height() > 613)
         GTEST_SKIP() << "the entry dialog fits this screen";
     ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_NeuerVetlon->trigger(); }, [&](QDialog& d) {
-        EXPECT_TRUE(bereich.contains(d.frameGeometry())) << d.frameGeometry().y() << " " << d.frameGeometry().height();
+        fensterEingerichtet(d);
+        EXPECT_TRUE(bereich.contains(rahmenVon(d))) << rahmenVon(d).y() << " " << rahmenVon(d).height();
         auto* rollbereich = d.findChild<QScrollArea*>(QStringLiteral("rollbereich"));
         ASSERT_NE(rollbereich, nullptr);
         EXPECT_TRUE(rollbereich->verticalScrollBar()->isVisible());
@@ -237,7 +238,7 @@ TEST_F(AlleFenster, AenderndialogPerStrgKlickWieAusDemMenue)
     QRect ausDemMenue, perKlick;
     ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_VetlonAendern->trigger(); }, [&](QDialog& d) {
         fensterEingerichtet(d);
-        ausDemMenue = d.frameGeometry();
+        ausDemMenue = rahmenVon(d);
         EXPECT_EQ(fenstermaengel(d).join(u'\n').toStdString(), "");
     }));
     a->caretSetzen({0, 0});
@@ -245,7 +246,7 @@ TEST_F(AlleFenster, AenderndialogPerStrgKlickWieAusDemMenue)
                                   [&](QDialog& d) {
                                       EXPECT_EQ(d.windowTitle(), QStringLiteral("Vetlon ändern"));
                                       fensterEingerichtet(d);
-                                      perKlick = d.frameGeometry();
+                                      perKlick = rahmenVon(d);
                                       EXPECT_EQ(fenstermaengel(d).join(u'\n').toStdString(), "");
                                   }));
     // The size; where the window manager frames dialogs, the place may differ by the frame's
@@ -330,6 +331,7 @@ TEST_F(AlleFenster, Alarmfenster)
     ASSERT_FALSE(h->erinnerungen->alarmfenster().isEmpty());
     TC_FORM_Alarm* f = h->erinnerungen->alarmfenster().last();
     ASSERT_TRUE(f->isVisible());
+    fensterEingerichtet(*f);
     EXPECT_EQ(fenstermaengel(*f).join(u'\n').toStdString(), "");
     f->close();
 }

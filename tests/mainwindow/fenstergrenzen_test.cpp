@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -167,11 +168,15 @@ class Last {
 public:
     Last()
     {
-        for (int i = 0; i < 3; ++i) {
+        // Every core busy, so that the X server and the window manager answer late.
+        const long kerne = std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN));
+        for (long i = 0; i < kerne + 1; ++i) {
             const pid_t p = ::fork();
-            if (p == 0)
-                for (volatile unsigned long n = 0;; n = n + 1) {
-                }
+            if (p == 0) {
+                volatile unsigned long n = 0;
+                for (;;)
+                    n = n + 1;
+            }
             if (p > 0)
                 m_kinder.push_back(p);
         }

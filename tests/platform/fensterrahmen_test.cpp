@@ -1,5 +1,10 @@
-// Fitting an outer frame into a work area that need not start at 0,0.
+// Fitting an outer frame into a work area that need not start at 0,0; a window that keeps the
+// bounds the program asked for last.
 #include <QRect>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "platform/gui/fensterrahmen.h"
@@ -32,6 +37,45 @@ TEST(Fensterrahmen, Einpassen)
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(einpassen(f.rahmen, f.bereich), f.erwartet) << f.name;
+}
+
+// Under load the window manager may answer an earlier request after the last one, or drop a
+// request made while it takes the window on; the window system then holds earlier bounds. The
+// program asks once more. Bounds it never asked for (the user's) stay.
+TEST(Fensterrahmen, SpaeteAntwortDesFenstermanagersWirdNachgeholt)
+{
+    const QRect bereich = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect erster(bereich.topLeft() + QPoint(40, 30), QSize(500, 400));
+    const QRect letzter(bereich.topLeft() + QPoint(60, 50), QSize(460, 360));
+    struct Fall {
+        const char* name;
+        QRect antwort;  // client bounds the window system reports after the last request
+        bool nachgeholt;
+    };
+    // A framed window of the program, so that both requests are made with the real margins.
+    QWidget anderes;
+    anderes.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&anderes));
+    const QMargins r = anderes.windowHandle()->frameMargins();
+    const Fall faelle[] = {
+        {"size and place of the first request", erster.marginsRemoved(r), true},
+        {"the first request's size at the last place", QRect(letzter.marginsRemoved(r).topLeft(), erster.marginsRemoved(r).size()), true},
+        {"a size never asked for", QRect(letzter.marginsRemoved(r).topLeft(), QSize(300, 200)), false},
+    };
+    for (const Fall& f : faelle) {
+        QWidget w;
+        aussenrahmenSetzen(w, erster);
+        aussenrahmenSetzen(w, letzter);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w)) << f.name;
+        QTest::qWait(50);
+        const QRect gesetzt = w.windowHandle()->geometry();
+        ASSERT_EQ(gesetzt, letzter.marginsRemoved(r)) << f.name;
+        w.windowHandle()->setGeometry(f.antwort);
+        QTest::qWait(100);
+        EXPECT_EQ(w.windowHandle()->geometry(), f.nachgeholt ? gesetzt : f.antwort) << f.name;
+        EXPECT_EQ(w.geometry(), w.windowHandle()->geometry()) << f.name;
+    }
 }
 
 } // namespace

@@ -81,12 +81,15 @@ QStringList fenstermaengel(QWidget& fenster)
                        + rechteck(fenster.geometry()) + QStringLiteral(": ");
     // The window with its title bar on the screen's work area.
     const QRect bereich = fenster.screen()->availableGeometry();
-    if (fenster.isWindow() && !bereich.contains(fenster.frameGeometry()))
-        m << wo + QStringLiteral("liegt mit dem Rahmen ") + rechteck(fenster.frameGeometry())
+    // The frame as the window system reports it: QWidget::frameGeometry() may still carry the
+    // margins of a frame of 1×1 under a window manager that framed the window late.
+    const QRect aussenrahmen = fenster.isWindow() ? rahmenVon(fenster) : fenster.frameGeometry();
+    if (fenster.isWindow() && !bereich.contains(aussenrahmen))
+        m << wo + QStringLiteral("liegt mit dem Rahmen ") + rechteck(aussenrahmen)
                  + QStringLiteral(" nicht im Arbeitsbereich ") + rechteck(bereich);
     // Scroll bars only where the work area cut the dialog in that direction.
     if (const QScrollArea* rahmen = dialogrollbereich(&fenster)) {
-        const QSize aussen = fenster.frameGeometry().size();
+        const QSize aussen = aussenrahmen.size();
         if (rahmen->verticalScrollBar()->isVisibleTo(&fenster) && aussen.height() < bereich.height())
             m << wo + QStringLiteral("rollt senkrecht, obwohl der Dialog in die Höhe passt");
         if (rahmen->horizontalScrollBar()->isVisibleTo(&fenster) && aussen.width() < bereich.width())
