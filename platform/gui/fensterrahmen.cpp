@@ -83,14 +83,6 @@ bool normalerZustand(const QWidget& w) { return !(w.windowState() & kNichtNormal
 
 // The margins of the window's own frame, once the window manager has really framed it: a frame
 // of 1×1, one that does not enclose the client, or none at all is not yet the frame.
-// The frame as the window system reports it now. QWidget::frameGeometry() keeps the margins of
-// the last move or resize, which may still be those of a frame of 1×1.
-QRect rahmenJetzt(const QWidget& w)
-{
-    const QWindow* f = w.windowHandle();
-    return f && f->handle() ? f->frameGeometry() : w.frameGeometry();
-}
-
 std::optional<QMargins> eigeneRaender(const QWidget& w)
 {
     if (!w.testAttribute(Qt::WA_WState_Created) || !w.isVisible() || !normalerZustand(w) || !w.windowHandle())
@@ -322,6 +314,12 @@ QRect platzieren(QWidget& w, const QRect& rahmen)
 
 } // namespace
 
+QRect rahmenJetzt(const QWidget& fenster)
+{
+    const QWindow* f = fenster.windowHandle();
+    return f && f->handle() ? f->frameGeometry() : fenster.frameGeometry();
+}
+
 QMargins rahmenraender(const QWidget& fenster)
 {
     if (const std::optional<QMargins> eigene = eigeneRaender(fenster))
@@ -368,11 +366,11 @@ void aussenrahmenSetzen(QWidget& fenster, const QRect& rahmen)
 void zentriertSetzen(QWidget& fenster, const QRect& bezug, bool ueberBezug)
 {
     const QRect bereich = arbeitsbereichFuer(bezug);
-    const QSize aussen = fenster.size().grownBy(rahmenraender(fenster));
+    const QMargins m = rahmenraender(fenster);
+    const QSize aussen = fenster.size().grownBy(m);
     const QRect r(zentrieren(ueberBezug ? bezug : bereich, aussen, bereich), aussen);
     Rahmenfuehrung& f = Rahmenfuehrung::von(fenster);
     f.normal = r;
-    const QMargins m = rahmenraender(fenster);
     f.setzen(QRect(r.topLeft() + QPoint(m.left(), m.top()), fenster.size()));
     QPointer<QWidget> p(&fenster);
     nachEchtemRahmen(fenster, [p, bezug, ueberBezug] {

@@ -31,6 +31,11 @@ QPoint zentrieren(const QRect& bezug, QSize groesse, const QRect& arbeitsbereich
 
 // ---- windows ----------------------------------------------------------------------------------
 
+// The outer frame of a top-level window as the window system reports it now.
+// QWidget::frameGeometry() keeps the margins of the last move or resize, which under a window
+// manager may still be those of a frame of 1×1.
+QRect rahmenJetzt(const QWidget& fenster);
+
 // Title bar and borders of a top-level window: its own once the window manager has framed it,
 // else those of another framed window of the program, else none.
 QMargins rahmenraender(const QWidget& fenster);

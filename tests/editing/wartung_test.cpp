@@ -416,7 +416,7 @@ TEST_F(WartungEditor, FragenEinesLaufsBleibenWoSieKamen)
     std::vector<QRect> lagen;
     Dauerantwort<QMessageBox> antwort([&](QMessageBox& box) {
         fensterEingerichtet(box);
-        lagen.push_back(rahmenVon(box));
+        lagen.push_back(rahmenJetzt(box));
         for (QAbstractButton* k : box.buttons())
             if (k->text() == QStringLiteral("&Nein")) {
                 k->click();
@@ -425,7 +425,7 @@ TEST_F(WartungEditor, FragenEinesLaufsBleibenWoSieKamen)
     });
     e->wartung->C_MItem_Verstrichene->trigger();
     ASSERT_EQ(lagen.size(), 20u);
-    const QRect bereich = arbeitsbereichFuer(rahmenVon(*e));
+    const QRect bereich = arbeitsbereichFuer(rahmenJetzt(*e));
     for (size_t i = 0; i < lagen.size(); ++i) {
         EXPECT_EQ(lagen[i], lagen.front()) << "question " << i + 1;
         EXPECT_TRUE(bereich.contains(lagen[i])) << "question " << i + 1;

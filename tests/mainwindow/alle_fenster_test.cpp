@@ -154,7 +154,7 @@ TEST_F(AlleFenster, EingabedialogRolltAufKleinemBildschirm)
         GTEST_SKIP() << "the entry dialog fits this screen";
     ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_NeuerVetlon->trigger(); }, [&](QDialog& d) {
         fensterEingerichtet(d);
-        EXPECT_TRUE(bereich.contains(rahmenVon(d))) << rahmenVon(d).y() << " " << rahmenVon(d).height();
+        EXPECT_TRUE(bereich.contains(rahmenJetzt(d))) << rahmenJetzt(d).y() << " " << rahmenJetzt(d).height();
         auto* rollbereich = d.findChild<QScrollArea*>(QStringLiteral("rollbereich"));
         ASSERT_NE(rollbereich, nullptr);
         EXPECT_TRUE(rollbereich->verticalScrollBar()->isVisible());
@@ -238,7 +238,7 @@ TEST_F(AlleFenster, AenderndialogPerStrgKlickWieAusDemMenue)
     QRect ausDemMenue, perKlick;
     ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_VetlonAendern->trigger(); }, [&](QDialog& d) {
         fensterEingerichtet(d);
-        ausDemMenue = rahmenVon(d);
+        ausDemMenue = rahmenJetzt(d);
         EXPECT_EQ(fenstermaengel(d).join(u'\n').toStdString(), "");
     }));
     a->caretSetzen({0, 0});
@@ -246,7 +246,7 @@ TEST_F(AlleFenster, AenderndialogPerStrgKlickWieAusDemMenue)
                                   [&](QDialog& d) {
                                       EXPECT_EQ(d.windowTitle(), QStringLiteral("Vetlon ändern"));
                                       fensterEingerichtet(d);
-                                      perKlick = rahmenVon(d);
+                                      perKlick = rahmenJetzt(d);
                                       EXPECT_EQ(fenstermaengel(d).join(u'\n').toStdString(), "");
                                   }));
     // The size; where the window manager frames dialogs, the place may differ by the frame's

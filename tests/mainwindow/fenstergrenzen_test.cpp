@@ -72,7 +72,7 @@ protected:
     int noetigeBreite()
     {
         auto h = gestartet();
-        return h->noetigeGroesse().width() + rahmenVon(*h).width() - h->width();
+        return h->noetigeGroesse().width() + rahmenJetzt(*h).width() - h->width();
     }
 
     static QStringList grenzen(const char* abschnitt, QRect r)
@@ -136,7 +136,7 @@ protected:
             for (int zyklus = 1; zyklus <= 5; ++zyklus) {
                 SCOPED_TRACE(std::string(f.name) + ", start " + std::to_string(zyklus));
                 auto h = gestartet();
-                const QRect rahmen = rahmenVon(*h);
+                const QRect rahmen = rahmenJetzt(*h);
                 EXPECT_TRUE(a.contains(rahmen)) << rahmen.x() << "," << rahmen.y() << " " << rahmen.width() << "x"
                                                 << rahmen.height();
                 EXPECT_EQ(h->isMaximized(), f.maximiert);
@@ -199,13 +199,13 @@ TEST_F(Fenstergrenzen, HauptfensterRahmenStehtWoGespeichert)
     iniSchreiben(grenzen("Haupt", gespeichertesRechteck));
     auto h = gestartet();
     // The frame has a border here, so the client area lies inside the stored bounds.
-    ASSERT_NE(rahmenVon(*h), h->geometry());
-    EXPECT_EQ(rahmenVon(*h), gespeichertesRechteck);
+    ASSERT_NE(rahmenJetzt(*h), h->geometry());
+    EXPECT_EQ(rahmenJetzt(*h), gespeichertesRechteck);
 
     // Closed after a move, the outer frame is stored.
-    h->windowHandle()->setFramePosition(QPoint(rahmenVon(*h).left(), 60));  // as the user drags it
+    h->windowHandle()->setFramePosition(QPoint(rahmenJetzt(*h).left(), 60));  // as the user drags it
     fensterEingerichtet(*h);
-    const QRect rahmen = rahmenVon(*h);
+    const QRect rahmen = rahmenJetzt(*h);
     h->close();
     EXPECT_EQ(gespeichert("Haupt", "Left").toInt(), rahmen.left());
     EXPECT_EQ(gespeichert("Haupt", "Top").toInt(), rahmen.top());
@@ -214,7 +214,7 @@ TEST_F(Fenstergrenzen, HauptfensterRahmenStehtWoGespeichert)
 
     // Stored and restored again, nothing drifts.
     auto wieder = gestartet();
-    EXPECT_EQ(rahmenVon(*wieder), rahmen);
+    EXPECT_EQ(rahmenJetzt(*wieder), rahmen);
 }
 
 // Bounds at the screen's corner and beyond it: the title bar stays on the work area.
@@ -222,13 +222,13 @@ TEST_F(Fenstergrenzen, TitelleisteBleibtAufDemBildschirm)
 {
     iniSchreiben(grenzen("Haupt", QRect(-40, -30, 700, 500)));
     auto h = gestartet();
-    EXPECT_EQ(rahmenVon(*h).topLeft(), bereich.topLeft());
+    EXPECT_EQ(rahmenJetzt(*h).topLeft(), bereich.topLeft());
     h.reset();
 
     iniSchreiben(grenzen("Haupt", QRect(0, 0, 700, bereich.height() + 200)));
     h = gestartet();
-    EXPECT_EQ(rahmenVon(*h).top(), bereich.top());
-    EXPECT_EQ(rahmenVon(*h).height(), bereich.height());
+    EXPECT_EQ(rahmenJetzt(*h).top(), bereich.top());
+    EXPECT_EQ(rahmenJetzt(*h).height(), bereich.height());
 }
 
 TEST_F(Fenstergrenzen, ImportVersetztDenRahmen)
@@ -241,7 +241,7 @@ TEST_F(Fenstergrenzen, ImportVersetztDenRahmen)
     dateidialog.pfad = quelle;
     h->C_MItem_EinstellungenImportieren->trigger();
     fensterEingerichtet(*h);
-    EXPECT_EQ(rahmenVon(*h), QRect(2, 40, breite, 530));
+    EXPECT_EQ(rahmenJetzt(*h), QRect(2, 40, breite, 530));
 }
 
 TEST_F(Fenstergrenzen, EditorRahmenStehtWoGespeichert)
@@ -253,11 +253,11 @@ TEST_F(Fenstergrenzen, EditorRahmenStehtWoGespeichert)
     TC_FORM_Editor* e = h->vetloneditor;
     ASSERT_NE(e, nullptr);
     fensterEingerichtet(*e);
-    EXPECT_EQ(rahmenVon(*e).topLeft(), ecke);
+    EXPECT_EQ(rahmenJetzt(*e).topLeft(), ecke);
     EXPECT_GT(e->geometry().top(), ecke.y());  // the title bar, not the content, stands there
     e->windowHandle()->setFramePosition(ecke + QPoint(10, 13));
     fensterEingerichtet(*e);
-    const QRect rahmen = rahmenVon(*e);
+    const QRect rahmen = rahmenJetzt(*e);
     e->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(gespeichert("Editor", "Left").toInt(), rahmen.left());
@@ -276,8 +276,8 @@ TEST_F(Fenstergrenzen, EditorVerbreitertBleibtAufDemBildschirm)
     TC_FORM_Editor* e = h->vetloneditor;
     ASSERT_NE(e, nullptr);
     fensterEingerichtet(*e);
-    EXPECT_GT(rahmenVon(*e).width(), 300);
-    EXPECT_TRUE(bereich.contains(rahmenVon(*e))) << rahmenVon(*e).x() << " " << rahmenVon(*e).width();
+    EXPECT_GT(rahmenJetzt(*e).width(), 300);
+    EXPECT_TRUE(bereich.contains(rahmenJetzt(*e))) << rahmenJetzt(*e).x() << " " << rahmenJetzt(*e).width();
     e->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -288,7 +288,7 @@ TEST_F(Fenstergrenzen, KleinereGespeicherteHoeheBleibt)
     const QRect klein(bereich.left() + 3, bereich.top() + 10, noetigeBreite(), 480);
     iniSchreiben(grenzen("Haupt", klein));
     auto h = gestartet();
-    EXPECT_EQ(rahmenVon(*h), klein);
+    EXPECT_EQ(rahmenJetzt(*h), klein);
 }
 
 // Longer tab captions, the step tabs and a narrow imported width: every tab stays in its strip.
@@ -317,7 +317,7 @@ TEST_F(Fenstergrenzen, ZweiterBildschirm)
     const QRect dort(zweiter.left() + 50, zweiter.top() + 40, breite, 500);
     iniSchreiben(grenzen("Haupt", dort));
     auto h = gestartet();
-    EXPECT_EQ(rahmenVon(*h), dort);
+    EXPECT_EQ(rahmenJetzt(*h), dort);
     h->close();
     EXPECT_EQ(gespeichert("Haupt", "Left").toInt(), dort.left());
     h.reset();
@@ -325,7 +325,7 @@ TEST_F(Fenstergrenzen, ZweiterBildschirm)
     // Reaching beyond its right edge, it is moved back onto the second screen.
     iniSchreiben(grenzen("Haupt", dort.translated(zweiter.width() - 100, 0)));
     h = gestartet();
-    EXPECT_EQ(rahmenVon(*h), QRect(QPoint(zweiter.right() + 1 - breite, dort.top()), dort.size()));
+    EXPECT_EQ(rahmenJetzt(*h), QRect(QPoint(zweiter.right() + 1 - breite, dort.top()), dort.size()));
 }
 
 // The window manager frames the windows late when the machine is busy.
@@ -342,7 +342,7 @@ TEST_F(Fenstergrenzen, GespeichertWirdDieBreiteDesBenutzers)
     iniSchreiben(grenzen("Haupt", QRect(bereich.left() + 3, bereich.top() + 10, breite, 420)));
     auto h = gestartet();
     schrittreiterZeigen(*h);
-    ASSERT_GT(rahmenVon(*h).width(), breite);
+    ASSERT_GT(rahmenJetzt(*h).width(), breite);
     EXPECT_EQ(abgeschnittenerReiter(*h).toStdString(), "");
     h->close();
     EXPECT_EQ(gespeichert("Haupt", "Width").toInt(), breite);
@@ -359,7 +359,7 @@ TEST_F(Fenstergrenzen, EditorFuenfMalGeoeffnetUndGeschlossen)
         QPointer<TC_FORM_Editor> e = h->vetloneditor;
         ASSERT_NE(e, nullptr);
         fensterEingerichtet(*e);
-        const QRect rahmen = rahmenVon(*e);
+        const QRect rahmen = rahmenJetzt(*e);
         EXPECT_TRUE(bereich.contains(rahmen)) << rahmen.x() << "," << rahmen.y() << " " << rahmen.width() << "x"
                                               << rahmen.height();
         e->C_MItem_Ende->trigger();

@@ -83,7 +83,7 @@ QStringList fenstermaengel(QWidget& fenster)
     const QRect bereich = fenster.screen()->availableGeometry();
     // The frame as the window system reports it: QWidget::frameGeometry() may still carry the
     // margins of a frame of 1×1 under a window manager that framed the window late.
-    const QRect aussenrahmen = fenster.isWindow() ? rahmenVon(fenster) : fenster.frameGeometry();
+    const QRect aussenrahmen = fenster.isWindow() ? rahmenJetzt(fenster) : fenster.frameGeometry();
     if (fenster.isWindow() && !bereich.contains(aussenrahmen))
         m << wo + QStringLiteral("liegt mit dem Rahmen ") + rechteck(aussenrahmen)
                  + QStringLiteral(" nicht im Arbeitsbereich ") + rechteck(bereich);
@@ -151,17 +151,11 @@ bool imNaechstenDialog(const std::function<void()>& befehl, const std::function<
     return gesehen;
 }
 
-QRect rahmenVon(const QWidget& w)
-{
-    const QWindow* f = w.windowHandle();
-    return f && f->handle() ? f->frameGeometry() : w.frameGeometry();
-}
-
 void fensterEingerichtet(QWidget& w)
 {
     // A frame that encloses the client; at first it may be reported as 1×1.
     const auto gerahmt = [&] {
-        const QRect a = rahmenVon(w), i = w.windowHandle() ? w.windowHandle()->geometry() : w.geometry();
+        const QRect a = rahmenJetzt(w), i = w.windowHandle() ? w.windowHandle()->geometry() : w.geometry();
         return a != i && a.contains(i);
     };
     QTest::qWaitFor([&] { return gerahmt() || w.isMaximized(); }, 5000);
@@ -169,8 +163,8 @@ void fensterEingerichtet(QWidget& w)
     int ruhig = 0;
     for (int i = 0; i < 250 && ruhig < 8; ++i) {
         QTest::qWait(25);
-        ruhig = rahmenVon(w) == vorher ? ruhig + 1 : 0;
-        vorher = rahmenVon(w);
+        ruhig = rahmenJetzt(w) == vorher ? ruhig + 1 : 0;
+        vorher = rahmenJetzt(w);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "platform/gui/fensterrahmen.h"
+
 class QDialog;
 class QWidget;
 
@@ -14,10 +16,6 @@ namespace vetlon {
 // scroll arrows or cuts a tab, a tool bar that hides buttons behind its "»", a label that shows
 // its "&". One line per finding.
 QStringList fenstermaengel(QWidget& fenster);
-
-// The outer frame of a top-level window as the window system reports it now (QWidget keeps the
-// frame of its last move or resize).
-QRect rahmenVon(const QWidget& fenster);
 
 // Waits until a shown top-level window stands still in its frame: under a window manager the
 // frame arrives after the window is shown, and the program may place the window once more then.
