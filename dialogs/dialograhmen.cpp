@@ -300,7 +300,8 @@ void Dialograhmen::anwenden(QSize entwurf)
     QWidget* bezug = m_anpassung != Anpassung::Keine ? bezugsfenster() : nullptr;
     if (bezug == this)
         bezug = nullptr;
-    const QRect bereich = arbeitsbereichFuer(bezug ? aussenrahmen(*bezug) : aussenrahmen(*this));
+    const QRect bezugsrahmen = bezug ? sichtbarerRahmen(*bezug) : QRect();
+    const QRect bereich = arbeitsbereichFuer(bezug ? bezugsrahmen : sichtbarerRahmen(*this));
     const QSize arbeitsbereich = bereich.size();
     const bool mindestgroesse = optionMindestgroesse();
     const QSize minimum = noetigeGroesse();
@@ -337,7 +338,7 @@ void Dialograhmen::anwenden(QSize entwurf)
     }
 
     if (m_anpassung != Anpassung::Keine) {
-        zentriertSetzen(*this, bezug ? aussenrahmen(*bezug) : bereich, bezug != nullptr);
+        zentriertSetzen(*this, bezug ? bezugsrahmen : bereich, bezug != nullptr);
         // With the real frame, sizes and place once more, from the same designed size: the
         // size given now already holds the scroll bars' room.
         QPointer<Dialograhmen> selbst(this);

@@ -275,7 +275,7 @@ bool gemerkterRahmenGilt(const QWidget& w, const Rahmenfuehrung* f)
 
 // The outer frame as it stands or as it was last set, while the window manager has not framed
 // the window yet.
-QRect jetzigerRahmen(QWidget& w)
+QRect jetzigerRahmen(const QWidget& w)
 {
     const Rahmenfuehrung* f = Rahmenfuehrung::vorhanden(w);
     if (gemerkterRahmenGilt(w, f))
@@ -354,6 +354,16 @@ QRect aussenrahmen(const QWidget& fenster)
     if (f && f->programmgroesse.isValid() && f->benutzergroesse.isValid() && g.size() == f->programmgroesse)
         g.setSize(f->benutzergroesse);
     return g;
+}
+
+QRect sichtbarerRahmen(const QWidget& fenster)
+{
+    const QRect jetzt = rahmenJetzt(fenster);
+    const QWindow* f = fenster.windowHandle();
+    if (fenster.isVisible() && f && jetzt.width() > 1 && jetzt.height() > 1 && jetzt != f->geometry()
+        && jetzt.contains(f->geometry()))
+        return jetzt;
+    return jetzigerRahmen(fenster);
 }
 
 void aussenrahmenSetzen(QWidget& fenster, const QRect& rahmen)

@@ -48,6 +48,11 @@ void nachEchtemRahmen(QWidget& fenster, std::function<void()> nochmal);
 // the program widened the window for its own needs, the size the user chose.
 QRect aussenrahmen(const QWidget& fenster);
 
+// The outer frame where the user sees the window now (widened, maximised, as it may be); the one
+// the program set last while the window manager has not framed the window yet. What a dialog
+// centres over.
+QRect sichtbarerRahmen(const QWidget& fenster);
+
 // Places a top-level window so that its outer frame takes `rahmen`, fitted into the work area
 // of the screen that holds most of it.
 void aussenrahmenSetzen(QWidget& fenster, const QRect& rahmen);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -289,6 +290,21 @@ TEST_F(Fenstergrenzen, KleinereGespeicherteHoeheBleibt)
     iniSchreiben(grenzen("Haupt", klein));
     auto h = gestartet();
     EXPECT_EQ(rahmenJetzt(*h), klein);
+}
+
+// A dialog centres over the main window as the user sees it, also where the program widened the
+// window beyond the stored width for its tabs.
+TEST_F(Fenstergrenzen, DialogStehtUeberDemVerbreitertenFenster)
+{
+    iniSchreiben(grenzen("Haupt", QRect(bereich.left() + 20, bereich.top() + 10, 300, 450)));
+    auto h = gestartet();
+    const QRect haupt = rahmenJetzt(*h);
+    ASSERT_GT(haupt.width(), 300);
+    ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_Wecker->trigger(); }, [&](QDialog& d) {
+        fensterEingerichtet(d);
+        EXPECT_LE(std::abs(rahmenJetzt(d).center().x() - haupt.center().x()), 1)
+            << rahmenJetzt(d).x() << " " << haupt.x() << " " << haupt.width();
+    }));
 }
 
 // Longer tab captions, the step tabs and a narrow imported width: every tab stays in its strip.
