@@ -1,5 +1,7 @@
 // The main window: construction, creation, first showing, settings application and end.
 #include "mainwindow/haupt.h"
+
+#include "platform/gui/fensterrahmen.h"
 #include "editing/editor.h"
 #include "mainwindow/hintergrundwartung.h"
 #include "mainwindow/updatesuche.h"
@@ -517,6 +519,34 @@ bool TC_FORM_Haupt::eventFilter(QObject* obj, QEvent* e)
     return QMainWindow::eventFilter(obj, e);
 }
 
-void TC_FORM_Haupt::resizeEvent(QResizeEvent* e) { QMainWindow::resizeEvent(e); }
+void TC_FORM_Haupt::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    nachWiederherstellen();
+}
+
+void TC_FORM_Haupt::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange)
+        return;
+    const auto* wechsel = static_cast<QWindowStateChangeEvent*>(e);
+    if (wechsel->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        m_wiederhergestellt = true;
+    nachWiederherstellen();
+}
+
+void TC_FORM_Haupt::nachWiederherstellen()
+{
+    if (!m_wiederhergestellt || isMaximized() || isFullScreen() || isMinimized())
+        return;
+    // Under a window manager the normal size may come after the new state; until then the
+    // frame still fills the work area.
+    const QRect rahmen = rahmenJetzt(*this);
+    if (rahmen == arbeitsbereichFuer(rahmen))
+        return;
+    m_wiederhergestellt = false;
+    QTimer::singleShot(0, this, [this] { allesZeigen(); });
+}
 
 } // namespace vetlon

@@ -417,10 +417,16 @@ signals:
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
+    // Back from maximised: once the normal size has arrived, the window widens for its tool bar
+    // and tabs as at the start.
+    void nachWiederherstellen();
+    bool m_wiederhergestellt = false;
+
     friend class HauptHost;
     void menuesAnlegen();
     void symbolleistenAnlegen();

@@ -307,6 +307,21 @@ TEST_F(Fenstergrenzen, DialogStehtUeberDemVerbreitertenFenster)
     }));
 }
 
+// A window started maximised from bounds too narrow for its tabs, then restored: it widens for
+// its tool bar and tabs as a start in the normal state does.
+TEST_F(Fenstergrenzen, WiederhergestelltZeigtAlleReiter)
+{
+    iniSchreiben(grenzen("Haupt", QRect(bereich.left() + 20, bereich.top() + 10, 420, 450))
+                 << QStringLiteral("WindowState.wsMaximized=1"));
+    auto h = gestartet();
+    ASSERT_TRUE(h->isMaximized());
+    h->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !h->isMaximized() && rahmenJetzt(*h).width() < bereich.width(); }, 5000));
+    fensterEingerichtet(*h);
+    EXPECT_EQ(abgeschnittenerReiter(*h).toStdString(), "");
+    EXPECT_EQ(fenstermaengel(*h).join(u'\n').toStdString(), "");
+}
+
 // Longer tab captions, the step tabs and a narrow imported width: every tab stays in its strip.
 TEST_F(Fenstergrenzen, ReiterBleibenImStreifen)
 {
