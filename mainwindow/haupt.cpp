@@ -1,12 +1,11 @@
 // The main window: construction, creation, first showing, settings application and end.
 #include "mainwindow/haupt.h"
-
-#include "platform/gui/fensterrahmen.h"
 #include "editing/editor.h"
 #include "mainwindow/hintergrundwartung.h"
 #include "mainwindow/updatesuche.h"
 #include "dialogs/bildleiste.h"
 #include "mainwindow/sicherungen.h"
+#include "platform/gui/fensterrahmen.h"
 #include "reminders/tray.h"
 
 #include <QAction>

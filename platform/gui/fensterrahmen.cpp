@@ -81,21 +81,16 @@ constexpr Qt::WindowStates kNichtNormal = Qt::WindowMaximized | Qt::WindowFullSc
 
 bool normalerZustand(const QWidget& w) { return !(w.windowState() & kNichtNormal); }
 
-// The margins of the window's own frame, once the window manager has really framed it: a frame
-// of 1×1, one that does not enclose the client, or none at all is not yet the frame.
+// The margins of the window's own frame, once the window manager has really framed it.
 std::optional<QMargins> eigeneRaender(const QWidget& w)
 {
-    if (!w.testAttribute(Qt::WA_WState_Created) || !w.isVisible() || !normalerZustand(w) || !w.windowHandle())
+    if (!normalerZustand(w) || !eingerahmt(w))
         return std::nullopt;
     const QRect aussen = rahmenJetzt(w);
     const QRect innen = w.windowHandle()->geometry();
-    if (aussen.width() <= 1 || aussen.height() <= 1)
-        return std::nullopt;
     const QMargins r(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
                      aussen.bottom() - innen.bottom());
-    const int kleinster = std::min({r.left(), r.top(), r.right(), r.bottom()});
-    const int groesster = std::max({r.left(), r.top(), r.right(), r.bottom()});
-    if (r.isNull() || kleinster < 0 || groesster > 200)
+    if (std::max({r.left(), r.top(), r.right(), r.bottom()}) > 200)
         return std::nullopt;
     return r;
 }
@@ -320,6 +315,16 @@ QRect rahmenJetzt(const QWidget& fenster)
     return f && f->handle() ? f->frameGeometry() : fenster.frameGeometry();
 }
 
+bool eingerahmt(const QWidget& fenster)
+{
+    const QWindow* f = fenster.windowHandle();
+    if (!fenster.testAttribute(Qt::WA_WState_Created) || !fenster.isVisible() || !f || !f->handle())
+        return false;
+    const QRect aussen = f->frameGeometry();
+    const QRect innen = f->geometry();
+    return aussen.width() > 1 && aussen.height() > 1 && aussen != innen && aussen.contains(innen);
+}
+
 QMargins rahmenraender(const QWidget& fenster)
 {
     if (const std::optional<QMargins> eigene = eigeneRaender(fenster))
@@ -358,12 +363,7 @@ QRect aussenrahmen(const QWidget& fenster)
 
 QRect sichtbarerRahmen(const QWidget& fenster)
 {
-    const QRect jetzt = rahmenJetzt(fenster);
-    const QWindow* f = fenster.windowHandle();
-    if (fenster.isVisible() && f && jetzt.width() > 1 && jetzt.height() > 1 && jetzt != f->geometry()
-        && jetzt.contains(f->geometry()))
-        return jetzt;
-    return jetzigerRahmen(fenster);
+    return eingerahmt(fenster) ? rahmenJetzt(fenster) : jetzigerRahmen(fenster);
 }
 
 void aussenrahmenSetzen(QWidget& fenster, const QRect& rahmen)

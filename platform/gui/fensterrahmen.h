@@ -36,6 +36,10 @@ QPoint zentrieren(const QRect& bezug, QSize groesse, const QRect& arbeitsbereich
 // manager may still be those of a frame of 1×1.
 QRect rahmenJetzt(const QWidget& fenster);
 
+// Whether the window manager has framed the shown window: the window system reports a frame
+// around its client. Until then it may report one of 1×1, or the client's own bounds.
+bool eingerahmt(const QWidget& fenster);
+
 // Title bar and borders of a top-level window: its own once the window manager has framed it,
 // else those of another framed window of the program, else none.
 QMargins rahmenraender(const QWidget& fenster);

@@ -153,12 +153,8 @@ bool imNaechstenDialog(const std::function<void()>& befehl, const std::function<
 
 void fensterEingerichtet(QWidget& w)
 {
-    // A frame that encloses the client; at first it may be reported as 1×1.
-    const auto gerahmt = [&] {
-        const QRect a = rahmenJetzt(w), i = w.windowHandle() ? w.windowHandle()->geometry() : w.geometry();
-        return a != i && a.contains(i);
-    };
-    QTest::qWaitFor([&] { return gerahmt() || w.isMaximized(); }, 5000);
+    // A window that never gets a frame (no window manager) is checked as it stands.
+    (void)QTest::qWaitFor([&] { return eingerahmt(w) || w.isMaximized(); }, 5000);
     QRect vorher;
     int ruhig = 0;
     for (int i = 0; i < 250 && ruhig < 8; ++i) {
