@@ -389,6 +389,33 @@ void zentriertSetzen(QWidget& fenster, const QRect& bezug, bool ueberBezug)
     });
 }
 
+namespace {
+
+// The outer size that keeps the user's size and lets the client hold `noetig`, within `bereich`.
+QSize gesicherteGroesse(const QWidget& fenster, QSize benutzergroesse, QSize noetig, const QRect& bereich)
+{
+    return benutzergroesse.expandedTo(noetig.grownBy(rahmenraender(fenster)).boundedTo(bereich.size()));
+}
+
+// Places the window widened from the frame corner `ecke`. A width found with guessed margins is
+// found again once the real frame is known: keeping the outer size would leave the client short
+// by the frame's borders.
+void verbreitern(QWidget& fenster, QPoint ecke, QSize noetig)
+{
+    Rahmenfuehrung& f = Rahmenfuehrung::von(fenster);
+    const QRect bereich = arbeitsbereichFuer(QRect(ecke, f.benutzergroesse));
+    const QRect ziel(ecke, gesicherteGroesse(fenster, f.benutzergroesse, noetig, bereich));
+    const QSize erreicht = platzieren(fenster, einpassen(ziel, bereich)).size();
+    f.programmgroesse = erreicht == f.benutzergroesse ? QSize() : erreicht;
+    QPointer<QWidget> p(&fenster);
+    nachEchtemRahmen(fenster, [p, ecke, noetig] {
+        if (p && normalerZustand(*p))
+            verbreitern(*p, ecke, noetig);
+    });
+}
+
+} // namespace
+
 bool groesseSichern(QWidget& fenster, QSize noetig)
 {
     if (!normalerZustand(fenster))
@@ -398,15 +425,12 @@ bool groesseSichern(QWidget& fenster, QSize noetig)
     // A size other than the one the program widened to is the user's.
     if (!f.benutzergroesse.isValid() || jetzt.size() != f.programmgroesse)
         f.benutzergroesse = jetzt.size();
-    const QRect bereich = arbeitsbereichFuer(jetzt);
-    const QSize mitRahmen = noetig.grownBy(rahmenraender(fenster)).boundedTo(bereich.size());
-    const QSize ziel = f.benutzergroesse.expandedTo(mitRahmen);
+    const QSize ziel = gesicherteGroesse(fenster, f.benutzergroesse, noetig, arbeitsbereichFuer(jetzt));
     if (ziel == jetzt.size()) {
         f.programmgroesse = ziel == f.benutzergroesse ? QSize() : ziel;
         return false;
     }
-    const QSize erreicht = platzieren(fenster, einpassen(QRect(jetzt.topLeft(), ziel), bereich)).size();
-    f.programmgroesse = erreicht == f.benutzergroesse ? QSize() : erreicht;
+    verbreitern(fenster, jetzt.topLeft(), noetig);
     return true;
 }
 

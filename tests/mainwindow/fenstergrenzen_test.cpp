@@ -103,6 +103,11 @@ protected:
         for (int i = 0; i < t->count(); ++i)
             if (!t->rect().contains(t->tabRect(i)))
                 return t->tabText(i);
+        // Too narrow a strip shortens the captions with "…" instead, which only the work area's
+        // width excuses.
+        const bool breitMoeglich = rahmenJetzt(h).width() < arbeitsbereichFuer(rahmenJetzt(h)).width();
+        if (t->width() < t->sizeHint().width() && breitMoeglich)
+            return QStringLiteral("Reiter gekürzt: %1 von %2 px").arg(t->width()).arg(t->sizeHint().width());
         return {};
     }
 
