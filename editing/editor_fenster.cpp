@@ -10,12 +10,10 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
 #include "editing/editor.h"
-#include "platform/gui/fensterrahmen.h"
 #include "editing/editorsuche.h"
 #include "dialogs/dialograhmen.h"
 #include "editing/editoreigner.h"
@@ -195,12 +193,8 @@ void TC_FORM_Editor::FormShow()
     C_RE_Vetlon->show();
     // Typing goes into the text from the start, never to the block tabs or a push button.
     C_RE_Vetlon->setFocus(Qt::OtherFocusReason);
-    // The stored size is the smallest the window takes: the tool bar's buttons, larger here than
-    // in the design, must all stay in view.
-    if (!isMaximized() && !C_TBa_Editor->isHidden()) {
-        // As far as the work area allows, the frame staying on it.
-        groesseSichern(*this, QSize(C_TBa_Editor->sizeHint().width() + (width() - m_flaeche->width()), 0));
-    }
+    // The window keeps the stored size the user chose; a tool bar wider than that folds its last
+    // buttons behind its "»".
     FormResize();
 }
 

@@ -370,7 +370,10 @@ void aussenrahmenSetzen(QWidget& fenster, const QRect& rahmen)
 {
     Rahmenfuehrung& f = Rahmenfuehrung::von(fenster);
     f.programmgroesse = QSize();
-    f.benutzergroesse = platzieren(fenster, einpassen(rahmen, arbeitsbereichFuer(rahmen))).size();
+    // Fitted at the size the window can take: one stored below its minimum size grows, and then
+    // stays on the work area too.
+    const QRect moeglich(rahmen.topLeft(), erreichbar(fenster, rahmen.size(), rahmenraender(fenster)));
+    f.benutzergroesse = platzieren(fenster, einpassen(moeglich, arbeitsbereichFuer(rahmen))).size();
 }
 
 void zentriertSetzen(QWidget& fenster, const QRect& bezug, bool ueberBezug)

@@ -9,6 +9,7 @@
 #include <QProxyStyle>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolBar>
 
 #include "editing/editor.h"
 #include "evaluation/tabellen.h"
@@ -53,7 +54,8 @@ TEST_F(EditorReiter, AlleReiterStehenInZeilenUeberDemText)
             e->resize(f.breite, f.kleinsteHoehe ? 1 : e->height());
         QCoreApplication::processEvents();
         QStringList maengel = fenstermaengel(*e);
-        if (f.breite)  // a narrow window folds the tool bar's last buttons behind its "»"
+        // A window narrower than the tool bar folds its last buttons behind its "»".
+        if (e->width() < e->C_TBa_Editor->sizeHint().width())
             maengel.removeIf([](const QString& m) { return m.contains(QStringLiteral("C_TBa_Editor")); });
         EXPECT_EQ(maengel.join(u'\n').toStdString(), "");
         for (int i = 0; i < r->count(); ++i) {

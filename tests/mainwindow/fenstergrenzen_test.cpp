@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QScreen>
 #include <QTabBar>
+#include <QToolBar>
 #include <QWindow>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -253,7 +254,7 @@ TEST_F(Fenstergrenzen, ImportVersetztDenRahmen)
 TEST_F(Fenstergrenzen, EditorRahmenStehtWoGespeichert)
 {
     const QPoint ecke = bereich.topLeft() + QPoint(10, 12);
-    iniSchreiben(grenzen("Editor", QRect(ecke, QSize(640, 480))));
+    iniSchreiben(grenzen("Editor", QRect(ecke, QSize(640, 520))));
     auto h = gestartet();
     h->C_MItem_bearbeiten->trigger();
     TC_FORM_Editor* e = h->vetloneditor;
@@ -268,13 +269,13 @@ TEST_F(Fenstergrenzen, EditorRahmenStehtWoGespeichert)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(gespeichert("Editor", "Left").toInt(), rahmen.left());
     EXPECT_EQ(gespeichert("Editor", "Top").toInt(), rahmen.top());
-    // Widened for its tool bar by the program, it keeps the width the user chose.
-    EXPECT_GE(rahmen.width(), 640);
+    EXPECT_EQ(rahmen.size(), QSize(640, 520));
     EXPECT_EQ(gespeichert("Editor", "Width").toInt(), 640);
 }
 
-// An editor stored narrow at the right edge widens for its tool bar and stays on the screen.
-TEST_F(Fenstergrenzen, EditorVerbreitertBleibtAufDemBildschirm)
+// An editor stored narrower than its smallest size at the right edge takes that size and stays
+// on the screen.
+TEST_F(Fenstergrenzen, EditorKleinAmRandBleibtAufDemBildschirm)
 {
     iniSchreiben(grenzen("Editor", QRect(bereich.right() + 1 - 300, 30, 300, 400)));
     auto h = gestartet();
@@ -282,9 +283,38 @@ TEST_F(Fenstergrenzen, EditorVerbreitertBleibtAufDemBildschirm)
     TC_FORM_Editor* e = h->vetloneditor;
     ASSERT_NE(e, nullptr);
     fensterEingerichtet(*e);
-    EXPECT_GT(rahmenJetzt(*e).width(), 300);
+    EXPECT_EQ(e->size(), QSize(470, 470));
     EXPECT_TRUE(bereich.contains(rahmenJetzt(*e))) << rahmenJetzt(*e).x() << " " << rahmenJetzt(*e).width();
     e->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Made as small as it may be, closed and opened again, the editor comes back at the size the
+// user gave it, though its tool bar would want more.
+TEST_F(Fenstergrenzen, EditorKommtInDerGewaehltenGroesseWieder)
+{
+    auto h = gestartet();
+    h->C_MItem_bearbeiten->trigger();
+    QPointer<TC_FORM_Editor> e = h->vetloneditor;
+    ASSERT_NE(e, nullptr);
+    fensterEingerichtet(*e);
+    ASSERT_GT(e->C_TBa_Editor->sizeHint().width(), 470);
+    e->windowHandle()->resize(470, 470);  // as the user drags the frame's corner
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e->size() == QSize(470, 470); }, 5000));
+    fensterEingerichtet(*e);
+    const QRect rahmen = rahmenJetzt(*e);
+    e->C_MItem_Ende->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(gespeichert("Editor", "Width").toInt(), rahmen.width());
+    EXPECT_EQ(gespeichert("Editor", "Height").toInt(), rahmen.height());
+
+    h->C_MItem_bearbeiten->trigger();
+    e = h->vetloneditor;
+    ASSERT_NE(e, nullptr);
+    fensterEingerichtet(*e);
+    EXPECT_EQ(rahmenJetzt(*e), rahmen);
+    EXPECT_EQ(e->size(), QSize(470, 470));
+    e->C_MItem_Ende->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
