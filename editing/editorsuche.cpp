@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextDocument>
 #include <QToolBar>
 
@@ -37,6 +36,8 @@ Editorsuchdialog::Editorsuchdialog(bool mitErsetzen, QWidget* owner) : Dialograh
     setObjectName(mitErsetzen ? QStringLiteral("C_ReplaceDialog_Editor") : QStringLiteral("C_FindDialog_Editor"));
     setWindowTitle(mitErsetzen ? QStringLiteral("Ersetzen") : QStringLiteral("Suchen"));
     setModal(false);
+    // Placed by the command that opens it, not centred.
+    setzeAnpassung(Anpassung::Keine);
     auto* g = new QGridLayout(inhalt());
     suchtext = new QLineEdit(inhalt());
     suchtext->setObjectName(QStringLiteral("suchtext"));
@@ -209,13 +210,14 @@ void Editorsuche::dialogOeffnen(Editorsuchdialog* d)
         // A search never spans lines: a selection over several lines gives its first line.
         if (c.hasSelection())
             d->suchtext->setText(c.selectedText().section(QChar::ParagraphSeparator, 0, 0));
-        d->show();
-        const QScreen* s = m_editor.screen();
-        const QRect flaeche = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-        const QRect e = m_editor.frameGeometry();
-        const int x = std::max(30, std::min(e.left() + 200, flaeche.width() - 400));
-        const int y = std::min(e.top() + 80, flaeche.height() - 200);
-        d->move(x, y);
+        // Beside the text's upper left part, where it leaves most of the text in sight; the
+        // place holds for the frame, also once the window manager has framed the dialog.
+        d->adjustSize();
+        const QRect e = sichtbarerRahmen(m_editor);
+        const QRect flaeche = arbeitsbereichFuer(e);
+        const int x = std::max(flaeche.left() + 30, std::min(e.left() + 200, flaeche.left() + flaeche.width() - 400));
+        const int y = std::min(e.top() + 80, flaeche.top() + flaeche.height() - 200);
+        aussenrahmenSetzen(*d, QRect(QPoint(x, y), d->size().grownBy(rahmenraender(*d))));
     }
     if (d == C_ReplaceDialog_Editor)
         ersetzenTag = 1;

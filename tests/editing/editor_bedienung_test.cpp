@@ -1,24 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <QWindow>
 #include <deque>
 #include <functional>
 
 #include "editing/editor.h"
 #include "editing/editorsuche.h"
+#include "editing/vb_ermitteln.h"
 #include "editing/veingabe.h"
 #include "dialogs/datumsfeld.h"
+#include "dialogs/vetlonblockfarbe.h"
+#include "platform/textdatei.h"
+#include "support/dateidialog.h"
 #include "support/fensterpruefung.h"
 #include "support/beispieleditor.h"
 
@@ -42,6 +53,32 @@ protected:
         return -1;
     }
     QString zeile(int nummer) const { return e->C_RE_Vetlon->document()->findBlockByNumber(nummer).text(); }
+    QString status() const { return e->C_SBAR_Editor->currentMessage(); }
+    // The example file with `alt` replaced by `neu`, loaded again as Ctrl+L does it.
+    void dateiMitZeile(const QString& alt, const QString& neu)
+    {
+        ASSERT_TRUE(beispieldateiAnlegen());
+        const QString pfad = ordner.filePath(QStringLiteral("vetlon.dat"));
+        const Leseergebnis r = textdateiLesen(pfad);
+        ASSERT_TRUE(r.ok);
+        QStringList z = r.zeilen;
+        const qsizetype i = z.indexOf(alt);
+        ASSERT_GE(i, 0);
+        z[i] = neu;
+        ASSERT_TRUE(textdateiSchreiben(pfad, z).ok);
+        befehl("C_MItem_letzte_Version_laden")->trigger();
+        ASSERT_TRUE(e->V_BL_EditorDateiGeladen);
+    }
+    // The darkest grey of the field's text: 0 for black.
+    static int dunkelstes(QWidget* feld)
+    {
+        const QImage bild = feld->grab().toImage();
+        int grau = 255;
+        for (int y = 3; y < bild.height() - 3; ++y)
+            for (int x = 3; x < bild.width() - 3; ++x)
+                grau = std::min(grau, qGray(bild.pixel(x, y)));
+        return grau;
+    }
 };
 
 // Alt+N and Alt+D lead to the fields their labels name; no label shows its "&".
@@ -207,6 +244,40 @@ TEST_F(EditorBedienung, UebertragungenMeldenSchlicht)
         EXPECT_EQ(b.text, f.text);
         EXPECT_EQ(b.art, Boxart::Schlicht);
         EXPECT_NE(boxTitel(b), QStringLiteral("Informationen"));
+    }
+}
+
+// Find and replace open at the editor's left edge + 200 and top edge + 80, kept 400 pixels from
+// the work area's right edge, wherever the editor stands when they open.
+TEST_F(EditorBedienung, SuchenUndErsetzenOeffnenRechtsUnterDerEditorecke)
+{
+    fensterEingerichtet(*e);
+    e->windowHandle()->resize(470, 470);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e->size() == QSize(470, 470); }, 5000));
+    const QRect bereich = arbeitsbereichFuer(rahmenJetzt(*e));
+    const QPoint ecke = bereich.topLeft();
+    struct Fall {
+        const char* name;
+        QPoint editor;  // the editor frame's corner, from the work area's corner
+        QPoint dialog;  // the dialog frame's corner
+    };
+    const Fall faelle[] = {
+        {"oben links", {10, 20}, {210, 100}},
+        {"am rechten Rand", {bereich.width() - 480, 40}, {bereich.width() - 400, 120}},
+    };
+    for (const Fall& f : faelle) {
+        e->windowHandle()->setFramePosition(ecke + f.editor);
+        fensterEingerichtet(*e);
+        ASSERT_EQ(rahmenJetzt(*e).topLeft(), ecke + f.editor);
+        for (Editorsuchdialog* d : {e->suche->C_FindDialog_Editor, e->suche->C_ReplaceDialog_Editor}) {
+            SCOPED_TRACE(std::string(f.name) + " " + d->objectName().toStdString());
+            befehl(d == e->suche->C_FindDialog_Editor ? "C_MItem_SuchenNach" : "C_MItem_Ersetzen")->trigger();
+            ASSERT_TRUE(d->isVisible());
+            fensterEingerichtet(*d);
+            EXPECT_EQ(rahmenJetzt(*d).topLeft(), ecke + f.dialog);
+            d->close();
+            QCoreApplication::processEvents();
+        }
     }
 }
 
