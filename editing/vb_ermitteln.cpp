@@ -1,5 +1,6 @@
 #include "editing/vb_ermitteln.h"
 
+#include <QButtonGroup>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,6 +50,9 @@ TC_FORM_VB_ermitteln::TC_FORM_VB_ermitteln(QWidget* owner, const QStringList& bl
         {"Ferienvetlone.", {{"C_RDBT_Ferien", 11, "&Ferienbeginn und -ende."}}},
         {"Vetlone ohne Wiederholung.", {{"C_RDBT_Einmalig", 12, "&Ein Vetlon, der nur an einem Tag fällig wird."}}},
     };
+    // The fifteen kinds are one choice, whichever group box each stands in.
+    auto* arten = new QButtonGroup(this);
+    arten->setExclusive(true);
     auto* haupt = new QVBoxLayout(inhalt());
     auto* ueberschrift = new QLabel(QStringLiteral("Bitte wählen Sie die gewünschte Vetlonart/Vetlonwiederholung aus."), inhalt());
     ueberschrift->setObjectName(QStringLiteral("C_LB_Ueberschrift"));
@@ -62,6 +66,7 @@ TC_FORM_VB_ermitteln::TC_FORM_VB_ermitteln(QWidget* owner, const QStringList& bl
             auto* rb = new QRadioButton(box);
             rb->setObjectName(QString::fromLatin1(zeile.name));
             setzeTag(rb, zeile.block);
+            arten->addButton(rb, zeile.block);
             QString text = QString::fromUtf8(zeile.text);
             auto* zwilling = new Zwillingstext(zeile.block == 7 ? text.replace(QStringLiteral("6."), QStringLiteral("06."))
                                                                 : text,

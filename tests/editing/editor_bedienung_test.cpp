@@ -281,6 +281,43 @@ TEST_F(EditorBedienung, SuchenUndErsetzenOeffnenRechtsUnterDerEditorecke)
     }
 }
 
+// In the block-kind finder the fifteen kinds are one choice: a kind chosen by its text, by the
+// note below the x-th weekday or by its button unticks the kind ticked before, and OK takes it.
+TEST_F(EditorBedienung, BlockartfinderHatNurEineWahl)
+{
+    EXPECT_TRUE(imNaechstenDialog([&] { befehl("C_MItem_NeuerVetlon")->trigger(); }, [&](QDialog& d) {
+        auto& eingabe = dynamic_cast<TC_FORM_VEingabe&>(d);
+        EXPECT_TRUE(imNaechstenDialog([&] { QTest::mouseClick(eingabe.C_PSBT_Vetlonblock, Qt::LeftButton); },
+                                      [&](QDialog& fd) {
+            auto& f = dynamic_cast<TC_FORM_VB_ermitteln&>(fd);
+            auto angekreuzt = [&] {
+                QList<int> bloecke;
+                for (int b = 0; b < 15; ++b)
+                    if (f.radio[size_t(b)]->isChecked())
+                        bloecke << b;
+                return bloecke;
+            };
+            EXPECT_EQ(angekreuzt(), QList<int>{12});
+            QLabel* jaehrlich = nullptr;
+            for (auto* z : f.findChildren<Zwillingstext*>())
+                if (tagVon(z) == 7)
+                    jaehrlich = z;
+            ASSERT_TRUE(jaehrlich);
+            const std::pair<QWidget*, int> klicks[] = {
+                {jaehrlich, 7}, {f.C_LB_Hinweis_monatl_jaehrl, 9}, {f.radio[1], 1}, {f.radio[13], 13}, {f.radio[1], 1}};
+            for (const auto& [ziel, block] : klicks) {
+                SCOPED_TRACE(block);
+                QTest::mouseClick(ziel, Qt::LeftButton);
+                EXPECT_EQ(angekreuzt(), QList<int>{block});
+                EXPECT_EQ(f.C_LB_Vetlonblock->text(), eingabe.C_CMBX_VetlonBlock->itemText(block));
+            }
+            QTest::mouseClick(f.C_PSBT_OK, Qt::LeftButton);
+        }));
+        EXPECT_EQ(eingabe.C_CMBX_VetlonBlock->currentIndex(), 1);
+        d.reject();
+    }));
+}
+
 // The help buttons of the editor and of the main window show a help symbol: a blue disc, nothing red.
 TEST_F(EditorBedienung, HilfeknoepfeZeigenEinHilfesymbol)
 {
