@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QPalette>
 #include <QTranslator>
 
 namespace vetlon {
@@ -40,14 +41,34 @@ void schriftenRegistrieren()
             QFont::insertSubstitution(QLatin1String(e.name), QLatin1String(e.liberation));
 }
 
+// An edit's hint is drawn in a half-transparent text colour, which this face's glyphs ignore:
+// the hint would look typed. It gets the colour it has over the field instead.
+void hinweisfarbeDeckend()
+{
+    QPalette p = QApplication::palette();
+    for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor hinweis = p.color(gruppe, QPalette::PlaceholderText);
+        const QColor grund = p.color(gruppe, QPalette::Base);
+        const double a = hinweis.alphaF();
+        const auto mischen = [a](double vorn, double hinten) { return vorn * a + hinten * (1.0 - a); };
+        p.setColor(gruppe, QPalette::PlaceholderText,
+                   QColor::fromRgbF(float(mischen(hinweis.redF(), grund.redF())),
+                                    float(mischen(hinweis.greenF(), grund.greenF())),
+                                    float(mischen(hinweis.blueF(), grund.blueF()))));
+    }
+    QApplication::setPalette(p);
+}
+
 // The windows are designed for this face at this size; without it Qt's wider default face
 // would cut texts off.
 void fensterschriftSetzen()
 {
     QFont schrift(QStringLiteral("MS Sans Serif"));
     schrift.setPointSize(8);
-    if (QFontInfo(schrift).family() == schrift.family())
-        QApplication::setFont(schrift);
+    if (QFontInfo(schrift).family() != schrift.family())
+        return;
+    QApplication::setFont(schrift);
+    hinweisfarbeDeckend();
 }
 
 void uebersetzungLaden(QApplication& app)

@@ -318,6 +318,29 @@ TEST_F(EditorBedienung, BlockartfinderHatNurEineWahl)
     }));
 }
 
+// The empty description shows its hint lighter than typed text, and the hint is no description.
+TEST_F(EditorBedienung, LeereBeschreibungZeigtIhrenHinweisAlsHinweis)
+{
+    EXPECT_TRUE(imNaechstenDialog([&] { befehl("C_MItem_NeuerVetlon")->trigger(); }, [&](QDialog& d) {
+        auto& eingabe = dynamic_cast<TC_FORM_VEingabe&>(d);
+        QLineEdit* text = eingabe.C_EDTX_Text1;
+        ASSERT_TRUE(text->text().isEmpty());
+        EXPECT_EQ(text->placeholderText(), QStringLiteral("Bitte geben Sie die Beschreibung ihres Vetlons ein."));
+        const int hinweis = dunkelstes(text);
+        QTest::keyClicks(text, QStringLiteral("Bitte geben"));
+        const int getippt = dunkelstes(text);
+        EXPECT_GT(hinweis, getippt + 60) << hinweis << " " << getippt;
+        text->clear();
+        meldungen.boxen.clear();
+        QTest::mouseClick(eingabe.C_PSBT_OK, Qt::LeftButton);
+        ASSERT_EQ(meldungen.boxen.size(), 1);
+        EXPECT_EQ(meldungen.boxen[0].text, QStringLiteral("Bitte geben Sie zunächst eine Vetlonbeschreibung ein."));
+        EXPECT_TRUE(d.isVisible());
+        d.reject();
+    }));
+    EXPECT_FALSE(e->C_RE_Vetlon->toPlainText().contains(QStringLiteral("Bitte geben Sie die Beschreibung")));
+}
+
 // The help buttons of the editor and of the main window show a help symbol: a blue disc, nothing red.
 TEST_F(EditorBedienung, HilfeknoepfeZeigenEinHilfesymbol)
 {
