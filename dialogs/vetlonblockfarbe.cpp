@@ -44,8 +44,8 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        // Every entry has the same height.
-        return {QStyledItemDelegate::sizeHint(option, index).width() + 35, option.fontMetrics.height() + 4};
+        // Every entry has the same fixed height, whatever the font.
+        return {QStyledItemDelegate::sizeHint(option, index).width() + 35, kFarbzeilenhoehe};
     }
 };
 

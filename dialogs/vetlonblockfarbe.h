@@ -14,6 +14,9 @@ namespace vetlon {
 // The names of the colour codes 0..17, in list order.
 const QStringList& farbnamen();
 
+// Height of every entry of a colour list (pixels).
+inline constexpr int kFarbzeilenhoehe = 15;
+
 // One entry of a colour list: background, the name at x = 35, and a framed field in the
 // code's colour at the left edge.
 void farbeintragZeichnen(QPainter& p, const QRect& rechteck, int code, const QString& text, bool markiert,

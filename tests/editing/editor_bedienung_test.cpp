@@ -341,6 +341,29 @@ TEST_F(EditorBedienung, LeereBeschreibungZeigtIhrenHinweisAlsHinweis)
     EXPECT_FALSE(e->C_RE_Vetlon->toPlainText().contains(QStringLiteral("Bitte geben Sie die Beschreibung")));
 }
 
+// The colour list's eighteen rows stand 15 pixels apart, whatever the font; a click takes one.
+TEST_F(EditorBedienung, FarblisteHatZeilenVon15Pixeln)
+{
+    EXPECT_TRUE(imNaechstenDialog([&] { befehl("C_MItem_NeuerVetlon")->trigger(); }, [&](QDialog& d) {
+        QComboBox* farbe = dynamic_cast<TC_FORM_VEingabe&>(d).C_CMBX_Farbe;
+        QTest::mouseClick(farbe, Qt::LeftButton);
+        QAbstractItemView* liste = farbe->view();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return liste->isVisible(); }, 3000));
+        ASSERT_EQ(liste->model()->rowCount(), 18);
+        for (int i = 1; i < 18; ++i) {
+            const QRect oben = liste->visualRect(liste->model()->index(i - 1, 0));
+            const QRect unten = liste->visualRect(liste->model()->index(i, 0));
+            EXPECT_EQ(unten.top() - oben.top(), 15) << i;
+            EXPECT_EQ(unten.height(), 15) << i;
+        }
+        // A release right after the list opened counts as the click that opened it.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->model()->index(3, 0)).center());
+        EXPECT_EQ(farbe->currentIndex(), 3);
+        d.reject();
+    }));
+}
+
 // The help buttons of the editor and of the main window show a help symbol: a blue disc, nothing red.
 TEST_F(EditorBedienung, HilfeknoepfeZeigenEinHilfesymbol)
 {
