@@ -206,10 +206,12 @@ void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender)
                 ausnahmeGesetzt = true;
             }
             markieren();
-        } else if (frage(QStringLiteral("Der Vetlon kann nicht verschoben werden.\r\rUm den wiederholenden Vetlon zu "
-                                        "verschieben, wird der ursprüngliche Vetlon gelöscht. Je wiederholenden Vetlon "
-                                        "können max. 6 zukünftige Einzelvetlone gelöscht werden.\r\rSoll der Vetlon "
-                                        "stattdessen kopiert werden?"))
+        } else if (m_meldungen.melden(Boxart::Warnung,
+                                      QStringLiteral("Der Vetlon kann nicht verschoben werden.\r\rUm den wiederholenden "
+                                                     "Vetlon zu verschieben, wird der ursprüngliche Vetlon gelöscht. Je "
+                                                     "wiederholenden Vetlon können max. 6 zukünftige Einzelvetlone "
+                                                     "gelöscht werden.\r\rSoll der Vetlon stattdessen kopiert werden?"),
+                                      Knoepfe::JaNein)
                    == IDYES) {
             kopie = true;
             verschieben = false;

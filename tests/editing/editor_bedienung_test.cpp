@@ -364,6 +364,27 @@ TEST_F(EditorBedienung, FarblisteHatZeilenVon15Pixeln)
     }));
 }
 
+// Moving a recurring appointment with six future exception days: a warning asks, Yes or No,
+// whether to copy it instead; No leaves the line as it was.
+TEST_F(EditorBedienung, VerschiebenOhneFreienAusnahmetagWarnt)
+{
+    const QString zeile6 = QStringLiteral(
+        "MO ~-18.03.2024,25.03.2024,01.04.2024,08.04.2024,15.04.2024,22.04.2024-~ Chorprobe");
+    dateiMitZeile(QStringLiteral("MO ~18:30~ Chorprobe"), zeile6);
+    const int nummer = caretAuf(zeile6);
+    meldungen.boxen.clear();
+    meldungen.antworten = {IDNO};
+    befehl("C_MItem_VetlonVerschieben")->trigger();
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    const Box& b = meldungen.boxen[0];
+    EXPECT_TRUE(b.text.startsWith(QStringLiteral("Der Vetlon kann nicht verschoben werden.\r\r")));
+    EXPECT_EQ(b.art, Boxart::Warnung);
+    EXPECT_EQ(b.knoepfe, Knoepfe::JaNein);
+    EXPECT_EQ(boxTitel(b), QStringLiteral("Warnung"));
+    EXPECT_EQ(zeile(nummer), zeile6);
+    EXPECT_FALSE(e->C_RE_Vetlon->textCursor().hasSelection());
+}
+
 // The help buttons of the editor and of the main window show a help symbol: a blue disc, nothing red.
 TEST_F(EditorBedienung, HilfeknoepfeZeigenEinHilfesymbol)
 {
