@@ -373,10 +373,8 @@ void TC_FORM_Editor::C_MItem_SicherungErstellenClick()
     const Schreibergebnis r = textdateiSchreiben(gewaehlt, zeilen(), kodierung);
     sicherungspfadSchreiben(gewaehlt, r.ok);
     if (!r.ok) {
-        Box b;
-        b.art = Boxart::Fehler;
-        b.text = r.fehler;
-        m_meldungen.zeigen(b);
+        // The system's own words first, in a plain box; then what to do about it.
+        meldung(int(Boxart::Schlicht), r.fehler);
         meldung(int(Boxart::Fehler), QStringLiteral("A C H T U N G ! ! !\r\rBeim Erstellen der Sicherungsdatei ist "
                                                     "ein Fehler aufgetreten !\r\rVermutlich ist die Sicherungsdatei in "
                                                     "einer anderen Anwendung geöffnet."));

@@ -81,6 +81,9 @@ protected:
     }
 };
 
+QString s_gesperrt;
+QString gesperrt(const QString& pfad) { return pfad == s_gesperrt ? QStringLiteral("Zugriff verweigert") : QString(); }
+
 // Alt+N and Alt+D lead to the fields their labels name; no label shows its "&".
 TEST_F(EditorBedienung, SuchenUndErsetzenFuehrenMitAltZuIhrenFeldern)
 {
@@ -383,6 +386,29 @@ TEST_F(EditorBedienung, VerschiebenOhneFreienAusnahmetagWarnt)
     EXPECT_EQ(boxTitel(b), QStringLiteral("Warnung"));
     EXPECT_EQ(zeile(nummer), zeile6);
     EXPECT_FALSE(e->C_RE_Vetlon->textCursor().hasSelection());
+}
+
+// A backup copy that cannot be written: the system's text in a plain box first, then the warning
+// what to do.
+TEST_F(EditorBedienung, SicherungskopieOhneSchreibrechtZeigtErstDenSystemtext)
+{
+    Dateidialogantwort dateidialog;
+    dateidialog.pfad = ordner.filePath(QStringLiteral("kopie.dat"));
+    s_gesperrt = dateidialog.pfad;
+    setzeSchreibfehlerhaken(gesperrt);
+    meldungen.boxen.clear();
+    meldungen.toene.clear();
+    befehl("C_MItem_SicherungErstellen")->trigger();
+    setzeSchreibfehlerhaken(nullptr);
+    ASSERT_EQ(meldungen.boxen.size(), 2);
+    EXPECT_EQ(meldungen.boxen[0].art, Boxart::Schlicht);
+    EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("Zugriff verweigert")));
+    EXPECT_FALSE(meldungen.boxen[0].text.contains(QStringLiteral("A C H T U N G")));
+    EXPECT_EQ(meldungen.boxen[0].knoepfe, Knoepfe::Ok);
+    EXPECT_EQ(meldungen.boxen[1].art, Boxart::Fehler);
+    EXPECT_TRUE(meldungen.boxen[1].text.startsWith(QStringLiteral("A C H T U N G ! ! !\r\rBeim Erstellen der Sicherungsdatei")));
+    EXPECT_EQ(meldungen.toene, (QVector<Ton>{Ton::Warnung, Ton::Warnung}));
+    EXPECT_FALSE(QFile::exists(dateidialog.pfad));
 }
 
 // The help buttons of the editor and of the main window show a help symbol: a blue disc, nothing red.
