@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTextBlock>
 
@@ -481,6 +482,13 @@ void TC_FORM_Editor::P_BearbeitungFreigeben(bool an)
     if (auto* a = findChild<QAction*>(QStringLiteral("C_MItem_AufFehlerUeberpruefen")))
         a->setEnabled(an);
     P_CursorPos(true);
+    // Without a loaded file the caret update leaves the status bar alone, which still gives a
+    // place in the text that the explanation of the failed or declined load replaced.
+    if (!V_BL_EditorDateiGeladen) {
+        const QTextCursor c = C_RE_Vetlon->textCursor();
+        C_SBAR_Editor->showMessage(
+            QStringLiteral("(Zeile:Spalte) %1:%2").arg(c.blockNumber() + 1).arg(c.positionInBlock() + 1));
+    }
 }
 
 void TC_FORM_Editor::textbefehle(bool an)

@@ -411,6 +411,44 @@ TEST_F(EditorBedienung, SicherungskopieOhneSchreibrechtZeigtErstDenSystemtext)
     EXPECT_FALSE(QFile::exists(dateidialog.pfad));
 }
 
+// After a load that failed or was declined, the status bar gives the caret's place in the text
+// that explains it, not the place in the text it replaced.
+TEST_F(EditorBedienung, NachMisslungenemLadenStehtDieCaretstelleDerErklaerung)
+{
+    const QString datei = ordner.filePath(QStringLiteral("vetlon.dat"));
+    struct Fall {
+        const char* name;
+        std::function<void()> vorbereiten;
+        std::deque<int> antworten;
+        QString ersteZeile;
+    };
+    const Fall faelle[] = {
+        {"ein Ordner statt der Datei",
+         [&] { ASSERT_TRUE(QFile::remove(datei) && QDir().mkdir(datei)); }, {},
+         QStringLiteral("Die Vetlondatei (vetlon.dat) konnte nicht geladen werden.")},
+        {"keine Datei, nicht erstellt", [&] { ASSERT_TRUE(QFile::remove(datei)); }, {IDNO},
+         QStringLiteral("Die Vetlondatei vetlon.dat konnte nicht gefunden werden.")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        caretAuf(QStringLiteral("MO ~18:30~ Chorprobe"));
+        QTest::keyClick(e->C_RE_Vetlon, Qt::Key_Right);
+        ASSERT_NE(status(), QStringLiteral("(Zeile:Spalte) 1:1"));
+        f.vorbereiten();
+        meldungen.antworten = f.antworten;
+        befehl("C_MItem_letzte_Version_laden")->trigger();
+        ASSERT_FALSE(e->V_BL_EditorDateiGeladen);
+        EXPECT_EQ(zeile(0), f.ersteZeile);
+        EXPECT_EQ(status(), QStringLiteral("(Zeile:Spalte) 1:1"));
+        EXPECT_TRUE(e->C_RE_Vetlon->isReadOnly());
+        // The file back in place, loaded again.
+        QDir().rmdir(datei);
+        ASSERT_TRUE(beispieldateiAnlegen());
+        befehl("C_MItem_letzte_Version_laden")->trigger();
+        ASSERT_TRUE(e->V_BL_EditorDateiGeladen);
+    }
+}
+
 // The help buttons of the editor and of the main window show a help symbol: a blue disc, nothing red.
 TEST_F(EditorBedienung, HilfeknoepfeZeigenEinHilfesymbol)
 {
