@@ -319,14 +319,28 @@ TEST_F(DatumsfeldTest, GetippteDatenKommenInJederZeitzoneUnveraendertAn)
                 QTest::keyClicks(feld, QLatin1String(text));
                 QTest::keyClick(feld, Qt::Key_Tab);
             }
-            mitEnter(d.C_DTP_Datum, QStringLiteral("10.12."));
+            // The calculator from a day and month: it counts in the leap year the field keeps
+            // for 29 February, and hands the day and month back.
+            d.C_DTP_Datum->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(d.C_DTP_Datum, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(d.C_DTP_Datum, QStringLiteral("10.12."));
+            ASSERT_TRUE(imNaechstenDialog([&] { QTest::mouseClick(d.C_PSBT_DatumBerechnen, Qt::LeftButton); },
+                                          [&](QDialog& r) {
+                                              QWidget* beginn = datumsfeld(r, "C_DTP_Beginn");
+                                              EXPECT_EQ(datumsfeld(r, "C_DTP_Beginn")->date(), QDate(2028, 12, 10));
+                                              beginn->setFocus(Qt::TabFocusReason);
+                                              QTest::keyClick(beginn, Qt::Key_Return);
+                                          }));
+            EXPECT_EQ(d.C_DTP_Datum->text(), QStringLiteral("11.12."));
+            d.C_DTP_Datum->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(d.C_DTP_Datum, Qt::Key_Return);
         }));
         QFile dat(ordner.filePath(QStringLiteral("vetlon.dat")));
         ASSERT_TRUE(dat.open(QIODevice::ReadOnly));
         const QString inhalt = QString::fromLatin1(dat.readAll());
         const QString zeile = QStringLiteral("20.12.2026 TZ Test");
         EXPECT_TRUE(inhalt.contains(QStringLiteral("\r\n") + zeile + QStringLiteral("\r\n"))) << inhalt.toStdString();
-        EXPECT_TRUE(inhalt.contains(QStringLiteral("\r\n10.12 ~01.01.2027-31.12.2027~ TZ Jahr\r\n"))) << inhalt.toStdString();
+        EXPECT_TRUE(inhalt.contains(QStringLiteral("\r\n11.12 ~01.01.2027-31.12.2027~ TZ Jahr\r\n"))) << inhalt.toStdString();
 
         // F8 in the editor on that line: the calculator puts the computed date into it.
         h->C_MItem_bearbeiten->trigger();
