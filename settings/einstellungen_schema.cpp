@@ -466,8 +466,7 @@ Schemaabschnitt vetlonende()
                     const bool heuteGesehen = !a.V_BL_neuerTag && s.werte.V_IN_Timertag == tagAusDatum(jetzt.date());
                     if (!heuteGesehen || a.V_WD_letzteMinute <= minuteDesTages(jetzt))
                         return zeitpunktText(jetzt, s.dezimaltrenner);
-                    const QTime gesehen(a.V_WD_letzteMinute / 60, a.V_WD_letzteMinute % 60);
-                    return zeitpunktText(QDateTime(jetzt.date(), gesehen, Qt::UTC), s.dezimaltrenner);
+                    return zeitpunktText(tagAusDatum(jetzt.date()) + a.V_WD_letzteMinute / 1440.0, s.dezimaltrenner);
                 }}},
             {}};
 }

@@ -89,6 +89,19 @@ TEST_F(ErinnerungenTest, LueckeHoltVerpassteAlarmeStillNach)
     EXPECT_EQ(fenster().size(), 1);
 }
 
+// A first start (no vetlon.ini) has seen no minute of the day: the alarm of the start minute
+// comes, and so does, caught up, an earlier one.
+TEST_F(ErinnerungenTest, ErsterStartInDerMinuteEinesAlarms)
+{
+    datei({QStringLiteral("15.03.2024 ~08:00~ Frueh"), QStringLiteral("15.03.2024 ~23:59~ Spaet")});
+    ASSERT_TRUE(ini().isEmpty());
+    uhr.setzen(QDateTime(kHeute, QTime(23, 59, 20)));
+    h->show();
+    QCoreApplication::processEvents();
+    e->C_Timer_AlarmTimer();
+    EXPECT_EQ(alarme(), "Alarmmeldung von Vetlon | Verpasst: Heute Frueh\nAlarmmeldung von Vetlon | Heute Spaet");
+}
+
 TEST_F(ErinnerungenTest, OhneNachholenBleibtDerVerpassteAlarmAus)
 {
     datei({QStringLiteral("15.03.2024 ~09:00~ Zahnarzt")});
