@@ -268,6 +268,14 @@ TEST_F(DatumsfeldTest, GetippteDatenKommenInJederZeitzoneUnveraendertAn)
         for (int i = 0; i < 2; ++i)
             ASSERT_TRUE(auswertungsdatum([&](QDialog& d) { QTest::keyClick(datumsfeld(d, "C_DTP_Datum"), Qt::Key_Return); }));
         EXPECT_EQ(h->engine().V_IN_Auswertungsdatum, tagAusJMT(2026, 11, 15));
+        // Typed, then OK clicked.
+        ASSERT_TRUE(auswertungsdatum([&](QDialog& d) {
+            QWidget* feld = datumsfeld(d, "C_DTP_Datum");
+            QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(feld, QStringLiteral("16.11.2026"));
+            QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("C_PSBT_Ok")), Qt::LeftButton);
+        }));
+        EXPECT_EQ(h->engine().V_IN_Auswertungsdatum, tagAusJMT(2026, 11, 16));
 
         // The calculator from the evaluation-date dialog: one day after the typed start date.
         ASSERT_TRUE(auswertungsdatum([&](QDialog& d) {
