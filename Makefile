@@ -20,12 +20,13 @@ run: build
 	./$(BUILD)/vetlon
 
 # Sanitizer build (AddressSanitizer + UndefinedBehaviorSanitizer), a short fuzzing smoke run, then
-# every test on the offscreen platform.
+# every test on the offscreen platform. Tests, fuzzing and random runs all run in the users' time
+# zone, Europe/Berlin, where a date that passes through UTC shows as the day before.
 test: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVETLON_SANITIZE=ON -DVETLON_TESTS=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	$(MAKE) --no-print-directory -j $(JOBS) -O fuzz FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS)
-	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen TZ=Europe/Berlin \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -62,7 +63,7 @@ fuzz: fuzz-build
 
 fuzzlauf-%:
 	mkdir -p $(FUZZ_BUILD)/corpus/$* $(FUZZ_BUILD)/funde/$*
-	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 $(FUZZ_BUILD)/tests/fuzz/$* \
+	QT_QPA_PLATFORM=offscreen TZ=Europe/Berlin ASAN_OPTIONS=detect_leaks=0 $(FUZZ_BUILD)/tests/fuzz/$* \
 	  -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
 	  $(addprefix -dict=,$(FUZZ_DICT_$*)) -artifact_prefix=$(FUZZ_BUILD)/funde/$*/ \
 	  $(FUZZ_BUILD)/corpus/$* $(FUZZ_START_$*)
@@ -77,7 +78,7 @@ PROGRAMM_FUZZ_RUNDEN ?= $(shell expr $(FUZZ_SECONDS) / 10 + 1)
 define zufallslauf
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVETLON_SANITIZE=ON -DVETLON_TESTS=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target $(1)
-	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen $(2) \
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen TZ=Europe/Berlin $(2) \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
 	  ./tests/$(1) --gtest_filter='$(3).*'

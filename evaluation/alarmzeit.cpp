@@ -2,14 +2,20 @@
 #include "evaluation/alarmzeit.h"
 
 #include <QTimeZone>
+#include <algorithm>
 
 namespace vetlon {
 
 namespace {
 
-int minuteVon(const QDateTime& t) { return t.time().hour() * 60 + t.time().minute(); }
+qint64 moment(int U, const QDateTime& jetzt, Durchgang durchgang)
+{
+    return absoluteMinute(ortszeit(jetzt.date(), U, jetzt.timeZone(), durchgang));
+}
 
 } // namespace
+
+int minuteDesTages(const QDateTime& zeit) { return zeit.time().hour() * 60 + zeit.time().minute(); }
 
 QDateTime ortszeit(const QDate& datum, int minute, const QTimeZone& zone, Durchgang durchgang)
 {
@@ -36,37 +42,35 @@ qint64 absoluteMinute(const QDateTime& t)
     return s >= 0 ? s / 60 : -((-s + 59) / 60);
 }
 
-qint64 alarmmoment(int U, const QDateTime& jetzt)
+Durchgang durchgangVon(const QDateTime& jetzt)
 {
-    return absoluteMinute(ortszeit(jetzt.date(), U, jetzt.timeZone(), Durchgang::Erster));
+    return moment(minuteDesTages(jetzt), jetzt, Durchgang::Erster) < absoluteMinute(jetzt) ? Durchgang::Letzter
+                                                                                        : Durchgang::Erster;
 }
 
-qint64 gesehenBis(const QDateTime& letzte, const QDateTime& jetzt)
-{
-    return letzte.isValid() ? absoluteMinute(letzte) : alarmmoment(0, jetzt);
-}
+qint64 alarmmoment(int U, const QDateTime& jetzt) { return moment(U, jetzt, durchgangVon(jetzt)); }
 
-bool alarmVerpasst(int U, const QDateTime& jetzt, const QDateTime& letzte, bool neuerTag, bool nachholen)
+int gesehenBis(int letzteMinute, const QDateTime& jetzt) { return std::max(letzteMinute, minuteDesTages(jetzt)); }
+
+bool alarmVerpasst(int U, const QDateTime& jetzt, int letzteMinute, bool neuerTag, bool nachholen)
 {
     if (!nachholen || U >= kAlarmErledigt)
         return false;
-    if (U == 0 && neuerTag && minuteVon(jetzt) != 0)
+    if (U == 0 && neuerTag && minuteDesTages(jetzt) != 0)
         return true;
-    const qint64 A = alarmmoment(U, jetzt);
-    return gesehenBis(letzte, jetzt) < A && A < absoluteMinute(jetzt);
+    return letzteMinute < U && alarmmoment(U, jetzt) < absoluteMinute(jetzt);
 }
 
-bool alarmKommend(int U, const QDateTime& jetzt, const QDateTime& letzte, bool neuerTag)
+bool alarmKommend(int U, const QDateTime& jetzt, int letzteMinute, bool neuerTag)
 {
-    const qint64 A = alarmmoment(U, jetzt);
-    return A >= absoluteMinute(jetzt) && (A > gesehenBis(letzte, jetzt) || (U == 0 && neuerTag));
+    return alarmmoment(U, jetzt) >= absoluteMinute(jetzt) && (U > letzteMinute || (U == 0 && neuerTag));
 }
 
 bool alarmFaellig(int U, const QDateTime& jetzt)
 {
     if (U >= kAlarmErledigt)
         return false;
-    return U == minuteVon(jetzt) || alarmmoment(U, jetzt) == absoluteMinute(jetzt);
+    return U == minuteDesTages(jetzt) || alarmmoment(U, jetzt) == absoluteMinute(jetzt);
 }
 
 } // namespace vetlon

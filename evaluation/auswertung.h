@@ -261,9 +261,8 @@ public:
     QVector<V_RD_VetlonM> V_RD_Vetlonliste;
     V_RD_Alarmliste V_RD_Alarme;
     int V_IN_Fehlerdialog = 1;
-    // The moment of the alarm timer's last completed tick (invalid: nothing of today yet). Kept
-    // as a moment, not as a minute of the day, so that the clocks going back repeat no alarm.
-    QDateTime V_WD_letzteMinute;
+    // The latest minute of the day the alarm timer has seen (see alarmzeit.h).
+    int V_WD_letzteMinute = 0;
     bool V_BL_neuerTag = false;
     int V_IN_Zeitzone = 0;           // UTC offset in minutes (set by P_SetTZ)
     QString V_ST_Zeitzone;           // " Uhr MEZ).", " Uhr MESZ)." or " Uhr)."

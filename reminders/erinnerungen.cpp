@@ -16,8 +16,6 @@
 
 namespace vetlon {
 
-int minuteDesTages(const QDateTime& zeit) { return zeit.time().hour() * 60 + zeit.time().minute(); }
-
 std::uint32_t bgrAus(const QColor& farbe)
 {
     return std::uint32_t(farbe.red()) | (std::uint32_t(farbe.green()) << 8) | (std::uint32_t(farbe.blue()) << 16);
@@ -62,7 +60,7 @@ void Erinnerungen::tageswechsel()
     Auswertung& a = m_auswertung;
     werte().V_IN_Timertag = a.heute();
     a.V_BL_neuerTag = true;
-    a.V_WD_letzteMinute = QDateTime();
+    a.V_WD_letzteMinute = 0;
     m_host->heuteAuswerten();
 }
 
@@ -94,7 +92,7 @@ void Erinnerungen::C_Timer_AlarmTimer()
     if (!a.V_BL_Auswertung) {
         if (w.V_IN_Timertag < heute)
             tageswechsel();
-        else if (absoluteMinute(jetztZeit) - gesehenBis(a.V_WD_letzteMinute, jetztZeit) > 1 && nachholenAn)
+        else if (jetzt - a.V_WD_letzteMinute > 1 && nachholenAn)
             nachholen();
     }
 
@@ -155,7 +153,7 @@ void Erinnerungen::C_Timer_AlarmTimer()
 
     // 7. the minute counts as seen
     if (!a.V_BL_Auswertung) {
-        a.V_WD_letzteMinute = jetztZeit;
+        a.V_WD_letzteMinute = gesehenBis(a.V_WD_letzteMinute, jetztZeit);
         a.V_BL_neuerTag = false;
     }
 }

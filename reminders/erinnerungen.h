@@ -21,9 +21,6 @@ class Uhr;
 class TC_FORM_Alarm;
 class TC_FORM_Wecker;
 
-// hour * 60 + minute, seconds dropped.
-int minuteDesTages(const QDateTime& zeit);
-
 // The program's colour value ($BBGGRR) of a screen colour and back.
 std::uint32_t bgrAus(const QColor& farbe);
 QColor farbeAusBgr(std::uint32_t bgr);

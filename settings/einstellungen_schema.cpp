@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTextEdit>
-#include <QTimeZone>
 #include <QWidget>
 
 #include "evaluation/alarmzeit.h"
@@ -448,22 +447,26 @@ Schemaabschnitt vetlonende()
                 QStringLiteral("Vetlonende"),
                 [](Einstellungsspeicher& s, const std::optional<QString>& t) {
                     Auswertung& a = s.auswertung();
-                    std::optional<double> wert = t ? zeitpunktLesen(*t) : std::nullopt;
-                    if (!wert)
-                        wert = tagMitZeit(a.uhr().jetzt());
-                    if (*wert >= double(s.werte.V_IN_Timertag)) {
-                        // The file keeps the local time; in the hour the clocks go back it is
-                        // taken at its later pass, so that no alarm of that hour comes twice.
-                        a.V_WD_letzteMinute = ortszeit(datumAusTag(s.werte.V_IN_Timertag), minuteDesTages(*wert),
-                                                       a.uhr().jetzt().timeZone(), Durchgang::Letzter);
+                    // Without a readable time no run has been seen today; "now" would count the
+                    // start minute as seen and swallow its alarm.
+                    const std::optional<double> wert = t ? zeitpunktLesen(*t) : std::nullopt;
+                    if (wert && *wert >= double(s.werte.V_IN_Timertag)) {
+                        a.V_WD_letzteMinute = minuteDesTages(*wert);
                         a.V_BL_neuerTag = false;
                     } else {
-                        a.V_WD_letzteMinute = QDateTime();
+                        a.V_WD_letzteMinute = 0;
                         a.V_BL_neuerTag = true;
                     }
                 },
                 [](Einstellungsspeicher& s) -> std::optional<QString> {
-                    return zeitpunktText(s.auswertung().uhr().jetzt(), s.dezimaltrenner);
+                    const Auswertung& a = s.auswertung();
+                    const QDateTime jetzt = a.uhr().jetzt();
+                    // In the hour the clocks go back, the minutes seen in its first pass stay
+                    // seen: a start in its second pass must not raise their alarms again.
+                    const bool heuteGesehen = !a.V_BL_neuerTag && s.werte.V_IN_Timertag == tagAusDatum(jetzt.date());
+                    if (!heuteGesehen || a.V_WD_letzteMinute <= minuteDesTages(jetzt))
+                        return zeitpunktText(jetzt, s.dezimaltrenner);
+                    return zeitpunktText(tagAusDatum(jetzt.date()) + a.V_WD_letzteMinute / 1440.0, s.dezimaltrenner);
                 }}},
             {}};
 }

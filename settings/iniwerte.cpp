@@ -167,11 +167,16 @@ void benutzerfarbenSchreiben(IniDokument& ini, const QStringList& eintraege)
 
 // ---- "Vetlonende" -------------------------------------------------------------------
 
-QString zeitpunktText(const QDateTime& zeitpunkt, QChar dezimaltrenner)
+QString zeitpunktText(double zeitpunkt, QChar dezimaltrenner)
 {
-    QString t = QString::number(tagMitZeit(zeitpunkt), 'g', 15);
+    QString t = QString::number(zeitpunkt, 'g', 15);
     t.replace(u'.', dezimaltrenner);
     return t;
+}
+
+QString zeitpunktText(const QDateTime& zeitpunkt, QChar dezimaltrenner)
+{
+    return zeitpunktText(tagMitZeit(zeitpunkt), dezimaltrenner);
 }
 
 std::optional<double> zeitpunktLesen(const QString& text)

@@ -77,6 +77,7 @@ void benutzerfarbenSchreiben(IniDokument& ini, const QStringList& eintraege);
 
 // "Vetlonende": a day number with the time of day as fraction, written with the user's
 // decimal separator and 15 significant digits, read with either separator.
+QString zeitpunktText(double zeitpunkt, QChar dezimaltrenner);
 QString zeitpunktText(const QDateTime& zeitpunkt, QChar dezimaltrenner);
 std::optional<double> zeitpunktLesen(const QString& text);
 // Whole minutes of the day of a stored value, rounded to the millisecond first, because

@@ -165,7 +165,7 @@ TEST_P(Alarme, WirdGenommenOderNicht)
 {
     const AlarmFall& f = GetParam();
     uhr.setzen(QDateTime(QDate(2022, 6, 15), QTime(f.jetzt / 60, f.jetzt % 60)));
-    a.V_WD_letzteMinute = QDateTime(QDate(2022, 6, 15), QTime(f.letzteMinute / 60, f.letzteMinute % 60));
+    a.V_WD_letzteMinute = f.letzteMinute;
     a.V_BL_neuerTag = f.neuerTag;
     a.optionen.C_MItem_AlarmNachholen = f.nachholen;
     const QString feld = QStringLiteral("~%1:%2~ ").arg(f.alarm / 60, 2, 10, QLatin1Char('0')).arg(f.alarm % 60, 2, 10, QLatin1Char('0'));

@@ -316,7 +316,7 @@ TEST_F(Lauf, UhrzeitNachEinerWarnungNeuGelesen)
     Auswertung b(uhrHost, uhr);
     b.V_ST_Speicherpfad = a.V_ST_Speicherpfad;
     b.optionen.C_MItem_AlarmNachholen = true;
-    b.V_WD_letzteMinute = QDateTime(QDate(2024, 3, 13), QTime(7, 59));
+    b.V_WD_letzteMinute = 479;
     b.V_SL_Vetlondatei = block(12, {QStringLiteral("13.03.2024 ~08:10~ Vorher"), QStringLiteral("32.03.2024 Kaputt"),
                                     QStringLiteral("13.03.2024 ~08:30~ Zahnarzt")});
     b.V_IN_Auswertungsdatum = tagAusJMT(2024, 3, 13);

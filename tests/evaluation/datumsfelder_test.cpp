@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "evaluation/auswertung.h"
 #include "support/testhost.h"
+#include "support/zeitzone.h"
 
 using namespace vetlon;
 
@@ -30,6 +33,35 @@ protected:
 };
 
 } // namespace
+
+// Day numbers are calendar days: the same in every zone, both ways, and the clock's day from its
+// first minute to its last.
+TEST(Tagnummer, KalendertageInJederZeitzone)
+{
+    const struct {
+        QDate datum;
+        int tag;
+    } faelle[] = {{{1899, 12, 30}, 0},       {{1900, 1, 1}, 2},        {{1753, 1, 1}, -53688},
+                  {{1990, 11, 15}, 33192},   {{2026, 3, 29}, 46110},   {{2026, 10, 25}, 46320},
+                  {{2028, 2, 29}, 46812},    {{9998, 12, 31}, 2958100}};
+    for (const char* zone : kZeitzonen) {
+        const Zeitzone z(zone);
+        for (const auto& f : faelle) {
+            const std::string was = std::string(zone) + " " + f.datum.toString(Qt::ISODate).toStdString();
+            EXPECT_EQ(tagAusDatum(f.datum), f.tag) << was;
+            EXPECT_EQ(datumAusTag(f.tag), f.datum) << was;
+            EXPECT_EQ(tagAusJMT(f.datum.year(), f.datum.month(), f.datum.day()), f.tag) << was;
+            EXPECT_EQ(tagAusDatumsfeld(Auswertung::F_Datum10(f.tag)), f.tag) << was;
+            for (const QTime zeit : {QTime(0, 0), QTime(2, 30), QTime(23, 59)}) {
+                FesteUhr uhr(QDateTime(f.datum, zeit));
+                TestHost host;
+                const Auswertung a(host, uhr);
+                EXPECT_EQ(a.heute(), f.tag) << was << " " << zeit.toString().toStdString();
+                EXPECT_EQ(int(std::floor(tagMitZeit(uhr.jetzt()))), f.tag) << was;
+            }
+        }
+    }
+}
 
 TEST_F(Datumsfelder, DatumsfeldPruefungUndMeldungen)
 {

@@ -14,6 +14,10 @@
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLabel>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QFile>
 #include <memory>
 #include <optional>
 
@@ -27,6 +31,7 @@
 #include "mainwindow/kalendertage.h"
 #include "support/fenstertest.h"
 #include "support/fensterpruefung.h"
+#include "support/zeitzone.h"
 
 namespace vetlon {
 
@@ -155,20 +160,49 @@ protected:
 
 TEST_F(DatumsfeldTest, JedesDatumsfeldNimmtDasGetippteDatumOderMeldetEs)
 {
-    auto h = neuesFenster();
-    TC_FORM_Eingabe eingabe(h.get(), meldungen, uhr);
-    alleFelder(eingabe);
-    TC_FORM_Datumsberechnung rechner(&eingabe, meldungen, uhr);
-    alleFelder(rechner);
-    TC_FORM_VEingabe vetlon(h.get(), meldungen, uhr);
-    alleFelder(vetlon);
-    // The entry dialog's date without a year.
-    vetlon.C_CHBX_GebJahr->setChecked(true);
-    tabelle(vetlon.C_DTP_Datum, QStringLiteral("C_FORM_VEingabe.C_DTP_Datum ohne Jahr"));
-    TC_FORM_Ausnahmen ausnahmen(&vetlon, meldungen, uhr);
-    alleFelder(ausnahmen);
-    TC_FORM_Kalendertage kalendertage(meldungen, uhr, h->desktop(), h.get());
-    alleFelder(kalendertage);
+    for (const char* zone : kZeitzonen) {
+        SCOPED_TRACE(zone);
+        const Zeitzone z(zone);
+        auto h = neuesFenster();
+        TC_FORM_Eingabe eingabe(h.get(), meldungen, uhr);
+        alleFelder(eingabe);
+        TC_FORM_Datumsberechnung rechner(&eingabe, meldungen, uhr);
+        alleFelder(rechner);
+        TC_FORM_VEingabe vetlon(h.get(), meldungen, uhr);
+        alleFelder(vetlon);
+        // The entry dialog's date without a year.
+        vetlon.C_CHBX_GebJahr->setChecked(true);
+        tabelle(vetlon.C_DTP_Datum, QStringLiteral("C_FORM_VEingabe.C_DTP_Datum ohne Jahr"));
+        TC_FORM_Ausnahmen ausnahmen(&vetlon, meldungen, uhr);
+        alleFelder(ausnahmen);
+        TC_FORM_Kalendertage kalendertage(meldungen, uhr, h->desktop(), h.get());
+        alleFelder(kalendertage);
+    }
+}
+
+// Up and Down step the date by a day and back, in every zone.
+TEST_F(DatumsfeldTest, AufUndAbSchaltenUmEinenTag)
+{
+    for (const char* zone : kZeitzonen) {
+        SCOPED_TRACE(zone);
+        const Zeitzone z(zone);
+        auto h = neuesFenster();
+        TC_FORM_Eingabe eingabe(h.get(), meldungen, uhr);
+        auto* feld = eingabe.findChild<QDateEdit*>(QStringLiteral("C_DTP_Datum"));
+        ASSERT_NE(feld, nullptr);
+        feld->setDate(QDate(2026, 10, 24));
+        tippen(feld, {});
+        taste(feld, Qt::Key_Up);
+        EXPECT_EQ(feld->date(), QDate(2026, 10, 25));
+        taste(feld, Qt::Key_Up);
+        EXPECT_EQ(feld->date(), QDate(2026, 10, 26));
+        taste(feld, Qt::Key_Down);
+        taste(feld, Qt::Key_Down);
+        taste(feld, Qt::Key_Down);
+        EXPECT_EQ(feld->date(), QDate(2026, 10, 23));
+        EXPECT_EQ(feld->text(), QStringLiteral("23.10.2026"));
+        EXPECT_TRUE(meldungen.boxen.isEmpty());
+    }
 }
 
 // The evaluation-date command as a user meets it: a typed date is the date evaluated; an
@@ -195,6 +229,148 @@ TEST_F(DatumsfeldTest, AuswertungsdatumWieGetippt)
     EXPECT_EQ(meldungen.boxen[0].text,
               QStringLiteral("Das eingegebene Datum \"31.02.2027\" ist ungültig.\r\rBitte geben Sie ein Datum vom "
                              "01.01.1753 bis 31.12.9998 im Format TT.MM.JJJJ ein."));
+}
+
+// A date typed over the field's date and taken with Enter, as a user does it.
+void mitEnter(QWidget* feld, const QString& text)
+{
+    feld->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(feld, text);
+    QTest::keyClick(feld, Qt::Key_Return);
+}
+
+// Typed dates reach the evaluation, vetlon.dat, vetlon.ini and the dialog that opened the date
+// calculator as typed, in every zone: taken with Enter, with Tab, and handed over by the
+// calculator of the evaluation-date dialog and of the editor (F8).
+TEST_F(DatumsfeldTest, GetippteDatenKommenInJederZeitzoneUnveraendertAn)
+{
+    for (const char* zone : kZeitzonen) {
+        SCOPED_TRACE(zone);
+        const Zeitzone z(zone);
+        uhr.setzen(2026, 11, 13, 10, 0);
+        auto h = gezeigtesFenster();
+        h->C_Timer_Alarm->stop();
+        auto auswertungsdatum = [&](const std::function<void(QDialog&)>& darin) {
+            h->activateWindow();
+            QCoreApplication::processEvents();
+            return imNaechstenDialog([&] { QTest::keyClick(h.get(), Qt::Key_D, Qt::ControlModifier); }, darin);
+        };
+        auto datumsfeld = [](QDialog& d, const char* name) {
+            auto* feld = d.findChild<QDateEdit*>(QLatin1String(name));
+            EXPECT_NE(feld, nullptr) << name;
+            return feld;
+        };
+
+        // Ctrl+D: the typed date, then Enter without typing keeps it.
+        ASSERT_TRUE(auswertungsdatum([&](QDialog& d) { mitEnter(datumsfeld(d, "C_DTP_Datum"), "15.11.2026"); }));
+        EXPECT_EQ(h->engine().V_IN_Auswertungsdatum, tagAusJMT(2026, 11, 15));
+        for (int i = 0; i < 2; ++i)
+            ASSERT_TRUE(auswertungsdatum([&](QDialog& d) { QTest::keyClick(datumsfeld(d, "C_DTP_Datum"), Qt::Key_Return); }));
+        EXPECT_EQ(h->engine().V_IN_Auswertungsdatum, tagAusJMT(2026, 11, 15));
+        // Typed, then OK clicked.
+        ASSERT_TRUE(auswertungsdatum([&](QDialog& d) {
+            QWidget* feld = datumsfeld(d, "C_DTP_Datum");
+            QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(feld, QStringLiteral("16.11.2026"));
+            QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("C_PSBT_Ok")), Qt::LeftButton);
+        }));
+        EXPECT_EQ(h->engine().V_IN_Auswertungsdatum, tagAusJMT(2026, 11, 16));
+
+        // The calculator from the evaluation-date dialog: one day after the typed start date.
+        ASSERT_TRUE(auswertungsdatum([&](QDialog& d) {
+            auto* rechnen = d.findChild<QPushButton*>(QStringLiteral("C_PSBT_DatumBerechnen"));
+            ASSERT_TRUE(imNaechstenDialog([&] { QTest::mouseClick(rechnen, Qt::LeftButton); }, [&](QDialog& r) {
+                QWidget* beginn = datumsfeld(r, "C_DTP_Beginn");
+                beginn->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(beginn, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(beginn, QStringLiteral("10.12.2026"));
+                EXPECT_EQ(r.findChild<QLabel*>(QStringLiteral("C_LB_Vetlondatum"))->text(), QStringLiteral("11.12.2026"));
+                QTest::keyClick(beginn, Qt::Key_Return);
+                EXPECT_EQ(r.result(), QDialog::Accepted);
+            }));
+            EXPECT_EQ(datumsfeld(d, "C_DTP_Datum")->date(), QDate(2026, 12, 11));
+            QTest::keyClick(datumsfeld(d, "C_DTP_Datum"), Qt::Key_Return);
+        }));
+        EXPECT_EQ(h->engine().V_IN_Auswertungsdatum, tagAusJMT(2026, 12, 11));
+
+        // The birth date in vetlon.ini, and in the dialog the next time.
+        ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_Geburtsdatum->trigger(); },
+                                      [&](QDialog& d) { mitEnter(datumsfeld(d, "C_DTP_Datum"), "15.11.1990"); }));
+        EXPECT_TRUE(ini().contains("Geburtsdatum=33192\r\n")) << ini().constData();
+        ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_Geburtsdatum->trigger(); }, [&](QDialog& d) {
+            EXPECT_EQ(datumsfeld(d, "C_DTP_Datum")->date(), QDate(1990, 11, 15));
+        }));
+
+        // Alt+1: a one-time appointment, and a yearly one with a validity period left with Tab;
+        // each dialog ends with Enter in its date.
+        auto neuerVetlon = [&](const std::function<void(TC_FORM_VEingabe&)>& fuellen) {
+            h->activateWindow();
+            QCoreApplication::processEvents();
+            return imNaechstenDialog([&] { QTest::keyClick(h.get(), Qt::Key_1, Qt::AltModifier); },
+                                     [&](QDialog& d) { fuellen(dynamic_cast<TC_FORM_VEingabe&>(d)); });
+        };
+        ASSERT_TRUE(neuerVetlon([&](TC_FORM_VEingabe& d) {
+            d.C_EDTX_Text1->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(d.C_EDTX_Text1, QStringLiteral("TZ Test"));
+            mitEnter(d.C_DTP_Datum, QStringLiteral("20.12.2026"));
+        }));
+        ASSERT_TRUE(neuerVetlon([&](TC_FORM_VEingabe& d) {
+            d.C_CMBX_VetlonBlock->setCurrentIndex(7);
+            d.C_CMBX_VetlonBlockChange();
+            d.C_EDTX_Text1->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(d.C_EDTX_Text1, QStringLiteral("TZ Jahr"));
+            d.C_CHBX_Zeitraum->click();
+            for (auto [feld, text] : {std::pair{d.C_DTP_Beginn, "01.01.2027"}, std::pair{d.C_DTP_Ende, "31.12.2027"}}) {
+                feld->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(feld, QLatin1String(text));
+                QTest::keyClick(feld, Qt::Key_Tab);
+            }
+            // The calculator from a day and month: it counts in the leap year the field keeps
+            // for 29 February, and hands the day and month back.
+            d.C_DTP_Datum->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(d.C_DTP_Datum, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(d.C_DTP_Datum, QStringLiteral("10.12."));
+            ASSERT_TRUE(imNaechstenDialog([&] { QTest::mouseClick(d.C_PSBT_DatumBerechnen, Qt::LeftButton); },
+                                          [&](QDialog& r) {
+                                              QWidget* beginn = datumsfeld(r, "C_DTP_Beginn");
+                                              EXPECT_EQ(datumsfeld(r, "C_DTP_Beginn")->date(), QDate(2028, 12, 10));
+                                              beginn->setFocus(Qt::TabFocusReason);
+                                              QTest::keyClick(beginn, Qt::Key_Return);
+                                          }));
+            EXPECT_EQ(d.C_DTP_Datum->text(), QStringLiteral("11.12."));
+            d.C_DTP_Datum->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(d.C_DTP_Datum, Qt::Key_Return);
+        }));
+        QFile dat(ordner.filePath(QStringLiteral("vetlon.dat")));
+        ASSERT_TRUE(dat.open(QIODevice::ReadOnly));
+        const QString inhalt = QString::fromLatin1(dat.readAll());
+        const QString zeile = QStringLiteral("20.12.2026 TZ Test");
+        EXPECT_TRUE(inhalt.contains(QStringLiteral("\r\n") + zeile + QStringLiteral("\r\n"))) << inhalt.toStdString();
+        EXPECT_TRUE(inhalt.contains(QStringLiteral("\r\n11.12 ~01.01.2027-31.12.2027~ TZ Jahr\r\n"))) << inhalt.toStdString();
+
+        // F8 in the editor on that line: the calculator puts the computed date into it.
+        h->C_MItem_bearbeiten->trigger();
+        TC_FORM_Editor* e = h->vetloneditor;
+        ASSERT_NE(e, nullptr);
+        QCoreApplication::processEvents();
+        const int nummer = int(e->zeilen().indexOf(zeile));
+        ASSERT_GE(nummer, 0);
+        e->C_RE_Vetlon->setTextCursor(QTextCursor(e->C_RE_Vetlon->document()->findBlockByNumber(nummer)));
+        e->C_RE_Vetlon->setFocus();
+        ASSERT_TRUE(imNaechstenDialog([&] { QTest::keyClick(e->C_RE_Vetlon, Qt::Key_F8); }, [&](QDialog& r) {
+            EXPECT_EQ(datumsfeld(r, "C_DTP_Beginn")->date(), QDate(2026, 12, 20));
+            mitEnter(datumsfeld(r, "C_DTP_Beginn"), QStringLiteral("10.12.2026"));
+        }));
+        EXPECT_EQ(e->zeilen().value(nummer), QStringLiteral("11.12.2026 TZ Test"));
+        EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(u'|').toStdString();
+        meldungen.standardantwort = IDNO;   // the editor's changes are not saved
+        e->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        meldungen.standardantwort = IDOK;
+        meldungen.boxen.clear();
+    }
 }
 
 // The keys of any text field, in every date field as its command opens it: each does what it

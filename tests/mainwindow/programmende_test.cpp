@@ -68,8 +68,10 @@ protected:
     {
         QFile ini(ordner.filePath(QStringLiteral("vetlon.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        // Ended a minute ago: the first tick of the alarm timer has nothing to catch up, so the
+        // ending is all that writes.
         ini.write("[Extras]\r\nC_MItem_AutoUpdate=" + QByteArray(autoUpdate ? "1" : "0") + "\r\n[Update]\r\nAdresse="
-                  + server.basis().toLatin1() + "\r\n");
+                  + server.basis().toLatin1() + "\r\n[Vetlonende]\r\nVetlonende=45366,4159722222\r\n");
     }
 
     QByteArray datei(const char* name) const

@@ -32,9 +32,9 @@ protected:
         e->C_Timer_AlarmTimer();
     }
     // The state after the last tick of a day that was seen until `letzte`.
-    void gesehen(int letzte, bool neuerTag = false, QDate tag = QDate(2024, 3, 15))
+    void gesehen(int letzte, bool neuerTag = false)
     {
-        a().V_WD_letzteMinute = QDateTime(tag, QTime(letzte / 60, letzte % 60));
+        a().V_WD_letzteMinute = letzte;
         a().V_BL_neuerTag = neuerTag;
     }
     void nachholen(bool an) { h->C_MItem_AlarmNachholen->setChecked(an); }

@@ -299,24 +299,29 @@ TEST_F(Einstellungen, VetlonendeBestimmtAbWelcherMinuteAlarmeNachgeholtWerden)
         {"Vetlonende=45000,5423611111", 781, false},   // 13:01 in 15 digits
         {"Vetlonende=45003,25", 360, false},           // a later day counts like today
         {"Vetlonende=45000", 0, false},                 // midnight today
-        {"Vetlonende=Unsinn", 781, false},             // unreadable: now
-        {nullptr, 781, false},                          // missing: now
+        {"Vetlonende=Unsinn", 0, true},                // unreadable: no run seen today
+        {nullptr, 0, true},                             // missing (a first start): the same
     };
     for (const Fall& f : faelle) {
         QByteArray datei = "[Vetlonende]\r\n";
         if (f.zeile)
             datei += QByteArray(f.zeile) + "\r\n";
         schreibeDatei(ini(), datei);
-        m.engine.V_WD_letzteMinute = QDateTime(QDate(2000, 1, 1), QTime(1, 1));
+        m.engine.V_WD_letzteMinute = 61;
         m.engine.V_BL_neuerTag = !f.neuerTag;
         m.speicher.P_ReadIni(nullptr, nullptr, "Vetlonende");
-        // Nothing seen today, or the moment of that minute today.
-        const QDateTime gesehen = f.neuerTag ? QDateTime()
-                                             : QDateTime(datumAusTag(45000), QTime(f.letzteMinute / 60, f.letzteMinute % 60));
-        EXPECT_EQ(m.engine.V_WD_letzteMinute, gesehen) << (f.zeile ? f.zeile : "-");
+        EXPECT_EQ(m.engine.V_WD_letzteMinute, f.letzteMinute) << (f.zeile ? f.zeile : "-");
         EXPECT_EQ(m.engine.V_BL_neuerTag, f.neuerTag) << (f.zeile ? f.zeile : "-");
     }
 
+    // Written is now, or a later minute seen today (the clock went back an hour since).
+    ASSERT_TRUE(m.speicher.P_WriteIni(nullptr, nullptr, "Vetlonende"));
+    EXPECT_EQ(inhalt(ini()), QByteArray("[Vetlonende]\r\nVetlonende=45000,5423611111\r\n"));
+    m.engine.V_WD_letzteMinute = 800;
+    m.engine.V_BL_neuerTag = false;
+    ASSERT_TRUE(m.speicher.P_WriteIni(nullptr, nullptr, "Vetlonende"));
+    EXPECT_EQ(inhalt(ini()), QByteArray("[Vetlonende]\r\nVetlonende=45000,5555555556\r\n"));
+    m.engine.V_WD_letzteMinute = 780;
     ASSERT_TRUE(m.speicher.P_WriteIni(nullptr, nullptr, "Vetlonende"));
     EXPECT_EQ(inhalt(ini()), QByteArray("[Vetlonende]\r\nVetlonende=45000,5423611111\r\n"));
 }

@@ -105,8 +105,7 @@ QStringList auswerten(const QString& name)
     const QString modus = werte.value(QStringLiteral("modus"), QStringLiteral("anzeige"));
     a.V_BL_Pruefmodus = modus == QStringLiteral("pruef");
     a.V_BL_Alarmmodus = modus == QStringLiteral("alarm");
-    const int letzte = werte.value(QStringLiteral("letzteMinute"), QStringLiteral("0")).toInt();
-    a.V_WD_letzteMinute = QDateTime(uhr.jetzt().date(), QTime(letzte / 60, letzte % 60));
+    a.V_WD_letzteMinute = werte.value(QStringLiteral("letzteMinute"), QStringLiteral("0")).toInt();
     a.V_BL_neuerTag = werte.value(QStringLiteral("neuerTag"), QStringLiteral("0")) == QStringLiteral("1");
     a.zufall.seed(werte.value(QStringLiteral("zufall"), QStringLiteral("1")).toUInt());
     for (const auto& [schluessel, haken] : optionsbindungen())
