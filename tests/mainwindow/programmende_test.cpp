@@ -261,8 +261,8 @@ TEST_F(Programmende, GeaenderterEditorFragtBeimEnde)
     }
 }
 
-// An alarm window stays usable while its own question waits: "Erledigt" there closes it, and
-// the question's step still returns into a window that exists.
+// An alarm window closed while its own question waits (as the program's end closes it): the
+// question's step still returns into a window that exists.
 TEST_F(Programmende, AlarmfensterSchliesstWaehrendSeinerEigenenFrage)
 {
     einstellungen(false);
