@@ -68,6 +68,15 @@ public:
         box.knoepfe = knoepfe;
         return melden(Ton::Warnung, box);
     }
+
+    // While nobody may be there to answer (the program ends by a signal, perhaps the session's
+    // end), a message that offers nothing to choose waits for nobody: where boxes are shown on
+    // screen, it goes to standard error instead. Questions are still asked.
+    void setzeUnbeaufsichtigt(bool an) { m_unbeaufsichtigt = an; }
+    bool unbeaufsichtigt() const { return m_unbeaufsichtigt; }
+
+private:
+    bool m_unbeaufsichtigt = false;
 };
 
 } // namespace vetlon

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
+#include <cstdio>
 #include <vector>
 
 #include "platform/gui/fensterrahmen.h"
@@ -120,6 +121,13 @@ void QtMeldungen::ton(Ton)
 
 int QtMeldungen::zeigen(const Box& box)
 {
+    if (unbeaufsichtigt() && box.knoepfe == Knoepfe::Ok) {
+        const QString text = QCoreApplication::applicationName() + QStringLiteral(" (") + boxTitel(box)
+                             + QStringLiteral("): ") + QString(box.text).replace(u'\r', u'\n') + u'\n';
+        std::fputs(text.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        return IDOK;
+    }
     Meldungsfenster mb(symbol(box.art), boxTitel(box), umbrechbar(QString(box.text).replace(u'\r', u'\n')),
                        QApplication::activeWindow());
     auto knoepfe = standardknoepfe(box.knoepfe);

@@ -224,6 +224,34 @@ TEST(QtMeldungen, DritterKnopfNebenJaUndNeinIstNichtEsc)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// While nobody may answer, a message goes to standard error at once; a question still asks.
+TEST(QtMeldungen, UnbeaufsichtigtGehtEineMeldungAufStandardfehler)
+{
+    QtMeldungen m;
+    m.setzeUnbeaufsichtigt(true);
+    Box meldung;
+    meldung.art = Boxart::Fehler;
+    meldung.text = QStringLiteral("A C H T U N G ! ! !\r\rNicht geschrieben.");
+    const Notbremse notbremse;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(m.zeigen(meldung), IDOK);
+    const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(notbremse.uhr.isActive()) << "the message waited in a box";
+    EXPECT_NE(fehlerausgabe.find("(Fehler): A C H T U N G ! ! !\n\nNicht geschrieben.\n"), std::string::npos)
+        << fehlerausgabe;
+
+    Box frage;
+    frage.art = Boxart::Bestaetigung;
+    frage.knoepfe = Knoepfe::JaNein;
+    QTimer::singleShot(0, [] {
+        if (auto* mb = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            for (QAbstractButton* b : mb->buttons())
+                if (b->text() == QLatin1String("&Ja"))
+                    b->click();
+    });
+    EXPECT_EQ(m.zeigen(frage), IDYES);  // only a click answers Yes
+}
+
 TEST(QtMeldungen, OkAbbrechenAlleStehenInIhrerReihenfolge)
 {
     Box box;
