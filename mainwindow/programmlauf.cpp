@@ -3,6 +3,7 @@
 
 #include "mainwindow/haupt.h"
 #include "platform/endesignale.h"
+#include "platform/meldungen.h"
 
 namespace vetlon {
 
@@ -16,9 +17,20 @@ int programmAusfuehren(TC_FORM_Haupt& haupt)
     const QMetaObject::Connection ende = QObject::connect(
         &haupt, &TC_FORM_Haupt::programmende, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     // The session's end or Ctrl+C ends the program as closing its window does: settings written,
-    // waiting dialogs cancelled.
+    // waiting dialogs cancelled. Nobody may be there to answer then: what the end cannot write is
+    // reported on standard error, not in a box that would hold the end up.
     Endesignale signale;
-    QObject::connect(&signale, &Endesignale::endeVerlangt, &haupt, [&haupt] { haupt.C_MItem_EndeClick(nullptr); });
+    bool endet = false;
+    QObject::connect(&haupt, &TC_FORM_Haupt::programmende, &signale, [&endet] { endet = true; });
+    QObject::connect(&signale, &Endesignale::endeVerlangt, &haupt, [&haupt, &endet] {
+        Meldungen& meldungen = haupt.meldungen();
+        const bool vorher = meldungen.unbeaufsichtigt();
+        meldungen.setzeUnbeaufsichtigt(true);
+        haupt.C_MItem_EndeClick(nullptr);
+        // The editor's question may have kept the program running: then its messages wait again.
+        if (!endet)
+            meldungen.setzeUnbeaufsichtigt(vorher);
+    });
     haupt.show();
     const int ergebnis = QApplication::exec();
     QObject::disconnect(ende);

@@ -39,15 +39,21 @@ QList<int> knopfantworten(Knoepfe k)
     return {IDOK};
 }
 
+int escAntwort(Knoepfe k)
+{
+    const QList<int> a = knopfantworten(k);
+    for (const int vorrang : {IDCANCEL, IDABORT, IDNO})
+        if (a.contains(vorrang))
+            return vorrang;
+    return a.front();
+}
+
 int antwortOhneKlick(const Box& box)
 {
     const QList<int> a = knopfantworten(box.knoepfe);
     if (box.schliessenNachMs > 0 && box.standardknopf >= 0 && box.standardknopf < a.size())
         return a[box.standardknopf];
-    for (const int vorrang : {IDCANCEL, IDABORT, IDNO})
-        if (a.contains(vorrang))
-            return vorrang;
-    return a.front();
+    return escAntwort(box.knoepfe);
 }
 
 } // namespace vetlon

@@ -12,7 +12,7 @@ enum class Ton { Standard, Warnung, Fehler, Information, Frage };
 enum class Boxart { Warnung, Fehler, Information, Bestaetigung, Schlicht };
 
 // JaNeinOk: a third answer besides Yes and No that is not Cancel, so that Esc or the window's
-// close box give none of the three. OkAbbrechenAlle keeps its three buttons in this order on
+// close box give No. JaNeinOk and OkAbbrechenAlle keep their three buttons in this order on
 // every desktop.
 enum class Knoepfe { Ok, OkAbbrechen, JaNein, JaNeinAbbrechen, AbbrechenWiederholenIgnorieren, JaNeinOk, OkAbbrechenAlle };
 
@@ -37,9 +37,13 @@ QString boxTitel(const Box& box);
 // The answers of a button set's buttons, in button order.
 QList<int> knopfantworten(Knoepfe k);
 
+// The answer of Esc and of the window's close box: Cancel or Abort where the set has one, else
+// No, else its only button. Never Yes.
+int escAntwort(Knoepfe k);
+
 // The answer of a box that closes without a click (its timer, its window frame, the program's
-// end): a self-closing box answers its default, any other Cancel or Abort where it has one, else
-// No, else its only button. Never Yes to a question nobody answered.
+// end): a self-closing box answers its default, any other that of Esc. Never Yes to a question
+// nobody answered.
 int antwortOhneKlick(const Box& box);
 
 class Meldungen {
@@ -64,6 +68,15 @@ public:
         box.knoepfe = knoepfe;
         return melden(Ton::Warnung, box);
     }
+
+    // While nobody may be there to answer (the program ends by a signal, perhaps the session's
+    // end), a message that offers nothing to choose waits for nobody: where boxes are shown on
+    // screen, it goes to standard error instead. Questions are still asked.
+    void setzeUnbeaufsichtigt(bool an) { m_unbeaufsichtigt = an; }
+    bool unbeaufsichtigt() const { return m_unbeaufsichtigt; }
+
+private:
+    bool m_unbeaufsichtigt = false;
 };
 
 } // namespace vetlon

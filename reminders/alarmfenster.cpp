@@ -3,15 +3,16 @@
 
 #include <utility>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -128,8 +129,12 @@ struct TC_FORM_Alarm::Schritt {
     explicit Schritt(TC_FORM_Alarm& f) : fenster(f) { ++fenster.m_schritte; }
     ~Schritt()
     {
-        if (--fenster.m_schritte == 0 && std::exchange(fenster.m_nachDemSchrittFreigeben, false))
+        if (--fenster.m_schritte > 0)
+            return;
+        if (std::exchange(fenster.m_nachDemSchrittFreigeben, false))
             fenster.deleteLater();
+        else
+            fenster.modalemFensterAnschliessen();  // a modal dialog may have come or gone meanwhile
     }
     TC_FORM_Alarm& fenster;
 };
@@ -143,19 +148,43 @@ void TC_FORM_Alarm::closeEvent(QCloseEvent* e)
     Dialograhmen::closeEvent(e);
 }
 
+namespace {
+// True when `fenster` leads through its parents and transient parents to `vorfahr` (or is it).
+// A circle already in that chain ends the walk.
+bool fuehrtZu(const QWindow* fenster, const QWindow* vorfahr)
+{
+    QSet<const QWindow*> gesehen;
+    for (const QWindow* w = fenster; w && !gesehen.contains(w); w = w->parent() ? w->parent() : w->transientParent()) {
+        if (w == vorfahr)
+            return true;
+        gesehen.insert(w);
+    }
+    return false;
+}
+} // namespace
+
 bool TC_FORM_Alarm::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowBlocked) {
-        m_gesperrt = true;
-        // A modal dialog blocks every other window; an alarm must stay answerable while it is
-        // open, so the alarm window joins the modal dialog's family of windows.
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != this && modal->windowHandle() && windowHandle())
-            windowHandle()->setTransientParent(modal->windowHandle());
-    } else if (e->type() == QEvent::WindowUnblocked) {
-        m_gesperrt = false;
-    }
+    if (e->type() == QEvent::WindowBlocked)
+        modalemFensterAnschliessen();
     return Dialograhmen::event(e);
+}
+
+// A modal window blocks every window outside its family; an alarm must stay answerable while a
+// modal dialog is open, so the alarm window joins the family of the modal window on top. Not
+// while one of its own steps asks: it waits for its question as any window does. Never a window
+// that leads back to this one (its own question): box and window would be each other's parent,
+// and the modality check would walk that circle for ever.
+void TC_FORM_Alarm::modalemFensterAnschliessen()
+{
+    QWindow* selbst = windowHandle();
+    QWindow* modal = QGuiApplication::modalWindow();
+    if (!selbst || !modal || m_schritte > 0 || fuehrtZu(modal, selbst))
+        return;
+    selbst->setTransientParent(modal);
+    // A dialog freed while one below it stays open leaves this window without a family.
+    connect(modal, &QObject::destroyed, this, &TC_FORM_Alarm::modalemFensterAnschliessen,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
 }
 
 void TC_FORM_Alarm::showEvent(QShowEvent* e)

@@ -50,9 +50,6 @@ public:
     bool C_PSBT_ErinnernClick();
     void C_PSBT_URLClick();
 
-    // False while a modal dialog of the program keeps this window from input.
-    bool bedienbar() const { return !m_gesperrt; }
-
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -62,11 +59,11 @@ protected:
 
 private:
     void minutenFehler(const QString& text);
+    void modalemFensterAnschliessen();
     // Marks a step of this window (it may wait in a question) while it runs.
     struct Schritt;
     Erinnerungen& m_erinnerungen;
     bool m_platziert = false;
-    bool m_gesperrt = false;
     int m_schritte = 0;
     bool m_nachDemSchrittFreigeben = false;
 };

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
+#include <cstdio>
 #include <vector>
 
 #include "platform/gui/fensterrahmen.h"
@@ -32,10 +33,11 @@ std::vector<Knopf> beschriftungen(Knoepfe k)
         return {{"&Abbrechen", QMessageBox::RejectRole},
                 {"&Wiederholen", QMessageBox::AcceptRole},
                 {"&Ignorieren", QMessageBox::AcceptRole}};
+    // One role for all three: the button box then keeps the order in which they are added, where
+    // the desktop's order for Yes, No and OK would put OK between the other two.
     case Knoepfe::JaNeinOk:
-        return {{"&Ja", QMessageBox::YesRole}, {"&Nein", QMessageBox::NoRole}, {"OK", QMessageBox::AcceptRole}};
+        return {{"&Ja", QMessageBox::ActionRole}, {"&Nein", QMessageBox::ActionRole}, {"OK", QMessageBox::ActionRole}};
     case Knoepfe::OkAbbrechenAlle:
-        // One role for all three: the button box then keeps the order in which they are added.
         return {{"OK", QMessageBox::ActionRole}, {"Abbrechen", QMessageBox::ActionRole}, {"&Alle", QMessageBox::ActionRole}};
     }
     return {};
@@ -119,6 +121,13 @@ void QtMeldungen::ton(Ton)
 
 int QtMeldungen::zeigen(const Box& box)
 {
+    if (unbeaufsichtigt() && box.knoepfe == Knoepfe::Ok) {
+        const QString text = QCoreApplication::applicationName() + QStringLiteral(" (") + boxTitel(box)
+                             + QStringLiteral("): ") + QString(box.text).replace(u'\r', u'\n') + u'\n';
+        std::fputs(text.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        return IDOK;
+    }
     Meldungsfenster mb(symbol(box.art), boxTitel(box), umbrechbar(QString(box.text).replace(u'\r', u'\n')),
                        QApplication::activeWindow());
     auto knoepfe = standardknoepfe(box.knoepfe);
@@ -130,10 +139,8 @@ int QtMeldungen::zeigen(const Box& box)
     const size_t standard = size_t(qMax(0, box.standardknopf));
     if (standard < qknoepfe.size())
         mb.setDefaultButton(qknoepfe[standard]);
-    if (knoepfe.size() == 1)
-        mb.setEscapeButton(qknoepfe[0]);
     for (size_t i = 0; i < knoepfe.size(); ++i)
-        if (knoepfe[i].antwort == IDCANCEL)
+        if (knoepfe[i].antwort == escAntwort(box.knoepfe))
             mb.setEscapeButton(qknoepfe[i]);
     if (box.schliessenNachMs > 0)
         QTimer::singleShot(box.schliessenNachMs, &mb, [&mb] { mb.done(-1); });

@@ -4,13 +4,16 @@
 // input until it is closed. Message boxes answer "Nein", file dialogs are cancelled and print
 // dialogs closed, so only a dialog confirmed by the random input, or a command, may write.
 // After every step vetlon.dat is unchanged, or changed by such a command and loadable without
-// repair; at the end the program still answers.
+// repair; at the end the program still answers. One more road: while a modal dialog is open,
+// alarm windows ask every question they can, in real message boxes that the random input answers.
 // The seeds are fixed. VETLON_PROGRAMM_RUNDEN sets how many (`make fuzz` runs many).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDragEnterEvent>
 #include <QFile>
@@ -18,7 +21,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -28,8 +33,12 @@
 
 #include "editing/editor.h"
 #include "evaluation/auswertung.h"
+#include "platform/gui/qtmeldungen.h"
 #include "platform/textdatei.h"
+#include "reminders/alarmfenster.h"
+#include "reminders/erinnerungen.h"
 #include "support/dateidialog.h"
+#include "support/fensterfamilie.h"
 #include "support/fenstertest.h"
 #include "support/schreibzaehler.h"
 #include "support/testhost.h"
@@ -73,9 +82,10 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void starten()
+    // With `boxen`, the program shows real message boxes, which the random input answers.
+    void starten(Meldungen* boxen = nullptr)
     {
-        h = neuesFenster();
+        h = boxen ? std::make_unique<TC_FORM_Haupt>(*boxen, uhr, desktop, ordner.path(), ordner.path()) : neuesFenster();
         h->C_Timer_Alarm->stop();
         h->show();
         QCoreApplication::processEvents();
@@ -216,11 +226,21 @@ protected:
         auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!d || !d->isVisible())
             return;
+        if (alarmwegLaeuft && !kreisfrei()) {
+            ADD_FAILURE() << "a window became its own ancestor";
+            kreiseAufloesen();
+        }
+        if (d == alarmwegDialog)
+            return;  // it stays open while its alarm windows ask
+        if (alarmwege > 0 && !alarmwegDialog && !qobject_cast<QMessageBox*>(d) && ohneEigeneAntwort(d)) {
+            alarmweg(*d);
+            return;
+        }
         if (endeBeiDialog > 0 && dialoge >= endeBeiDialog && !beendet) {
             beenden();
             return;
         }
-        if (qobject_cast<QFileDialog*>(d) || (qobject_cast<QMessageBox*>(d) && qobject_cast<QFileDialog*>(d->parentWidget())))
+        if (!ohneEigeneAntwort(d))
             return;  // answered by the file dialog answerer
         if (d->inherits("QAbstractPrintDialog") || d->inherits("QPageSetupDialog") || d->inherits("QPrintPreviewDialog")) {
             d->reject();
@@ -239,6 +259,57 @@ protected:
             d->reject();
         else
             d->done(QDialog::Rejected);  // a dialog whose Cancel is refused
+    }
+
+    // File dialogs and their questions have an answerer of their own.
+    static bool ohneEigeneAntwort(QDialog* d)
+    {
+        return !qobject_cast<QFileDialog*>(d)
+               && !(qobject_cast<QMessageBox*>(d) && qobject_cast<QFileDialog*>(d->parentWidget()));
+    }
+
+    // The alarm road, inside the modal dialog `d`, which stays open meanwhile: alarm windows come
+    // and ask every question they can, each in a window the user has clicked into; the boxes get
+    // random input. A window that became its own ancestor would lock the program up.
+    void alarmweg(QDialog& d)
+    {
+        struct Frage {
+            const char* text;
+            const char* minuten;  // "Erinnern in"
+            bool alsWecker, weckerAktiv, url;
+        };
+        static const Frage fragen[] = {
+            {"Alarm", "abc", false, false, false},          {"Alarm", "0", false, false, false},
+            {"Alarm", "1440", false, false, false},         {"Alarm", "10", true, true, false},
+            {"Erste\rZweite", "10", true, false, false},    {"Alarm", "5", false, false, true},
+            {"Siehe www.example.org", "5", false, false, true},
+        };
+        static const char* const titel[] = {"> > Vetlon - Wecker < <", "Alarmmeldung von Vetlon", "Erinnerung von Vetlon"};
+        --alarmwege;
+        alarmwegDialog = &d;
+        alarmwegLaeuft = true;
+        for (const Frage& f : fragen) {
+            if (!alarmwegDialog || !d.isVisible() || HasFailure())
+                break;
+            h->einstellungen.werte.V_BL_Weckerzustand = f.weckerAktiv;
+            QPointer<TC_FORM_Alarm> a = h->erinnerungen->alarmAusloesen(
+                QString::fromLatin1(titel[zufall(3)]), QString::fromLatin1(f.text), 0x0000FF);
+            a->activateWindow();
+            (void)QTest::qWaitForWindowActive(a, 1000);
+            if (!a)
+                continue;
+            a->C_CMBX_Erinnern->setEditText(QString::fromLatin1(f.minuten));
+            a->C_CHBX_Wecker->setChecked(f.alsWecker);
+            (f.url ? a->C_PSBT_URL : a->C_PSBT_Erinnern)->click();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(kreisfrei());
+            if (a && a->isVisible() && zufall(2))
+                a->C_PSBT_ok->click();
+        }
+        alarmwegLaeuft = false;
+        if (alarmwegDialog && d.isVisible())
+            d.reject();
+        alarmwegDialog = nullptr;
     }
 
     // A visible window other than a dialog's: the main window or one it opened. The editor has
@@ -355,6 +426,9 @@ protected:
     bool beendet = false;
     bool editorBeimEnde = false;
     bool imDialogBeendet = false;
+    int alarmwege = 0;  // the modal dialogs still to get the alarm road
+    QPointer<QDialog> alarmwegDialog;
+    bool alarmwegLaeuft = false;
     Schreibzaehler schreiben;
     int schreibvorgaengeVorDemEnde = 0;
 };
@@ -376,6 +450,51 @@ TEST_F(ProgrammZufall, KeineEingabeBeendetDasProgrammOderBeschaedigtDieDatei)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         lauf(unsigned(saat));
+    }
+}
+
+// The commands in random order, until three of their modal dialogs have had the alarm road.
+TEST_F(ProgrammZufall, AlarmfragenWaehrendEinModalerDialogOffenIst)
+{
+    QtMeldungen echteBoxen;
+    for (int saat = 1; saat <= runden() && !HasFailure(); ++saat) {
+        SCOPED_TRACE(testing::Message() << "Saat " << saat);
+        if (h) {
+            if (h->vetloneditor)
+                h->vetloneditor->close();
+            h.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        rng.seed(unsigned(saat));
+        starten(&echteBoxen);
+        alarmwege = 3;
+        aktiv = true;
+        takt();
+        std::vector<QPointer<QAction>> folge(befehle.begin(), befehle.end());
+        std::shuffle(folge.begin(), folge.end(), rng);
+        for (const QPointer<QAction>& a : folge) {
+            if (alarmwege == 0 || HasFailure())
+                break;
+            if (!a || !a->isEnabled())
+                continue;
+            a->trigger();
+            QCoreApplication::processEvents();
+            if (h->vetloneditor)
+                h->vetloneditor->close();
+            if (!h->isVisible())
+                h->show();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        aktiv = false;
+        EXPECT_EQ(alarmwege, 0) << "too few modal dialogs came up";
+        alarmwege = 0;
+        for (TC_FORM_Alarm* a : h->erinnerungen->alarmfenster())
+            a->close();
+        // Alive: the window still evaluates, and the file loads without repair.
+        EXPECT_TRUE(kreisfrei());
+        h->C_MItem_Rechnerdatum->trigger();
+        QCoreApplication::processEvents();
+        laedtOhneReparatur("Alarmweg, Saat " + std::to_string(saat));
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QMessageBox>
+#include <QProcess>
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -17,11 +19,14 @@
 #include <QTimer>
 #include <csignal>
 #include <functional>
+#include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "editing/editor.h"
 #include "evaluation/standarddatei.h"
 #include "mainwindow/haupt.h"
+#include "platform/gui/qtmeldungen.h"
 #include "platform/textdatei.h"
 #include "platform/uhr.h"
 #include "reminders/alarmfenster.h"
@@ -263,8 +268,89 @@ TEST_F(Programmende, GeaenderterEditorFragtBeimEnde)
     }
 }
 
-// An alarm window stays usable while its own question waits: "Erledigt" there closes it, and
-// the question's step still returns into a window that exists.
+// The end while nothing can be written (a data folder without the right to write) and the
+// start's evaluation waits in its warning. An end by a signal, which nobody may be there to
+// answer, reports the failed settings write on standard error and ends without a box; the
+// user's own close shows it in a box. The program runs with real boxes, as main() shows them, in
+// a fresh child process (below) as a user who may not write there.
+TEST_F(Programmende, SignalMeldetSchreibfehlerAufStandardfehler)
+{
+    einstellungen(false);
+    QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
+    z.insert(int(z.indexOf(V_ST_Blocksyntax[12])) + 1, QStringLiteral("31.02.2024 Kein Tag"));
+    ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
+    ::chmod(QFile::encodeName(ordner.path()).constData(), 0755);
+    const QByteArray ini = datei("vetlon.ini");
+    for (const char* art : {"Signal", "Fenster"}) {
+        SCOPED_TRACE(art);
+        QProcess kind;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("VETLON_ENDE_ORDNER"), ordner.path());
+        umgebung.insert(QStringLiteral("VETLON_ENDE_ART"), QLatin1String(art));
+        kind.setProcessEnvironment(umgebung);
+        kind.setChildProcessModifier([] {
+            const gid_t niemand = 65534;
+            if (::setgroups(0, nullptr) != 0 || ::setgid(niemand) != 0 || ::setuid(niemand) != 0)
+                ::_exit(3);
+        });
+        kind.start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--gtest_filter=ProgrammendeImKind.OhneSchreibrecht")});
+        if (!kind.waitForFinished(120000))
+            kind.kill();
+        const QByteArray ausgabe = kind.readAllStandardOutput();
+        const QByteArray fehlerausgabe = kind.readAllStandardError();
+        EXPECT_EQ(kind.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(kind.exitCode(), 0) << ausgabe.right(4000).toStdString();
+        EXPECT_TRUE(ausgabe.contains("[  PASSED  ] 1 test")) << ausgabe.right(4000).toStdString();
+        EXPECT_EQ(fehlerausgabe.contains("A C H T U N G ! ! !\n\nBeim Sichern der Einstellungen (in der Datei "
+                                         "vetlon.ini) ist folgender Fehler aufgetreten: Zugriff verweigert.\n"),
+                  qstrcmp(art, "Signal") == 0)
+            << fehlerausgabe.toStdString();
+        EXPECT_EQ(datei("vetlon.ini"), ini);
+    }
+    ::chmod(QFile::encodeName(ordner.path()).constData(), 0700);
+}
+
+// The child of the test above: the program on the parent's data folder, ended from inside the
+// start's warning by SIGTERM or by closing the main window.
+TEST(ProgrammendeImKind, OhneSchreibrecht)
+{
+    const QString ordner = qEnvironmentVariable("VETLON_ENDE_ORDNER");
+    if (ordner.isEmpty())
+        GTEST_SKIP() << "runs as the child of Programmende.SignalMeldetSchreibfehlerAufStandardfehler";
+    const bool signal = qEnvironmentVariable("VETLON_ENDE_ART") == QLatin1String("Signal");
+    QtMeldungen meldungen;
+    FesteUhr uhr(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+    SkriptDesktop desktop;
+    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner, ordner);
+    bool beendet = false;
+    QStringList danach;  // the boxes that came after the end began
+    Dauerantwort<QMessageBox> boxen([&](QMessageBox& mb) {
+        if (!beendet && mb.text().contains(QStringLiteral("31.02.2024"))) {
+            beendet = true;
+            if (signal)
+                ::kill(::getpid(), SIGTERM);
+            else
+                h.close();
+            return;
+        }
+        if (beendet)
+            danach << mb.text();
+        mb.reject();
+    });
+    QTimer notbremse;
+    notbremse.setSingleShot(true);
+    QObject::connect(&notbremse, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    notbremse.start(60000);
+    EXPECT_EQ(programmAusfuehren(h), 0);
+    EXPECT_TRUE(beendet) << "the start showed no warning";
+    const QString fehler = QStringLiteral("A C H T U N G ! ! !\n\nBeim Sichern der Einstellungen (in der Datei "
+                                          "vetlon.ini) ist folgender Fehler aufgetreten: Zugriff verweigert.");
+    EXPECT_EQ(danach.join(u'|').toStdString(), signal ? std::string() : fehler.toStdString());
+}
+
+// An alarm window closed while its own question waits (as the program's end closes it): the
+// question's step still returns into a window that exists.
 TEST_F(Programmende, AlarmfensterSchliesstWaehrendSeinerEigenenFrage)
 {
     einstellungen(false);

@@ -18,6 +18,20 @@ using namespace vetlon;
 
 namespace {
 
+// Closes a box that is still open after five seconds: a step gone wrong must not hang the run.
+struct Notbremse {
+    Notbremse()
+    {
+        uhr.setSingleShot(true);
+        QObject::connect(&uhr, &QTimer::timeout, [] {
+            if (auto* w = QApplication::activeModalWidget())
+                w->close();
+        });
+        uhr.start(5000);
+    }
+    QTimer uhr;
+};
+
 struct Gesehen {
     QMessageBox::Icon symbol = QMessageBox::NoIcon;
     QString titel;
@@ -62,14 +76,7 @@ Gesehen zeigenUndKlicken(const Box& box, const QString& klick, int& antwort)
             QApplication::sendEvent(mb, &esc);
         }
     });
-    // Should the click go wrong, the box must not hang the test run.
-    QTimer notbremse;
-    notbremse.setSingleShot(true);
-    QObject::connect(&notbremse, &QTimer::timeout, [] {
-        if (auto* w = QApplication::activeModalWidget())
-            w->close();
-    });
-    notbremse.start(5000);
+    const Notbremse notbremse;
     QtMeldungen m;
     antwort = m.zeigen(box);
     return g;
@@ -201,6 +208,7 @@ TEST(QtMeldungen, EigeneUeberschriftUndSchlichteMeldung)
     EXPECT_EQ(antwort, IDOK);
 }
 
+// Yes, No and a third answer stand in this order on every desktop; Esc answers No.
 TEST(QtMeldungen, DritterKnopfNebenJaUndNeinIstNichtEsc)
 {
     Box box;
@@ -208,12 +216,40 @@ TEST(QtMeldungen, DritterKnopfNebenJaUndNeinIstNichtEsc)
     box.knoepfe = Knoepfe::JaNeinOk;
     box.beschriftungen = QStringList{"&Ja", "&Nein", "&Erinnerung"};
     int antwort = 0;
-    zeigenUndKlicken(box, QStringLiteral("&Erinnerung"), antwort);
+    const Gesehen g = zeigenUndKlicken(box, QStringLiteral("&Erinnerung"), antwort);
+    EXPECT_EQ(g.vonLinks, (QStringList{"&Ja", "&Nein", "&Erinnerung"}));
     EXPECT_EQ(antwort, IDOK);
     zeigenUndKlicken(box, QStringLiteral("Esc"), antwort);
-    EXPECT_NE(antwort, IDOK);
-    EXPECT_NE(antwort, IDYES);
+    EXPECT_EQ(antwort, IDNO);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// While nobody may answer, a message goes to standard error at once; a question still asks.
+TEST(QtMeldungen, UnbeaufsichtigtGehtEineMeldungAufStandardfehler)
+{
+    QtMeldungen m;
+    m.setzeUnbeaufsichtigt(true);
+    Box meldung;
+    meldung.art = Boxart::Fehler;
+    meldung.text = QStringLiteral("A C H T U N G ! ! !\r\rNicht geschrieben.");
+    const Notbremse notbremse;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(m.zeigen(meldung), IDOK);
+    const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(notbremse.uhr.isActive()) << "the message waited in a box";
+    EXPECT_NE(fehlerausgabe.find("(Fehler): A C H T U N G ! ! !\n\nNicht geschrieben.\n"), std::string::npos)
+        << fehlerausgabe;
+
+    Box frage;
+    frage.art = Boxart::Bestaetigung;
+    frage.knoepfe = Knoepfe::JaNein;
+    QTimer::singleShot(0, [] {
+        if (auto* mb = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            for (QAbstractButton* b : mb->buttons())
+                if (b->text() == QLatin1String("&Ja"))
+                    b->click();
+    });
+    EXPECT_EQ(m.zeigen(frage), IDYES);  // only a click answers Yes
 }
 
 TEST(QtMeldungen, OkAbbrechenAlleStehenInIhrerReihenfolge)

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
@@ -281,19 +280,6 @@ TEST_F(AlarmfensterTest, EigenesFensterDasMitDemHauptfensterEndet)
     EXPECT_TRUE(f->isVisible());
     h.reset();
     EXPECT_TRUE(f.isNull());
-}
-
-TEST_F(AlarmfensterTest, BedienbarWaehrendEinModalerDialogOffenIst)
-{
-    TC_FORM_Alarm* vorher = termin(QStringLiteral("vorher"));
-    QDialog modal(h.get());
-    modal.setWindowModality(Qt::ApplicationModal);
-    modal.show();
-    TC_FORM_Alarm* waehrend = termin(QStringLiteral("während"));
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(vorher->bedienbar());
-    EXPECT_TRUE(waehrend->bedienbar());
-    modal.close();
 }
 
 } // namespace
