@@ -76,6 +76,18 @@ bool ganzeZeilen(const QString& t)
     return t.size() >= 2 && QStringLiteral("\r\n").contains(t.back()) && QStringLiteral("\r\n").contains(t[t.size() - 2]);
 }
 
+// The one repair the check makes of a line typed into a "Seit x Jahren" block: a separator
+// " |" right after the date's ten columns or after an option field's "~" gets the blank that
+// ends the first part.
+QString trennerErgaenzt(const QString& z)
+{
+    const qsizetype p = z.indexOf(QLatin1String(" |"));
+    if (p == 10 || (p > 0 && z[p - 1] == u'~'))
+        return z.left(p + 1) + u' ' + z.mid(p + 1);
+    return z;
+}
+constexpr int kSeitXJahren = 8;
+
 // A protected line of the model: where it starts, its text, and for the file header its line.
 struct Schutzzeile {
     int start;
@@ -92,6 +104,9 @@ QStringList rahmenzeilen(const QStringList& z)
             r << z[i];
     return r;
 }
+
+// A line the check takes for a misspelt end line and mends into one: it begins with "@".
+bool endzeileFuerDiePruefung(const QString& z) { return z.startsWith(u'@') && !istRahmen(z); }
 
 // The protected lines of a text: the file header and every frame line, where they start.
 QVector<Schutzzeile> schutzzeilen(const QString& text)
@@ -230,6 +245,24 @@ public:
     static constexpr int kAusschneiden = -2;
     static constexpr int kEingabe = -3;  // an input method's commit
 };
+
+// VETLON_EDITOR_RUNDEN seeds from VETLON_EDITOR_SAAT on (1 unless set), each with three
+// sequences of VETLON_EDITOR_SCHRITTE steps (40 unless set).
+int ersteSaat()
+{
+    const int n = qEnvironmentVariableIntValue("VETLON_EDITOR_SAAT");
+    return n > 0 ? n : 1;
+}
+int schritte()
+{
+    const int n = qEnvironmentVariableIntValue("VETLON_EDITOR_SCHRITTE");
+    return n > 0 ? n : 40;
+}
+int runden()
+{
+    const int n = qEnvironmentVariableIntValue("VETLON_EDITOR_RUNDEN");
+    return n > 0 ? n : 16;
+}
 
 class EditorZufall : public FensterTest {
 protected:
@@ -596,7 +629,7 @@ protected:
             EXPECT_TRUE(kopfzeilenblock(z) < 0 || istKopfvorlage(z)) << z.toStdString();
         }
 
-        // Loading drops blank lines, as always, and repairs nothing else; neither does a check.
+        // Loading drops blank lines, as always, and repairs nothing else.
         TestHost host;
         Auswertung a(host, uhr);
         a.V_ST_Speicherpfad = ordner.path() + u'/';
@@ -606,21 +639,39 @@ protected:
             if (ohneLeere[i].trimmed().isEmpty())
                 ohneLeere.removeAt(i);
         EXPECT_TRUE(a.V_SL_Vetlondatei == ohneLeere) << unterschied(a.V_SL_Vetlondatei, ohneLeere);
+        // The check repairs only what it repairs in any typed line: the separator of an
+        // anniversary line, and a line that begins with "@", which it takes for a misspelt end
+        // line. It counts the loaded lines; the editor's line has the blank lines too.
         a.V_BL_Fehlerkorrektur = false;
         a.V_BL_Pruefmodus = true;
         a.P_Auswertung();
-        EXPECT_FALSE(a.V_BL_Fehlerkorrektur);
-        for (const auto& [zeile, text] : host.ersetzt)
-            ADD_FAILURE() << "Zeile " << zeile << " \"" << zeilen.value(zeile).toStdString() << "\" wird zu \""
-                          << text.toStdString() << "\"";
+        EXPECT_EQ(a.V_BL_Fehlerkorrektur, !host.ersetzt.isEmpty());
+        auto editorzeile = [&](int geladen) {
+            for (int i = 0, n = 0; i < zeilen.size(); ++i)
+                if ((i < 8 || !zeilen[i].trimmed().isEmpty()) && n++ == geladen)
+                    return i + 1;
+            return 0;
+        };
+        for (const auto& [zeile, text] : host.ersetzt) {
+            const QString vorher = ohneLeere.value(zeile);
+            const bool trenner =
+                zeilenblock(ohneLeere, zeile, true).block == kSeitXJahren && text != vorher && text == trennerErgaenzt(vorher);
+            EXPECT_TRUE(trenner || (endzeileFuerDiePruefung(vorher) && text == kEndeZeile))
+                << "Zeile " << editorzeile(zeile) << " \"" << vorher.toStdString() << "\" wird zu \""
+                << text.toStdString() << "\"";
+        }
         EXPECT_TRUE(host.eingefuegt.isEmpty());
     }
 
     void lauf(unsigned saat)
     {
+        // Each seed on its own: the same steps whichever seeds ran before it.
         rng.seed(saat);
+        neue = 0;
+        QGuiApplication::clipboard()->clear();
+        QGuiApplication::clipboard()->clear(QClipboard::Selection);
         for (int folge = 0; folge < 3 && !HasFailure(); ++folge) {
-            for (int i = 0; i < 40 && !HasFailure(); ++i, ++schritt)
+            for (int i = 0; i < schritte() && !HasFailure(); ++i, ++schritt)
                 schritt1();
             speichernUndPruefen();
         }
@@ -640,17 +691,12 @@ protected:
     int schritt = 0, neue = 0;
 };
 
-int runden()
-{
-    const int n = qEnvironmentVariableIntValue("VETLON_EDITOR_RUNDEN");
-    return n > 0 ? n : 16;
-}
-
 TEST_F(EditorZufall, TastenfolgenVerlierenKeineZeile)
 {
-    for (int saat = 1; saat <= runden() && !HasFailure(); ++saat) {
+    const int erste = ersteSaat();
+    for (int saat = erste; saat < erste + runden() && !HasFailure(); ++saat) {
         SCOPED_TRACE(testing::Message() << "Saat " << saat);
-        if (saat > 1) {
+        if (saat > erste) {
             TearDown();
             h.reset();
             meldungen.boxen.clear();
