@@ -70,11 +70,9 @@ QString zeilenenden(QString t)
     return t;
 }
 
-// Whole lines for the place in front of an end line: the text ends in two CR or LF.
-bool ganzeZeilen(const QString& t)
-{
-    return t.size() >= 2 && QStringLiteral("\r\n").contains(t.back()) && QStringLiteral("\r\n").contains(t[t.size() - 2]);
-}
+// Whole lines for the place in front of an end line: the text ends with a line break of any
+// kind.
+bool ganzeZeilen(const QString& t) { return zeilenenden(t).endsWith(u'\n'); }
 
 // The one repair the check makes of a line typed into a "Seit x Jahren" block: a separator
 // " |" right after the date's ten columns or after an option field's "~" gets the blank that
