@@ -111,6 +111,8 @@ int kopfzeilenblock(const QString& zeile)
 
 bool istEndezeile(const QString& zeile) { return zeile.startsWith(kEndeZeile.left(9)); }
 
+bool istRahmenzeile(const QString& zeile) { return istEndezeile(zeile) || kopfzeilenblock(zeile) >= 0; }
+
 bool istKopfvorlage(const QString& zeile)
 {
     for (const QString& v : V_ST_Blocksyntax)
@@ -631,7 +633,22 @@ bool TC_FORM_Editor::wirdRahmenzeile(const QKeyEvent* e, const QTextCursor& c, b
         zeile.insert(p, t);
     else
         return false;
-    return istEndezeile(zeile) || kopfzeilenblock(zeile) >= 0;
+    return istRahmenzeile(zeile);
+}
+
+bool TC_FORM_Editor::ersetzbar(const QString& text) const
+{
+    if (!C_MItem_Vetlonblockzeilenschutz->isChecked())
+        return true;
+    const QTextCursor c = C_RE_Vetlon->textCursor();
+    const QTextDocument* d = C_RE_Vetlon->document();
+    const QTextBlock erste = d->findBlock(c.selectionStart()), letzte = d->findBlock(c.selectionEnd());
+    const QString neu = erste.text().left(c.selectionStart() - erste.position()) + zeilenumbruecheVereinheitlichen(text)
+                        + letzte.text().mid(c.selectionEnd() - letzte.position());
+    for (const QString& z : neu.split(u'\n'))
+        if (istRahmenzeile(z))
+            return false;
+    return true;
 }
 
 bool TC_FORM_Editor::eingabeVerarbeiten(QInputMethodEvent* e)

@@ -1,6 +1,7 @@
 // The editor's text as the main window opens it on the example file, driven by keys and the
 // mouse: whole lines pasted in front of an end line, undo of a new appointment, Space on a
-// protected line and the start of a dragged selection.
+// protected line, the start of a dragged selection, and replacements that would make a frame
+// line.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -200,6 +201,74 @@ TEST_F(EditorTextflaeche, MarkierungsbeginnIstWoDasZiehenBegann)
     // Shift+Down from there: still where it began.
     taste(Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(status(), QStringLiteral("(Zeile:Spalte) 15:8 (Beginn der Markierung)"));
+}
+
+// The damage "k~30.10.2026 Fußpflege", "@ E N D Eeo<" with the next block's header and its two
+// lines gone: the keys that make it are refused while the frame lines are protected, and make
+// exactly it once the protection is switched off.
+TEST_F(EditorTextflaeche, RahmenschadenNurOhneSchutz)
+{
+    const int eintrag = int(datei.indexOf(QStringLiteral("30.10.2026 Fußpflege")));
+    ASSERT_GT(eintrag, 8);
+    ASSERT_TRUE(datei[eintrag + 2].startsWith(QStringLiteral("Monatliche Vetlone:")));
+    klicken(eintrag, 0);
+    QTest::keyClicks(t, QStringLiteral("k~"));
+    QStringList erwartet = datei;
+    erwartet[eintrag] = QStringLiteral("k~30.10.2026 Fußpflege");
+    ASSERT_EQ(e->zeilen(), erwartet);
+    // From behind the end line to the end of the next block's second entry, then typed over.
+    auto tippen = [&](const QString& text) {
+        klicken(eintrag + 1, 9);
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          punkt(eintrag + 4, int(datei[eintrag + 4].size())));
+        QTest::keyClicks(t, text);
+    };
+
+    tippen(QStringLiteral("e"));
+    EXPECT_EQ(e->zeilen(), erwartet);
+    EXPECT_EQ(meldungen.texte(), QStringList{kRahmen});
+
+    meldungen.boxen.clear();
+    e->C_MItem_Vetlonblockzeilenschutz->trigger();
+    ASSERT_FALSE(e->C_MItem_Vetlonblockzeilenschutz->isChecked());
+    EXPECT_EQ(meldungen.boxen.size(), 1);  // the warning
+    t->setFocus();
+    tippen(QStringLiteral("eo<"));
+    erwartet[eintrag + 1] = QStringLiteral("@ E N D Eeo<");
+    erwartet.remove(eintrag + 2, 3);
+    EXPECT_EQ(e->zeilen(), erwartet);
+    EXPECT_EQ(meldungen.boxen.size(), 1);
+}
+
+// Replace leaves every line what it is: no frame line is overwritten and none is made.
+TEST_F(EditorTextflaeche, ErsetzenMachtKeineRahmenzeile)
+{
+    taste(Qt::Key_H, Qt::ControlModifier);
+    Editorsuchdialog* d = e->suche->C_ReplaceDialog_Editor;
+    ASSERT_TRUE(d->isVisible());
+    const QString eintrag = datei[kopf + 1];
+    for (const QString& ersatz : {QStringLiteral("@ E N D E"), QStringLiteral("Monatliche Vetlone: x"),
+                                  QStringLiteral("x\r@ E N D E")}) {
+        SCOPED_TRACE(ersatz.toStdString());
+        d->suchtext->setText(eintrag);
+        d->ersatz->setText(ersatz);
+        meldungen.boxen.clear();
+        klicken(kopf + 1, 0);
+        QTest::mouseClick(d->ersetzenKnopf, Qt::LeftButton);  // finds
+        QTest::mouseClick(d->ersetzenKnopf, Qt::LeftButton);  // would replace
+        EXPECT_EQ(e->zeilen(), datei);
+        EXPECT_TRUE(meldungen.texte().contains(QStringLiteral(
+            "Die Einleitungs- und Endezeile eines Vetlonblocks sind vor versehentlichen Überschreiben geschützt!")))
+            << meldungen.texte().join(u'|').toStdString();
+        QTest::mouseClick(d->alleErsetzen, Qt::LeftButton);
+        EXPECT_EQ(e->zeilen(), datei);
+    }
+    // What makes no frame line goes in.
+    d->ersatz->setText(QStringLiteral("12.12.2026 Tee"));
+    klicken(kopf + 1, 0);
+    QTest::mouseClick(d->ersetzenKnopf, Qt::LeftButton);
+    QTest::mouseClick(d->ersetzenKnopf, Qt::LeftButton);
+    EXPECT_EQ(e->zeilen()[kopf + 1], QStringLiteral("12.12.2026 Tee"));
 }
 
 } // namespace
