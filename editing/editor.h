@@ -38,6 +38,7 @@ class TC_FORM_VEingabe;
 // else -1.
 int kopfzeilenblock(const QString& zeile);
 bool istEndezeile(const QString& zeile);
+bool istRahmenzeile(const QString& zeile);  // a header or an end line
 bool istKopfvorlage(const QString& zeile);  // exactly one of the fifteen header templates
 
 struct Zeilenblock {
@@ -228,6 +229,9 @@ public:
     void P_PasteFromClipboard(const QString& V_ST_paste, const QString& V_ST_fehlerML);
     // The caret line is protected: typing goes nowhere.
     bool schreibgeschuetzt() const { return m_schreibschutz; }
+    // Whether the selection may be replaced by `text`: while the frame lines are protected, no
+    // line it leaves may become a header or an end line.
+    bool ersetzbar(const QString& text) const;
     int caretZeile() const;
 
     static const QStringList kReiter;

@@ -14,8 +14,10 @@
 #include <QTabBar>
 #include <QTextBlock>
 #include <QToolTip>
+#include <utility>
 
 #include "editing/editor.h"
+#include "editing/editorsuche.h"
 #include "editing/pruefliste.h"
 #include "dialogs/eingabe.h"
 #include "evaluation/auswertung.h"
@@ -43,16 +45,14 @@ bool tipptaste(const QKeyEvent* e)
     return !t.isEmpty() && t.at(0).isPrint();
 }
 
-// Whole lines may go in front of an end line: in its column 0, a text ending in two line-break
-// characters.
+bool istTrenner(QChar c) { return zeilenumbruecheVereinheitlichen(QString(c)) == QStringLiteral("\n"); }
+
+// Whole lines may go in front of an end line: in its column 0, a text that ends with a line
+// break of any kind (LF, CR LF or CR, as other programs put it on the clipboard).
 bool vorEndezeile(const QString& zeile, int spalte, const QString& text)
 {
-    auto umbruch = [](QChar c) { return c == u'\n' || c == u'\r'; };
-    return zeile.startsWith(u'@') && spalte == 0 && text.size() >= 2 && umbruch(text.back())
-           && umbruch(text[text.size() - 2]);
+    return zeile.startsWith(u'@') && spalte == 0 && !text.isEmpty() && istTrenner(text.back());
 }
-
-bool istTrenner(QChar c) { return zeilenumbruecheVereinheitlichen(QString(c)) == QStringLiteral("\n"); }
 
 Zeilenblock zeilenblockSuchen(const std::function<QString(int)>& zeile, int n, int L, bool schutz)
 {
@@ -110,6 +110,8 @@ int kopfzeilenblock(const QString& zeile)
 }
 
 bool istEndezeile(const QString& zeile) { return zeile.startsWith(kEndeZeile.left(9)); }
+
+bool istRahmenzeile(const QString& zeile) { return istEndezeile(zeile) || kopfzeilenblock(zeile) >= 0; }
 
 bool istKopfvorlage(const QString& zeile)
 {
@@ -204,8 +206,11 @@ void TC_FORM_Editor::P_CursorPos(bool V_BL_direkt)
             C_SBAR_Editor->showMessage(
                 QStringLiteral("(Zeile:Spalte) %1:%2").arg(c.blockNumber() + 1).arg(c.positionInBlock() + 1));
         } else {
+            // Where the selection began: its anchor, where a drag or Shift+click started. A find
+            // hit and an undo give the selection's start.
+            const bool treffer = suche && std::exchange(suche->V_BL_Suchtreffer, false);
             QTextCursor anfang(C_RE_Vetlon->document());
-            anfang.setPosition(c.selectionStart());
+            anfang.setPosition(treffer || m_rueckgaengig ? c.selectionStart() : c.anchor());
             C_SBAR_Editor->showMessage(QStringLiteral("(Zeile:Spalte) %1:%2 (Beginn der Markierung)")
                                            .arg(anfang.blockNumber() + 1)
                                            .arg(anfang.positionInBlock() + 1));
@@ -552,10 +557,16 @@ bool TC_FORM_Editor::tasteVerarbeiten(QKeyEvent* e)
         if (c.positionInBlock() == 0)
             setzeSchreibschutz(false);  // Enter in front of an end line moves it down
     }
-    // Tab on a protected line is ignored, rather than taking the focus out of the text.
-    if (geschuetzt && (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
-        && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    // Tab on a protected line is ignored, rather than taking the focus out of the text; Space
+    // there gets its message without paging the view as a read-only text would.
+    const bool ohneStrgAlt = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (geschuetzt && (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) && ohneStrgAlt)
         return true;
+    if (geschuetzt && e->key() == Qt::Key_Space && ohneStrgAlt) {
+        if (V_BL_EditorDateiGeladen)
+            geschuetzteTasteMelden(e);
+        return true;
+    }
     const bool einfuegen = geschuetzt && e->matches(QKeySequence::Paste) && C_MItem_Einfuegen->isEnabled();
     // Qt merges neighbouring deletions into one undo step; one that crosses a line end stands
     // alone, so that taking it back takes back nothing else.
@@ -622,7 +633,22 @@ bool TC_FORM_Editor::wirdRahmenzeile(const QKeyEvent* e, const QTextCursor& c, b
         zeile.insert(p, t);
     else
         return false;
-    return istEndezeile(zeile) || kopfzeilenblock(zeile) >= 0;
+    return istRahmenzeile(zeile);
+}
+
+bool TC_FORM_Editor::ersetzbar(const QString& text) const
+{
+    if (!C_MItem_Vetlonblockzeilenschutz->isChecked())
+        return true;
+    const QTextCursor c = C_RE_Vetlon->textCursor();
+    const QTextDocument* d = C_RE_Vetlon->document();
+    const QTextBlock erste = d->findBlock(c.selectionStart()), letzte = d->findBlock(c.selectionEnd());
+    const QString neu = erste.text().left(c.selectionStart() - erste.position()) + zeilenumbruecheVereinheitlichen(text)
+                        + letzte.text().mid(c.selectionEnd() - letzte.position());
+    for (const QString& z : neu.split(u'\n'))
+        if (istRahmenzeile(z))
+            return false;
+    return true;
 }
 
 bool TC_FORM_Editor::eingabeVerarbeiten(QInputMethodEvent* e)

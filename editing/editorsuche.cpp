@@ -390,7 +390,8 @@ void Editorsuche::C_ReplaceDialog_EditorFind(Knopf k, const QString& text, const
             von = c.selectionEnd();
             if (k != Knopf::Weitersuchen && anMarkierung) {
                 m_editor.P_CursorPos(true);
-                if (m_editor.schreibgeschuetzt()) {
+                // A protected line keeps its text, and no line becomes a frame line.
+                if (m_editor.schreibgeschuetzt() || !m_editor.ersetzbar(ersatz)) {
                     m_editor.meldungen().ton(Ton::Warnung);
                     if (k != Knopf::AlleErsetzen) {
                         QTextCursor z(t->document());

@@ -21,7 +21,7 @@ public:
 
 bool geschuetzt(int zeile, const QString& text, bool rahmenschutz)
 {
-    return zeile < 8 || (rahmenschutz && (istEndezeile(text) || kopfzeilenblock(text) >= 0));
+    return zeile < 8 || (rahmenschutz && istRahmenzeile(text));
 }
 
 } // namespace

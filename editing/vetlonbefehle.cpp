@@ -120,10 +120,12 @@ void TC_FORM_Editor::vetlonEinfuegen(int block, const QString& zeile)
             }
         return gefunden;
     };
-    // Skeleton and line form one undo step.
-    QTextCursor klammer(d);
-    klammer.beginEditBlock();
+    // Skeleton and line form one undo step. The step starts where its first change goes (the
+    // header's end, else the end of the text), so that undoing it leaves the caret there.
     QTextBlock k = kopf();
+    QTextCursor klammer(d);
+    klammer.setPosition(k.isValid() ? k.position() + k.length() - 1 : d->characterCount() - 1);
+    klammer.beginEditBlock();
     if (!k.isValid()) {
         P_Vetlonblock_erzeugen(block);
         k = kopf();

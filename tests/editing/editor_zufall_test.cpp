@@ -6,7 +6,10 @@
 // block of the document with the same text, and after every sequence the text is saved and the
 // file checked: every header and end line where it was and unchanged, no entry joined to one, the
 // file loads with no repair, the user's lines as the keys made them, and vetlon.bak holding the
-// previous save.
+// previous save. Commands whose changes the model does not predict run among them too (find and
+// replace, the text's popup commands with their dialogs, the protection switched off and on, the
+// new-file question, the check list, the alarm timer's update): what they leave is taken over
+// when no protected line was touched.
 // The seeds are fixed. VETLON_EDITOR_RUNDEN sets how many (`make fuzz` runs many).
 #include <gtest/gtest.h>
 
@@ -17,6 +20,10 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QMimeData>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -29,11 +36,13 @@
 #include <random>
 
 #include "editing/editor.h"
+#include "editing/editorsuche.h"
 #include "editing/veingabe.h"
 #include "evaluation/auswertung.h"
 #include "evaluation/standarddatei.h"
 #include "evaluation/tabellen.h"
 #include "platform/textdatei.h"
+#include "support/dialogantworten.h"
 #include "support/eingabedialog.h"
 #include "support/ablegen.h"
 #include "support/fenstertest.h"
@@ -70,11 +79,21 @@ QString zeilenenden(QString t)
     return t;
 }
 
-// Whole lines for the place in front of an end line: the text ends in two CR or LF.
-bool ganzeZeilen(const QString& t)
+// Whole lines for the place in front of an end line: the text ends with a line break of any
+// kind.
+bool ganzeZeilen(const QString& t) { return zeilenenden(t).endsWith(u'\n'); }
+
+// The one repair the check makes of a line typed into a "Seit x Jahren" block: a separator
+// " |" right after the date's ten columns or after an option field's "~" gets the blank that
+// ends the first part.
+QString trennerErgaenzt(const QString& z)
 {
-    return t.size() >= 2 && QStringLiteral("\r\n").contains(t.back()) && QStringLiteral("\r\n").contains(t[t.size() - 2]);
+    const qsizetype p = z.indexOf(QLatin1String(" |"));
+    if (p == 10 || (p > 0 && z[p - 1] == u'~'))
+        return z.left(p + 1) + u' ' + z.mid(p + 1);
+    return z;
 }
+constexpr int kSeitXJahren = 8;
 
 // A protected line of the model: where it starts, its text, and for the file header its line.
 struct Schutzzeile {
@@ -91,6 +110,27 @@ QStringList rahmenzeilen(const QStringList& z)
         if (istRahmen(z[i]))
             r << z[i];
     return r;
+}
+
+// A line the check takes for a misspelt end line and mends into one: it begins with "@".
+bool endzeileFuerDiePruefung(const QString& z) { return z.startsWith(u'@') && !istRahmen(z); }
+
+// The frame lines after a check: those before, in their order, and an end line in place of
+// lines that began with "@".
+bool nurEndzeilenRepariert(const QStringList& vorher, const QStringList& nachher)
+{
+    const QStringList alt = rahmenzeilen(vorher);
+    int i = 0, ergaenzt = 0;
+    for (const QString& z : rahmenzeilen(nachher)) {
+        if (i < alt.size() && z == alt[i])
+            ++i;
+        else if (z == kEndeZeile)
+            ++ergaenzt;
+        else
+            return false;
+    }
+    return i == alt.size() && ergaenzt <= std::count_if(vorher.begin(), vorher.end(), endzeileFuerDiePruefung)
+           && nachher.mid(0, 8) == vorher.mid(0, 8);
 }
 
 // The protected lines of a text: the file header and every frame line, where they start.
@@ -231,6 +271,24 @@ public:
     static constexpr int kEingabe = -3;  // an input method's commit
 };
 
+// VETLON_EDITOR_RUNDEN seeds from VETLON_EDITOR_SAAT on (1 unless set), each with three
+// sequences of VETLON_EDITOR_SCHRITTE steps (40 unless set).
+int ersteSaat()
+{
+    const int n = qEnvironmentVariableIntValue("VETLON_EDITOR_SAAT");
+    return n > 0 ? n : 1;
+}
+int schritte()
+{
+    const int n = qEnvironmentVariableIntValue("VETLON_EDITOR_SCHRITTE");
+    return n > 0 ? n : 40;
+}
+int runden()
+{
+    const int n = qEnvironmentVariableIntValue("VETLON_EDITOR_RUNDEN");
+    return n > 0 ? n : 16;
+}
+
 class EditorZufall : public FensterTest {
 protected:
     void SetUp() override
@@ -244,6 +302,7 @@ protected:
             z.insert(kopf + 2, QStringLiteral("16.03.2024 Zwei"));
         }
         anfang = z;
+        rahmenSoll = rahmenzeilen(z);
         QFile f(ordner.filePath(QStringLiteral("vetlon.dat")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(textKodieren(z));
@@ -485,6 +544,188 @@ protected:
         vergleichen();
     }
 
+    // ---- commands whose changes the model does not predict ----------------------------------
+    // What a command did to the text is taken over when every protected line is still the block
+    // it was, with its text, and no other line has become one. The check list and the sort
+    // write the text anew (`bloecke` false): the protected lines keep their texts, not their
+    // blocks, and the check mends what it takes for misspelt end lines.
+    void uebernehmen(bool bloecke = true)
+    {
+        const QString jetzt = stand();
+        if (!bloecke) {
+            const QStringList z = e->zeilen(), vorher = markiert.split(u'\n');
+            ASSERT_TRUE(nurEndzeilenRepariert(vorher, z))
+                << "Schritt " << schritt << ": " << unterschied(rahmenzeilen(z), rahmenzeilen(vorher));
+            rahmenSoll = rahmenzeilen(z);
+        } else if (jetzt != markiert) {
+            const QVector<Schutzzeile> z = schutzzeilen(jetzt);
+            ASSERT_EQ(z.size(), schutz.size())
+                << "Schritt " << schritt << ": " << unterschied(rahmenzeilen(e->zeilen()), rahmenzeilen(modell.zeilen()));
+            for (qsizetype k = 0; k < z.size(); ++k) {
+                const QTextBlock b = e->C_RE_Vetlon->document()->findBlock(z[k].start);
+                ASSERT_TRUE(b == schutz[k] && b.text() == schutz[k].text())
+                    << "Schritt " << schritt << ": Zeile " << b.blockNumber() << " \"" << b.text().toStdString()
+                    << "\" ist nicht mehr der Block, der sie war";
+            }
+        }
+        modell.text = jetzt;
+        gesehen.insert(jetzt);
+        kennzeichnen();
+    }
+    // Runs a command. The boxes it asks or tells are answered with OK (never Yes); they are no
+    // protection messages. Every undo step it makes is a state an undo may
+    // go back to, when it leaves the protected lines as they were.
+    void ohneBoxen(const std::function<void()>& befehl)
+    {
+        const qsizetype vorher = meldungen.boxen.size();
+        const QStringList rahmen = rahmenzeilen(markiert.split(u'\n'));
+        const QStringList kopf = markiert.split(u'\n').mid(0, 8);
+        const auto schritte = QObject::connect(e->C_RE_Vetlon->document(), &QTextDocument::undoCommandAdded, [&] {
+            const QStringList z = e->zeilen();
+            if (rahmenzeilen(z) == rahmen && z.mid(0, 8) == kopf)
+                gesehen.insert(stand());
+        });
+        befehl();
+        QObject::disconnect(schritte);
+        meldungen.boxen.resize(vorher);
+    }
+    // The replace dialog: a search text and a replacement that touch frame lines, then its
+    // buttons, a few times, and perhaps closed again.
+    void ersetzen()
+    {
+        static const QString suchtexte[] = {QStringLiteral("E"),     QStringLiteral("e"),        QStringLiteral("Eins"),
+                                            QStringLiteral("N D E"), QStringLiteral("Vetlone:"), QStringLiteral("1"),
+                                            QStringLiteral(" "),     QStringLiteral("15.03.2024 Eins")};
+        static const QString ersatztexte[] = {QString(),
+                                              QStringLiteral("x"),
+                                              QStringLiteral("@ E N D E"),
+                                              QStringLiteral("Geburtstage:"),
+                                              QStringLiteral("k~"),
+                                              QStringLiteral("eo<"),
+                                              QStringLiteral("Monatliche Vetlone:")};
+        Editorsuche* s = e->suche;
+        Editorsuchdialog* d = s->C_ReplaceDialog_Editor;
+        ohneBoxen([&] {
+            if (!d->isVisible() || zufall(3) == 0)
+                s->C_MItem_Ersetzen->trigger();
+            if (zufall(2)) {
+                // A replacement that holds what it replaces would let the text grow without end.
+                const QString such = suchtexte[zufall(int(std::size(suchtexte)))];
+                const QString ersatz = ersatztexte[zufall(int(std::size(ersatztexte)))];
+                d->suchtext->setText(such);
+                d->ersatz->setText(ersatz.contains(such, Qt::CaseInsensitive) ? QString() : ersatz);
+                d->grossKlein->setChecked(zufall(2));
+                d->ganzesWort->setChecked(zufall(4) == 0);
+            }
+            for (int i = 1 + zufall(4); i > 0 && !HasFailure(); --i) {
+                QPushButton* knopf[] = {d->weitersuchen, d->ersetzenKnopf, d->ersetzenKnopf, d->alleErsetzen};
+                knopf[zufall(4)]->click();
+                uebernehmen();
+            }
+            if (zufall(3) == 0)
+                d->abbrechen->click();
+        });
+        uebernehmen();
+    }
+    // The find dialog: its hit is selected; F3 goes on.
+    void suchen()
+    {
+        static const QString suchtexte[] = {QStringLiteral("E N D E"), QStringLiteral("Eins"), QStringLiteral(":"),
+                                            QStringLiteral("Zwei")};
+        Editorsuche* s = e->suche;
+        ohneBoxen([&] {
+            s->C_MItem_SuchenNach->trigger();
+            s->C_FindDialog_Editor->suchtext->setText(suchtexte[zufall(int(std::size(suchtexte)))]);
+            s->C_FindDialog_Editor->weitersuchen->click();
+            if (zufall(2))
+                s->C_MItem_NaechstesSuchen->trigger();
+            if (zufall(2))
+                s->C_FindDialog_Editor->abbrechen->click();
+        });
+        uebernehmen();
+    }
+    // The text's popup menu at a random place, and one of its enabled commands. The entry
+    // dialog is mostly answered with a new text, the other line dialogs with Cancel.
+    void kontextmenue()
+    {
+        QPlainTextEdit* t = e->C_RE_Vetlon;
+        const QPoint p = zufallsstelle();
+        if (zufall(2)) {
+            // Right-clicks leave the caret where it is; a left click first puts it there.
+            QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+            vergleichen();
+        }
+        QContextMenuEvent m(QContextMenuEvent::Mouse, p, t->viewport()->mapToGlobal(p));
+        QApplication::sendEvent(t->viewport(), &m);
+        QMenu* popup = e->C_PopupMenu_Editor;
+        QVector<QAction*> befehle;
+        for (QAction* a : popup->actions())
+            if (a->isEnabled() && a->isVisible() && !a->isSeparator() && !a->menu())
+                befehle << a;
+        popup->hide();
+        if (befehle.isEmpty())
+            return;
+        QAction* a = befehle[zufall(int(befehle.size()))];
+        editordialogeBeantworten([&](QDialog& dlg) {
+            auto* d = dynamic_cast<TC_FORM_VEingabe*>(&dlg);
+            if (!d || zufall(4) == 0)
+                return int(QDialog::Rejected);
+            d->FormShow();
+            d->C_EDTX_Text1->setText(QStringLiteral("Neu") + QString::number(++neue));
+            d->C_PSBT_OKClick();
+            return d->result();
+        });
+        // The maintenance commands ask in boxes of their own: any of their buttons.
+        const auto fragen = dialogeBeantworten<QMessageBox>([&](QMessageBox& box) {
+            const QList<QAbstractButton*> knoepfe = box.buttons();
+            knoepfe[zufall(int(knoepfe.size()))]->click();
+            return int(QDialog::Rejected);
+        });
+        ohneBoxen([&] { a->trigger(); });
+        editordialogeBeantworten({});
+        if (e->C_TC_Vetlonblock->currentIndex() == e->C_TC_Vetlonblock->count() - 1)
+            e->C_TC_Vetlonblock->setCurrentIndex(zufall(16));  // back from the check list
+        if (a == e->C_KMItem_Rueckgaengig) {
+            EXPECT_TRUE(gesehen.contains(stand())) << "Schritt " << schritt;
+            modell.text = stand();
+            kennzeichnen();
+            return;
+        }
+        // The check list and the sort write the whole text anew.
+        const QString name = a->objectName();
+        uebernehmen(!name.contains(QLatin1String("AufFehler")) && !name.contains(QLatin1String("Sortieren")));
+    }
+    // The protection switched off (with its warning) and on again, with caret moves between.
+    void schutzAusUndAn()
+    {
+        QAction* schutzschalter = e->C_MItem_Vetlonblockzeilenschutz;
+        ohneBoxen([&] { schutzschalter->trigger(); });
+        for (int i = zufall(3); i > 0; --i)
+            klicken(zufall(2) ? Qt::ShiftModifier : Qt::NoModifier);
+        ohneBoxen([&] { schutzschalter->trigger(); });
+        ASSERT_TRUE(schutzschalter->isChecked());
+        vergleichen();
+    }
+    // A new file asked for and declined, the check list and back, or the per-second update of
+    // the main window's alarm timer.
+    void sonstiges()
+    {
+        switch (zufall(3)) {
+        case 0:
+            ohneBoxen([&] { e->C_MItem_Neu_erstellen->trigger(); });
+            break;
+        case 1:
+            ohneBoxen([&] { e->C_TC_Vetlonblock->setCurrentIndex(e->C_TC_Vetlonblock->count() - 1); });
+            uebernehmen(false);  // the check repairs what it repairs
+            e->C_TC_Vetlonblock->setCurrentIndex(zufall(16));
+            break;
+        case 2:
+            e->P_CursorPos(false);
+            break;
+        }
+        vergleichen();
+    }
+
     void schritt1()
     {
         static const int bewegung[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End};
@@ -497,7 +738,7 @@ protected:
                                           QStringLiteral("a\u2028b"), QStringLiteral("c\u2029d\u2029")};
         const int druecke = zufall(5) == 0 ? 2 + zufall(6) : 1;
         const QString& ablage = ablagen[zufall(int(std::size(ablagen)))];
-        switch (zufall(25)) {
+        switch (zufall(32)) {
         case 0:
         case 1:
         case 2:
@@ -571,6 +812,23 @@ protected:
         case 24:
             eingeben(rahmenkopie());
             break;
+        case 25:
+        case 26:
+            ersetzen();
+            break;
+        case 27:
+            suchen();
+            break;
+        case 28:
+        case 29:
+            kontextmenue();
+            break;
+        case 30:
+            schutzAusUndAn();
+            break;
+        case 31:
+            sonstiges();
+            break;
         }
     }
 
@@ -589,14 +847,13 @@ protected:
         // Every frame line of the start and the file header as they were; an entry joined onto
         // a frame line would leave a line that begins like one and is none.
         EXPECT_TRUE(zeilen.mid(0, 8) == anfang.mid(0, 8)) << unterschied(zeilen, anfang);
-        EXPECT_TRUE(rahmenzeilen(zeilen) == rahmenzeilen(anfang))
-            << unterschied(rahmenzeilen(zeilen), rahmenzeilen(anfang));
+        EXPECT_TRUE(rahmenzeilen(zeilen) == rahmenSoll) << unterschied(rahmenzeilen(zeilen), rahmenSoll);
         for (const QString& z : zeilen) {
             EXPECT_FALSE(istEndezeile(z) && z != kEndeZeile) << z.toStdString();
             EXPECT_TRUE(kopfzeilenblock(z) < 0 || istKopfvorlage(z)) << z.toStdString();
         }
 
-        // Loading drops blank lines, as always, and repairs nothing else; neither does a check.
+        // Loading drops blank lines, as always, and repairs nothing else.
         TestHost host;
         Auswertung a(host, uhr);
         a.V_ST_Speicherpfad = ordner.path() + u'/';
@@ -606,21 +863,39 @@ protected:
             if (ohneLeere[i].trimmed().isEmpty())
                 ohneLeere.removeAt(i);
         EXPECT_TRUE(a.V_SL_Vetlondatei == ohneLeere) << unterschied(a.V_SL_Vetlondatei, ohneLeere);
+        // The check repairs only what it repairs in any typed line: the separator of an
+        // anniversary line, and a line that begins with "@", which it takes for a misspelt end
+        // line. It counts the loaded lines; the editor's line has the blank lines too.
         a.V_BL_Fehlerkorrektur = false;
         a.V_BL_Pruefmodus = true;
         a.P_Auswertung();
-        EXPECT_FALSE(a.V_BL_Fehlerkorrektur);
-        for (const auto& [zeile, text] : host.ersetzt)
-            ADD_FAILURE() << "Zeile " << zeile << " \"" << zeilen.value(zeile).toStdString() << "\" wird zu \""
-                          << text.toStdString() << "\"";
+        EXPECT_EQ(a.V_BL_Fehlerkorrektur, !host.ersetzt.isEmpty());
+        auto editorzeile = [&](int geladen) {
+            for (int i = 0, n = 0; i < zeilen.size(); ++i)
+                if ((i < 8 || !zeilen[i].trimmed().isEmpty()) && n++ == geladen)
+                    return i + 1;
+            return 0;
+        };
+        for (const auto& [zeile, text] : host.ersetzt) {
+            const QString vorher = ohneLeere.value(zeile);
+            const bool trenner =
+                zeilenblock(ohneLeere, zeile, true).block == kSeitXJahren && text != vorher && text == trennerErgaenzt(vorher);
+            EXPECT_TRUE(trenner || (endzeileFuerDiePruefung(vorher) && text == kEndeZeile))
+                << "Zeile " << editorzeile(zeile) << " \"" << vorher.toStdString() << "\" wird zu \""
+                << text.toStdString() << "\"";
+        }
         EXPECT_TRUE(host.eingefuegt.isEmpty());
     }
 
     void lauf(unsigned saat)
     {
+        // Each seed on its own: the same steps whichever seeds ran before it.
         rng.seed(saat);
+        neue = 0;
+        QGuiApplication::clipboard()->clear();
+        QGuiApplication::clipboard()->clear(QClipboard::Selection);
         for (int folge = 0; folge < 3 && !HasFailure(); ++folge) {
-            for (int i = 0; i < 40 && !HasFailure(); ++i, ++schritt)
+            for (int i = 0; i < schritte() && !HasFailure(); ++i, ++schritt)
                 schritt1();
             speichernUndPruefen();
         }
@@ -631,6 +906,7 @@ protected:
     std::unique_ptr<TC_FORM_Haupt> h;
     TC_FORM_Editor* e = nullptr;
     QStringList anfang;
+    QStringList rahmenSoll;  // the frame lines the text has: those of the start and the check's
     Modell modell;
     QSet<QString> gesehen;
     QString markiert;               // the text as the protected blocks were taken
@@ -640,17 +916,12 @@ protected:
     int schritt = 0, neue = 0;
 };
 
-int runden()
-{
-    const int n = qEnvironmentVariableIntValue("VETLON_EDITOR_RUNDEN");
-    return n > 0 ? n : 16;
-}
-
 TEST_F(EditorZufall, TastenfolgenVerlierenKeineZeile)
 {
-    for (int saat = 1; saat <= runden() && !HasFailure(); ++saat) {
+    const int erste = ersteSaat();
+    for (int saat = erste; saat < erste + runden() && !HasFailure(); ++saat) {
         SCOPED_TRACE(testing::Message() << "Saat " << saat);
-        if (saat > 1) {
+        if (saat > erste) {
             TearDown();
             h.reset();
             meldungen.boxen.clear();
