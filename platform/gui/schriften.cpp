@@ -1,5 +1,7 @@
 #include "platform/gui/schriften.h"
 
+#include "platform/gui/schriftsystem.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
@@ -138,6 +140,16 @@ bool skalierbar(const QFont& schrift)
 {
     const QFontInfo info(schrift);
     return familieSkalierbar(info.family(), info.styleName());
+}
+
+bool inSchriftfamilien(const QString& name, const QStringList& familien)
+{
+    return !name.isEmpty() && familien.join(u'\n').contains(name);
+}
+
+bool schriftVorhanden(const QString& name)
+{
+    return inSchriftfamilien(name, QFontDatabase::families()) || fontconfigKenntName(name);
 }
 
 QFont standardschrift(const QFont& vorlage)

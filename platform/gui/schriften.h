@@ -24,4 +24,11 @@ bool skalierbar(const QFont& schrift);
 // A scalable standard face with the size and style of `vorlage`.
 QFont standardschrift(const QFont& vorlage);
 
+// Whether the font system gives a face for a stored font name: a family installed on the system
+// or registered by the program (the name may be a part of one, as the settings check it), or a
+// face fontconfig matches by that name or by an alias of it.
+bool schriftVorhanden(const QString& name);
+// The check against a list of families alone: `name` occurs in their names joined one per line.
+bool inSchriftfamilien(const QString& name, const QStringList& familien);
+
 } // namespace vetlon
