@@ -14,6 +14,7 @@
 #include "mainwindow/haupt.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/fensterrahmen.h"
+#include "platform/gui/schriften.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
@@ -76,10 +77,15 @@ int TC_FORM_Haupt::F_CountVisibleLines(const QWidget* richEdit) const
 {
     if (!richEdit)
         return 0;
+    // The lines as drawn: a face that lacks the font's style (the bitmap MS Sans Serif has no
+    // bold) is drawn with another face, whose lines are higher. Counted with the font's own
+    // lines, a text one line longer than the view would seem to end above its bottom.
+    if (auto* anzeige = qobject_cast<const Vetlonanzeige*>(richEdit))
+        return anzeige->sichtbareSichtzeilen();
     int hoehe = richEdit->height();
     if (auto* flaeche = qobject_cast<const QAbstractScrollArea*>(richEdit))
         hoehe = flaeche->viewport()->height();
-    return sichtbareZeilen(hoehe, richEdit->fontMetrics().lineSpacing());
+    return sichtbareZeilen(hoehe, QFontMetrics(zeichenschrift(richEdit->font())).lineSpacing());
 }
 
 QSize TC_FORM_Haupt::noetigeGroesse()
