@@ -7,9 +7,10 @@ class QPlainTextEdit;
 namespace vetlon {
 
 // The font that draws a font from the settings. A face that exists only in fixed bitmap sizes
-// and lacks the asked style (bold, italic) is drawn with a scalable sans-serif face of similar
-// metrics, so that bold shows as bold; every other font comes back as it is. The stored name
-// stays the caller's business: only the drawing changes.
+// and lacks the asked style (bold, italic), or whose bold draws no heavier than its regular, is
+// drawn with a scalable sans-serif face of similar metrics, so that bold shows as bold; every
+// other font comes back as it is. The stored name stays the caller's business: only the drawing
+// changes.
 QFont zeichenschrift(const QFont& schrift);
 
 // Lets a plain text control draw its text with zeichenschrift of its font, now and after every

@@ -30,6 +30,7 @@
 #include "support/modal.h"
 #include "support/skriptmeldungen.h"
 #include "support/anzeigezeilen.h"
+#include "support/bildpunkte.h"
 #include "support/skriptdesktop.h"
 #include "support/pdftext.h"
 #include "platform/gui/schriften.h"
@@ -292,20 +293,6 @@ TEST_F(HauptAnzeige, StandardansichtNeinAufDieGespeicherteLaesstAllesStehen)
     }
     EXPECT_EQ(h->C_TC_Vetlonansicht->currentIndex(), 2);
     EXPECT_TRUE(ini().contains(QStringLiteral("Vetlonansicht=2")));
-}
-
-// Pixels that differ from the most frequent colour: the ink of the text in a picture.
-int tinte(const QImage& roh)
-{
-    const QImage bild = roh.convertToFormat(QImage::Format_RGB32);
-    QHash<QRgb, int> anzahl;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            ++anzahl[bild.pixel(x, y)];
-    int grund = 0;
-    for (int n : std::as_const(anzahl))
-        grund = std::max(grund, n);
-    return int(bild.width()) * bild.height() - grund;
 }
 
 // A new window with the program's bitmap face at the window and the display size, as the user sees it.

@@ -29,6 +29,7 @@
 #include "mainwindow/skins.h"
 #include "settings/inidokument.h"
 #include "settings/iniwerte.h"
+#include "support/bildpunkte.h"
 #include "support/fensterpruefung.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
@@ -164,36 +165,6 @@ TEST_F(Skins, DieUebrigenEinstellungenDesEditorsBleiben)
     EXPECT_EQ(d.lesen(QStringLiteral("Editor"), QStringLiteral("Top")), QStringLiteral("77"));
     EXPECT_EQ(d.lesen(QStringLiteral("Editor"), QStringLiteral("C_MItem_Kalender")), QStringLiteral("0"));
     EXPECT_EQ(d.lesen(QStringLiteral("Prüfliste"), QStringLiteral("Left")), QStringLiteral("5"));
-}
-
-// Contrast ratio of two colours (relative luminance, as for text on a background).
-double kontrast(const QColor& a, const QColor& b)
-{
-    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    const auto hell = [&](const QColor& c) {
-        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-    };
-    const double x = hell(a), y = hell(b);
-    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
-
-// The pixels of a symbol as it stands in its window that stand out from the window's colour there
-// (the colour most of the picture has) as a graphic needs to.
-int sichtbarePunkte(const QImage& bild)
-{
-    QHash<QRgb, int> anzahl;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            ++anzahl[bild.pixel(x, y)];
-    QRgb grund = 0;
-    for (auto it = anzahl.cbegin(); it != anzahl.cend(); ++it)
-        if (it.value() > anzahl.value(grund))
-            grund = it.key();
-    int n = 0;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            n += kontrast(QColor(bild.pixel(x, y)), QColor(grund)) >= 3.0;
-    return n;
 }
 
 // With every skin, the symbols of the special-days window's second tab stand out from the

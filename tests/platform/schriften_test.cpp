@@ -71,10 +71,21 @@ TEST_F(Schriften, BitmapschriftOhneFettWirdFettGezeichnet)
     EXPECT_EQ(gezeichnet.pointSize(), 10);
     EXPECT_GT(tinte(gezeichnet), tinte(bitmap) * 6 / 5);
 
-    // What the face has, and every scalable face, draws as it is.
+    // What the face has, and a scalable face with a bold of its own, draws as it is.
     EXPECT_EQ(zeichenschrift(bitmap), bitmap);
-    const QFont tahoma = schrift(QStringLiteral("Tahoma"), 10, true);
-    EXPECT_EQ(zeichenschrift(tahoma), tahoma);
+    const QFont liberation = schrift(QStringLiteral("Liberation Sans"), 10, true);
+    EXPECT_EQ(zeichenschrift(liberation), liberation);
+}
+
+// A face whose bold has the strokes of its regular face (the Tahoma of fonts-wine) is drawn bold
+// in another face.
+TEST_F(Schriften, FettOhneFetteStricheWirdFettGezeichnet)
+{
+    for (const int punkte : {8, 10, 12}) {
+        const QFont fett = schrift(QStringLiteral("Tahoma"), punkte, true);
+        EXPECT_GT(tinte(zeichenschrift(fett)), tinte(schrift(QStringLiteral("Tahoma"), punkte, false)) * 6 / 5) << punkte;
+    }
+    EXPECT_EQ(zeichenschrift(schrift(QStringLiteral("Tahoma"), 10, false)), schrift(QStringLiteral("Tahoma"), 10, false));
 }
 
 TEST_F(Schriften, StandardschriftIstSkalierbarInGroesseUndStil)
