@@ -243,7 +243,7 @@ void Biorhythmogramm::C_MItem_Biorhythmogramm_anzeigenClick(QObject* Sender)
     } else {
         h.C_Bild_Biorhythmogramm->setFixedHeight(0);
     }
-    h.FormResize();
+    h.teileGeaendert();
     h.P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
 }
 
@@ -254,7 +254,7 @@ void Biorhythmogramm::C_MItem_Biorhythmogramm_streckenClick(QObject* Sender)
     QAction* a = h.C_MItem_Biorhythmogramm_strecken;
     a->setChecked(!a->isChecked());
     h.C_Bild_Biorhythmogramm->setScaledContents(a->isChecked());
-    h.FormResize();
+    h.teileGeaendert();
     h.P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
 }
 
@@ -289,12 +289,12 @@ void Biorhythmogramm::C_MItem_GeburtsdatumClick(QObject* Sender)
         if (Sender != h.C_MItem_Biorhythmogramm_anzeigen) {
             chart->setFixedHeight(kBioHoehe);
             P_Biorhythmogramm(false);
-            h.FormResize();
+            h.teileGeaendert();
         }
         chart->setScaledContents(h.C_MItem_Biorhythmogramm_strecken->isChecked());
     } else {
         chart->setFixedHeight(0);
-        h.FormResize();
+        h.teileGeaendert();
     }
     if ((h.C_MItem_Biorhythmus->isChecked() != biorhythmus || geburtsdatum() != vorher) &&
         h.engine().V_BL_DateiGeladen)

@@ -348,9 +348,8 @@ void TC_FORM_Haupt::P_EinstellungenSetzen(const QString& V_ST_aufruf)
         C_Timer_Haupt->start();
         C_MItem_TimerDeaktivieren->setEnabled(true);
     }
-    FormResize();
     // Imported bounds may be too narrow for the tabs.
-    allesZeigen();
+    teileGeaendert();
 }
 
 void TC_FORM_Haupt::P_ReadIni(QWidget* Form, QWidget* Text, const QString& Section)

@@ -146,8 +146,12 @@ public:
     void FormResize();
     // The smallest size that shows the whole tool bar and every view and step tab.
     QSize noetigeGroesse();
-    // Widens the window to noetigeGroesse() where the work area allows.
+    // Widens the window to noetigeGroesse() where the work area allows, and narrows it back to
+    // the user's size once that is no longer needed.
     void allesZeigen();
+    // A part of the client area was shown, hidden or resized: the layout anew, and the window as
+    // wide as the tool bar and the tabs beside the calendar need it now.
+    void teileGeaendert();
     void P_EinstellungenSetzen(const QString& V_ST_aufruf);
     void P_Reiter();
     void P_Timer();

@@ -14,6 +14,7 @@
 #include "mainwindow/haupt.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/fensterrahmen.h"
+#include "platform/gui/schriften.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
@@ -65,16 +66,26 @@ HauptLayout hauptLayout(const HauptLayoutEingabe& e)
     return l;
 }
 
+namespace {
+// Room after the last tab, so that its right border stands apart from the window's edge.
+constexpr int kRaumHinterReitern = 4;
+} // namespace
+
 int sichtbareZeilen(int clientHoehe, int zeilenhoehe) { return zeilenhoehe > 0 ? clientHoehe / zeilenhoehe : 0; }
 
 int TC_FORM_Haupt::F_CountVisibleLines(const QWidget* richEdit) const
 {
     if (!richEdit)
         return 0;
+    // The lines as drawn: a face that lacks the font's style (the bitmap MS Sans Serif has no
+    // bold) is drawn with another face, whose lines are higher. Counted with the font's own
+    // lines, a text one line longer than the view would seem to end above its bottom.
+    if (auto* anzeige = qobject_cast<const Vetlonanzeige*>(richEdit))
+        return anzeige->sichtbareSichtzeilen();
     int hoehe = richEdit->height();
     if (auto* flaeche = qobject_cast<const QAbstractScrollArea*>(richEdit))
         hoehe = flaeche->viewport()->height();
-    return sichtbareZeilen(hoehe, richEdit->fontMetrics().lineSpacing());
+    return sichtbareZeilen(hoehe, QFontMetrics(zeichenschrift(richEdit->font())).lineSpacing());
 }
 
 QSize TC_FORM_Haupt::noetigeGroesse()
@@ -89,7 +100,8 @@ QSize TC_FORM_Haupt::noetigeGroesse()
     const int bio = C_Bild_Biorhythmogramm->isHidden() ? 0 : C_Bild_Biorhythmogramm->height();
     // The tabs stand beside the calendar unless picture bar and chart together push them below it.
     const bool nebenKalender = !C_MCal_Kalender->isHidden() && (bild < 1 || bio < 1);
-    int breite = (nebenKalender ? C_MCal_Kalender->sizeHint().width() : 0) + C_TC_Vetlonansicht->sizeHint().width();
+    int breite = (nebenKalender ? C_MCal_Kalender->sizeHint().width() : 0) + C_TC_Vetlonansicht->sizeHint().width()
+                 + kRaumHinterReitern;
     if (leisteSichtbar)
         breite = std::max(breite, C_TBa_Vetlon->sizeHint().width());
     const int anzeige = 3 * C_RE_VetlonAnzeige->fontMetrics().lineSpacing();
@@ -105,6 +117,12 @@ void TC_FORM_Haupt::allesZeigen()
     if (!m_flaeche || !isVisible() || isMaximized() || isFullScreen() || isMinimized())
         return;
     groesseSichern(*this, noetigeGroesse());
+}
+
+void TC_FORM_Haupt::teileGeaendert()
+{
+    FormResize();
+    allesZeigen();
 }
 
 void TC_FORM_Haupt::FormResize()

@@ -266,7 +266,7 @@ void TC_FORM_Haupt::C_MItem_KalenderClick(QObject* Sender)
     C_MCal_Kalender->setVisible(an);
     C_TBa_Kalender->setVisible(an);
     P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
-    FormResize();
+    teileGeaendert();
 }
 
 void TC_FORM_Haupt::C_MItem_SchaltflaechenleisteClick(QObject* Sender)
@@ -274,7 +274,7 @@ void TC_FORM_Haupt::C_MItem_SchaltflaechenleisteClick(QObject* Sender)
     (void)Sender;
     // Fixed, as the settings store sets it at start.
     C_GRBX_PSBT->setFixedHeight(C_MItem_Schaltflaechenleiste->isChecked() ? 41 : 0);
-    FormResize();
+    teileGeaendert();
     P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
 }
 
@@ -282,7 +282,7 @@ void TC_FORM_Haupt::C_MItem_SymbolleisteClick(QObject* Sender)
 {
     (void)Sender;
     C_TBa_Vetlon->setVisible(C_MItem_Symbolleiste->isChecked());
-    FormResize();
+    teileGeaendert();
     P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
 }
 

@@ -31,6 +31,7 @@
 #include "evaluation/ostern.h"
 #include "evaluation/standarddatei.h"
 #include "platform/gui/desktop.h"
+#include "platform/gui/schriften.h"
 #include "evaluation/tabellen.h"
 #include "evaluation/tagnummer.h"
 #include "dialogs/druck.h"
@@ -953,7 +954,8 @@ void TC_FORM_Kalendertage::C_TC_KalendertageChange()
     case 2: {
         QFont fett = C_LB_Tierkreisname->font();
         fett.setBold(true);
-        C_LB_Tierkreisname->setFont(fett);
+        // The window's bitmap face has no bold; a face that has one shows it.
+        C_LB_Tierkreisname->setFont(zeichenschrift(fett));
         feiertageZeigen(C_DTP_GebDatum->date().year());
         QTableWidget* g = C_StrGr_Tierkreiszeichen;
         const QFontMetrics fm(font());

@@ -234,7 +234,8 @@ void Einstellungsspeicher::P_ReadIni(QWidget* Form, QWidget* Text, const QString
     if (art != Textart::Keine) {
         Schriftwerte vorgabe;
         vorgabe.farbe = standardfarbe(Section);
-        const Schriftwerte s = schriftLesen(ini, Section, vorgabe, m_desktop.schriftfamilien());
+        const Schriftwerte s = schriftLesen(ini, Section, vorgabe,
+                                            [this](const QString& name) { return m_desktop.schriftInstalliert(name); });
         schriftAnwenden(Text, s);
         if (Section == QLatin1String("Haupt") && art == Textart::Richedit)
             m_auswertung.optionen.schriftfarbe = std::uint32_t(farbwertAus(farbeAufloesen(s.farbe)));

@@ -62,17 +62,12 @@ bool wahrheitLesen(const QString& text, bool vorgabe)
 
 // ---- fonts --------------------------------------------------------------------------
 
-bool schriftInstalliert(const QString& name, const QStringList& installierteSchriften)
-{
-    return !name.isEmpty() && installierteSchriften.join(u'\n').contains(name);
-}
-
 Schriftwerte schriftLesen(const IniDokument& ini, const QString& abschnitt, const Schriftwerte& vorgabe,
-                          const QStringList& installierteSchriften)
+                          const std::function<bool(const QString&)>& installiert)
 {
     Schriftwerte s;
     s.name = ini.lesen(abschnitt, QStringLiteral("Font.Name"), vorgabe.name);
-    if (!schriftInstalliert(s.name, installierteSchriften))
+    if (s.name.isEmpty() || !installiert(s.name))
         s.name = kErsatzschrift;
     s.groesse = ganzzahlLesen(ini.lesen(abschnitt, QStringLiteral("Font.Size")), vorgabe.groesse);
     // Beyond what the font dialog offers, a size would only blow the windows up or hide the text.

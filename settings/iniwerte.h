@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "settings/inidokument.h"
@@ -46,12 +47,11 @@ struct Schriftwerte {
     friend bool operator==(const Schriftwerte&, const Schriftwerte&) = default;
 };
 extern const QString kErsatzschrift;  // "MS Sans Serif"
-// `vorgabe` gives what a missing key means; a name that is not in the installed families
-// (a plain substring search over the names joined one per line) becomes "MS Sans Serif".
+// `vorgabe` gives what a missing key means; a name that `installiert` denies becomes
+// "MS Sans Serif".
 Schriftwerte schriftLesen(const IniDokument& ini, const QString& abschnitt, const Schriftwerte& vorgabe,
-                          const QStringList& installierteSchriften);
+                          const std::function<bool(const QString&)>& installiert);
 void schriftSchreiben(IniDokument& ini, const QString& abschnitt, const Schriftwerte& schrift);
-bool schriftInstalliert(const QString& name, const QStringList& installierteSchriften);
 
 // Window bounds: "WindowState.wsMaximized", "Top", "Left", "Width", "Height".
 struct Fensterrahmen {

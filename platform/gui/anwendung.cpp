@@ -1,6 +1,7 @@
 #include "platform/gui/anwendung.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -8,6 +9,9 @@
 #include <QLibraryInfo>
 #include <QPalette>
 #include <QTranslator>
+
+#include "platform/gui/schriftname.h"
+#include "platform/gui/schriftsystem.h"
 
 namespace vetlon {
 
@@ -35,10 +39,20 @@ void schriftenRegistrieren()
 {
     for (const char* datei : kWineSchriften)
         QFontDatabase::addApplicationFont(QString::fromLatin1(datei));
+    // Copies of Liberation's faces under the names they stand in for: every font list, the font
+    // dialog's included, then offers the family by the name a setting keeps, with its styles.
     const QStringList vorhanden = QFontDatabase::families();
-    for (const Ersatz& e : kLiberation)
-        if (vorhanden.contains(QLatin1String(e.liberation)))
-            QFont::insertSubstitution(QLatin1String(e.name), QLatin1String(e.liberation));
+    for (const Ersatz& e : kLiberation) {
+        const QString name = QLatin1String(e.name);
+        if (vorhanden.contains(name, Qt::CaseInsensitive))
+            continue;
+        for (const QString& datei : schriftdateien(QLatin1String(e.liberation))) {
+            QFile f(datei);
+            const QByteArray kopie = f.open(QIODevice::ReadOnly) ? mitFamilienname(f.readAll(), name) : QByteArray();
+            if (!kopie.isEmpty())
+                QFontDatabase::addApplicationFontFromData(kopie);
+        }
+    }
 }
 
 // An edit's hint is drawn in a half-transparent text colour, which this face's glyphs ignore:

@@ -2,12 +2,13 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFontDatabase>
 #include <QPrintDialog>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QUrl>
+
+#include "platform/gui/schriften.h"
 
 namespace vetlon {
 
@@ -28,7 +29,7 @@ bool Desktop::adresseOeffnen(const QString& adresse)
 
 bool QtDesktop::trayVerfuegbar() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
-QStringList QtDesktop::schriftfamilien() const { return QFontDatabase::families(); }
+bool QtDesktop::schriftInstalliert(const QString& name) const { return schriftVorhanden(name); }
 
 QString QtDesktop::bilderordner() const
 {

@@ -22,7 +22,8 @@ public:
     bool adresseOeffnen(const QString& adresse);
 
     virtual bool trayVerfuegbar() const = 0;
-    virtual QStringList schriftfamilien() const = 0;
+    // Whether the font system gives a face for a stored font name (see schriftVorhanden).
+    virtual bool schriftInstalliert(const QString& name) const = 0;
     // The user's pictures folder with a trailing "/".
     virtual QString bilderordner() const = 0;
     // Shows the program's own help file with the user's viewer; false when that failed.
@@ -41,7 +42,7 @@ protected:
 class QtDesktop : public Desktop {
 public:
     bool trayVerfuegbar() const override;
-    QStringList schriftfamilien() const override;
+    bool schriftInstalliert(const QString& name) const override;
     QString bilderordner() const override;
     bool hilfeOeffnen(const QString& datei) override;
     bool druckerWaehlen(QPrinter& drucker, QWidget* eltern) override;

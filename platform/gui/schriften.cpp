@@ -1,5 +1,7 @@
 #include "platform/gui/schriften.h"
 
+#include "platform/gui/schriftsystem.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
@@ -7,6 +9,8 @@
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
 #include <QStringList>
@@ -94,11 +98,42 @@ void zeichenschriftVerwenden(QPlainTextEdit* text)
 
 namespace {
 
+// How much ink a font puts on a line of stems.
+qint64 schwaerze(const QFont& schrift)
+{
+    const QFontMetrics m(schrift);
+    const QString probe = QStringLiteral("Illlmmm");
+    QImage bild(m.horizontalAdvance(probe) + 4, m.height() + 4, QImage::Format_Grayscale8);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    p.setFont(schrift);
+    p.setPen(Qt::black);
+    p.drawText(2, 2 + m.ascent(), probe);
+    p.end();
+    qint64 summe = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        const uchar* zeile = bild.constScanLine(y);
+        for (int x = 0; x < bild.width(); ++x)
+            summe += 255 - zeile[x];
+    }
+    return summe;
+}
+
+// Whether a bold font draws heavier than the same font without bold. The bold Tahoma of
+// fonts-wine has the strokes of its regular face.
+bool fettSichtbar(const QFont& schrift)
+{
+    QFont normal = schrift;
+    normal.setBold(false);
+    return schwaerze(schrift) * 10 > schwaerze(normal) * 11;
+}
+
 // The family that draws `schrift`, empty when its own face does.
 QString ersatzfamilie(const QFont& schrift)
 {
     const QString familie = QFontInfo(schrift).family();
-    if (familieSkalierbar(familie, QString()) || hatStil(familie, schrift.bold(), schrift.italic()))
+    const bool eigeneForm = familieSkalierbar(familie, QString()) || hatStil(familie, schrift.bold(), schrift.italic());
+    if (eigeneForm && (!schrift.bold() || fettSichtbar(schrift)))
         return {};
     // Liberation Sans has the metrics of the sans-serif face the bitmap fonts were made beside.
     return skalierbareFamilie({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
@@ -138,6 +173,16 @@ bool skalierbar(const QFont& schrift)
 {
     const QFontInfo info(schrift);
     return familieSkalierbar(info.family(), info.styleName());
+}
+
+bool inSchriftfamilien(const QString& name, const QStringList& familien)
+{
+    return !name.isEmpty() && familien.join(u'\n').contains(name);
+}
+
+bool schriftVorhanden(const QString& name)
+{
+    return inSchriftfamilien(name, QFontDatabase::families()) || fontconfigKenntName(name);
 }
 
 QFont standardschrift(const QFont& vorlage)

@@ -1,6 +1,7 @@
 // The stored bounds of the main window and the editor are their outer frames: restored, the
 // title bar stands where the bounds say; closed, the frame is what is stored. The main window
 // keeps a stored size that shows its tool bar and tabs, and grows where the tabs need it.
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QFile>
@@ -105,11 +106,25 @@ protected:
             if (!t->rect().contains(t->tabRect(i)))
                 return t->tabText(i);
         // Too narrow a strip shortens the captions with "…" instead, which only the work area's
-        // width excuses.
+        // width excuses; so does a last tab whose right border runs into the window's edge.
         const bool breitMoeglich = rahmenJetzt(h).width() < arbeitsbereichFuer(rahmenJetzt(h)).width();
         if (t->width() < t->sizeHint().width() && breitMoeglich)
             return QStringLiteral("Reiter gekürzt: %1 von %2 px").arg(t->width()).arg(t->sizeHint().width());
+        const QRect letzter = t->tabRect(t->count() - 1);
+        const int rechterRand = t->mapTo(&h, letzter.topRight()).x();
+        if (rechterRand + 2 >= h.width() && breitMoeglich)
+            return QStringLiteral("Rand des letzten Reiters am Fensterrand: ") + t->tabText(t->count() - 1);
         return {};
+    }
+
+    // Ctrl+K as pressed in the main window.
+    static void strgK(TC_FORM_Haupt& h)
+    {
+        h.activateWindow();
+        QCoreApplication::processEvents();
+        QTest::keyClick(&h, Qt::Key_K, Qt::ControlModifier);
+        QTest::keyRelease(&h, Qt::Key_Control);
+        fensterEingerichtet(h);
     }
 
     // Five starts and closes for each kind of stored bounds: the frame lies in the work area
@@ -367,6 +382,49 @@ TEST_F(Fenstergrenzen, ReiterBleibenImStreifen)
     EXPECT_EQ(h->C_TC_Vetlonansicht->count(), 7);
     EXPECT_EQ(abgeschnittenerReiter(*h).toStdString(), "");
     EXPECT_EQ(fenstermaengel(*h).join(u'\n').toStdString(), "");
+}
+
+// Parts that narrow the tab strip (the calendar beside it, the step tabs) widen the window while
+// they are shown, as a start with them does, and give the room back when they go; what is stored
+// is the user's width.
+TEST_F(Fenstergrenzen, KalenderUndSchrittreiterNehmenUndGebenPlatz)
+{
+    const QRect gespeichert(bereich.left() + 3, bereich.top() + 10, 420, 450);
+    iniSchreiben(grenzen("Haupt", gespeichert) << QStringLiteral("[Anzeige]") << QStringLiteral("C_MItem_Kalender=0"));
+    auto h = gestartet();
+    ASSERT_FALSE(h->C_MCal_Kalender->isVisible());
+    const int ohneKalender = rahmenJetzt(*h).width();
+    EXPECT_EQ(abgeschnittenerReiter(*h).toStdString(), "");
+
+    strgK(*h);
+    ASSERT_TRUE(h->C_MCal_Kalender->isVisible());
+    const int mitKalender = rahmenJetzt(*h).width();
+    EXPECT_GT(mitKalender, ohneKalender);
+    EXPECT_EQ(abgeschnittenerReiter(*h).toStdString(), "");
+    strgK(*h);
+    EXPECT_FALSE(h->C_MCal_Kalender->isVisible());
+    EXPECT_EQ(rahmenJetzt(*h).width(), ohneKalender);
+
+    // Closed without the calendar and started again: it comes back as wide as before.
+    h->close();
+    h.reset();
+    EXPECT_EQ(this->gespeichert("Haupt", "Width").toInt(), gespeichert.width());
+    h = gestartet();
+    EXPECT_EQ(rahmenJetzt(*h).width(), ohneKalender);
+    strgK(*h);
+    EXPECT_EQ(rahmenJetzt(*h).width(), mitKalender);
+    EXPECT_EQ(abgeschnittenerReiter(*h).toStdString(), "");
+
+    h->C_MItem_zusReiter->trigger();
+    fensterEingerichtet(*h);
+    ASSERT_EQ(h->C_TC_Vetlonansicht->count(), 7);
+    EXPECT_EQ(abgeschnittenerReiter(*h).toStdString(), "");
+    h->C_MItem_zusReiter->trigger();
+    fensterEingerichtet(*h);
+    EXPECT_EQ(rahmenJetzt(*h).width(), mitKalender);
+    EXPECT_EQ(fenstermaengel(*h).join(u'\n').toStdString(), "");
+    h->close();
+    EXPECT_EQ(this->gespeichert("Haupt", "Width").toInt(), gespeichert.width());
 }
 
 TEST_F(Fenstergrenzen, FuenfStartsJeGespeicherterLage) { fuenfStarts(); }

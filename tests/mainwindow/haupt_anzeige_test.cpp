@@ -30,9 +30,11 @@
 #include "support/modal.h"
 #include "support/skriptmeldungen.h"
 #include "support/anzeigezeilen.h"
+#include "support/bildpunkte.h"
 #include "support/skriptdesktop.h"
 #include "support/pdftext.h"
 #include "platform/gui/schriften.h"
+#include "platform/textdatei.h"
 #include "mainwindow/vetlonanzeige.h"
 
 namespace vetlon {
@@ -293,20 +295,6 @@ TEST_F(HauptAnzeige, StandardansichtNeinAufDieGespeicherteLaesstAllesStehen)
     EXPECT_TRUE(ini().contains(QStringLiteral("Vetlonansicht=2")));
 }
 
-// Pixels that differ from the most frequent colour: the ink of the text in a picture.
-int tinte(const QImage& roh)
-{
-    const QImage bild = roh.convertToFormat(QImage::Format_RGB32);
-    QHash<QRgb, int> anzahl;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            ++anzahl[bild.pixel(x, y)];
-    int grund = 0;
-    for (int n : std::as_const(anzahl))
-        grund = std::max(grund, n);
-    return int(bild.width()) * bild.height() - grund;
-}
-
 // A new window with the program's bitmap face at the window and the display size, as the user sees it.
 QImage fenstertext(int punkte)
 {
@@ -373,6 +361,27 @@ TEST_F(HauptAnzeige, FetteStandardschriftErscheintFett)
     a->setFont(normal);
     EXPECT_EQ(a->font().family(), QStringLiteral("MS Sans Serif"));
     EXPECT_GT(fett, tinte(a->viewport()->grab().toImage()) * 6 / 5);
+}
+
+// With the biorhythm block on, the day view starts with today's biorhythm line, and it stays the
+// top line at every height of the window: the lines the view holds are counted as drawn, so a
+// text one line longer than the view does not seem to end above its bottom.
+TEST_F(HauptAnzeige, HeutigeErsteZeileBleibtBeiJederFensterhoeheOben)
+{
+    ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.ini")),
+                                   {"[Extras]", "C_MItem_AutoUpdate=0", "Geburtsdatum=27000", "[Vetlonblock]",
+                                    "C_MItem_Biorhythmus=1"})
+                    .ok);
+    uhr.setzen(2026, 12, 13, 10, 0);  // a Sunday
+    auto h = fenster(false);
+    Vetlonanzeige* a = h->C_RE_VetlonAnzeige;
+    ASSERT_TRUE(a->zeilentext(0).startsWith(QStringLiteral("Heute (Sonntag) - Biorhythmus: "))) << a->zeilentext(0).toStdString();
+    for (int hoehe = 360; hoehe <= 660; hoehe += 4) {
+        h->resize(h->width(), hoehe);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(a->ersteSichtbareZeile(), 0)
+            << "window " << h->height() << " px: " << a->sichtbareSichtzeilen() << " of " << a->zeilenanzahl() << " lines in view";
+    }
 }
 
 TEST_F(HauptAnzeige, DruckenMitReiterAlsDokumentname)

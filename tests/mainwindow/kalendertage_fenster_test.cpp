@@ -30,6 +30,7 @@
 #include "mainwindow/kalendertage.h"
 #include "platform/textdatei.h"
 #include "platform/gui/schriften.h"
+#include "support/bildpunkte.h"
 #include "support/fensterpruefung.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
@@ -424,6 +425,27 @@ TEST_F(KalendertageFenster, TierkreisReiter)
     EXPECT_EQ(g->rowHeight(6), 21);
     EXPECT_TRUE(f->C_LB_Tierkreisname->font().bold());
     EXPECT_EQ(f->feiertagsjahr(), 2024);
+}
+
+// The sign's name shows bold, drawn in a face that has a bold, also where the window's face has none.
+TEST_F(KalendertageFenster, TierkreisnameErscheintFett)
+{
+    dateiSchreiben(kopf() + QStringList{kEinmalig, kEnde});
+    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
+    h.show();
+    ASSERT_TRUE(imNaechstenDialog([&] { h.C_MItem_BesondereKalendertage->trigger(); }, [&](QDialog& w) {
+        auto& k = dynamic_cast<TC_FORM_Kalendertage&>(w);
+        k.C_TC_Kalendertage->setCurrentIndex(2);
+        k.C_DTP_GebDatum->setDate(QDate(2024, 12, 20));
+        QCoreApplication::processEvents();
+        QLabel* name = k.C_LB_Tierkreisname;
+        EXPECT_EQ(name->text().toStdString(), "Schütze (Element: Feuer)");
+        // Beside it, the same text in the window's regular face.
+        QLabel normal(name->text(), name->parentWidget());
+        normal.setFont(k.font());
+        normal.resize(name->size());
+        EXPECT_GT(schwaerze(name->grab().toImage()), schwaerze(normal.grab().toImage()) * 6 / 5);
+    }));
 }
 
 // 29.02. typed while the current year (2026) has none: that birthday stands in the next leap year,

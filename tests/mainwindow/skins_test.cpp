@@ -10,9 +10,18 @@
 #include <QToolBar>
 #include <cmath>
 #include <QFile>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include "editing/editor.h"
+#include "platform/gui/desktop.h"
+#include "platform/gui/schriftsystem.h"
 #include "settings/einstellungen.h"
 #include "mainwindow/extras.h"
 #include "mainwindow/haupt.h"
@@ -20,6 +29,7 @@
 #include "mainwindow/skins.h"
 #include "settings/inidokument.h"
 #include "settings/iniwerte.h"
+#include "support/bildpunkte.h"
 #include "support/fensterpruefung.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
@@ -157,36 +167,6 @@ TEST_F(Skins, DieUebrigenEinstellungenDesEditorsBleiben)
     EXPECT_EQ(d.lesen(QStringLiteral("Prüfliste"), QStringLiteral("Left")), QStringLiteral("5"));
 }
 
-// Contrast ratio of two colours (relative luminance, as for text on a background).
-double kontrast(const QColor& a, const QColor& b)
-{
-    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    const auto hell = [&](const QColor& c) {
-        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-    };
-    const double x = hell(a), y = hell(b);
-    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-}
-
-// The pixels of a symbol as it stands in its window that stand out from the window's colour there
-// (the colour most of the picture has) as a graphic needs to.
-int sichtbarePunkte(const QImage& bild)
-{
-    QHash<QRgb, int> anzahl;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            ++anzahl[bild.pixel(x, y)];
-    QRgb grund = 0;
-    for (auto it = anzahl.cbegin(); it != anzahl.cend(); ++it)
-        if (it.value() > anzahl.value(grund))
-            grund = it.key();
-    int n = 0;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            n += kontrast(QColor(bild.pixel(x, y)), QColor(grund)) >= 3.0;
-    return n;
-}
-
 // With every skin, the symbols of the special-days window's second tab stand out from the
 // window's colour the skin gives it.
 TEST_F(Skins, SymboleBleibenInJedemSkinSichtbar)
@@ -211,6 +191,50 @@ TEST_F(Skins, SymboleBleibenInJedemSkinSichtbar)
         });
         EXPECT_TRUE(gesehen) << skin.menuepunkt;
     }
+}
+
+// Sillau's "Times New Roman" is there after the next start, in the display, the editor's text and
+// check list, the settings file and the font dialog, on this system's own fonts.
+TEST_F(Skins, SillausSchriftBleibtNachDemNeustart)
+{
+    if (schriftdateien(QStringLiteral("Liberation Serif")).isEmpty())
+        GTEST_SKIP() << "no face stands for Times New Roman (fonts-liberation is not installed)";
+    QtDesktop echt;
+    const auto starten = [&] {
+        auto h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, echt, ordner.path(), ordner.path());
+        h->C_Timer_Alarm->stop();
+        h->show();
+        QCoreApplication::processEvents();
+        return h;
+    };
+    const QString tnr = QStringLiteral("Times New Roman");
+    auto h = starten();
+    h->C_MItem_SilberBlau->trigger();
+    h->close();
+    h = starten();
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->font().family().toStdString(), tnr.toStdString());
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->font().pointSize(), 12);
+    EXPECT_EQ(QFontInfo(h->C_RE_VetlonAnzeige->font()).family().toStdString(), tnr.toStdString());
+    EXPECT_TRUE(imNaechstenDialog([&] { h->C_MItem_Schrift->trigger(); }, [&](QDialog& d) {
+        auto& dialog = dynamic_cast<QFontDialog&>(d);
+        EXPECT_EQ(dialog.currentFont().family().toStdString(), tnr.toStdString());
+        QStringList gezeigt;
+        for (const QLineEdit* feld : dialog.findChildren<QLineEdit*>())
+            gezeigt << feld->text();
+        EXPECT_TRUE(gezeigt.contains(tnr)) << gezeigt.join(u'|').toStdString();
+    }));
+    h->C_MItem_bearbeiten->trigger();
+    QPointer<TC_FORM_Editor> e = h->vetloneditor;
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->C_RE_Vetlon->font().family().toStdString(), tnr.toStdString());
+    EXPECT_EQ(e->C_LSBX_Fehler->font().family().toStdString(), tnr.toStdString());
+    EXPECT_TRUE(e->C_LSBX_Fehler->font().bold());
+    e->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    h->close();
+    for (const char* abschnitt : {"Haupt", "Editor", "Prüfliste"})
+        EXPECT_EQ(ini().lesen(QString::fromUtf8(abschnitt), QStringLiteral("Font.Name")).toStdString(), tnr.toStdString())
+            << abschnitt;
 }
 
 } // namespace

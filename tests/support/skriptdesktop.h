@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "platform/gui/desktop.h"
+#include "platform/gui/schriften.h"
 
 namespace vetlon {
 
@@ -13,7 +14,7 @@ namespace vetlon {
 class SkriptDesktop : public Desktop {
 public:
     bool trayVerfuegbar() const override { return tray; }
-    QStringList schriftfamilien() const override { return familien; }
+    bool schriftInstalliert(const QString& name) const override { return inSchriftfamilien(name, familien); }
     QString bilderordner() const override { return bilder; }
     bool hilfeOeffnen(const QString& datei) override
     {
