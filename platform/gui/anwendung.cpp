@@ -7,8 +7,10 @@
 #include <QFontInfo>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QStyle>
 #include <QTranslator>
 
+#include "platform/gui/programmstil.h"
 #include "platform/gui/schriftname.h"
 #include "platform/gui/schriftsystem.h"
 
@@ -78,6 +80,7 @@ void uebersetzungLaden(QApplication& app)
 
 void anwendungEinrichten(QApplication& app)
 {
+    QApplication::setStyle(new Programmstil(QApplication::style()->name()));
     schriftenRegistrieren();
     fensterschriftSetzen();
     uebersetzungLaden(app);
