@@ -8,8 +8,10 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QPalette>
+#include <QStyle>
 #include <QTranslator>
 
+#include "platform/gui/programmstil.h"
 #include "platform/gui/schriftname.h"
 #include "platform/gui/schriftsystem.h"
 
@@ -99,6 +101,7 @@ void uebersetzungLaden(QApplication& app)
 
 void anwendungEinrichten(QApplication& app)
 {
+    QApplication::setStyle(new Programmstil(QApplication::style()->name()));
     schriftenRegistrieren();
     fensterschriftSetzen();
     uebersetzungLaden(app);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QToolBar>
+#include <QToolButton>
 #include <QMenu>
 #include <QPushButton>
 #include <QMouseEvent>
@@ -381,6 +382,35 @@ TEST_F(HauptAnzeige, HeutigeErsteZeileBleibtBeiJederFensterhoeheOben)
         QCoreApplication::processEvents();
         EXPECT_EQ(a->ersteSichtbareZeile(), 0)
             << "window " << h->height() << " px: " << a->sichtbareSichtzeilen() << " of " << a->zeilenanzahl() << " lines in view";
+    }
+}
+
+// The month calendar's title shows its drop-down arrow after the month's name, not over its last
+// letters (months without descenders, so that the arrow alone reaches below the text's baseline).
+TEST_F(HauptAnzeige, MonatstitelStehtVorSeinemPfeil)
+{
+    auto h = fenster(false);
+    auto* knopf = h->C_MCal_Kalender->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    ASSERT_NE(knopf, nullptr);
+    for (const int monat : {3, 10, 11, 12}) {
+        h->C_MCal_Kalender->setCurrentPage(2026, monat);
+        QCoreApplication::processEvents();
+        const QImage bild = knopf->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb grund = grundfarbeVon(bild);
+        const QFontMetrics fm(knopf->font());
+        const int grundlinie = (bild.height() - fm.height()) / 2 + fm.ascent();
+        int textRechts = -1, pfeilLinks = bild.width();
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                if (bild.pixel(x, y) == grund)
+                    continue;
+                if (y < grundlinie)
+                    textRechts = std::max(textRechts, x);
+                else
+                    pfeilLinks = std::min(pfeilLinks, x);
+            }
+        ASSERT_LT(pfeilLinks, bild.width()) << "no arrow";
+        EXPECT_LT(textRechts, pfeilLinks) << knopf->text().toStdString();
     }
 }
 

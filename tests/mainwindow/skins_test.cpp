@@ -9,9 +9,12 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <cmath>
+#include <QDateEdit>
 #include <QFile>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QStyle>
+#include <QTest>
 #include <QTimer>
 #include <QLineEdit>
 #include <QListWidget>
@@ -189,6 +192,37 @@ TEST_F(Skins, SymboleBleibenInJedemSkinSichtbar)
                     << skin.menuepunkt << " " << a->objectName().toStdString();
             }
         });
+        EXPECT_TRUE(gesehen) << skin.menuepunkt;
+    }
+}
+
+// With every skin, the up and down arrows of the special-days window's date fields stand out
+// from the buttons they are drawn on.
+TEST_F(Skins, PfeileDerDatumsfelderBleibenInJedemSkinSichtbar)
+{
+    auto h = fenster();
+    h->show();
+    for (const Skin& skin : skins()) {
+        h->findChild<QAction*>(QLatin1String(skin.menuepunkt))->trigger();
+        const bool gesehen = imNaechstenDialog(
+            [&] {
+                h->activateWindow();
+                QCoreApplication::processEvents();
+                QTest::keyClick(h.get(), Qt::Key_F9);
+            },
+            [&](QDialog& d) {
+                auto& k = dynamic_cast<TC_FORM_Kalendertage&>(d);
+                const std::pair<int, QDateEdit*> felder[] = {{0, k.C_DTP_Jahr}, {1, k.C_DTP_Datum}, {2, k.C_DTP_GebDatum}};
+                for (const auto& [reiter, feld] : felder) {
+                    k.C_TC_Kalendertage->setCurrentIndex(reiter);
+                    QCoreApplication::processEvents();
+                    // The buttons at the field's right end, without the frame.
+                    const int breite = feld->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, feld);
+                    const QRect knoepfe(feld->width() - breite, 2, breite - 2, feld->height() - 4);
+                    EXPECT_GE(sichtbarePunkte(feld->grab(knoepfe).toImage()), 12)
+                        << skin.menuepunkt << " " << feld->objectName().toStdString();
+                }
+            });
         EXPECT_TRUE(gesehen) << skin.menuepunkt;
     }
 }
