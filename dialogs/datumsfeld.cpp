@@ -185,8 +185,8 @@ void Datumsfeld::fixup(QString& text) const { (void)text; }
 
 QDateTime Datumsfeld::dateTimeFromText(const QString& text) const
 {
-    // Only the date changes: the value stays in the field's own time spec (a date edit keeps
-    // UTC), since a date-time in another spec is converted to it, and local midnight east of
+    // Only the date changes: the value keeps the field's own Qt::TimeSpec (a date edit keeps
+    // UTC), since a date-time in another zone is converted to it, and local midnight east of
     // UTC is the day before there.
     QDateTime wert = dateTime();
     if (const std::optional<QDate> d = gelesen(text))
