@@ -340,7 +340,8 @@ void Dialograhmen::anwenden(QSize entwurf)
     if (m_anpassung != Anpassung::Keine) {
         zentriertSetzen(*this, bezug ? bezugsrahmen : bereich, bezug != nullptr);
         // With the real frame, sizes and place once more, from the same designed size: the
-        // size given now already holds the scroll bars' room. In place of the centring alone.
+        // size given now already holds the scroll bars' room. It replaces the centring's own
+        // callback: it centres again itself.
         QPointer<Dialograhmen> selbst(this);
         nachEchtemRahmen(*this, kPlatzierung, [selbst, entwurf] {
             if (selbst && selbst->isVisible())

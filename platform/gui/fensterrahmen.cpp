@@ -437,8 +437,8 @@ QSize gesicherteGroesse(const QWidget& fenster, QSize benutzergroesse, QSize noe
 }
 
 // Places the window widened from the frame corner `ecke`. A width found with guessed margins is
-// found again once the real frame is known: keeping the outer size would leave the client short
-// by the frame's borders.
+// found again once the real frame is known, in place of the placement alone: keeping the outer
+// size would leave the client short by the frame's borders.
 void verbreitern(QWidget& fenster, QPoint ecke, QSize noetig)
 {
     Rahmenfuehrung& f = Rahmenfuehrung::von(fenster);
