@@ -340,9 +340,10 @@ void Dialograhmen::anwenden(QSize entwurf)
     if (m_anpassung != Anpassung::Keine) {
         zentriertSetzen(*this, bezug ? bezugsrahmen : bereich, bezug != nullptr);
         // With the real frame, sizes and place once more, from the same designed size: the
-        // size given now already holds the scroll bars' room.
+        // size given now already holds the scroll bars' room. It replaces the centring's own
+        // callback: it centres again itself.
         QPointer<Dialograhmen> selbst(this);
-        nachEchtemRahmen(*this, [selbst, entwurf] {
+        nachEchtemRahmen(*this, kPlatzierung, [selbst, entwurf] {
             if (selbst && selbst->isVisible())
                 selbst->anwenden(entwurf);
         });

@@ -10,6 +10,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace vetlon {
 
@@ -96,6 +98,23 @@ std::optional<QMargins> eigeneRaender(const QWidget& w)
 }
 
 // What the geometry piece remembers of one window; a child of the window, found by its name.
+//
+// How it follows the window manager. A placement is made with the frame margins known then: the
+// window's own once the window manager has framed it, else guessed from another window of the
+// program. A placement made with a guess leaves a callback that makes it again (nachEchtemRahmen);
+// callbacks wait side by side, and one left under the key of a waiting one replaces that one. The
+// frame is looked for at the window system's events of the widget and of its native window (show,
+// move, resize, state change, exposure): the window manager frames the window while it maps it,
+// and the margins are read from the frame extents it sets. While the native window is shown but
+// not yet exposed the frame does not count: the client may stand in a frame of its final size but
+// not yet at its place in it. Then every waiting callback whose guess differs from the real
+// margins runs, once. The window manager may also answer an earlier request after the last one,
+// or drop the last one while it takes the window on: bounds the program asked for before its last
+// request, reported shortly after it, are asked for once more. Such an answer comes with the
+// events above, except one that repeats the bounds the window system reported last: it gives no
+// event at all, so one check follows a while after each placement with the real frame. A window
+// manager that never frames the window gives no event either, and the placement with the guess
+// stays.
 class Rahmenfuehrung : public QObject {
 public:
     static Rahmenfuehrung* vorhanden(const QWidget& w)
@@ -114,16 +133,16 @@ public:
     QRect gesetzt;          // the client bounds the program set for it last
     QSize benutzergroesse;  // outer size the user chose (or the stored one)
     QSize programmgroesse;  // outer size the program widened the window to, while it does
-    bool wartet = false;    // a placement made with guessed margins awaits the real frame
 
-    // Sets the client bounds. Earlier bounds are remembered for a while: under load the window
-    // manager may answer an earlier request after the last one, and the window would keep that
-    // size or place.
+    // Whether a placement made with guessed margins awaits the real frame.
+    bool wartet() const { return !m_wartende.empty(); }
+
+    // Sets the client bounds; the earlier ones are kept for late answers.
     void setzen(const QRect& client)
     {
         if (gesetzt.isValid()) {
             m_frueher.append(gesetzt);
-            if (m_frueher.size() > 4)
+            if (m_frueher.size() > kFruehereAnfragen)
                 m_frueher.removeFirst();
         }
         gesetzt = client;
@@ -132,79 +151,99 @@ public:
         m_fenster->setGeometry(client);
     }
 
-    void warten(std::function<void()> nochmal, const QMargins& geschaetzt)
+    void warten(const QString& schluessel, std::function<void()> nochmal, const QMargins& geschaetzt)
     {
-        m_nochmal = std::move(nochmal);
-        m_geschaetzt = geschaetzt;
-        wartet = true;
-        m_versuche = 0;
-        if (m_fenster && m_fenster->isVisible())
-            m_takt.start();
+        std::erase_if(m_wartende, [&](const Wartend& w) { return w.schluessel == schluessel; });
+        m_wartende.push_back({schluessel, geschaetzt, std::move(nochmal)});
         pruefen();
     }
 
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override
     {
+        const QEvent::Type t = e->type();
+        const bool geometrie = t == QEvent::Show || t == QEvent::Move || t == QEvent::Resize || t == QEvent::WindowStateChange;
         if (obj == m_fenster) {
-            switch (e->type()) {
-            case QEvent::Show:
-                if (wartet)
-                    m_takt.start();
-                [[fallthrough]];
-            case QEvent::Move:
-            case QEvent::Resize:
-            case QEvent::WindowStateChange:
+            if (t == QEvent::Show || t == QEvent::WinIdChange)
+                nativBeobachten();
+            if (geometrie)
                 pruefen();
-                break;
-            default:
-                break;
-            }
+        } else if (obj == m_nativ && (geometrie || t == QEvent::Expose) && !m_nativGemeldet) {
+            // Once the widget has taken the native window's news in.
+            m_nativGemeldet = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_nativGemeldet = false;
+                    pruefen();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
+    static constexpr int kFruehereAnfragen = 4;       // earlier requests a late answer may be to
+    static constexpr int kSpaeteAntwortMs = 3000;     // how long after a request such an answer counts
+    static constexpr int kNachfrageMs = 1500;         // when an answer that gave no event is looked for
+    static constexpr int kHoechstensNachgesetzt = 3;  // requests made again after one placement
+
+    struct Wartend {
+        QString schluessel;
+        QMargins geschaetzt;
+        std::function<void()> nochmal;
+    };
+
     explicit Rahmenfuehrung(QWidget& fenster) : QObject(&fenster), m_fenster(&fenster)
     {
         setObjectName(QStringLiteral("vetlon_rahmenfuehrung"));
         fenster.installEventFilter(this);
-        // A window manager may frame a window without any move or resize of its client, so the
-        // frame is also looked for on a short timer; without a window manager it never comes.
-        m_takt.setInterval(25);
-        connect(&m_takt, &QTimer::timeout, this, [this] {
-            if (!wartet || !m_fenster || !m_fenster->isVisible() || ++m_versuche > 400)
-                m_takt.stop();
-            else
-                pruefen();
-        });
+        nativBeobachten();
+        m_nachfrage.setSingleShot(true);
+        m_nachfrage.setInterval(kNachfrageMs);
+        connect(&m_nachfrage, &QTimer::timeout, this, [this] { pruefen(); });
+    }
+
+    // The native window gets the window manager's answers that the widget is not told of: a
+    // frame around a client that stays where it was, a state the window already had, exposure.
+    void nativBeobachten()
+    {
+        QWindow* nativ = m_fenster ? m_fenster->windowHandle() : nullptr;
+        if (nativ == m_nativ)
+            return;
+        if (m_nativ)
+            m_nativ->removeEventFilter(this);
+        m_nativ = nativ;
+        if (m_nativ)
+            m_nativ->installEventFilter(this);
     }
 
     void pruefen()
     {
         if (!m_fenster || m_pruefend)
             return;
-        const std::optional<QMargins> r = eigeneRaender(*m_fenster);
+        std::optional<QMargins> r = eigeneRaender(*m_fenster);
         if (!r)
             return;
         m_pruefend = true;
-        if (wartet) {
-            wartet = false;
-            m_takt.stop();
+        const bool wirdGerahmt = m_nativ && m_nativ->isVisible() && !m_nativ->isExposed();
+        if (wartet() && !wirdGerahmt) {
             m_seitSetzen.start();
-            // A dropped request shows no event of its own: looked for a few times more.
-            for (const int ms : {100, 400, 1500})
-                QTimer::singleShot(ms, this, [this] { pruefen(); });
-            std::function<void()> nochmal = std::move(m_nochmal);
-            m_nochmal = nullptr;
-            if (*r != m_geschaetzt && nochmal)
-                nochmal();
+            m_nachfrage.start();
+            // A callback that places the window again leaves a new one, made with the real frame.
+            while (r && wartet() && m_fenster) {
+                const std::vector<Wartend> faellig = std::exchange(m_wartende, {});
+                for (const Wartend& w : faellig)
+                    if (w.geschaetzt != *r)
+                        w.nochmal();
+                r = m_fenster ? eigeneRaender(*m_fenster) : std::nullopt;
+            }
         }
-        if (!wartet && spaeteAntwort())
+        if (!wartet() && spaeteAntwort())
             QTimer::singleShot(0, this, [this] { nachsetzen(); });
         // The user's moves and resizes; a frame that fills the work area is what maximising
         // gives before the window reports its new state, not the normal bounds.
-        if (!wartet) {
+        if (!wartet() && m_fenster) {
             const QRect g = rahmenJetzt(*m_fenster);
             if (g != arbeitsbereichFuer(g))
                 normal = g;
@@ -219,7 +258,7 @@ private:
     bool spaeteAntwort() const
     {
         if (!m_fenster || !m_fenster->isVisible() || !normalerZustand(*m_fenster) || m_frueher.isEmpty()
-            || !m_seitSetzen.isValid() || m_seitSetzen.elapsed() > 3000)
+            || !m_seitSetzen.isValid() || m_seitSetzen.elapsed() > kSpaeteAntwortMs)
             return false;
         const QRect jetzt = m_fenster->windowHandle() ? m_fenster->windowHandle()->geometry() : m_fenster->geometry();
         if (jetzt == gesetzt)
@@ -235,7 +274,7 @@ private:
     // would not ask again.
     void nachsetzen()
     {
-        if (!spaeteAntwort() || ++m_nachgesetzt > 3)
+        if (!spaeteAntwort() || ++m_nachgesetzt > kHoechstensNachgesetzt)
             return;
         if (QWindow* f = m_fenster->windowHandle())
             f->setGeometry(gesetzt);
@@ -244,13 +283,13 @@ private:
     }
 
     QPointer<QWidget> m_fenster;
-    QList<QRect> m_frueher;       // client bounds set before the last ones
+    QPointer<QWindow> m_nativ;  // the widget's native window, watched too
+    std::vector<Wartend> m_wartende;
+    QList<QRect> m_frueher;     // client bounds set before the last ones
     QElapsedTimer m_seitSetzen;
     int m_nachgesetzt = 0;
-    std::function<void()> m_nochmal;
-    QMargins m_geschaetzt;
-    QTimer m_takt;
-    int m_versuche = 0;
+    QTimer m_nachfrage;
+    bool m_nativGemeldet = false;  // a check after an event of the native window is due
     bool m_pruefend = false;
 };
 
@@ -263,7 +302,7 @@ bool gemerkterRahmenGilt(const QWidget& w, const Rahmenfuehrung* f)
         return false;
     if (!normalerZustand(w))
         return true;
-    if (f->wartet)
+    if (f->wartet())
         return w.isVisible() || w.geometry() == f->gesetzt;
     return !eigeneRaender(w);
 }
@@ -300,7 +339,7 @@ QRect platzieren(QWidget& w, const QRect& rahmen)
     // or the frame, depending on whether the window has been created.
     f.setzen(ziel.marginsRemoved(r));
     QPointer<QWidget> p(&w);
-    nachEchtemRahmen(w, [p, rahmen] {
+    nachEchtemRahmen(w, kPlatzierung, [p, rahmen] {
         if (p)
             platzieren(*p, rahmen);
     });
@@ -333,7 +372,7 @@ QMargins rahmenraender(const QWidget& fenster)
         if (w == &fenster || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
             continue;
         const Rahmenfuehrung* f = Rahmenfuehrung::vorhanden(*w);
-        if (f && f->wartet)
+        if (f && f->wartet())
             continue;
         if (const std::optional<QMargins> andere = eigeneRaender(*w))
             return *andere;
@@ -341,9 +380,9 @@ QMargins rahmenraender(const QWidget& fenster)
     return {};
 }
 
-void nachEchtemRahmen(QWidget& fenster, std::function<void()> nochmal)
+void nachEchtemRahmen(QWidget& fenster, const QString& schluessel, std::function<void()> nochmal)
 {
-    Rahmenfuehrung::von(fenster).warten(std::move(nochmal), rahmenraender(fenster));
+    Rahmenfuehrung::von(fenster).warten(schluessel, std::move(nochmal), rahmenraender(fenster));
 }
 
 QRect aussenrahmen(const QWidget& fenster)
@@ -386,7 +425,7 @@ void zentriertSetzen(QWidget& fenster, const QRect& bezug, bool ueberBezug)
     f.normal = r;
     f.setzen(QRect(r.topLeft() + QPoint(m.left(), m.top()), fenster.size()));
     QPointer<QWidget> p(&fenster);
-    nachEchtemRahmen(fenster, [p, bezug, ueberBezug] {
+    nachEchtemRahmen(fenster, kPlatzierung, [p, bezug, ueberBezug] {
         if (p)
             zentriertSetzen(*p, bezug, ueberBezug);
     });
@@ -401,8 +440,8 @@ QSize gesicherteGroesse(const QWidget& fenster, QSize benutzergroesse, QSize noe
 }
 
 // Places the window widened from the frame corner `ecke`. A width found with guessed margins is
-// found again once the real frame is known: keeping the outer size would leave the client short
-// by the frame's borders.
+// found again once the real frame is known, in place of the placement alone: keeping the outer
+// size would leave the client short by the frame's borders.
 void verbreitern(QWidget& fenster, QPoint ecke, QSize noetig)
 {
     Rahmenfuehrung& f = Rahmenfuehrung::von(fenster);
@@ -411,7 +450,7 @@ void verbreitern(QWidget& fenster, QPoint ecke, QSize noetig)
     const QSize erreicht = platzieren(fenster, einpassen(ziel, bereich)).size();
     f.programmgroesse = erreicht == f.benutzergroesse ? QSize() : erreicht;
     QPointer<QWidget> p(&fenster);
-    nachEchtemRahmen(fenster, [p, ecke, noetig] {
+    nachEchtemRahmen(fenster, kPlatzierung, [p, ecke, noetig] {
         if (p && normalerZustand(*p))
             verbreitern(*p, ecke, noetig);
     });

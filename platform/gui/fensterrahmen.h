@@ -1,6 +1,7 @@
 #pragma once
 #include <QMargins>
 #include <QRect>
+#include <QString>
 #include <functional>
 
 class QWidget;
@@ -45,8 +46,13 @@ bool eingerahmt(const QWidget& fenster);
 QMargins rahmenraender(const QWidget& fenster);
 
 // Runs `nochmal` once the window's own frame is known, if its margins differ from those
-// rahmenraender() gave now: a placement made with a guessed frame is made again.
-void nachEchtemRahmen(QWidget& fenster, std::function<void()> nochmal);
+// rahmenraender() gave now: a placement made with a guessed frame is made again. Callbacks wait
+// side by side; one given under the `schluessel` of a waiting one replaces that one.
+void nachEchtemRahmen(QWidget& fenster, const QString& schluessel, std::function<void()> nochmal);
+
+// The key of a placement made again with the real frame: only the newest placement of a window
+// is made again.
+inline const QString kPlatzierung = QStringLiteral("platzierung");
 
 // The bounds to store: the outer frame of the normal window, also while it is maximised; where
 // the program widened the window for its own needs, the size the user chose.

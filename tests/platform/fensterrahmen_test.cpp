@@ -1,5 +1,5 @@
 // Fitting an outer frame into a work area that need not start at 0,0; a window that keeps the
-// bounds the program asked for last.
+// bounds the program asked for last; placements made again with the real frame.
 #include <QRect>
 #include <QScreen>
 #include <QTest>
@@ -76,6 +76,33 @@ TEST(Fensterrahmen, SpaeteAntwortDesFenstermanagersWirdNachgeholt)
         EXPECT_EQ(w.windowHandle()->geometry(), f.nachgeholt ? gesetzt : f.antwort) << f.name;
         EXPECT_EQ(w.geometry(), w.windowHandle()->geometry()) << f.name;
     }
+}
+
+// A placement made before the frame is known is made again once it is: callbacks under other
+// keys all run, one under the key of a waiting one replaces it, each runs once, and one left
+// with the real frame already known has nothing to make again.
+TEST(Fensterrahmen, NachEchtemRahmenBehaeltUndErsetztNachSchluessel)
+{
+    QWidget w;
+    w.resize(300, 200);
+    QStringList gelaufen;
+    const auto merken = [&](const char* name) { return [&gelaufen, name] { gelaufen << QString::fromLatin1(name); }; };
+    ASSERT_EQ(rahmenraender(w), QMargins()) << "no framed window to guess from";
+    nachEchtemRahmen(w, QStringLiteral("platz"), merken("erster Platz"));
+    nachEchtemRahmen(w, QStringLiteral("groesse"), merken("Groesse"));
+    nachEchtemRahmen(w, QStringLiteral("platz"), merken("zweiter Platz"));
+    EXPECT_EQ(gelaufen.join(u'|').toStdString(), "");
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_NE(rahmenraender(w), QMargins());
+    QTest::qWait(50);
+    EXPECT_EQ(gelaufen.join(u'|').toStdString(), "Groesse|zweiter Platz");
+
+    gelaufen.clear();
+    nachEchtemRahmen(w, QStringLiteral("platz"), merken("mit echtem Rahmen"));
+    w.move(w.pos() + QPoint(10, 10));
+    QTest::qWait(50);
+    EXPECT_EQ(gelaufen.join(u'|').toStdString(), "");
 }
 
 } // namespace
