@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "bench/generator.h"
+#include "bench/jahresansicht.h"
 #include "bench/vergleich.h"
 #include "evaluation/auswertung.h"
 #include "mainwindow/haupt.h"
@@ -54,11 +54,11 @@ double residentMB(bool trimmen)
     return 0;
 }
 
-// A data folder holding a generated appointment file of `eintraege` entries.
-std::unique_ptr<QTemporaryDir> datenordner(int eintraege)
+// A data folder holding an appointment file.
+std::unique_ptr<QTemporaryDir> datenordner(const QStringList& datei)
 {
     auto ordner = std::make_unique<QTemporaryDir>();
-    textdateiSchreiben(ordner->filePath(QStringLiteral("vetlon.dat")), bench::vetlondatei(eintraege));
+    textdateiSchreiben(ordner->filePath(QStringLiteral("vetlon.dat")), datei);
     return ordner;
 }
 
@@ -73,20 +73,11 @@ std::unique_ptr<TC_FORM_Haupt> hauptfenster(const QTemporaryDir& ordner, Meldung
     return haupt;
 }
 
-class StillerHost : public AuswertungHost {
-public:
-    void zeitzone(const QDateTime&, int& offset, bool& sommerzeit) override
-    {
-        offset = 60;
-        sommerzeit = false;
-    }
-};
-
 // At least `anzahl` records of a year view with every colour source: own colour codes, block
 // colours, computed days, separators and the tips.
 QVector<V_RD_VetlonM> jahresergebnis(int anzahl, Auswertung::Fenster& fenster)
 {
-    StillerHost host;
+    bench::StillerHost host;
     Auswertung a(host, uhr());
     a.V_IN_Auswertungsdatum = tagAusJMT(2024, 6, 15);
     a.ansicht = 4;
@@ -114,7 +105,7 @@ void anzeige(benchmark::State& state)
     const int anzahl = int(state.range(0));
     Auswertung::Fenster fenster;
     const QVector<V_RD_VetlonM> liste = jahresergebnis(anzahl, fenster);
-    const auto ordner = datenordner(10);
+    const auto ordner = datenordner(bench::vetlondatei(10));
     StilleMeldungen meldungen;
     auto haupt = hauptfenster(*ordner, meldungen);
     Auswertung& e = haupt->engine();
@@ -141,7 +132,7 @@ BENCHMARK(anzeige)->Arg(120000)->Unit(benchmark::kMillisecond);
 // Building and showing the main window with 10,000 appointments in the week view.
 void programmstart(benchmark::State& state)
 {
-    const auto ordner = datenordner(int(state.range(0)));
+    const auto ordner = datenordner(bench::vetlondatei(int(state.range(0))));
     StilleMeldungen meldungen;
     for (auto _ : state) {
         auto haupt = hauptfenster(*ordner, meldungen);
@@ -156,10 +147,11 @@ void programmstart(benchmark::State& state)
 BENCHMARK(programmstart)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The click on the year tab with 10,000 appointments until the display has settled, and the
-// process's memory with that view shown.
-void programmJahresansicht(benchmark::State& state)
+// process's memory with that view shown. The window shows the year of the system clock, so the
+// file is made for that year.
+void programmJahresansicht(benchmark::State& state, const bench::Arbeitslast& last)
 {
-    const auto ordner = datenordner(int(state.range(0)));
+    const auto ordner = datenordner(last.erzeugen(int(state.range(0)), QDate::currentDate().year()));
     StilleMeldungen meldungen;
     auto haupt = hauptfenster(*ordner, meldungen);
     QTabBar* reiter = haupt->C_TC_Vetlonansicht;
@@ -182,8 +174,9 @@ void programmJahresansicht(benchmark::State& state)
     state.counters["MB"] = residentMB(false);
     state.counters["MB_getrimmt"] = residentMB(true);
     state.counters["Meldungen"] = meldungen.anzahl;
-    bench::fensterMerken(bester, state.counters["MB"]);
+    bench::fensterMerken(last.name, bester, state.counters["MB"]);
 }
-BENCHMARK(programmJahresansicht)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(programmJahresansicht, gemischt, bench::kGemischt)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(programmJahresansicht, wiederholungen, bench::kWiederholungen)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,10 +3,11 @@
 
 namespace vetlon::bench {
 
-// The best times of one file size, merged over the repetitions of a benchmark run.
+// The best times of one file size of one workload, merged over the repetitions of a benchmark run.
 struct Jahreslauf {
+    QString datei;          // the workload's name
     int eintraege = 0;
-    double engineMs = -1;
+    double engineMs = -1;   // loading the file and evaluating the year view
     double remindMs = -1;   // below 0: remind not run
     qsizetype engineZeilen = 0;
     qsizetype remindZeilen = 0;
@@ -15,11 +16,13 @@ struct Jahreslauf {
 void jahreslaufMerken(const Jahreslauf& lauf);
 // Why remind was not run, for the summary.
 void remindFehlt(const QString& grund);
-// The click on the year tab in the main window: best time, and resident memory after it.
-void fensterMerken(double ms, double mb);
+// The click on the year tab in the main window with a workload's file: best time, and resident
+// memory after it.
+void fensterMerken(const QString& datei, double ms, double mb);
 
-// The lines printed after the table: the engine against remind, its growth with the file size
-// and the year view in the window, each with its goal. Empty when no such benchmark ran.
+// The lines printed after the table, per workload: the engine against remind, its growth with
+// the file size and the year view in the window, each with its goal. Empty when no such
+// benchmark ran.
 QStringList zusammenfassung();
 
 } // namespace vetlon::bench
