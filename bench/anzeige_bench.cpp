@@ -2,11 +2,12 @@
 // with a year's result records, the start in the week view and the switch to the year view.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <algorithm>
+#include <iostream>
 #include <memory>
 
 #include "bench/jahresansicht.h"
@@ -40,11 +41,9 @@ const FesteUhr& uhr()
     return u;
 }
 
-// Resident memory of the process in MB; with `trimmen` after returning freed heap to the system.
-double residentMB(bool trimmen)
+// Resident memory of the process in MB.
+double residentMB()
 {
-    if (trimmen)
-        malloc_trim(0);
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
@@ -146,12 +145,38 @@ void programmstart(benchmark::State& state)
 }
 BENCHMARK(programmstart)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// Entries of the file in the window benchmarks.
+constexpr int kFenstereintraege = 10000;
+
+// The data folder of the window benchmarks. The window shows the year of the system clock, so
+// the file is made for that year.
+std::unique_ptr<QTemporaryDir> fensterordner(const bench::Arbeitslast& last)
+{
+    return datenordner(last.erzeugen(kFenstereintraege, QDate::currentDate().year()));
+}
+
+// The program's memory with the year view shown, measured in a process of its own: in this one
+// the windows of earlier benchmarks and earlier calls have left their freed memory in the heap.
+// Below 0 when the probe fails.
+double speicherMitJahresansicht(const bench::Arbeitslast& last)
+{
+    QProcess p;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QString::fromLatin1(bench::kSpeicherprobe), last.name);
+    p.setProcessEnvironment(umgebung);
+    p.start(QCoreApplication::applicationFilePath(), {});
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return -1;
+    bool ok = false;
+    const double mb = p.readAllStandardOutput().trimmed().toDouble(&ok);
+    return ok ? mb : -1;
+}
+
 // The click on the year tab with 10,000 appointments until the display has settled, and the
-// process's memory with that view shown. The window shows the year of the system clock, so the
-// file is made for that year.
+// memory of a program just started with that view shown.
 void programmJahresansicht(benchmark::State& state, const bench::Arbeitslast& last)
 {
-    const auto ordner = datenordner(last.erzeugen(int(state.range(0)), QDate::currentDate().year()));
+    const auto ordner = fensterordner(last);
     StilleMeldungen meldungen;
     auto haupt = hauptfenster(*ordner, meldungen);
     QTabBar* reiter = haupt->C_TC_Vetlonansicht;
@@ -171,12 +196,30 @@ void programmJahresansicht(benchmark::State& state, const bench::Arbeitslast& la
     reiter->setCurrentIndex(4);
     QApplication::processEvents();
     state.counters["Ergebnisse"] = double(haupt->engine().V_RD_Vetlonliste.size());
-    state.counters["MB"] = residentMB(false);
-    state.counters["MB_getrimmt"] = residentMB(true);
+    state.counters["MB_hier"] = residentMB();
     state.counters["Meldungen"] = meldungen.anzahl;
-    bench::fensterMerken(last.name, bester, state.counters["MB"]);
+    haupt.reset();
+    const double mb = speicherMitJahresansicht(last);
+    state.counters["MB"] = mb;
+    bench::fensterMerken(last.name, bester, mb);
 }
-BENCHMARK_CAPTURE(programmJahresansicht, gemischt, bench::kGemischt)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(programmJahresansicht, wiederholungen, bench::kWiederholungen)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(programmJahresansicht, gemischt, bench::kGemischt)->Arg(kFenstereintraege)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(programmJahresansicht, wiederholungen, bench::kWiederholungen)
+    ->Arg(kFenstereintraege)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int vetlon::bench::speicherprobe(const QString& name)
+{
+    const Arbeitslast* last = arbeitslastNamens(name);
+    if (!last)
+        return 2;
+    const auto ordner = fensterordner(*last);
+    StilleMeldungen meldungen;
+    auto haupt = hauptfenster(*ordner, meldungen);
+    haupt->C_TC_Vetlonansicht->setCurrentIndex(4);
+    QApplication::processEvents();
+    std::cout << residentMB() << std::endl;
+    return 0;
+}

@@ -28,6 +28,14 @@ inline const Arbeitslast kGemischt{QStringLiteral("Gemischte Datei"), 2024,
 inline const Arbeitslast kWiederholungen{QStringLiteral("Wiederholungen"), 2026,
                                          [](int eintraege, int jahr) { return wiederholungsdatei(eintraege, jahr); }};
 
+inline const Arbeitslast* arbeitslastNamens(const QString& name)
+{
+    for (const Arbeitslast* last : {&kGemischt, &kWiederholungen})
+        if (last->name == name)
+            return last;
+    return nullptr;
+}
+
 // The year view of `jahr` on 15 June with every computed day, the 1000-day lines, separators
 // and tips on.
 inline void jahresansichtEinstellen(Auswertung& a, int jahr = 2024)

@@ -102,8 +102,7 @@ void fensterMerken(const QString& datei, double zeit, double mb)
 {
     Messwerte& last = stand().lasten[datei];
     last.fensterMs = besser(last.fensterMs, zeit);
-    // The memory of the last window, as the table shows it: the library calls a benchmark more
-    // than once, and an earlier window may not have given all of its memory back yet.
+    // Each call's memory probe starts a program of its own; the last one counts, as the table shows it.
     last.fensterMB = mb;
 }
 
