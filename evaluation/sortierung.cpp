@@ -15,6 +15,8 @@
 #include <cstring>
 #include <new>
 #include <span>
+#include <type_traits>
+#include <utility>
 #include <vector>
 #if defined(__unix__)
 #include <sys/mman.h>
@@ -57,6 +59,17 @@ struct Seitenspeicher {
         }
 #endif
         ::operator delete(p);
+    }
+    // Every list is filled before it is read: its numbers are not cleared first.
+    template <typename U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Werte>
+    void construct(U* p, Werte&&... werte)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Werte>(werte)...);
     }
     template <typename U>
     bool operator==(const Seitenspeicher<U>&) const noexcept { return true; }
@@ -370,6 +383,22 @@ Feld<qint32> reihenfolge(const QVector<V_RD_VetlonM>& liste, int lo, const Taggr
     return quelle;
 }
 
+// Records are relocatable (auswertung.h): they are moved as bytes, without the reference counts
+// of their texts being touched.
+static_assert(QTypeInfo<V_RD_VetlonM>::isRelocatable);
+
+struct Satzbytes {
+    alignas(V_RD_VetlonM) unsigned char b[sizeof(V_RD_VetlonM)];
+};
+
+void tauschen(V_RD_VetlonM& a, V_RD_VetlonM& b)
+{
+    Satzbytes t;
+    std::memcpy(&t, &a, sizeof t);
+    std::memcpy(static_cast<void*>(&a), &b, sizeof t);
+    std::memcpy(static_cast<void*>(&b), &t, sizeof t);
+}
+
 // Puts the records lo..hi into the order `quelle` gives (position k takes the record at index
 // quelle[k]), where the records of each tag group take the group's stretch. Each record is first
 // swapped into its group's stretch, each stretch filled from its front, so that the places
@@ -392,7 +421,7 @@ void umordnen(QVector<V_RD_VetlonM>& liste, int lo, Feld<qint32> quelle, Taggrup
                 continue;
             }
             const size_t p = size_t(frei[ziel]++);
-            std::swap(d[k], d[p]);
+            tauschen(d[k], d[p]);
             std::swap(g.gruppe[k], g.gruppe[p]);
             std::swap(herkunft[k], herkunft[p]);
         }
@@ -406,15 +435,16 @@ void umordnen(QVector<V_RD_VetlonM>& liste, int lo, Feld<qint32> quelle, Taggrup
     for (size_t start = 0; start < n; ++start) {
         if (quelle[start] < 0 || size_t(quelle[start]) == start)
             continue;
-        V_RD_VetlonM halter = std::move(d[start]);
+        Satzbytes halter;
+        std::memcpy(&halter, &d[start], sizeof halter);
         size_t k = start;
         while (size_t(quelle[k]) != start) {
             const size_t von = size_t(quelle[k]);
-            d[k] = std::move(d[von]);
+            std::memcpy(static_cast<void*>(&d[k]), &d[von], sizeof halter);
             quelle[k] = -1;
             k = von;
         }
-        d[k] = std::move(halter);
+        std::memcpy(static_cast<void*>(&d[k]), &halter, sizeof halter);
         quelle[k] = -1;
     }
 }
