@@ -2,14 +2,15 @@
 // with a year's result records, the start in the week view and the switch to the year view.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <algorithm>
+#include <iostream>
 #include <memory>
 
-#include "bench/generator.h"
+#include "bench/jahresansicht.h"
 #include "bench/vergleich.h"
 #include "evaluation/auswertung.h"
 #include "mainwindow/haupt.h"
@@ -40,11 +41,9 @@ const FesteUhr& uhr()
     return u;
 }
 
-// Resident memory of the process in MB; with `trimmen` after returning freed heap to the system.
-double residentMB(bool trimmen)
+// Resident memory of the process in MB.
+double residentMB()
 {
-    if (trimmen)
-        malloc_trim(0);
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return 0;
@@ -54,11 +53,11 @@ double residentMB(bool trimmen)
     return 0;
 }
 
-// A data folder holding a generated appointment file of `eintraege` entries.
-std::unique_ptr<QTemporaryDir> datenordner(int eintraege)
+// A data folder holding an appointment file.
+std::unique_ptr<QTemporaryDir> datenordner(const QStringList& datei)
 {
     auto ordner = std::make_unique<QTemporaryDir>();
-    textdateiSchreiben(ordner->filePath(QStringLiteral("vetlon.dat")), bench::vetlondatei(eintraege));
+    textdateiSchreiben(ordner->filePath(QStringLiteral("vetlon.dat")), datei);
     return ordner;
 }
 
@@ -73,20 +72,11 @@ std::unique_ptr<TC_FORM_Haupt> hauptfenster(const QTemporaryDir& ordner, Meldung
     return haupt;
 }
 
-class StillerHost : public AuswertungHost {
-public:
-    void zeitzone(const QDateTime&, int& offset, bool& sommerzeit) override
-    {
-        offset = 60;
-        sommerzeit = false;
-    }
-};
-
 // At least `anzahl` records of a year view with every colour source: own colour codes, block
 // colours, computed days, separators and the tips.
 QVector<V_RD_VetlonM> jahresergebnis(int anzahl, Auswertung::Fenster& fenster)
 {
-    StillerHost host;
+    bench::StillerHost host;
     Auswertung a(host, uhr());
     a.V_IN_Auswertungsdatum = tagAusJMT(2024, 6, 15);
     a.ansicht = 4;
@@ -114,7 +104,7 @@ void anzeige(benchmark::State& state)
     const int anzahl = int(state.range(0));
     Auswertung::Fenster fenster;
     const QVector<V_RD_VetlonM> liste = jahresergebnis(anzahl, fenster);
-    const auto ordner = datenordner(10);
+    const auto ordner = datenordner(bench::vetlondatei(10));
     StilleMeldungen meldungen;
     auto haupt = hauptfenster(*ordner, meldungen);
     Auswertung& e = haupt->engine();
@@ -141,7 +131,7 @@ BENCHMARK(anzeige)->Arg(120000)->Unit(benchmark::kMillisecond);
 // Building and showing the main window with 10,000 appointments in the week view.
 void programmstart(benchmark::State& state)
 {
-    const auto ordner = datenordner(int(state.range(0)));
+    const auto ordner = datenordner(bench::vetlondatei(int(state.range(0))));
     StilleMeldungen meldungen;
     for (auto _ : state) {
         auto haupt = hauptfenster(*ordner, meldungen);
@@ -155,11 +145,38 @@ void programmstart(benchmark::State& state)
 }
 BENCHMARK(programmstart)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The click on the year tab with 10,000 appointments until the display has settled, and the
-// process's memory with that view shown.
-void programmJahresansicht(benchmark::State& state)
+// Entries of the file in the window benchmarks.
+constexpr int kFenstereintraege = 10000;
+
+// The data folder of the window benchmarks. The window shows the year of the system clock, so
+// the file is made for that year.
+std::unique_ptr<QTemporaryDir> fensterordner(const bench::Arbeitslast& last)
 {
-    const auto ordner = datenordner(int(state.range(0)));
+    return datenordner(last.erzeugen(kFenstereintraege, QDate::currentDate().year()));
+}
+
+// The program's memory with the year view shown, measured in a process of its own: in this one
+// the windows of earlier benchmarks and earlier calls have left their freed memory in the heap.
+// Below 0 when the probe fails.
+double speicherMitJahresansicht(const bench::Arbeitslast& last)
+{
+    QProcess p;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QString::fromLatin1(bench::kSpeicherprobe), last.name);
+    p.setProcessEnvironment(umgebung);
+    p.start(QCoreApplication::applicationFilePath(), {});
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return -1;
+    bool ok = false;
+    const double mb = p.readAllStandardOutput().trimmed().toDouble(&ok);
+    return ok ? mb : -1;
+}
+
+// The click on the year tab with 10,000 appointments until the display has settled, and the
+// memory of a program just started with that view shown.
+void programmJahresansicht(benchmark::State& state, const bench::Arbeitslast& last)
+{
+    const auto ordner = fensterordner(last);
     StilleMeldungen meldungen;
     auto haupt = hauptfenster(*ordner, meldungen);
     QTabBar* reiter = haupt->C_TC_Vetlonansicht;
@@ -179,11 +196,30 @@ void programmJahresansicht(benchmark::State& state)
     reiter->setCurrentIndex(4);
     QApplication::processEvents();
     state.counters["Ergebnisse"] = double(haupt->engine().V_RD_Vetlonliste.size());
-    state.counters["MB"] = residentMB(false);
-    state.counters["MB_getrimmt"] = residentMB(true);
+    state.counters["MB_hier"] = residentMB();
     state.counters["Meldungen"] = meldungen.anzahl;
-    bench::fensterMerken(bester, state.counters["MB"]);
+    haupt.reset();
+    const double mb = speicherMitJahresansicht(last);
+    state.counters["MB"] = mb;
+    bench::fensterMerken(last.name, bester, mb);
 }
-BENCHMARK(programmJahresansicht)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(programmJahresansicht, gemischt, bench::kGemischt)->Arg(kFenstereintraege)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(programmJahresansicht, wiederholungen, bench::kWiederholungen)
+    ->Arg(kFenstereintraege)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int vetlon::bench::speicherprobe(const QString& name)
+{
+    const Arbeitslast* last = arbeitslastNamens(name);
+    if (!last)
+        return 2;
+    const auto ordner = fensterordner(*last);
+    StilleMeldungen meldungen;
+    auto haupt = hauptfenster(*ordner, meldungen);
+    haupt->C_TC_Vetlonansicht->setCurrentIndex(4);
+    QApplication::processEvents();
+    std::cout << residentMB() << std::endl;
+    return 0;
+}

@@ -4,6 +4,7 @@
 #include <array>
 #include <random>
 
+#include "evaluation/standarddatei.h"
 #include "evaluation/tabellen.h"
 
 namespace vetlon::bench {
@@ -117,6 +118,39 @@ QString eintrag(int art, Zufall& z)
     }
 }
 
+// One entry of the file full of repeating appointments; `n` numbers the texts.
+QString wiederholung(int art, int n, int jahr, Zufall& z)
+{
+    const QString termin = QStringLiteral("Termin ") + QString::number(n);
+    switch (art) {
+    case 0:
+        return zwei(z.zahl(1, 28)) + u'.' + zwei(z.zahl(1, 12)) + u'.' + QString::number(z.zahl(1930, 2020))
+            + QStringLiteral(" Person ") + QString::number(n);
+    case 2:
+        return z.wahl(kWochentag) + u' ' + termin;
+    case 3:   // the series begins within its first step of the year, so it covers the year
+        return datum(QDate(jahr, 1, 1).addDays(z.zahl(0, 13))) + u' ' + termin;
+    case 6:
+        return u'+' + zwei(z.zahl(1, 28)) + u' ' + termin;
+    case 7:
+        return zwei(z.zahl(1, 28)) + u'.' + zwei(z.zahl(1, 12)) + u' ' + termin;
+    case 9: {
+        const QString wotag = z.wahl(kWochentag);
+        return QString::number(z.zahl(1, 4)) + u'.' + wotag.left(1) + wotag.mid(1).toLower() + QStringLiteral(" 00 ") + termin;
+    }
+    case 10: {
+        const int schritt = z.zahl(3, 40);
+        return datum(QDate(jahr, 1, 1).addDays(z.zahl(0, schritt - 1))) + u' '
+            + QStringLiteral("%1").arg(schritt, 3, 10, QLatin1Char('0')) + u' ' + termin;
+    }
+    case 12:
+        return datum(tagIm(z, jahr, jahr)) + QStringLiteral(" ~") + zwei(z.zahl(6, 21)) + u':' + zwei(z.zahl(0, 11) * 5)
+            + QStringLiteral("~ ") + termin;
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 QStringList vetlondatei(int eintraege, unsigned seed)
@@ -135,6 +169,22 @@ QStringList vetlondatei(int eintraege, unsigned seed)
             datei << eintrag(art, z);
         }
         datei << QStringLiteral("@ E N D E");
+    }
+    return datei;
+}
+
+QStringList wiederholungsdatei(int eintraege, int jahr, unsigned seed)
+{
+    // Share of the entries per file block kind, in percent; the other kinds stay empty.
+    constexpr std::array<int, 15> anteil = {20, 0, 10, 10, 0, 0, 10, 15, 0, 10, 5, 0, 20, 0, 0};
+    Zufall z(seed);
+    QStringList datei = kopfzeilen(QStringLiteral("19.00"), QStringLiteral("2022"));
+    int n = 0;
+    for (int art = 0; art < 15; ++art) {
+        datei << V_ST_Blocksyntax[size_t(art)];
+        for (int i = eintraege * anteil[size_t(art)] / 100; i > 0; --i)
+            datei << wiederholung(art, ++n, jahr, z);
+        datei << kEndeZeile;
     }
     return datei;
 }

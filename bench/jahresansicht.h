@@ -1,4 +1,5 @@
 #pragma once
+#include "bench/generator.h"
 #include "evaluation/auswertung.h"
 
 namespace vetlon::bench {
@@ -13,10 +14,33 @@ public:
     }
 };
 
-// The year view of 2024 with every computed day, the 1000-day lines, separators and tips on.
-inline void jahresansichtEinstellen(Auswertung& a)
+// A generated appointment file and the year whose view it is measured in.
+struct Arbeitslast {
+    QString name;
+    int jahr;
+    QStringList (*erzeugen)(int eintraege, int jahr);
+};
+
+// Mostly birthdays and one-time appointments, about one line each in the year view.
+inline const Arbeitslast kGemischt{QStringLiteral("Gemischte Datei"), 2024,
+                                   [](int eintraege, int) { return vetlondatei(eintraege); }};
+// Many weekly and monthly appointments, about twelve lines each.
+inline const Arbeitslast kWiederholungen{QStringLiteral("Wiederholungen"), 2026,
+                                         [](int eintraege, int jahr) { return wiederholungsdatei(eintraege, jahr); }};
+
+inline const Arbeitslast* arbeitslastNamens(const QString& name)
 {
-    a.V_IN_Auswertungsdatum = tagAusJMT(2024, 6, 15);
+    for (const Arbeitslast* last : {&kGemischt, &kWiederholungen})
+        if (last->name == name)
+            return last;
+    return nullptr;
+}
+
+// The year view of `jahr` on 15 June with every computed day, the 1000-day lines, separators
+// and tips on.
+inline void jahresansichtEinstellen(Auswertung& a, int jahr = 2024)
+{
+    a.V_IN_Auswertungsdatum = tagAusJMT(jahr, 6, 15);
     a.ansicht = 4;
     Optionen& o = a.optionen;
     o.C_MItem_GeburtstageMit = o.C_MItem_TodestageMit = true;

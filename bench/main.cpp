@@ -8,6 +8,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(vetlon::bench::kSpeicherprobe))
+        return vetlon::bench::speicherprobe(qEnvironmentVariable(vetlon::bench::kSpeicherprobe));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -13,11 +13,16 @@ constexpr double kZielWachstum = 12;       // at most 12 times the time for 10 t
 constexpr double kZielFensterMs = 200;
 constexpr double kZielFensterMB = 70;
 
-struct Stand {
-    std::map<int, Jahreslauf> laeufe;
-    QString remindGrund;
+// What was measured on one workload.
+struct Messwerte {
+    std::map<int, Jahreslauf> laeufe;   // by the number of entries
     double fensterMs = -1;
     double fensterMB = -1;
+};
+
+struct Stand {
+    std::map<QString, Messwerte> lasten;
+    QString remindGrund;
 };
 
 Stand& stand()
@@ -43,11 +48,42 @@ QString ziel(bool erreicht)
     return erreicht ? QStringLiteral("erreicht") : QStringLiteral("VERFEHLT");
 }
 
+// The engine against remind per file size, and the growth of the engine's time for ten times
+// the entries.
+void laeufeZusammenfassen(const std::map<int, Jahreslauf>& laeufe, QStringList& zeilen)
+{
+    for (const auto& [n, j] : laeufe) {
+        QString z = QStringLiteral("    %1 Einträge: Engine %2 (%3 Zeilen)").arg(n).arg(ms(j.engineMs)).arg(j.engineZeilen);
+        if (j.remindMs > 0) {
+            const double teil = j.remindMs / j.engineMs;
+            z += QStringLiteral(", remind %1 (%2 Zeilen): 1/%3")
+                     .arg(ms(j.remindMs))
+                     .arg(j.remindZeilen)
+                     .arg(QString::number(teil, 'f', 1));
+            if (n == 10000)
+                z += QStringLiteral(" (Ziel 1/%1: %2)").arg(kZielVerhaeltnis).arg(ziel(teil >= kZielVerhaeltnis));
+        }
+        zeilen << z;
+    }
+    for (const auto& [n, j] : laeufe) {
+        const auto zehnfach = laeufe.find(n * 10);
+        if (zehnfach == laeufe.end() || j.engineMs <= 0)
+            continue;
+        const double wachstum = zehnfach->second.engineMs / j.engineMs;
+        zeilen << QStringLiteral("    Wachstum der Engine %1 -> %2 Einträge: %3x (Ziel höchstens %4x: %5)")
+                      .arg(n)
+                      .arg(n * 10)
+                      .arg(QString::number(wachstum, 'f', 1))
+                      .arg(kZielWachstum)
+                      .arg(ziel(wachstum <= kZielWachstum));
+    }
+}
+
 } // namespace
 
 void jahreslaufMerken(const Jahreslauf& lauf)
 {
-    auto [it, neu] = stand().laeufe.try_emplace(lauf.eintraege, lauf);
+    auto [it, neu] = stand().lasten[lauf.datei].laeufe.try_emplace(lauf.eintraege, lauf);
     if (neu)
         return;
     Jahreslauf& j = it->second;
@@ -62,56 +98,35 @@ void remindFehlt(const QString& grund)
     stand().remindGrund = grund;
 }
 
-void fensterMerken(double zeit, double mb)
+void fensterMerken(const QString& datei, double zeit, double mb)
 {
-    stand().fensterMs = besser(stand().fensterMs, zeit);
-    // The memory of the last window, as the table shows it: the library calls a benchmark more
-    // than once, and an earlier window may not have given all of its memory back yet.
-    stand().fensterMB = mb;
+    Messwerte& last = stand().lasten[datei];
+    last.fensterMs = besser(last.fensterMs, zeit);
+    // Each call's memory probe starts a program of its own; the last one counts, as the table shows it.
+    last.fensterMB = mb;
 }
 
 QStringList zusammenfassung()
 {
     const Stand& s = stand();
     QStringList zeilen;
-    if (!s.laeufe.empty()) {
-        zeilen << QStringLiteral("Jahresansicht 2024, Engine gegen remind -s12 (jeweils die beste Zeit):");
-        for (const auto& [n, j] : s.laeufe) {
-            QString z = QStringLiteral("  %1 Einträge: Engine %2 (%3 Zeilen)").arg(n).arg(ms(j.engineMs)).arg(j.engineZeilen);
-            if (j.remindMs > 0) {
-                const double teil = j.remindMs / j.engineMs;
-                z += QStringLiteral(", remind %1 (%2 Zeilen): 1/%3")
-                         .arg(ms(j.remindMs))
-                         .arg(j.remindZeilen)
-                         .arg(QString::number(teil, 'f', 1));
-                if (n == 10000)
-                    z += QStringLiteral(" (Ziel 1/%1: %2)").arg(kZielVerhaeltnis).arg(ziel(teil >= kZielVerhaeltnis));
-            }
-            zeilen << z;
-        }
-        if (!s.remindGrund.isEmpty())
-            zeilen << QStringLiteral("  Kein Vergleich mit remind: ") + s.remindGrund;
-        for (const auto& [n, j] : s.laeufe) {
-            const auto zehnfach = s.laeufe.find(n * 10);
-            if (zehnfach == s.laeufe.end() || j.engineMs <= 0)
-                continue;
-            const double wachstum = zehnfach->second.engineMs / j.engineMs;
-            zeilen << QStringLiteral("  Wachstum der Engine %1 -> %2 Einträge: %3x (Ziel höchstens %4x: %5)")
-                          .arg(n)
-                          .arg(n * 10)
-                          .arg(QString::number(wachstum, 'f', 1))
-                          .arg(kZielWachstum)
-                          .arg(ziel(wachstum <= kZielWachstum));
-        }
+    if (s.lasten.empty())
+        return zeilen;
+    zeilen << QStringLiteral("Jahresansicht, Engine (Datei laden und auswerten) gegen remind -s12, jeweils die beste Zeit:");
+    for (const auto& [datei, last] : s.lasten) {
+        zeilen << QStringLiteral("  ") + datei + u':';
+        laeufeZusammenfassen(last.laeufe, zeilen);
+        if (last.fensterMs >= 0)
+            zeilen << QStringLiteral("    Wechsel zur Jahresansicht im Hauptfenster: %1 (Ziel %2 ms: %3), %4 MB (Ziel %5 MB: %6)")
+                          .arg(ms(last.fensterMs))
+                          .arg(kZielFensterMs)
+                          .arg(ziel(last.fensterMs <= kZielFensterMs))
+                          .arg(QString::number(last.fensterMB, 'f', 1))
+                          .arg(kZielFensterMB)
+                          .arg(ziel(last.fensterMB <= kZielFensterMB));
     }
-    if (s.fensterMs >= 0)
-        zeilen << QStringLiteral("Wechsel zur Jahresansicht im Hauptfenster: %1 (Ziel %2 ms: %3), %4 MB (Ziel %5 MB: %6)")
-                      .arg(ms(s.fensterMs))
-                      .arg(kZielFensterMs)
-                      .arg(ziel(s.fensterMs <= kZielFensterMs))
-                      .arg(QString::number(s.fensterMB, 'f', 1))
-                      .arg(kZielFensterMB)
-                      .arg(ziel(s.fensterMB <= kZielFensterMB));
+    if (!s.remindGrund.isEmpty())
+        zeilen << QStringLiteral("  Kein Vergleich mit remind: ") + s.remindGrund;
     return zeilen;
 }
 

@@ -129,35 +129,44 @@ void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_v
     const int block = qBound(0, V_WD_vetlonblock, 21);
     const QString& blockname = V_ST_Blocknamen[size_t(block)];
     const bool dateizeile = V_IN_aktZeile >= 0 && V_IN_aktZeile < V_SL_Vetlondatei.size();
-    const QString zeile = dateizeile ? V_SL_Vetlondatei[V_IN_aktZeile] : QString();
+    // The line as the run reads it here, in the record; findings below quote this copy.
+    V_RD_VetlonM r;
+    if (dateizeile)
+        r.zeilentext = V_SL_Vetlondatei[V_IN_aktZeile];
+    const QString& zeile = r.zeilentext;
 
     // The option fields, in their order; every one is parsed so that every bad field is reported.
-    bool veto = F_NichtinFerien(V_ST_Vetlontext);
-    if (!F_imZeitraum(V_ST_Vetlontext, blockname))
-        veto = true;
-    // A finding quotes the field as it stood. Only its head is kept aside: a copy of the whole
-    // text would share it, and cutting the field off would then copy the text once more.
+    // Each stands at the front of the text and begins with "~": most texts have none.
+    bool veto = false;
     int stunde = 0, minute = 0;
     bool alarmOk = true;
     bool alarm = false;
-    {
-        const Feldkopf vorher(V_ST_Vetlontext);
-        alarm = F_Alarmzeit(V_ST_Vetlontext, stunde, minute, alarmOk);
-        if (alarm && !alarmOk)
-            P_FehlerML(QStringLiteral(" ") + QM + zeilenauszug(zeile) + QM + QStringLiteral(" enthält die ungültige Alarmzeit ") + QM
-                           + vorher.text(1, 5) + QM + QStringLiteral("."),
-                       V_IN_aktZeile, blockname, false);
-    }
     int farbcode = 0;
-    {
-        const Feldkopf vorher(V_ST_Vetlontext);
-        if (!F_Farbcode_ok(farbcode))
-            P_FehlerML(QStringLiteral(" ") + QM + zeilenauszug(zeile) + QM + QStringLiteral(" enthält den ungültigen Farbcode ") + QM
-                           + vorher.text(1, 2) + QM + QStringLiteral(".\r\rEs wird daher der Standardfarbcode berücksichtigt."),
-                       V_IN_aktZeile, blockname, false);
+    if (V_ST_Vetlontext.startsWith(u'~')) {
+        veto = F_NichtinFerien(V_ST_Vetlontext);
+        if (!F_imZeitraum(V_ST_Vetlontext, blockname))
+            veto = true;
+        // A finding quotes the field as it stood. Only its head is kept aside: a copy of the whole
+        // text would share it, and cutting the field off would then copy the text once more.
+        {
+            const Feldkopf vorher(V_ST_Vetlontext);
+            alarm = F_Alarmzeit(V_ST_Vetlontext, stunde, minute, alarmOk);
+            if (alarm && !alarmOk)
+                P_FehlerML(QStringLiteral(" ") + QM + zeilenauszug(zeile) + QM + QStringLiteral(" enthält die ungültige Alarmzeit ")
+                               + QM + vorher.text(1, 5) + QM + QStringLiteral("."),
+                           V_IN_aktZeile, blockname, false);
+        }
+        {
+            const Feldkopf vorher(V_ST_Vetlontext);
+            if (!F_Farbcode_ok(farbcode))
+                P_FehlerML(QStringLiteral(" ") + QM + zeilenauszug(zeile) + QM + QStringLiteral(" enthält den ungültigen Farbcode ")
+                               + QM + vorher.text(1, 2) + QM
+                               + QStringLiteral(".\r\rEs wird daher der Standardfarbcode berücksichtigt."),
+                           V_IN_aktZeile, blockname, false);
+        }
+        if (F_Ausnahmetag(V_ST_Vetlontext, blockname))
+            veto = true;
     }
-    if (F_Ausnahmetag(V_ST_Vetlontext, blockname))
-        veto = true;
 
     if (V_BL_Pruefmodus) {
         // The blank between the date part (or the last option field) and the text.
@@ -212,12 +221,10 @@ void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_v
     const bool imFenster = V_IN_Differenz >= 0 && V_IN_Differenz <= V_IN_Zeitraumlaenge;
     Tagestexte ersatz;
     const Tagestexte& t = tagestexte(tag, ersatz);
-    V_RD_VetlonM r;
     r.tag = t.tag;
     r.zeile = dateizeile ? V_IN_aktZeile : -8;
-    r.zeilentext = zeile;
-    r.farbe = farbcode;
-    r.block = block;
+    r.farbe = std::uint16_t(farbcode);
+    r.block = std::uint16_t(block);
     if (imFenster && size_t(V_IN_Differenz) < V_BL_Ausgabetag.size())
         V_BL_Ausgabetag[size_t(V_IN_Differenz)] = true;
 

@@ -21,11 +21,21 @@ struct V_RD_VetlonM {
     QString tag;    // sort key: YYYYMMDD + " " (occurrence) or "9" (day separator); empty for tips
     QString text;
     int zeile = 0;  // file line, or -8 computed, -9 day separator, -7 tip lines
-    int farbe = 0;  // colour code 0..17
-    int block = 0;  // display block 0..21
+    // Two bytes each, so that a record takes 80 bytes instead of 88: a year view holds a
+    // hundred thousand of them.
+    std::uint16_t farbe = 0;  // colour code 0..17
+    std::uint16_t block = 0;  // display block 0..21
     // The file line's text as the run read it: a command finds its line again only by both.
     QString zeilentext;
 };
+
+} // namespace vetlon
+
+// A record is moved by copying its bytes: the result list of a year view grows by reallocation
+// instead of moving a hundred thousand records one by one each time it doubles.
+Q_DECLARE_TYPEINFO(vetlon::V_RD_VetlonM, Q_RELOCATABLE_TYPE);
+
+namespace vetlon {
 
 // Three parallel arrays, one entry per alarm: the minute of the day it fires at (see
 // alarmzeit.h); zeit >= 1441 marks a fired entry or a free slot.

@@ -39,7 +39,9 @@ QString Auswertung::textteil(int spalte) const
 void Auswertung::vorkommenAusgeben(int differenz, const QString& text, const QString& verb, bool gezeigt, int block)
 {
     V_IN_Differenz = differenz;
-    V_ST_Vetlontext = text;
+    // The occurrences of a line mostly share its text: it is taken only when it differs.
+    if (!V_ST_Vetlontext.isSharedWith(text))
+        V_ST_Vetlontext = text;
     P_Anzeige(verb, gezeigt, block);
     V_BL_Folgeausgabe = true;
 }

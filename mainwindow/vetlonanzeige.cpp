@@ -10,9 +10,29 @@
 
 namespace vetlon {
 
+namespace {
+
+// Lines the display was given as they are: its own text lines and its tests' coloured ones.
+class Zeilenliste : public Anzeigequelle {
+public:
+    explicit Zeilenliste(QVector<Anzeigezeile> zeilen) : m_zeilen(std::move(zeilen))
+    {
+        if (m_zeilen.isEmpty())
+            m_zeilen.append(Anzeigezeile{});
+    }
+    int anzahl() const override { return int(m_zeilen.size()); }
+    const QString& text(int zeile) const override { return m_zeilen[zeile].text; }
+    QColor farbe(int zeile) const override { return m_zeilen[zeile].farbe; }
+
+private:
+    QVector<Anzeigezeile> m_zeilen;
+};
+
+} // namespace
+
 Vetlonanzeige::Vetlonanzeige(QWidget* parent) : QAbstractScrollArea(parent)
 {
-    m_zeilen.append(Anzeigezeile{});
+    m_quelle = std::make_shared<Zeilenliste>(QVector<Anzeigezeile>{});
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     viewport()->setBackgroundRole(QPalette::Base);
@@ -24,9 +44,15 @@ Vetlonanzeige::Vetlonanzeige(QWidget* parent) : QAbstractScrollArea(parent)
 
 void Vetlonanzeige::zeilenSetzen(QVector<Anzeigezeile> zeilen)
 {
-    if (zeilen.isEmpty())
-        zeilen.append(Anzeigezeile{});
-    m_zeilen = std::move(zeilen);
+    quelleSetzen(std::make_shared<Zeilenliste>(std::move(zeilen)));
+}
+
+void Vetlonanzeige::quelleSetzen(std::shared_ptr<const Anzeigequelle> quelle)
+{
+    if (!quelle || quelle->anzahl() < 1)
+        quelle = std::make_shared<Zeilenliste>(QVector<Anzeigezeile>{});
+    m_quelle = std::move(quelle);
+    m_anzahl = m_quelle->anzahl();
     m_anfaenge.clear();
     m_inhaltsbreite = 0;
     layoutVergessen();
@@ -55,25 +81,28 @@ void Vetlonanzeige::clear() { zeilenSetzen({}); }
 QString Vetlonanzeige::toPlainText() const
 {
     positionenBerechnen();
-    QString text;
-    text.reserve(m_anfaenge.back() + m_zeilen.back().text.size());
-    for (int k = 0; k < m_zeilen.size(); ++k) {
+    QString ganz;
+    ganz.reserve(m_anfaenge.back() + text(m_anzahl - 1).size());
+    for (int k = 0; k < m_anzahl; ++k) {
         if (k > 0)
-            text += QLatin1Char('\n');
-        text += m_zeilen[k].text;
+            ganz += QLatin1Char('\n');
+        ganz += text(k);
     }
-    return text;
+    return ganz;
 }
 
 QString Vetlonanzeige::zeilentext(int zeile) const
 {
-    return zeile >= 0 && zeile < m_zeilen.size() ? m_zeilen[zeile].text : QString();
+    return zeile >= 0 && zeile < m_anzahl ? text(zeile) : QString();
 }
 
 QColor Vetlonanzeige::zeilenfarbe(int zeile) const
 {
-    if (zeile >= 0 && zeile < m_zeilen.size() && m_zeilen[zeile].farbe.isValid())
-        return m_zeilen[zeile].farbe;
+    if (zeile >= 0 && zeile < m_anzahl) {
+        const QColor farbe = m_quelle->farbe(zeile);
+        if (farbe.isValid())
+            return farbe;
+    }
     return palette().color(QPalette::Text);
 }
 
@@ -83,11 +112,11 @@ void Vetlonanzeige::positionenBerechnen() const
 {
     if (!m_anfaenge.isEmpty())
         return;
-    m_anfaenge.resize(m_zeilen.size());
+    m_anfaenge.resize(m_anzahl);
     int p = 0;
-    for (int k = 0; k < m_zeilen.size(); ++k) {
+    for (int k = 0; k < m_anzahl; ++k) {
         m_anfaenge[k] = p;
-        p += int(m_zeilen[k].text.size()) + 1;
+        p += int(text(k).size()) + 1;
     }
 }
 
@@ -108,8 +137,8 @@ Vetlonanzeige::Stelle Vetlonanzeige::stelle(int position) const
 
 Vetlonanzeige::Stelle Vetlonanzeige::begrenzt(Stelle s) const
 {
-    s.zeile = std::clamp(s.zeile, 0, int(m_zeilen.size()) - 1);
-    s.spalte = std::clamp(s.spalte, 0, int(m_zeilen[s.zeile].text.size()));
+    s.zeile = std::clamp(s.zeile, 0, m_anzahl - 1);
+    s.spalte = std::clamp(s.spalte, 0, int(text(s.zeile).size()));
     return s;
 }
 
@@ -153,19 +182,19 @@ QString Vetlonanzeige::ausgewaehlterText() const
     const Stelle von = std::min(m_anker, m_caret);
     const Stelle bis = std::max(m_anker, m_caret);
     if (von.zeile == bis.zeile)
-        return m_zeilen[von.zeile].text.mid(von.spalte, bis.spalte - von.spalte);
-    QString text = m_zeilen[von.zeile].text.mid(von.spalte);
+        return text(von.zeile).mid(von.spalte, bis.spalte - von.spalte);
+    QString auswahl = text(von.zeile).mid(von.spalte);
     for (int k = von.zeile + 1; k < bis.zeile; ++k)
-        text += QLatin1Char('\n') + m_zeilen[k].text;
-    text += QLatin1Char('\n') + m_zeilen[bis.zeile].text.left(bis.spalte);
-    return text;
+        auswahl += QLatin1Char('\n') + text(k);
+    auswahl += QLatin1Char('\n') + text(bis.zeile).left(bis.spalte);
+    return auswahl;
 }
 
 void Vetlonanzeige::selectAll()
 {
     m_zielX = -1;
-    const int letzte = int(m_zeilen.size()) - 1;
-    stellenSetzen({}, {letzte, int(m_zeilen[letzte].text.size())});
+    const int letzte = m_anzahl - 1;
+    stellenSetzen({}, {letzte, int(text(letzte).size())});
 }
 
 void Vetlonanzeige::copy() const
@@ -176,11 +205,11 @@ void Vetlonanzeige::copy() const
 
 Vetlonanzeige::Stelle Vetlonanzeige::wortGrenze(Stelle s, bool vorwaerts) const
 {
-    const QString& text = m_zeilen[s.zeile].text;
-    QTextBoundaryFinder f(QTextBoundaryFinder::Word, text);
+    const QString& zeile = text(s.zeile);
+    QTextBoundaryFinder f(QTextBoundaryFinder::Word, zeile);
     f.setPosition(s.spalte);
     const qsizetype p = vorwaerts ? f.toNextBoundary() : f.toPreviousBoundary();
-    s.spalte = p < 0 ? (vorwaerts ? int(text.size()) : 0) : int(p);
+    s.spalte = p < 0 ? (vorwaerts ? int(zeile.size()) : 0) : int(p);
     return s;
 }
 

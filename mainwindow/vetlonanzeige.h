@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QString>
 #include <QVector>
+#include <memory>
 #include <optional>
 
 class QTextLayout;
@@ -17,6 +18,17 @@ namespace vetlon {
 struct Anzeigezeile {
     QString text;
     QColor farbe;
+};
+
+// The lines a display shows, read where they are kept: the display holds no copy of them, so
+// that a year of result lines is kept once in the program.
+class Anzeigequelle {
+public:
+    virtual ~Anzeigequelle() = default;
+    virtual int anzahl() const = 0;
+    virtual const QString& text(int zeile) const = 0;
+    // Invalid: the palette's text colour.
+    virtual QColor farbe(int zeile) const = 0;
 };
 
 // The read-only display of the result lines. It keeps the lines as they are and lays out and
@@ -43,11 +55,12 @@ public:
     // Replaces all lines; the caret goes to the start and the view to the top. No line is ever
     // missing: an empty list shows one empty line.
     void zeilenSetzen(QVector<Anzeigezeile> zeilen);
+    void quelleSetzen(std::shared_ptr<const Anzeigequelle> quelle);
     void setPlainText(const QString& text);        // lines split at '\n', in the text colour
     void clear();
     QString toPlainText() const;
 
-    int zeilenanzahl() const { return int(m_zeilen.size()); }
+    int zeilenanzahl() const { return m_anzahl; }
     QString zeilentext(int zeile) const;
     QColor zeilenfarbe(int zeile) const;           // as painted
 
@@ -145,7 +158,11 @@ private:
     bool navigieren(QKeyEvent* ereignis);
     void ziehenNach(QPoint punkt);
 
-    QVector<Anzeigezeile> m_zeilen;
+    // The text of a line of the current lines.
+    const QString& text(int zeile) const { return m_quelle->text(zeile); }
+
+    std::shared_ptr<const Anzeigequelle> m_quelle;
+    int m_anzahl = 1;                       // lines of m_quelle, at least one
     mutable QVector<int> m_anfaenge;        // flat start of every line; empty when stale
     mutable QVector<int> m_sichtzeilen;     // visual lines per line with wrap; 0 = not laid out
     Stelle m_caret, m_anker;

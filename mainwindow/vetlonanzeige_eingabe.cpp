@@ -16,7 +16,7 @@ bool Vetlonanzeige::navigieren(QKeyEvent* ereignis)
     const bool auswahl = ereignis->modifiers() & Qt::ShiftModifier;
     const Stelle von = std::min(m_anker, m_caret);
     const Stelle bis = std::max(m_anker, m_caret);
-    const int letzte = int(m_zeilen.size()) - 1;
+    const int letzte = m_anzahl - 1;
     Stelle ziel = m_caret;
     bool senkrecht = false;
     int schritte = 0;
@@ -28,19 +28,19 @@ bool Vetlonanzeige::navigieren(QKeyEvent* ereignis)
         else if (strg)
             ziel = m_caret.spalte > 0 ? wortGrenze(m_caret, false) : Stelle{m_caret.zeile - 1, INT_MAX};
         else if (m_caret.spalte > 0)
-            ziel.spalte -= QChar::isLowSurrogate(m_zeilen[m_caret.zeile].text[m_caret.spalte - 1].unicode())
+            ziel.spalte -= QChar::isLowSurrogate(text(m_caret.zeile)[m_caret.spalte - 1].unicode())
                                && m_caret.spalte > 1 ? 2 : 1;
         else if (m_caret.zeile > 0)
             ziel = {m_caret.zeile - 1, INT_MAX};
         break;
     case Qt::Key_Right: {
-        const int laenge = int(m_zeilen[m_caret.zeile].text.size());
+        const int laenge = int(text(m_caret.zeile).size());
         if (hatAuswahl() && !auswahl)
             ziel = bis;
         else if (strg)
             ziel = m_caret.spalte < laenge ? wortGrenze(m_caret, true) : Stelle{m_caret.zeile + 1, 0};
         else if (m_caret.spalte < laenge)
-            ziel.spalte += QChar::isHighSurrogate(m_zeilen[m_caret.zeile].text[m_caret.spalte].unicode())
+            ziel.spalte += QChar::isHighSurrogate(text(m_caret.zeile)[m_caret.spalte].unicode())
                                && m_caret.spalte + 1 < laenge ? 2 : 1;
         else if (m_caret.zeile < letzte)
             ziel = {m_caret.zeile + 1, 0};
@@ -176,8 +176,8 @@ void Vetlonanzeige::mouseDoubleClickEvent(QMouseEvent* ereignis)
     }
     // The word under the mouse.
     const Stelle s = stelleBei(ereignis->position().toPoint());
-    const QString& text = m_zeilen[s.zeile].text;
-    const auto wortzeichen = [&](int i) { return i >= 0 && i < text.size() && (text[i].isLetterOrNumber() || text[i] == u'_'); };
+    const QString& zeile = text(s.zeile);
+    const auto wortzeichen = [&](int i) { return i >= 0 && i < zeile.size() && (zeile[i].isLetterOrNumber() || zeile[i] == u'_'); };
     int anfang = s.spalte, ende = s.spalte;
     while (wortzeichen(anfang - 1))
         --anfang;

@@ -29,7 +29,7 @@ int Vetlonanzeige::layoutBreite() const { return std::max(1, viewport()->width()
 
 int Vetlonanzeige::auslegen(int zeile, QTextLayout& layout) const
 {
-    layout.setText(m_zeilen[zeile].text);
+    layout.setText(text(zeile));
     layout.setFont(zeichenfont());
     QTextOption option;
     option.setWrapMode(m_umbruch ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
@@ -46,8 +46,8 @@ int Vetlonanzeige::auslegen(int zeile, QTextLayout& layout) const
     }
     layout.endLayout();
     if (m_umbruch) {
-        if (m_sichtzeilen.size() != m_zeilen.size())
-            m_sichtzeilen = QVector<int>(m_zeilen.size(), 0);
+        if (m_sichtzeilen.size() != m_anzahl)
+            m_sichtzeilen = QVector<int>(m_anzahl, 0);
         m_sichtzeilen[zeile] = std::max(1, n);
     }
     return std::max(1, n);
@@ -57,7 +57,7 @@ int Vetlonanzeige::sichtzeilenVon(int zeile) const
 {
     if (!m_umbruch)
         return 1;
-    if (m_sichtzeilen.size() != m_zeilen.size() || m_sichtzeilen[zeile] == 0) {
+    if (m_sichtzeilen.size() != m_anzahl || m_sichtzeilen[zeile] == 0) {
         QTextLayout l;
         auslegen(zeile, l);
     }
@@ -66,7 +66,7 @@ int Vetlonanzeige::sichtzeilenVon(int zeile) const
 
 void Vetlonanzeige::layoutVergessen()
 {
-    m_sichtzeilen = m_umbruch ? QVector<int>(m_zeilen.size(), 0) : QVector<int>();
+    m_sichtzeilen = m_umbruch ? QVector<int>(m_anzahl, 0) : QVector<int>();
 }
 
 int Vetlonanzeige::teilzeileVon(Stelle s) const
@@ -91,9 +91,9 @@ int Vetlonanzeige::ersteSichtbareZeile() const { return verticalScrollBar()->val
 int Vetlonanzeige::sichtzeilenAnzahl() const
 {
     if (!m_umbruch)
-        return int(m_zeilen.size());
+        return m_anzahl;
     int n = 0;
-    for (int k = 0; k < m_zeilen.size(); ++k)
+    for (int k = 0; k < m_anzahl; ++k)
         n += sichtzeilenVon(k);
     return n;
 }
@@ -103,7 +103,7 @@ int Vetlonanzeige::sichtzeileZuZeile(int sichtzeile) const
     if (sichtzeile < 0)
         return -1;
     int erste = 0;
-    for (int k = 0; k < m_zeilen.size(); ++k) {
+    for (int k = 0; k < m_anzahl; ++k) {
         erste += sichtzeilenVon(k);
         if (sichtzeile < erste)
             return k;
@@ -114,7 +114,7 @@ int Vetlonanzeige::sichtzeileZuZeile(int sichtzeile) const
 int Vetlonanzeige::zeileZuSichtzeile(int zeile) const
 {
     int s = 0;
-    for (int k = 0; k < zeile && k < m_zeilen.size(); ++k)
+    for (int k = 0; k < zeile && k < m_anzahl; ++k)
         s += sichtzeilenVon(k);
     return s;
 }
@@ -126,14 +126,14 @@ void Vetlonanzeige::inhaltsbreiteSchaetzen()
     // Measuring every line would cost more than all the rest of an output: the widest line is
     // among the longest ones. Lines painted later widen the range when they need more.
     qsizetype laengste = 0;
-    for (const Anzeigezeile& z : m_zeilen)
-        laengste = std::max(laengste, z.text.size());
+    for (int k = 0; k < m_anzahl; ++k)
+        laengste = std::max(laengste, text(k).size());
     int gemessen = 0;
-    for (const Anzeigezeile& z : m_zeilen) {
-        if (z.text.size() < laengste - laengste / 4)
+    for (int k = 0; k < m_anzahl; ++k) {
+        if (text(k).size() < laengste - laengste / 4)
             continue;
         // Measured as painted: font metrics alone may differ from the laid-out line.
-        QTextLayout l(z.text, zeichenfont());
+        QTextLayout l(text(k), zeichenfont());
         l.beginLayout();
         const QTextLine zeile = l.createLine();
         l.endLayout();
@@ -147,13 +147,13 @@ void Vetlonanzeige::inhaltsbreiteSchaetzen()
 void Vetlonanzeige::bereicheAktualisieren()
 {
     const int sichtbar = sichtbareSichtzeilen();
-    int oben = int(m_zeilen.size());
+    int oben = m_anzahl;
     int belegt = 0;
     while (oben > 0 && belegt + sichtzeilenVon(oben - 1) <= sichtbar)
         belegt += sichtzeilenVon(--oben);
     QScrollBar* v = verticalScrollBar();
     m_selbstGerollt = true;
-    v->setRange(0, std::min(oben, int(m_zeilen.size()) - 1));
+    v->setRange(0, std::min(oben, m_anzahl - 1));
     v->setPageStep(std::max(1, sichtbar));
     QScrollBar* h = horizontalScrollBar();
     const int breite = viewport()->width();
@@ -168,7 +168,7 @@ void Vetlonanzeige::bereicheAktualisieren()
 void Vetlonanzeige::obenSetzen(int zeile, int teilzeile)
 {
     QScrollBar* v = verticalScrollBar();
-    zeile = std::clamp(zeile, 0, int(m_zeilen.size()) - 1);
+    zeile = std::clamp(zeile, 0, m_anzahl - 1);
     if (zeile > v->maximum()) {
         zeile = v->maximum();
         teilzeile = 0;
@@ -282,7 +282,7 @@ QRect Vetlonanzeige::cursorRect() const
 Vetlonanzeige::Stelle Vetlonanzeige::stelleBei(QPoint punkt) const
 {
     const int hoehe = zeilenhoehe();
-    const int letzte = int(m_zeilen.size()) - 1;
+    const int letzte = m_anzahl - 1;
     int zeile = ersteSichtbareZeile();
     int y = kAnzeigeoben - m_teilzeile * hoehe;
     const int links = m_umbruch ? 0 : horizontalScrollBar()->value();
@@ -306,7 +306,7 @@ Vetlonanzeige::Stelle Vetlonanzeige::sichtzeileVerschieben(Stelle von, int schri
 {
     int zeile = von.zeile;
     int t = teilzeileVon(von);
-    const int letzte = int(m_zeilen.size()) - 1;
+    const int letzte = m_anzahl - 1;
     for (; schritte < 0; ++schritte) {
         if (t > 0)
             --t;

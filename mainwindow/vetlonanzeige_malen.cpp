@@ -29,7 +29,7 @@ void Vetlonanzeige::paintEvent(QPaintEvent* ereignis)
 
     QRectF caret;
     int y = kAnzeigeoben - m_teilzeile * hoehe;
-    for (int zeile = ersteSichtbareZeile(); zeile < m_zeilen.size() && y < bereich.bottom() + 1; ++zeile) {
+    for (int zeile = ersteSichtbareZeile(); zeile < m_anzahl && y < bereich.bottom() + 1; ++zeile) {
         const int n = sichtzeilenVon(zeile);
         if (y + n * hoehe <= bereich.top()) {
             y += n * hoehe;
@@ -37,7 +37,7 @@ void Vetlonanzeige::paintEvent(QPaintEvent* ereignis)
         }
         QTextLayout l;
         auslegen(zeile, l);
-        const int laenge = int(m_zeilen[zeile].text.size());
+        const int laenge = int(text(zeile).size());
         QVector<QTextLayout::FormatRange> formate;
         if (auswahl && zeile >= von.zeile && zeile <= bis.zeile) {
             const int anfang = zeile == von.zeile ? von.spalte : 0;

@@ -1,5 +1,6 @@
 #include "mainwindow/vetlonausgabe.h"
 
+#include <QHash>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -15,7 +16,7 @@ std::uint32_t zeilenfarbe(const V_RD_VetlonM& r, const std::array<int, 22>& bloc
     const auto gueltig = [](int code) { return code > 0 && code < int(V_IN_Farbtabelle.size()); };
     if (gueltig(r.farbe))
         return V_IN_Farbtabelle[std::size_t(r.farbe)];
-    if (r.block >= 0 && r.block < int(blockfarbcode.size()) && gueltig(blockfarbcode[std::size_t(r.block)]))
+    if (r.block < blockfarbcode.size() && gueltig(blockfarbcode[std::size_t(r.block)]))
         return V_IN_Farbtabelle[std::size_t(blockfarbcode[std::size_t(r.block)])];
     return schriftfarbe;
 }
@@ -38,43 +39,55 @@ bool zeilenwechsel(char16_t u)
     return u == u'\r' || u == u'\n' || u == 0x2028 || u == 0x2029 || u == 0xFDD0 || u == 0xFDD1;
 }
 
-QString einzeilig(const QString& text)
-{
-    const auto stoert = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return zeilenwechsel(c.unicode()); });
-    if (stoert == text.cend())
-        return text;   // shared, not copied
-    QString t = text;
-    for (QChar& c : t)
-        if (zeilenwechsel(c.unicode()))
-            c = u' ';
-    return t;
-}
+// The result list as the display's lines, read from the list itself: each record's text in
+// its colour. A text holding a line break is shown from a copy with blanks in its place; the
+// list is read only within its bounds, as it may have been emptied for a new run already.
+class Ergebniszeilen : public Anzeigequelle {
+public:
+    Ergebniszeilen(const QVector<V_RD_VetlonM>& liste, const std::array<int, 22>& blockfarbcode, std::uint32_t schriftfarbe)
+        : m_liste(liste), m_anzahl(int(liste.size())), m_blockfarbcode(blockfarbcode), m_schriftfarbe(schriftfarbe)
+    {
+        for (int k = 0; k < m_anzahl; ++k) {
+            const QString& t = liste[k].text;
+            if (std::none_of(t.cbegin(), t.cend(), [](QChar c) { return zeilenwechsel(c.unicode()); }))
+                continue;
+            QString einzeilig = t;
+            for (QChar& c : einzeilig)
+                if (zeilenwechsel(c.unicode()))
+                    c = u' ';
+            m_einzeilig.insert(k, einzeilig);
+        }
+    }
+    int anzahl() const override { return m_anzahl; }
+    const QString& text(int zeile) const override
+    {
+        static const QString leer;
+        if (zeile < 0 || zeile >= m_liste.size())
+            return leer;
+        const auto ersetzt = m_einzeilig.constFind(zeile);
+        return ersetzt != m_einzeilig.cend() ? *ersetzt : m_liste[zeile].text;
+    }
+    QColor farbe(int zeile) const override
+    {
+        if (zeile < 0 || zeile >= m_liste.size())
+            return farbeAusBGR(m_schriftfarbe);
+        return farbeAusBGR(zeilenfarbe(m_liste[zeile], m_blockfarbcode, m_schriftfarbe));
+    }
+
+private:
+    const QVector<V_RD_VetlonM>& m_liste;
+    int m_anzahl;
+    std::array<int, 22> m_blockfarbcode;
+    std::uint32_t m_schriftfarbe;
+    QHash<int, QString> m_einzeilig;
+};
 
 } // namespace
-
-QVector<Anzeigezeile> anzeigezeilen(const QVector<V_RD_VetlonM>& liste, const std::array<int, 22>& blockfarbcode,
-                                    std::uint32_t schriftfarbe)
-{
-    QVector<Anzeigezeile> zeilen;
-    zeilen.reserve(liste.size());
-    // Neighbouring records mostly share their colour: it is converted once per run.
-    std::uint32_t letzte = 0;
-    QColor farbe;
-    for (const V_RD_VetlonM& r : liste) {
-        const std::uint32_t bgr = zeilenfarbe(r, blockfarbcode, schriftfarbe);
-        if (!farbe.isValid() || bgr != letzte) {
-            letzte = bgr;
-            farbe = farbeAusBGR(bgr);
-        }
-        zeilen.append(Anzeigezeile{einzeilig(r.text), farbe});
-    }
-    return zeilen;
-}
 
 Zeilenindex vetlonausgabe(Vetlonanzeige& anzeige, const QVector<V_RD_VetlonM>& liste,
                           const std::array<int, 22>& blockfarbcode, std::uint32_t schriftfarbe)
 {
-    anzeige.zeilenSetzen(anzeigezeilen(liste, blockfarbcode, schriftfarbe));
+    anzeige.quelleSetzen(std::make_shared<Ergebniszeilen>(liste, blockfarbcode, schriftfarbe));
     Zeilenindex index(liste.size());
     std::iota(index.begin(), index.end(), 0);
     return index;

@@ -33,13 +33,14 @@ std::uint32_t bgrAusFarbe(const QColor& farbe);
 // (none is written) has no entry.
 using Zeilenindex = QVector<int>;
 
-// The display lines of the result list: one per record in its colour; characters that would
-// break a line inside a record's text become blanks.
-QVector<Anzeigezeile> anzeigezeilen(const QVector<V_RD_VetlonM>& liste, const std::array<int, 22>& blockfarbcode,
-                                    std::uint32_t schriftfarbe);
-// Writes the result list into the display, caret at the start. Returns the index.
+// Writes the result list into the display, caret at the start: one line per record in its
+// colour, where characters that would break a line inside a record's text show as blanks.
+// Returns the index. The display reads the texts from the list itself, which must therefore
+// outlive the output (the engine's result list until the next output); a temporary list is refused.
 Zeilenindex vetlonausgabe(Vetlonanzeige& anzeige, const QVector<V_RD_VetlonM>& liste,
                           const std::array<int, 22>& blockfarbcode, std::uint32_t schriftfarbe);
+Zeilenindex vetlonausgabe(Vetlonanzeige& anzeige, const QVector<V_RD_VetlonM>&& liste,
+                          const std::array<int, 22>& blockfarbcode, std::uint32_t schriftfarbe) = delete;
 
 // The display's lines as a document in its font, one paragraph per line in its colour, for
 // printing.

@@ -17,6 +17,7 @@ namespace {
 
 struct Druckfall {
     QTemporaryDir ordner;
+    QVector<V_RD_VetlonM> liste;   // the display reads its lines from here
     Vetlonanzeige anzeige;
     std::unique_ptr<QTextDocument> dokument;
     QPrinter drucker{QPrinter::HighResolution};
@@ -24,7 +25,6 @@ struct Druckfall {
 
     Druckfall()
     {
-        QVector<V_RD_VetlonM> liste;
         for (int i = 0; i < 120; ++i) {   // more than one page
             V_RD_VetlonM r;
             r.tag = QStringLiteral("20240101 ");

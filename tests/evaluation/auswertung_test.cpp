@@ -428,7 +428,8 @@ TEST(Sortierung, GleicheOrdnungWieDerVerbundeneSchluessel)
 
 // The order of the plain recursive Hoare quicksort on tag + text, record for record: texts of
 // one day that share long heads, differ early or late, are prefixes of each other or hold NUL
-// characters, and many equal keys from different lines, whose order the partitioning decides.
+// characters, and equal keys from different lines, whose order the partitioning decides: many
+// of them among few texts, or a few among many numbered texts, as a year of appointments has.
 TEST(Sortierung, WieDieHoarePartitionierungAufDemVerbundenenSchluessel)
 {
     const std::function<void(QVector<V_RD_VetlonM>&, int, int)> hoare = [&](QVector<V_RD_VetlonM>& v, int lo, int hi) {
@@ -464,13 +465,18 @@ TEST(Sortierung, WieDieHoarePartitionierungAufDemVerbundenenSchluessel)
         },
         [&] { return QStringLiteral("%1031%2").arg(g() % 2 ? 1753 : 9998).arg(int(g() % 3)); },
     };
-    for (const auto& tag : tage) {
+    for (int fall = 0; fall < 6; ++fall) {
+        const auto& tag = tage[fall / 2];
+        const bool nummeriert = fall % 2 == 1;
         QVector<V_RD_VetlonM> liste;
         for (int k = 0; k < 4000; ++k) {
             V_RD_VetlonM r;
             r.tag = tag() + (g() % 8 == 0 ? u'9' : u' ');
             if (!r.tag.endsWith(u'9')) {
                 r.text = stuecke[g() % 2];
+                if (nummeriert)   // equal numbers differ late, after a long shared tail, or not at all
+                    r.text += QStringLiteral("Termin ") + QString::number(g() % 3000)
+                        + (g() % 2 ? QStringLiteral(" in der Praxis am Marktplatz") : QString());
                 for (int n = int(g() % 7); n > 0; --n)
                     r.text += zeichen[g() % 6];
             }
@@ -484,7 +490,7 @@ TEST(Sortierung, WieDieHoarePartitionierungAufDemVerbundenenSchluessel)
         ASSERT_EQ(liste.size(), erwartet.size());
         for (int k = 0; k < liste.size(); ++k) {
             EXPECT_EQ(liste[k].tag + liste[k].text, erwartet[k].tag + erwartet[k].text) << k;
-            EXPECT_EQ(liste[k].zeile, erwartet[k].zeile) << k;
+            EXPECT_EQ(liste[k].zeile, erwartet[k].zeile) << fall << ": " << k;
         }
     }
 }

@@ -83,21 +83,24 @@ TEST(Vetlonausgabe, EineFarbigeZeileJeSatz)
     // A new output replaces the old one completely, also a longer index, and the caret and
     // the selection of the old one.
     d.selectAll();
-    const Zeilenindex kurz = vetlonausgabe(d, {satz("20240103 ", "Eins")}, blockfarben, 0);
+    const QVector<V_RD_VetlonM> eins = {satz("20240103 ", "Eins")};
+    const Zeilenindex kurz = vetlonausgabe(d, eins, blockfarben, 0);
     EXPECT_EQ(kurz, (Zeilenindex{0}));
     EXPECT_EQ(d.toPlainText(), "Eins");
     EXPECT_FALSE(d.hatAuswahl());
     EXPECT_EQ(d.caret(), (Vetlonanzeige::Stelle{0, 0}));
 
-    EXPECT_TRUE(vetlonausgabe(d, {}, blockfarben, 0).isEmpty());
+    const QVector<V_RD_VetlonM> keine;
+    EXPECT_TRUE(vetlonausgabe(d, keine, blockfarben, 0).isEmpty());
     EXPECT_EQ(d.toPlainText(), "");
     EXPECT_EQ(d.zeilenanzahl(), 1);
 }
 
 TEST(Vetlonausgabe, ZeilenumbruchImTextOeffnetKeineZweiteZeile)
 {
+    const QVector<V_RD_VetlonM> liste = {satz("20240101 ", "a\rb"), satz("20240101 ", "c")};
     Vetlonanzeige d;
-    const Zeilenindex index = vetlonausgabe(d, {satz("20240101 ", "a\rb"), satz("20240101 ", "c")}, {}, 0);
+    const Zeilenindex index = vetlonausgabe(d, liste, {}, 0);
     EXPECT_EQ(index, (Zeilenindex{0, 1}));
     EXPECT_EQ(d.zeilentext(1), "c");
 }
