@@ -310,7 +310,7 @@ void Dialograhmen::anwenden(QSize entwurf)
     const QSize zugabe(raender.left() + raender.right(), raender.top() + raender.bottom());
     // The designed size, or what the controls need if that is more; the fitting works on the
     // outer size, so that the title bar stays on the screen too.
-    const QSize aussen = entwurf.expandedTo(minimum) + zugabe;
+    const QSize aussen = entwurfImRahmen(entwurf, raender).expandedTo(minimum) + zugabe;
     const int rollbalken = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const QSize keinMinimum(0, 0);
 
@@ -395,6 +395,12 @@ void Dialograhmen::showEvent(QShowEvent* e)
 }
 
 void Dialograhmen::escGedrueckt() { reject(); }
+
+QSize Dialograhmen::entwurfImRahmen(QSize entwurf, const QMargins& raender) const
+{
+    (void)raender;
+    return entwurf;
+}
 
 bool Dialograhmen::eventFilter(QObject* obj, QEvent* e)
 {

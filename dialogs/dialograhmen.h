@@ -125,6 +125,9 @@ protected:
     void showEvent(QShowEvent* e) override;
     // Esc: a modal dialog ends as Cancel; the alarm window overrides to close itself.
     virtual void escGedrueckt();
+    // The designed client size with the frame's title bar and borders `raender` known now; a
+    // dialog designed by its outer size gives the frame its part here.
+    virtual QSize entwurfImRahmen(QSize entwurf, const QMargins& raender) const;
 
 private:
     // Fitting from `entwurf`, the size the dialog had before it was fitted.

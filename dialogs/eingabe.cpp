@@ -183,8 +183,24 @@ TC_FORM_Eingabe::TC_FORM_Eingabe(QWidget* owner, Meldungen& meldungen, const Uhr
 
 void TC_FORM_Eingabe::setzeClient(int breite, int hoehe)
 {
+    m_aussenhoehe = 0;
     inhalt()->setMinimumSize(breite, hoehe);
     resize(breite, hoehe);
+}
+
+void TC_FORM_Eingabe::setzeGroesse(int clientBreite, int hoehe)
+{
+    m_aussenhoehe = hoehe;
+    // The controls alone set the least height: the title bar takes its part of the rest.
+    inhalt()->setMinimumSize(clientBreite, 0);
+    resize(entwurfImRahmen(QSize(clientBreite, hoehe), rahmenraender(*this)));
+}
+
+QSize TC_FORM_Eingabe::entwurfImRahmen(QSize entwurf, const QMargins& raender) const
+{
+    if (m_aussenhoehe <= 0)
+        return entwurf;
+    return QSize(entwurf.width(), m_aussenhoehe - raender.top() - raender.bottom());
 }
 
 void TC_FORM_Eingabe::zeigen(QWidget* w, const QRect& lage, const QString& hinweis)
@@ -199,8 +215,8 @@ void TC_FORM_Eingabe::P_initialisieren()
 {
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setMinimumSize(0, 0);
-    setzeClient(268, 149);
-    V_IN_Clienthoehe = inhalt()->minimumHeight();
+    setzeGroesse(268, 149);
+    V_IN_Clienthoehe = height();
     C_PSBT_Ok->setGeometry(16, 82, 108, 25);
     C_PSBT_Abbruch->setGeometry(144, 82, 108, 25);
     for (QObject* o : inhalt()->findChildren<QObject*>()) {
@@ -413,7 +429,7 @@ bool TC_FORM_Eingabe::FerienImportieren(QString& V_ST_bundesland, bool& V_BL_nam
                                         bool& V_BL_Bundeslandname)
 {
     P_initialisieren();
-    setzeClient(408, 149);
+    setzeGroesse(408, 149);
     C_PSBT_Ok->setGeometry(40, 82, 108, 25);
     C_PSBT_Abbruch->setGeometry(170, 82, 108, 25);
     setWindowTitle(QStringLiteral("Ferien importieren"));
@@ -466,7 +482,7 @@ bool TC_FORM_Eingabe::URL_Auswahl(QString& V_ST_url, int& V_IN_RDBT_URL, QString
 {
     P_initialisieren();
     setzeTag(this, 1);
-    setzeClient(436, 149);
+    setzeGroesse(436, 149);
     if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
         setMaximumHeight(qMin(height(), s->availableGeometry().height()));
     C_PSBT_Ok->setGeometry(32, 82, 108, 25);
@@ -532,7 +548,7 @@ bool TC_FORM_Eingabe::URL_Auswahl(QString& V_ST_url, int& V_IN_RDBT_URL, QString
 bool TC_FORM_Eingabe::AlarmEinstellungen(int& V_IN_AlarmMinuten, int& V_WD_Alarmoptionen)
 {
     P_initialisieren();
-    setzeClient(268, 197);
+    setzeGroesse(268, 197);
     C_PSBT_Ok->setGeometry(16, 131, 108, 25);
     C_PSBT_Abbruch->setGeometry(144, 131, 108, 25);
     setWindowTitle(QStringLiteral("Alarmeinstellungen"));

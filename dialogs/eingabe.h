@@ -110,6 +110,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
+    QSize entwurfImRahmen(QSize entwurf, const QMargins& raender) const override;
 
 private:
     // The loop of the number modes: shows the dialog until `pruefen` accepts the parsed number.
@@ -117,11 +118,14 @@ private:
     void warnung(const QString& text);
     void zeigen(QWidget* w, const QRect& lage, const QString& hinweis = {});
     void setzeClient(int breite, int hoehe);
+    // The client's width and the window's outer height, title bar and borders included.
+    void setzeGroesse(int clientBreite, int hoehe);
     // The picker's date for a day number; false when the picker cannot show it.
     bool datumVorbelegen(int tag);
 
     Meldungen& m_meldungen;
     const Uhr& m_uhr;
+    int m_aussenhoehe = 0;  // the outer height setzeGroesse gave, 0 after setzeClient
 };
 
 // The evaluation date asked for over `bezug`: true and the picked day number in `tag` on OK.

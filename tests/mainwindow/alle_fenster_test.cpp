@@ -183,6 +183,28 @@ TEST_F(AlleFenster, DatumsberechnungBehaeltSeineEntwurfsgroesse)
     }));
 }
 
+// The input dialog is designed by its client's width and its outer height: with the title bar
+// in that height, its buttons stand near the bottom, as in the countdown and the entry dialog's
+// alarm settings.
+TEST_F(AlleFenster, EingabedialogHoeheMitTitelleiste)
+{
+    const auto messen = [](QDialog& d, int hoehe, int knopfOben) {
+        fensterEingerichtet(d);
+        auto* ok = d.findChild<QPushButton*>(QStringLiteral("C_PSBT_Ok"));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(d.width(), 268);
+        EXPECT_EQ(rahmenJetzt(d).height(), hoehe);
+        EXPECT_EQ(ok->y(), knopfOben);
+    };
+    ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_TimerSetzen->trigger(); },
+                                  [&](QDialog& d) { messen(d, 149, 82); }));
+    ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_NeuerVetlon->trigger(); }, [&](QDialog& eingabe) {
+        auto* k = eingabe.findChild<QPushButton*>(QStringLiteral("C_PSBT_Alarmeinstellungen"));
+        ASSERT_NE(k, nullptr);
+        EXPECT_TRUE(imNaechstenDialog([k] { k->click(); }, [&](QDialog& d) { messen(d, 197, 131); }));
+    }));
+}
+
 TEST_F(AlleFenster, HauptfensterZeigtAllesBeiSeinerStandardgroesse)
 {
     EXPECT_EQ(fenstermaengel(*h).join(u'\n').toStdString(), "");
