@@ -57,7 +57,7 @@ bool vorEndezeile(const QString& zeile, int spalte, const QString& text)
 Zeilenblock zeilenblockSuchen(const std::function<QString(int)>& zeile, int n, int L, bool schutz)
 {
     Zeilenblock r;
-    if (L < 8) {
+    if (L < kKopfzeilenzahl) {
         r.geschuetzt = true;
         return r;
     }
@@ -173,7 +173,7 @@ int TC_FORM_Editor::F_AktuellerBlock(bool& geschuetzt)
 {
     const int L = caretZeile();
     const Zeilenblock r = blockVon(L);
-    const bool kopf = L < 8;
+    const bool kopf = L < kKopfzeilenzahl;
     C_PSBT_loeschen->setEnabled(!kopf);
     C_TBu_loeschen->setEnabled(!kopf);
     C_MItem_VetlonLoeschen->setEnabled(!kopf);
@@ -523,7 +523,7 @@ bool TC_FORM_Editor::entfernbar(const QTextCursor& auswahl)
 void TC_FORM_Editor::abgewiesen(const QTextCursor& ziel)
 {
     m_tasteGemeldet = false;
-    rahmenMelden(ziel.blockNumber() <= 7);
+    rahmenMelden(ziel.blockNumber() < kKopfzeilenzahl);
 }
 
 bool TC_FORM_Editor::tasteVerarbeiten(QKeyEvent* e)
@@ -548,7 +548,7 @@ bool TC_FORM_Editor::tasteVerarbeiten(QKeyEvent* e)
     P_CursorPos(true);
     const bool geschuetzt = m_schreibschutz;
     QTextCursor c = C_RE_Vetlon->textCursor();
-    if (V_BL_EditorDateiGeladen && geschuetzt && enter && caretZeile() > 7) {
+    if (V_BL_EditorDateiGeladen && geschuetzt && enter && caretZeile() >= kKopfzeilenzahl) {
         if (!c.block().text().startsWith(u'@')) {
             // Enter on a header line: a new empty line below it; with Ctrl the entry dialog on it.
             C_PSBT_leerzeileClick((e->modifiers() & Qt::ControlModifier) ? nullptr : C_RE_Vetlon);
@@ -620,7 +620,7 @@ bool TC_FORM_Editor::tasteVerarbeiten(QKeyEvent* e)
 
 bool TC_FORM_Editor::wirdRahmenzeile(const QKeyEvent* e, const QTextCursor& c, bool ohneZusatz) const
 {
-    if (c.hasSelection() || c.blockNumber() < 8 || !C_MItem_Vetlonblockzeilenschutz->isChecked())
+    if (c.hasSelection() || c.blockNumber() < kKopfzeilenzahl || !C_MItem_Vetlonblockzeilenschutz->isChecked())
         return false;
     QString zeile = c.block().text();
     const int p = c.positionInBlock();
@@ -705,7 +705,7 @@ void TC_FORM_Editor::geschuetzteTasteMelden(const QKeyEvent* e)
         return;
     m_tasteGemeldet = true;
     Box b;
-    b.text = c.blockNumber() <= 7 ? kMeldungKopf : kMeldungRahmen;
+    b.text = c.blockNumber() < kKopfzeilenzahl ? kMeldungKopf : kMeldungRahmen;
     m_meldungen.melden(Ton::Information, b);
 }
 

@@ -14,6 +14,7 @@
 #include <QToolBar>
 
 #include "editing/editor.h"
+#include "evaluation/standarddatei.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
@@ -396,7 +397,7 @@ void Editorsuche::C_ReplaceDialog_EditorFind(Knopf k, const QString& text, const
                     if (k != Knopf::AlleErsetzen) {
                         QTextCursor z(t->document());
                         z.setPosition(anfang);
-                        information(z.blockNumber() > 7
+                        information(z.blockNumber() >= kKopfzeilenzahl
                                         ? QStringLiteral("Die Einleitungs- und Endezeile eines Vetlonblocks sind vor "
                                                          "versehentlichen Überschreiben geschützt!")
                                         : QStringLiteral("Die ersten 8 Zeilen (der Infobereich) können nicht geändert werden!"));

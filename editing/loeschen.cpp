@@ -19,6 +19,7 @@
 #include "editing/veingabe.h"
 #include "editing/wartung.h"
 #include "evaluation/auswertung.h"
+#include "evaluation/standarddatei.h"
 #include "evaluation/tagnummer.h"
 #include "platform/meldungen.h"
 
@@ -84,7 +85,7 @@ Blockbereich blockbereich(const QStringList& zeilen, int c, bool ende)
         r.kopf = c;
     }
     r.erste = r.kopf;
-    while (r.erste - 1 >= 8 && zeilen[r.erste - 1].startsWith(u'*'))
+    while (r.erste - 1 >= kKopfzeilenzahl && zeilen[r.erste - 1].startsWith(u'*'))
         --r.erste;
     if (!ende) {
         for (int i = c + 1; i < zeilen.size(); ++i) {

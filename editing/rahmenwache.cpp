@@ -7,6 +7,7 @@
 #include <QTextDocument>
 
 #include "editing/editor.h"
+#include "evaluation/standarddatei.h"
 
 namespace vetlon {
 
@@ -21,7 +22,7 @@ public:
 
 bool geschuetzt(int zeile, const QString& text, bool rahmenschutz)
 {
-    return zeile < 8 || (rahmenschutz && istRahmenzeile(text));
+    return zeile < kKopfzeilenzahl || (rahmenschutz && istRahmenzeile(text));
 }
 
 } // namespace
@@ -39,7 +40,7 @@ void Rahmenwache::markieren(QTextDocument& d, bool rahmenschutz)
             b.setUserData(nullptr);
         }
     }
-    m_kopfzeilen = std::min(8, d.blockCount());
+    m_kopfzeilen = std::min(kKopfzeilenzahl, d.blockCount());
 }
 
 bool Rahmenwache::heil(const QTextDocument& d, bool rahmenschutz, bool& kopf) const
@@ -57,7 +58,7 @@ bool Rahmenwache::heil(const QTextDocument& d, bool rahmenschutz, bool& kopf) co
         if (!m) {
             // A line that has become a protected one, or taken the place of one.
             if (geschuetzt(i, b.text(), rahmenschutz))
-                getroffen(i < 8 ? 0 : m_kopfzeilen);
+                getroffen(i < kKopfzeilenzahl ? 0 : m_kopfzeilen);
             continue;
         }
         for (; naechste < m->nr; ++naechste)

@@ -7,6 +7,9 @@ namespace vetlon {
 // The eight header lines of every appointment file and the standard file written when there
 // is none. The header upgrade recognises the lines by the fixed beginnings below.
 
+// The header is lines 0 .. kKopfzeilenzahl - 1; the blocks begin below it.
+constexpr int kKopfzeilenzahl = 8;
+
 // The contact address of header line 7.
 extern const QString V_ST_EMail;
 

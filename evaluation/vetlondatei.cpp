@@ -235,10 +235,10 @@ void Auswertung::P_alteVBloecke(QStringList& Datei)
     const int n = int(Datei.size());
     QStringList bleibt;
     bleibt.reserve(n);
-    for (int k = 0; k < qMin(8, n); ++k)
+    for (int k = 0; k < qMin(kKopfzeilenzahl, n); ++k)
         bleibt << Datei[k];
     bool geloescht = false;
-    int i = 8;
+    int i = kKopfzeilenzahl;
     while (i < n) {
         const QString& z = Datei[i];
         if (leerNachTrimmen(z) || (eingefuegt && alteKopfzeile(z))) {
