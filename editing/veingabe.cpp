@@ -469,7 +469,7 @@ void TC_FORM_VEingabe::neuerVetlon(int aktuellerBlock, const QDate& datum, bool 
     C_DTP_Alarm->setTime(QTime(jetzt.hour(), jetzt.minute(), jetzt.second()));
     C_DTP_Alarm->setEnabled(false);
     C_DTP_Datum->setDate(datum);
-    setzeModus(1);
+    setzeModus(Eingabemodus::Neu);
     beginnenMit(blockZuerst, textZuerst, datumZuerst);
 }
 
@@ -493,13 +493,13 @@ void TC_FORM_VEingabe::datumBerechnen(QPushButton* knopf, QDateEdit* feld)
         feld->setDate(d);
 }
 
-void TC_FORM_VEingabe::setzeModus(int tag)
+void TC_FORM_VEingabe::setzeModus(Eingabemodus modus)
 {
-    m_tag = tag;
-    switch (tag) {
-    case 1: setWindowTitle(QStringLiteral("Vetlon eingeben")); break;
-    case 2: setWindowTitle(QStringLiteral("Vetlon ändern")); break;
-    case 3: setWindowTitle(QStringLiteral("Vetlon kopieren")); break;
+    m_tag = modus;
+    switch (modus) {
+    case Eingabemodus::Neu: setWindowTitle(QStringLiteral("Vetlon eingeben")); break;
+    case Eingabemodus::Aendern: setWindowTitle(QStringLiteral("Vetlon ändern")); break;
+    case Eingabemodus::Kopieren: setWindowTitle(QStringLiteral("Vetlon kopieren")); break;
     default: setWindowTitle(QStringLiteral("Vetlon verschieben")); break;
     }
 }
@@ -511,7 +511,8 @@ QList<QWidget*> TC_FORM_VEingabe::zeitraumsteuerung() const
 
 bool TC_FORM_VEingabe::einfuegen() const
 {
-    return C_CMBX_VetlonBlock->isEnabled() || m_tag >= 3;
+    return C_CMBX_VetlonBlock->isEnabled() || m_tag == Eingabemodus::Kopieren
+        || m_tag == Eingabemodus::VerschiebenWiederkehrend;
 }
 
 void TC_FORM_VEingabe::showEvent(QShowEvent* e)

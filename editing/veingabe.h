@@ -31,6 +31,10 @@ class Uhr;
 // mouse stays on it.
 void feiertagHinweis(QListWidget* liste, const QPoint& lage, int& gemerkt, const QString& anhang);
 
+// What the entry dialog is opened for, numbered as the dialog has always kept it: a new
+// appointment, a change, a copy, or a move of a recurring or of a one-time appointment.
+enum class Eingabemodus { VerschiebenEinmalig = 0, Neu = 1, Aendern = 2, Kopieren = 3, VerschiebenWiederkehrend = 4 };
+
 // The entry dialog: composes one appointment line. The caller sets the mode and the controls,
 // shows it modally and, on OK, inserts `zeile()` as the first entry of block `V_IN_Blockart`
 // (when `einfuegen()`) or replaces the selected line with it.
@@ -50,9 +54,9 @@ public:
     // focuses when the dialog shows.
     void beginnenMit(bool blockZuerst, bool textZuerst, bool datumZuerst);
 
-    // Mode: 1 new, 2 change, 3 copy, 4 move of a recurring and 0 of a one-time appointment.
-    void setzeModus(int tag);
-    int modus() const { return m_tag; }
+    // The mode and the caption that names it.
+    void setzeModus(Eingabemodus modus);
+    Eingabemodus modus() const { return m_tag; }
 
     // What showing the dialog does: records the entry date, replaces unset dates by today,
     // runs the block set-up. Runs once, from the first showing, or directly in tests.
@@ -170,7 +174,7 @@ private:
     Meldungen& m_meldungen;
     const Uhr& m_uhr;
     Einstellungsspeicher* m_einstellungen;
-    int m_tag = 1;
+    Eingabemodus m_tag = Eingabemodus::Neu;
     QString m_zeile;
     bool m_gezeigt = false;
     int m_hinweisIndex = 999;                // feast-day item whose hint is shown; 999 none

@@ -250,7 +250,8 @@ void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender)
 
     if (kopie || verschieben) {
         d.V_ST_Ausnahmetage.clear();
-        d.setzeModus(kopie ? 3 : (B != 12 ? 4 : 0));
+        d.setzeModus(kopie ? Eingabemodus::Kopieren
+                           : (B != 12 ? Eingabemodus::VerschiebenWiederkehrend : Eingabemodus::VerschiebenEinmalig));
         if (!d.C_EDTX_Text2->text().isEmpty()) {
             d.C_EDTX_Text1->setText(d.C_EDTX_Text1->text() + u' ' + d.C_EDTX_Text2->text());
             d.C_EDTX_Text2->clear();
@@ -261,7 +262,7 @@ void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender)
         d.C_DTP_Datum->setDate(datumAusTag(V_IN_Auswahltag));
         d.C_CMBX_VetlonBlock->setCurrentIndex(12);
     } else {
-        d.setzeModus(2);
+        d.setzeModus(Eingabemodus::Aendern);
     }
     eingabebeginnSetzen(d);
 

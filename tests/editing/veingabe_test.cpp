@@ -49,7 +49,7 @@ protected:
     // A new entry for `block` on `datum`, as the editor opens it.
     void neu(int block, QDate datum = QDate(2022, 3, 15))
     {
-        d->setzeModus(1);
+        d->setzeModus(Eingabemodus::Neu);
         d->C_DTP_Datum->setDate(datum);
         d->C_CMBX_VetlonBlock->setCurrentIndex(block);
         d->FormShow();
@@ -70,17 +70,20 @@ protected:
 TEST_F(VEingabe, ModiMitTitelUndEinfuegen)
 {
     struct {
-        int tag;
+        Eingabemodus modus;
         const char* titel;
         bool einfuegen;
-    } faelle[] = {{1, "Vetlon eingeben", true},    {2, "Vetlon ändern", false},    {3, "Vetlon kopieren", true},
-                  {4, "Vetlon verschieben", true}, {0, "Vetlon verschieben", false}};
+    } faelle[] = {{Eingabemodus::Neu, "Vetlon eingeben", true},
+                  {Eingabemodus::Aendern, "Vetlon ändern", false},
+                  {Eingabemodus::Kopieren, "Vetlon kopieren", true},
+                  {Eingabemodus::VerschiebenWiederkehrend, "Vetlon verschieben", true},
+                  {Eingabemodus::VerschiebenEinmalig, "Vetlon verschieben", false}};
     for (const auto& f : faelle) {
-        d->setzeModus(f.tag);
+        d->setzeModus(f.modus);
         // The line-reading modes open with the block list disabled.
-        d->C_CMBX_VetlonBlock->setEnabled(f.tag == 1);
+        d->C_CMBX_VetlonBlock->setEnabled(f.modus == Eingabemodus::Neu);
         EXPECT_EQ(d->windowTitle(), QString::fromUtf8(f.titel));
-        EXPECT_EQ(d->einfuegen(), f.einfuegen) << f.tag;
+        EXPECT_EQ(d->einfuegen(), f.einfuegen) << int(f.modus);
     }
 }
 

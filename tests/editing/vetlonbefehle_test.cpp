@@ -137,7 +137,7 @@ TEST_F(Vetlonbefehle, AendernErsetztGenauSeineZeile)
     caret(*e, zeile);
     dialog([](TC_FORM_VEingabe& d) {
         EXPECT_EQ(d.windowTitle(), "Vetlon ändern");
-        EXPECT_EQ(d.modus(), 2);
+        EXPECT_EQ(d.modus(), Eingabemodus::Aendern);
         EXPECT_FALSE(d.C_CMBX_VetlonBlock->isEnabled());
         EXPECT_EQ(d.C_DTP_Datum->date(), QDate(2024, 3, 15));
         EXPECT_EQ(d.C_EDTX_Text1->text(), "Zahnarzt in Köln");
@@ -202,7 +202,7 @@ TEST_F(Verschieben, WiederholenderVetlonBekommtDenTagAlsAusnahmeUndEinenEinmalig
     auto e = wochentermin();
     dialog([&](TC_FORM_VEingabe& d) {
         EXPECT_EQ(d.windowTitle(), "Vetlon verschieben");
-        EXPECT_EQ(d.modus(), 4);
+        EXPECT_EQ(d.modus(), Eingabemodus::VerschiebenWiederkehrend);
         EXPECT_EQ(d.C_DTP_Datum->date(), QDate(2024, 3, 21));
         EXPECT_EQ(e->zeilen()[kopf2 + 1], "Mi ~-20.03.2024-~ Chor");   // written before the dialog
     });
@@ -249,7 +249,7 @@ TEST_F(Verschieben, EinmaligerVetlonWirdErsetzt)
     const int z = datei.indexOf(QStringLiteral("20.03.2024 Friseur"));
     caret(*e, z);
     e->V_IN_Auswahltag = tagAusDatum(QDate(2024, 3, 20));
-    dialog([](TC_FORM_VEingabe& d) { EXPECT_EQ(d.modus(), 0); });
+    dialog([](TC_FORM_VEingabe& d) { EXPECT_EQ(d.modus(), Eingabemodus::VerschiebenEinmalig); });
     e->C_PSBT_aendernClick(e->C_MItem_VetlonVerschieben);
     QStringList erwartet = datei;
     erwartet[z] = QStringLiteral("21.03.2024 Friseur");
