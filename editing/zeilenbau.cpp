@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "evaluation/alarmzeit.h"
 #include "evaluation/tabellen.h"
 
 namespace vetlon {
@@ -312,7 +313,7 @@ std::optional<int> alarmzeitAusText(const QString& t, int minutenVersatz)
     auto trenner = [&](qsizetype i) { return t[i] == u'.' || t[i] == u':'; };
     auto zehnerMinute = [&](qsizetype i) { return t[i] >= u'0' && t[i] <= u'5'; };
     auto setzen = [&](int stunde, int minute) {
-        return std::clamp(stunde * 60 + minute + minutenVersatz, 0, 1439);
+        return std::clamp(minuteDesTages(stunde, minute) + minutenVersatz, 0, 1439);
     };
 
     std::optional<int> ergebnis;

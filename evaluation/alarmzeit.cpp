@@ -15,12 +15,12 @@ qint64 moment(int U, const QDateTime& jetzt, Durchgang durchgang)
 
 } // namespace
 
-int minuteDesTages(const QDateTime& zeit) { return zeit.time().hour() * 60 + zeit.time().minute(); }
+int minuteDesTages(const QDateTime& zeit) { return minuteDesTages(zeit.time().hour(), zeit.time().minute()); }
 
 QDateTime ortszeit(const QDate& datum, int minute, const QTimeZone& zone, Durchgang durchgang)
 {
     // The wall time read as UTC; each offset the zone has around it gives one candidate.
-    const QDateTime wand(datum, QTime(minute / 60, minute % 60), Qt::UTC);
+    const QDateTime wand(datum, minuteAlsZeit(minute), Qt::UTC);
     const int vorher = zone.offsetFromUtc(wand.addDays(-1));
     const int nachher = zone.offsetFromUtc(wand.addDays(1));
     QDateTime treffer;

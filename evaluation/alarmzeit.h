@@ -22,8 +22,12 @@ enum class Durchgang { Erster, Letzter };
 // moment of the change that skips it.
 QDateTime ortszeit(const QDate& datum, int minute, const QTimeZone& zone, Durchgang durchgang);
 
-// hour * 60 + minute of the wall clock, seconds dropped.
+// The minute of the day a clock time stands for: hour * 60 + minute.
+constexpr int minuteDesTages(int stunde, int minute) { return stunde * 60 + minute; }
+// The same of the wall clock, seconds dropped.
 int minuteDesTages(const QDateTime& zeit);
+// The clock time of a minute of the day 0..1439.
+inline QTime minuteAlsZeit(int minute) { return QTime(minute / 60, minute % 60); }
 
 // The minute since the epoch that a moment falls in.
 qint64 absoluteMinute(const QDateTime& t);

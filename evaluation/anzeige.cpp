@@ -195,7 +195,7 @@ void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_v
     const int tag = V_IN_Zeitraumbeginn + V_IN_Differenz;
 
     if (tag == heute() && alarm && alarmOk) {
-        const int U = stunde * 60 + minute;
+        const int U = minuteDesTages(stunde, minute);
         const QDateTime nun = this->jetzt();
         const bool verpasst = alarmVerpasst(U, nun, V_WD_letzteMinute, V_BL_neuerTag, optionen.C_MItem_AlarmNachholen);
         // A 00:00 alarm counts as not yet seen only until the alarm timer has completed a tick

@@ -49,7 +49,7 @@ void Auswertung::laufzeitLesen()
 {
     m_lauf.jetzt = m_uhr.jetzt();
     m_lauf.heute = tagAusDatum(m_lauf.jetzt.date());
-    m_lauf.minute = m_lauf.jetzt.time().hour() * 60 + m_lauf.jetzt.time().minute();
+    m_lauf.minute = minuteDesTages(m_lauf.jetzt);
     m_lauf.gueltig = true;
 }
 

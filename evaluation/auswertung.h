@@ -8,6 +8,7 @@
 #include <functional>
 #include <random>
 
+#include "evaluation/alarmzeit.h"
 #include "evaluation/tabellen.h"
 #include "evaluation/tagnummer.h"
 #include "platform/dateistand.h"
@@ -299,8 +300,7 @@ public:
     {
         if (m_lauf.gueltig)
             return m_lauf.minute;
-        const QTime t = m_uhr.jetzt().time();
-        return t.hour() * 60 + t.minute();
+        return minuteDesTages(m_uhr.jetzt());
     }
 
 private:

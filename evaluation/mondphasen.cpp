@@ -2,6 +2,7 @@
 #include <QTime>
 #include <cmath>
 
+#include "evaluation/alarmzeit.h"
 #include "evaluation/astronomie.h"
 #include "evaluation/auswertung.h"
 
@@ -29,7 +30,7 @@ Zeitpunkt zerlegen(double t)
         --tag;
     }
     const int minute = int(rest / 60000);
-    return {int(tag), QTime(minute / 60, minute % 60)};
+    return {int(tag), minuteAlsZeit(minute)};
 }
 
 } // namespace

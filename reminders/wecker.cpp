@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/datumsfeld.h"
+#include "evaluation/alarmzeit.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
 #include "reminders/erinnerungen.h"
@@ -21,8 +22,6 @@
 namespace vetlon {
 
 namespace {
-
-QTime minuteAlsZeit(int minute) { return QTime(minute / 60, minute % 60); }
 
 Box frage(const QString& text, Knoepfe knoepfe)
 {
@@ -217,7 +216,7 @@ bool TC_FORM_Wecker::C_PSBT_OkClick()
     C_PSBT_Ok->setFocus();
 
     const QTime zeit = C_DTP_Weckzeit->time();
-    const int p = zeit.hour() * 60 + zeit.minute();
+    const int p = minuteDesTages(zeit.hour(), zeit.minute());
     const int d = p - m_erinnerungen.jetztMinute();
     const bool zwoelfStunden = (d > 720 || d < 0) && d > -720;
     auto bleiben = [this] {
