@@ -79,7 +79,7 @@ QVector<V_RD_VetlonM> jahresergebnis(int anzahl, Auswertung::Fenster& fenster)
     bench::StillerHost host;
     Auswertung a(host, uhr());
     a.V_IN_Auswertungsdatum = tagAusJMT(2024, 6, 15);
-    a.ansicht = 4;
+    a.ansicht = AnsichtJahr;
     Optionen& o = a.optionen;
     o.C_MItem_Ostern = o.C_MItem_Advent = o.C_MItem_Feiertage = o.C_MItem_Jahreszeiten = true;
     o.C_MItem_Neumond = o.C_MItem_ZunHalbmond = o.C_MItem_Vollmond = o.C_MItem_AbnHalbmond = true;

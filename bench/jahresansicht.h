@@ -41,7 +41,7 @@ inline const Arbeitslast* arbeitslastNamens(const QString& name)
 inline void jahresansichtEinstellen(Auswertung& a, int jahr = 2024)
 {
     a.V_IN_Auswertungsdatum = tagAusJMT(jahr, 6, 15);
-    a.ansicht = 4;
+    a.ansicht = AnsichtJahr;
     Optionen& o = a.optionen;
     o.C_MItem_GeburtstageMit = o.C_MItem_TodestageMit = true;
     o.C_MItem_Ostern = o.C_MItem_Advent = o.C_MItem_Feiertage = true;

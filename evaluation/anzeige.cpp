@@ -239,7 +239,7 @@ void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_v
         // The day words of the view "Heute" for the days around today, else the date text.
         QString tagwortteil;
         const int x = tag - heute();
-        if (V_WD_Ansicht == 0 && x >= -7 && x <= 7) {
+        if (V_WD_Ansicht == AnsichtTag && x >= -7 && x <= 7) {
             tagwortteil = tagwort(x)
                 + (optionen.C_MItem_WTagHeute
                        ? QStringLiteral(" (") + V_ST_Wochentag[size_t(((V_WD_Wochentag + V_IN_Differenz) % 7 + 7) % 7)]

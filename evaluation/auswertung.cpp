@@ -68,9 +68,9 @@ void Auswertung::P_Auswertung()
         V_WD_Ansicht = ansicht;
         host().P_Reiter(D);
         V_RD_Vetlonliste.clear();
-        host().anzeigeLeeren(ansicht == 4);
+        host().anzeigeLeeren(ansicht == AnsichtJahr);
     } else {
-        V_WD_Ansicht = 0;
+        V_WD_Ansicht = AnsichtTag;
     }
 
     const int minimum = optionen.kalenderMinimum;
@@ -78,19 +78,19 @@ void Auswertung::P_Auswertung()
     int S = D;
     int L = 0;
     switch (V_WD_Ansicht) {
-    case 0:
+    case AnsichtTag:
         S = D;
         L = anzeigelauf ? 7 : 0;
         break;
-    case 1:
+    case AnsichtVierWochen:
         S = D;
         L = D + 27 > maximum ? maximum - D : 27;
         break;
-    case 2:
+    case AnsichtMonat:
         S = D - V_WD_Tag + 1;
         L = dDatum.daysInMonth() - 1;
         break;
-    case 3:
+    case AnsichtLetzteVierWochen:
         S = D - 27;
         L = 27;
         if (S < minimum) {
@@ -98,7 +98,7 @@ void Auswertung::P_Auswertung()
             L = D - minimum;
         }
         break;
-    case 4:
+    case AnsichtJahr:
         S = tagAusJMT(V_WD_Jahr, 1, 1);
         L = dDatum.daysInYear() - 1;
         break;

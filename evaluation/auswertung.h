@@ -9,6 +9,7 @@
 #include <random>
 
 #include "evaluation/alarmzeit.h"
+#include "evaluation/ansicht.h"
 #include "evaluation/tabellen.h"
 #include "evaluation/tagnummer.h"
 #include "platform/dateistand.h"
@@ -159,7 +160,7 @@ public:
     QStringList V_SL_Vetlondatei;
     Optionen optionen;
     int V_IN_Auswertungsdatum = 0;   // day number
-    int ansicht = 0;                 // view tab 0..4 of a display run
+    Ansicht ansicht = AnsichtTag;    // view tab of a display run
     bool V_BL_Pruefmodus = false;
     bool V_BL_Alarmmodus = false;
 
@@ -258,7 +259,7 @@ public:
 
     // ---- state of a run -------------------------------------------------------------
     bool V_BL_Auswertung = false;
-    int V_WD_Ansicht = 0;
+    Ansicht V_WD_Ansicht = AnsichtTag;
     int V_IN_Zeitraumbeginn = 0;     // S
     int V_IN_Zeitraumlaenge = 0;     // L
     int V_WD_Jahr = 0, V_WD_Monat = 0, V_WD_Tag = 0, V_WD_Wochentag = 0;
@@ -281,7 +282,7 @@ public:
     // The window of the last display run. Check and silent runs leave it alone, so the main
     // window's navigation, scrolling and line commands always see what the display shows.
     struct Fenster {
-        int ansicht = 0;
+        Ansicht ansicht = AnsichtTag;
         int beginn = 0;
         int laenge = 0;
     };

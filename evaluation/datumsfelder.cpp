@@ -70,7 +70,7 @@ QString Auswertung::F_Datum10(int V_IN_datum)
 
 QString Auswertung::F_WoDatum(int V_IN_datum) const
 {
-    const bool heute = V_WD_Ansicht == 0;
+    const bool heute = V_WD_Ansicht == AnsichtTag;
     const bool mitWochentag = heute ? optionen.C_MItem_WTagHeute : optionen.C_MItem_WTagRest;
     const bool mitAm = heute ? optionen.C_MItem_MitAmBeginnenHeute : optionen.C_MItem_MitAmBeginnenRest;
     const QString D = F_Datum10(V_IN_datum);
@@ -150,7 +150,7 @@ bool Auswertung::F_imIntervallML(const QString& V_ST_vetlondatum, const QString&
     V_IN_Differenz = tagAusDatum(d) - V_IN_Zeitraumbeginn;
     if (V_IN_Differenz >= 0 && V_IN_Differenz <= V_IN_Zeitraumlaenge)
         return true;
-    if (V_WD_Ansicht == 4)
+    if (V_WD_Ansicht == AnsichtJahr)
         return false;
     V_IN_Differenz = tagAusDatum(d.addMonths(12)) - V_IN_Zeitraumbeginn;
     if (V_IN_Differenz >= 0 && V_IN_Differenz <= V_IN_Zeitraumlaenge) {

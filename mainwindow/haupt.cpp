@@ -367,7 +367,7 @@ void TC_FORM_Haupt::abschnittGelesen(const QString& abschnitt)
     if (abschnitt == QLatin1String("Vetlonansicht")) {
         // The standard view becomes the selected tab without evaluating yet.
         m_reiterIntern = true;
-        C_TC_Vetlonansicht->setCurrentIndex(std::clamp(einstellungen.werte.V_WD_Vetlonansicht, 0, 4));
+        C_TC_Vetlonansicht->setCurrentIndex(ansichtVon(einstellungen.werte.V_WD_Vetlonansicht));
         m_reiterIntern = false;
     } else if (abschnitt == QLatin1String("Wecker")) {
         if (!C_Timer_Haupt->isActive())
@@ -390,7 +390,7 @@ void TC_FORM_Haupt::einstellungenAnwenden(const QString& aufruf)
 void TC_FORM_Haupt::auswerten()
 {
     optionenUebernehmen();
-    m_engine.ansicht = std::clamp(C_TC_Vetlonansicht->currentIndex(), 0, 4);
+    m_engine.ansicht = ansichtVon(C_TC_Vetlonansicht->currentIndex());
     m_engine.P_Auswertung();
 }
 

@@ -58,8 +58,11 @@ HauptLayout hauptLayout(const HauptLayoutEingabe& e);
 int sichtbareZeilen(int clientHoehe, int zeilenhoehe);
 
 // ---- view tabs ----------------------------------------------------------------------------------
+// The two step tabs that follow the views while the extra tabs are switched on.
+constexpr int kReiterZurueck = kAnsichten;
+constexpr int kReiterVor = kAnsichten + 1;
 // The captions of the five view tabs for evaluation date D, within the calendar limits.
-std::array<QString, 5> reiterTexte(int D, int kalenderMinimum, int kalenderMaximum);
+std::array<QString, kAnsichten> reiterTexte(int D, int kalenderMinimum, int kalenderMaximum);
 // The hint of the tab under the mouse (-1 over no tab).
 QString reiterHinweis(int reiter, bool dateiGeladen, int D);
 

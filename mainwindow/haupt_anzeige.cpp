@@ -26,7 +26,7 @@ void TC_FORM_Haupt::anzeigeVerbinden()
     nav.timerStoppen = [this] { P_Timer(); };
     nav.auswerten = [this] { auswerten(); };
     nav.reiter = [this] { P_Reiter(); };
-    nav.gewaehlteAnsicht = [this] { return std::clamp(C_TC_Vetlonansicht->currentIndex(), 0, 4); };
+    nav.gewaehlteAnsicht = [this] { return ansichtVon(C_TC_Vetlonansicht->currentIndex()); };
     nav.fensterSichtbar = [this] { return isVisible(); };
     nav.breiterCursor = [this] { return C_MItem_Cursor->isChecked(); };
     nav.kopierenFreigeben = [this](bool an) { C_TBu_KopierenVetlon->setEnabled(an); };

@@ -114,7 +114,7 @@ QString TC_FORM_Haupt::anzeigetextOhneZusatz(int datensatz) const
         const int p = s.indexOf(u'.');
         return p < 0 ? s : s.mid(p + (mitWochentag ? 10 : 9));
     };
-    if (C_TC_Vetlonansicht->currentIndex() != 0)
+    if (C_TC_Vetlonansicht->currentIndex() != AnsichtTag)
         return nachDatum(C_MItem_WTagRest->isChecked());
     if (!nah)
         return nachDatum(C_MItem_WTagHeute->isChecked());

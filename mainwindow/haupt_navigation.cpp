@@ -215,18 +215,19 @@ void TC_FORM_Haupt::C_MItem_SpeicherAnsichtClick(QObject* Sender)
     const int i = int(standard.indexOf(gewaehlt));
     if (i < 0)
         return;
+    const Ansicht ansicht = Ansicht(i);   // the items stand in the order of the views
     const int antwort = m_meldungen.melden(
-        Ton::Frage, Box{Boxart::Bestaetigung, standardansichtFrage(i), Knoepfe::JaNein, {}, 0, 0});
+        Ton::Frage, Box{Boxart::Bestaetigung, standardansichtFrage(ansicht), Knoepfe::JaNein, {}, 0, 0});
     if (antwort != IDYES) {
         // The menu has already moved the radio mark; it goes back to the stored standard view.
-        standard[std::clamp(einstellungen.werte.V_WD_Vetlonansicht, 0, 4)]->setChecked(true);
+        standard[ansichtVon(einstellungen.werte.V_WD_Vetlonansicht)]->setChecked(true);
         return;
     }
     gewaehlt->setChecked(true);
-    einstellungen.werte.V_WD_Vetlonansicht = i;
+    einstellungen.werte.V_WD_Vetlonansicht = ansicht;
     P_WriteIni(nullptr, nullptr, QStringLiteral("Vetlonansicht"));
-    if (i != C_TC_Vetlonansicht->currentIndex())
-        C_TC_Vetlonansicht->setCurrentIndex(i);   // the tab change evaluates the new view
+    if (ansicht != C_TC_Vetlonansicht->currentIndex())
+        C_TC_Vetlonansicht->setCurrentIndex(ansicht);   // the tab change evaluates the new view
 }
 
 void TC_FORM_Haupt::C_MItem_TooltipClick(QObject* Sender)
@@ -293,7 +294,7 @@ void TC_FORM_Haupt::C_MItem_zusReiterClick(QObject* Sender)
         C_TC_Vetlonansicht->addTab(QStringLiteral("&<-"));
         C_TC_Vetlonansicht->addTab(QStringLiteral("-&>"));
     } else {
-        for (int k = 0; k < 2 && C_TC_Vetlonansicht->count() > 5; ++k)
+        for (int k = 0; k < 2 && C_TC_Vetlonansicht->count() > kAnsichten; ++k)
             C_TC_Vetlonansicht->removeTab(C_TC_Vetlonansicht->count() - 1);
     }
     allesZeigen();

@@ -12,7 +12,7 @@ namespace {
 QString datum10(int tag) { return datumAusTag(tag).toString(QStringLiteral("dd.MM.yyyy")); }
 } // namespace
 
-std::array<QString, 5> reiterTexte(int D, int kalenderMinimum, int kalenderMaximum)
+std::array<QString, kAnsichten> reiterTexte(int D, int kalenderMinimum, int kalenderMaximum)
 {
     const QDate d = datumAusTag(D);
     const QString jahr = QString::number(d.year());
@@ -30,15 +30,15 @@ QString reiterHinweis(int reiter, bool dateiGeladen, int D)
     if (!dateiGeladen)
         return QStringLiteral("Keine Vetlondatei vorhanden. Beachten sie den Hinweis im Fenster!");
     switch (reiter) {
-    case 0:
+    case AnsichtTag:
         return QStringLiteral("Vetlone für \"heute\" und der nächsten Woche: ") + datum10(D) + QLatin1Char('-') +
                datum10(D + 7);
-    case 1: return QStringLiteral("Vetlone der \"nächsten\" vier Wochen.");
-    case 2: return QStringLiteral("Vetlone des \"aktuellen\" Monats.");
-    case 3: return QStringLiteral("Vetlone der \"letzten\" vier Wochen.");
-    case 4: return QStringLiteral("Vetlone des \"aktuellen\" Jahrs.");
-    case 5: return QStringLiteral("Das Auswertungsdatum um den aktuellen Vetlonzeitraum zurückstellen.");
-    case 6: return QStringLiteral("Das Auswertungsdatum um den aktuellen Vetlonzeitraum vorstellen.");
+    case AnsichtVierWochen: return QStringLiteral("Vetlone der \"nächsten\" vier Wochen.");
+    case AnsichtMonat: return QStringLiteral("Vetlone des \"aktuellen\" Monats.");
+    case AnsichtLetzteVierWochen: return QStringLiteral("Vetlone der \"letzten\" vier Wochen.");
+    case AnsichtJahr: return QStringLiteral("Vetlone des \"aktuellen\" Jahrs.");
+    case kReiterZurueck: return QStringLiteral("Das Auswertungsdatum um den aktuellen Vetlonzeitraum zurückstellen.");
+    case kReiterVor: return QStringLiteral("Das Auswertungsdatum um den aktuellen Vetlonzeitraum vorstellen.");
     default: return QStringLiteral("Unbekanntes TabControl Nr. ") + QString::number(reiter);
     }
 }
@@ -52,7 +52,7 @@ void TC_FORM_Haupt::P_Reiter()
     m_engine.V_WD_Tag = d.day();
     const auto texte = reiterTexte(D, tagAusDatum(C_MCal_Kalender->minimumDate()),
                                    tagAusDatum(C_MCal_Kalender->maximumDate()));
-    for (int i = 0; i < 5 && i < C_TC_Vetlonansicht->count(); ++i)
+    for (int i = 0; i < kAnsichten && i < C_TC_Vetlonansicht->count(); ++i)
         C_TC_Vetlonansicht->setTabText(i, texte[size_t(i)]);
     // Longer captions must not push a tab out of its strip.
     allesZeigen();
@@ -68,15 +68,15 @@ void TC_FORM_Haupt::C_TC_VetlonansichtChange(QObject* Sender)
         m_reiterIntern = false;
     };
     if (!m_engine.V_BL_DateiGeladen) {
-        waehlen(0);
+        waehlen(AnsichtTag);
         P_Reiter();
         return;
     }
     const int reiter = C_TC_Vetlonansicht->currentIndex();
-    if (reiter == 6) {
+    if (reiter == kReiterVor) {
         waehlen(m_engine.anzeigefenster.ansicht);
         C_MItem_VorClick(C_TC_Vetlonansicht);
-    } else if (reiter == 5) {
+    } else if (reiter == kReiterZurueck) {
         waehlen(m_engine.anzeigefenster.ansicht);
         C_MItem_ZurueckClick(C_TC_Vetlonansicht);
     } else {

@@ -10,7 +10,7 @@ QString datumText(int tag) { return datumAusTag(tag).toString(QStringLiteral("dd
 
 } // namespace
 
-Datumsschritt datumSchritt(int datum, int ansicht, bool vor, int minimum, int maximum)
+Datumsschritt datumSchritt(int datum, Ansicht ansicht, bool vor, int minimum, int maximum)
 {
     const int richtung = vor ? 1 : -1;
     int neu = datum;
@@ -295,7 +295,7 @@ void Anzeigenavigation::heute()
 void Anzeigenavigation::schritt(bool vorwaerts)
 {
     stoppen();
-    const int ansicht = gewaehlteAnsicht ? gewaehlteAnsicht() : m_a.anzeigefenster.ansicht;
+    const Ansicht ansicht = gewaehlteAnsicht ? gewaehlteAnsicht() : m_a.anzeigefenster.ansicht;
     const Datumsschritt s = datumSchritt(m_a.V_IN_Auswertungsdatum, ansicht, vorwaerts, m_a.optionen.kalenderMinimum,
                                          m_a.optionen.kalenderMaximum);
     if (!s.meldung.isEmpty())
@@ -351,14 +351,14 @@ bool* optionsschalter(Optionen& o, const QString& name)
     return feld ? &(o.*feld) : nullptr;
 }
 
-QString standardansichtFrage(int ansicht)
+QString standardansichtFrage(Ansicht ansicht)
 {
     static const char* const phrase[] = {
         "für den aktuellen Tag ", "der Vetlone der nächsten vier Wochen ", "für den aktuellen Monat ",
         "der Vetlone der letzten vier Wochen ", "aller Vetlone im aktuellen Jahr ",
     };
     return QStringLiteral("Soll Vetlon ab dem nächsten Start mit der Vetlonansicht ")
-        + QString::fromUtf8(phrase[std::clamp(ansicht, 0, 4)])
+        + QString::fromUtf8(phrase[ansichtVon(ansicht)])
         + QStringLiteral("starten und jetzt zu dieser Ansicht wechseln?");
 }
 

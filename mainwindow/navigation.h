@@ -10,9 +10,6 @@
 
 namespace vetlon {
 
-// The view tabs of the display.
-enum Ansicht { AnsichtTag = 0, AnsichtVierWochen = 1, AnsichtMonat = 2, AnsichtLetzteVierWochen = 3, AnsichtJahr = 4 };
-
 // One period forward or back for a view: 7 days, 28 days, a calendar month or twelve months
 // (month steps keep the day or fall back to the month's last day). A result beyond the
 // calendar's limits is clamped; `meldung` then holds the information text, else it is empty.
@@ -20,7 +17,7 @@ struct Datumsschritt {
     int datum = 0;
     QString meldung;
 };
-Datumsschritt datumSchritt(int datum, int ansicht, bool vor, int minimum = kalenderMinimum(),
+Datumsschritt datumSchritt(int datum, Ansicht ansicht, bool vor, int minimum = kalenderMinimum(),
                            int maximum = kalenderMaximum());
 
 // Inside the window S..S+L of a display run, both ends included.
@@ -97,7 +94,7 @@ public:
     std::function<void()> auswerten;             // a display run (P_Auswertung)
     std::function<void()> reiter;                // P_Reiter: tab captions only
     std::function<void()> biorhythmogramm;       // redraw the chart when it is shown
-    std::function<int()> gewaehlteAnsicht;       // the selected view tab 0..4
+    std::function<Ansicht()> gewaehlteAnsicht;   // the selected view tab
     std::function<bool()> fensterSichtbar;       // the main window is visible
     std::function<bool()> breiterCursor;         // "Breiter Cursor" is checked
     std::function<void(bool)> kopierenFreigeben; // the copy tool button
@@ -151,7 +148,7 @@ namespace vetlon {
 bool* optionsschalter(Optionen& optionen, const QString& objektname);
 
 // The question before a new standard view is stored.
-QString standardansichtFrage(int ansicht);
+QString standardansichtFrage(Ansicht ansicht);
 
 // Hints of the whole application: on or off, and how long one stays (ms; < 0 the default).
 // Installed as an application event filter.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "evaluation/ansicht.h"
 #include "evaluation/tagnummer.h"
 #include "settings/einstellungen_schema.h"
 #include "settings/iniwerte.h"
@@ -40,8 +41,8 @@ struct Einstellungswerte {
     // "AnzeigeEditor"
     QString V_ST_BildpfadEditor;
     QString V_ST_Ordner_ZufallsbildEditor;
-    // "Vetlonansicht": the view tab selected at start, 0..4
-    int V_WD_Vetlonansicht = 0;
+    // "Vetlonansicht": the view tab selected at start
+    Ansicht V_WD_Vetlonansicht = AnsichtTag;
     // "Tooltipp": how long a hint stays, in milliseconds
     int V_IN_Anzeigedauer = 2500;
     // "Wecker"

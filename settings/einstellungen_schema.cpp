@@ -152,7 +152,7 @@ void reiter(QObject* halter, bool zusaetzlich)
         tb->removeTab(tb->count() - 1);
     for (const QString& t : texte)
         tb->addTab(t);
-    tb->setCurrentIndex(qBound(0, aktuell, 4));
+    tb->setCurrentIndex(ansichtVon(aktuell));
 }
 
 const QStringList& vetlonblockUnterpunkte()
@@ -360,17 +360,17 @@ Schemaabschnitt vetlonansicht()
                            [](Einstellungsspeicher& s, const std::optional<QString>& t) {
                                int i = t ? ganzzahlLesen(*t, 0) : 0;
                                // A hand-edited value outside the five views gives the day view.
-                               if (i < 0 || i > 4)
-                                   i = 0;
-                               s.werte.V_WD_Vetlonansicht = i;
-                               for (int k = 0; k < 5; ++k)
+                               if (i < AnsichtTag || i > AnsichtJahr)
+                                   i = AnsichtTag;
+                               s.werte.V_WD_Vetlonansicht = Ansicht(i);
+                               for (int k = 0; k < kAnsichten; ++k)
                                    if (QAction* a = s.aktion(s.haupt, QLatin1String(punkte[k]))) {
                                        a->setCheckable(true);
                                        a->setChecked(k == i);
                                    }
                            },
                            [](Einstellungsspeicher& s) -> std::optional<QString> {
-                               for (int k = 0; k < 5; ++k)
+                               for (int k = 0; k < kAnsichten; ++k)
                                    if (gesetzt(s, Halter::Haupt, QLatin1String(punkte[k])))
                                        return QString::number(k);
                                return std::nullopt;

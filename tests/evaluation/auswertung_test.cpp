@@ -56,7 +56,7 @@ protected:
     void lauf(const QDate& datum, int ansicht = 0)
     {
         a.V_IN_Auswertungsdatum = tagAusDatum(datum);
-        a.ansicht = ansicht;
+        a.ansicht = Ansicht(ansicht);
         a.P_Auswertung();
     }
 

@@ -24,7 +24,7 @@ protected:
         a.V_IN_Zeitraumbeginn = tagAusJMT(jahr, monat, tag);
         a.V_IN_Zeitraumlaenge = laenge;
         a.V_WD_Jahr = jahr;
-        a.V_WD_Ansicht = ansicht;
+        a.V_WD_Ansicht = Ansicht(ansicht);
     }
 
     TestHost host;
@@ -259,14 +259,14 @@ TEST_F(Datumsfelder, DatumstextEinerErgebniszeile)
         {3, false, false, true, true, "Am Freitag, dem 15.03.2024,"},
     };
     for (const Fall& f : faelle) {
-        a.V_WD_Ansicht = f.ansicht;
+        a.V_WD_Ansicht = Ansicht(f.ansicht);
         a.optionen.C_MItem_WTagHeute = f.wtagHeute;
         a.optionen.C_MItem_MitAmBeginnenHeute = f.amHeute;
         a.optionen.C_MItem_WTagRest = f.wtagRest;
         a.optionen.C_MItem_MitAmBeginnenRest = f.amRest;
         EXPECT_EQ(a.F_WoDatum(freitag), f.text);
     }
-    a.V_WD_Ansicht = 0;
+    a.V_WD_Ansicht = AnsichtTag;
     a.optionen.C_MItem_WTagHeute = true;
     a.optionen.C_MItem_MitAmBeginnenHeute = false;
     EXPECT_EQ(a.F_WoDatum(tagAusJMT(2024, 3, 17)), "Sonntag, den 17.03.2024,");

@@ -147,7 +147,7 @@ TEST_P(FeindlicheDateien, KeinAbsturzKlarerBefundNichtsVerloren)
 
     // Then the display runs and a silent run, which save their repairs.
     ASSERT_TRUE(a->F_DateiLaden());
-    for (int ansicht : {0, 1, 4}) {
+    for (Ansicht ansicht : {AnsichtTag, AnsichtVierWochen, AnsichtJahr}) {
         a->ansicht = ansicht;
         a->P_Auswertung();
         EXPECT_FALSE(a->V_BL_Auswertung);

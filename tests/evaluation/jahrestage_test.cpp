@@ -318,7 +318,7 @@ TEST_F(Jahrestage, JahresansichtEinerDateiMitAllenJahrestagsbloecken)
     a.optionen.C_MItem_TodestageMit = true;
     uhr.setzen(2024, 3, 10);
     a.V_IN_Auswertungsdatum = tagAusDatum(d(10, 3, 2024));
-    a.ansicht = 4;
+    a.ansicht = AnsichtJahr;
     a.P_Auswertung();
 
     QStringList texte;

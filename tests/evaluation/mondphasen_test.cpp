@@ -155,7 +155,7 @@ TEST_F(Himmel, ZoneWithoutSummerTimeAndTheHostsClockFormat)
     Auswertung b(punktHost, uhr);
     b.optionen.C_MItem_Uhrzeit = true;
     b.P_SetTZ();
-    b.V_WD_Ansicht = 4;
+    b.V_WD_Ansicht = AnsichtJahr;
     b.V_IN_Zeitraumbeginn = tagAusJMT(2024, 1, 25);
     b.V_IN_Zeitraumlaenge = 0;
     b.V_WD_Jahr = 2024;
@@ -205,7 +205,7 @@ TEST(BerechneteTageImLauf, YearViewWithAllComputedDays)
     o.C_MItem_Uhrzeit = o.C_MItem_Jahreszeiten = o.C_MItem_Biorhythmus = true;
     o.V_IN_Geburtsdatum = tagAusJMT(2024, 6, 21);
     a.V_IN_Auswertungsdatum = tagAusJMT(2024, 7, 1);
-    a.ansicht = 4;
+    a.ansicht = AnsichtJahr;
     a.P_Auswertung();
 
     int bloecke[22] = {};

@@ -261,7 +261,7 @@ protected:
     {
         Optionsfelder::SetUp();
         a.V_BL_Pruefmodus = false;
-        a.V_WD_Ansicht = 1;
+        a.V_WD_Ansicht = AnsichtVierWochen;
     }
     // One weekly occurrence of `text` on the given June day.
     void vorkommen(const QString& text, int tag = 15)

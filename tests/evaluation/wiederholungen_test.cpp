@@ -52,7 +52,7 @@ struct Lauf {
     {
         a.V_SL_Vetlondatei = datei;
         a.V_IN_Auswertungsdatum = tagAusDatum(datum);
-        a.ansicht = ansicht;
+        a.ansicht = Ansicht(ansicht);
         a.P_Auswertung();
     }
 

@@ -49,7 +49,7 @@ inline QStringList jahresanzeige(const QStringList& zeilen)
     Pruefhost host;
     FesteUhr uhr(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
     Auswertung a(host, uhr);
-    a.ansicht = 4;
+    a.ansicht = AnsichtJahr;
     lauf(a, zeilen);
     QStringList ergebnis;
     for (const V_RD_VetlonM& r : a.V_RD_Vetlonliste)

@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     a.V_SL_Vetlondatei = textZeilen(QByteArray(reinterpret_cast<const char*>(data) + 1, int(size - 1)));
     a.P_alteVBloecke(a.V_SL_Vetlondatei);
     a.V_IN_Auswertungsdatum = datum;
-    a.ansicht = ansicht;
+    a.ansicht = Ansicht(ansicht);
     a.V_BL_Pruefmodus = modus == 1;
     a.V_BL_Alarmmodus = modus == 2;
     a.P_Auswertung();

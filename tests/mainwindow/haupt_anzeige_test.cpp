@@ -264,7 +264,7 @@ TEST_F(HauptAnzeige, StandardansichtFrageNeinUndJa)
     h->C_MItem_Jahr->trigger();
     EXPECT_TRUE(h->C_MItem_AktTag->isChecked());
     EXPECT_FALSE(h->C_MItem_Jahr->isChecked());
-    EXPECT_EQ(meldungen.texte().last(), standardansichtFrage(4));
+    EXPECT_EQ(meldungen.texte().last(), standardansichtFrage(AnsichtJahr));
     EXPECT_EQ(meldungen.boxen.last().knoepfe, Knoepfe::JaNein);
     EXPECT_EQ(h->C_TC_Vetlonansicht->currentIndex(), 0);
 

@@ -77,9 +77,9 @@ TEST(Blockmenue, MondphasenElternZaehltNurDieVierPhasen)
 
 TEST(Standardansicht, FrageJeAnsicht)
 {
-    EXPECT_EQ(standardansichtFrage(0), QStringLiteral("Soll Vetlon ab dem nächsten Start mit der Vetlonansicht für "
+    EXPECT_EQ(standardansichtFrage(AnsichtTag), QStringLiteral("Soll Vetlon ab dem nächsten Start mit der Vetlonansicht für "
                                                       "den aktuellen Tag starten und jetzt zu dieser Ansicht wechseln?"));
-    EXPECT_EQ(standardansichtFrage(4), QStringLiteral("Soll Vetlon ab dem nächsten Start mit der Vetlonansicht aller "
+    EXPECT_EQ(standardansichtFrage(AnsichtJahr), QStringLiteral("Soll Vetlon ab dem nächsten Start mit der Vetlonansicht aller "
                                                       "Vetlone im aktuellen Jahr starten und jetzt zu dieser Ansicht "
                                                       "wechseln?"));
 }

@@ -120,7 +120,7 @@ TEST_F(Steuerung, KalenderklickInnerhalbScrolltAusserhalbWertetAus)
 
 TEST_F(Steuerung, DatumsbefehleWertenNurMitGeladenerDateiAus)
 {
-    nav.gewaehlteAnsicht = [] { return int(AnsichtMonat); };
+    nav.gewaehlteAnsicht = [] { return AnsichtMonat; };
     nav.vor();
     EXPECT_EQ(laeufe, 1);
     EXPECT_EQ(a.V_IN_Auswertungsdatum, tag(2024, 4, 10));

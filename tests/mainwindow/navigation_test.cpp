@@ -35,7 +35,7 @@ TEST(Datumsschritt, PeriodenGrenzenUndMeldungen)
     const QString vorMeldung = QStringLiteral(
         "Das Auswertungsdatum darf nicht vor dem 01.01.1753 liegen.\rDaher wird es auf den 01.01.1753 gesetzt.");
     struct Fall {
-        int ansicht;
+        Ansicht ansicht;
         bool vor;
         int von, nach;
         QString meldung;

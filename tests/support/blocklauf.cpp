@@ -11,7 +11,7 @@ QStringList ergebnistexte(Auswertung& a, const QStringList& datei, const QDate& 
 {
     a.V_SL_Vetlondatei = datei;
     a.V_IN_Auswertungsdatum = tagAusDatum(datum);
-    a.ansicht = ansicht;
+    a.ansicht = Ansicht(ansicht);
     a.P_Auswertung();
     QStringList texte;
     for (const auto& r : a.V_RD_Vetlonliste)
@@ -21,7 +21,7 @@ QStringList ergebnistexte(Auswertung& a, const QStringList& datei, const QDate& 
 
 void fensterEinrichten(Auswertung& a, const QDate& beginn, int laenge, int ansicht)
 {
-    a.V_WD_Ansicht = ansicht;
+    a.V_WD_Ansicht = Ansicht(ansicht);
     a.V_IN_Zeitraumbeginn = tagAusDatum(beginn);
     a.V_IN_Zeitraumlaenge = laenge;
     a.V_WD_Jahr = beginn.year();

@@ -101,7 +101,7 @@ QStringList auswerten(const QString& name)
     if (werte.contains(QStringLiteral("datei")))
         a.V_SL_Vetlondatei = textdateiLesen(ordner() + werte.value(QStringLiteral("datei"))).zeilen;
     a.V_IN_Auswertungsdatum = tagAusDatum(d);
-    a.ansicht = werte.value(QStringLiteral("ansicht"), QStringLiteral("0")).toInt();
+    a.ansicht = Ansicht(werte.value(QStringLiteral("ansicht"), QStringLiteral("0")).toInt());
     const QString modus = werte.value(QStringLiteral("modus"), QStringLiteral("anzeige"));
     a.V_BL_Pruefmodus = modus == QStringLiteral("pruef");
     a.V_BL_Alarmmodus = modus == QStringLiteral("alarm");
