@@ -105,6 +105,7 @@ class TC_FORM_Haupt : public QMainWindow, public Einstellungsziel {
     Meldungen& m_meldungen;
     const Uhr& m_uhr;
     Desktop& m_desktop;
+    Dateischreiber& m_schreiber;
     HauptHost m_host;
     Auswertung m_engine;
 
@@ -114,14 +115,15 @@ public:
 
     // datenordner empty: the engine finds the data folder itself. programmordner empty: the
     // folder of the executable.
-    TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, Desktop& desktop, const QString& datenordner = {},
-                  const QString& programmordner = {}, QWidget* parent = nullptr);
+    TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, Desktop& desktop, Dateischreiber& schreiber,
+                  const QString& datenordner = {}, const QString& programmordner = {}, QWidget* parent = nullptr);
     ~TC_FORM_Haupt() override;
 
     Auswertung& engine() { return m_engine; }
     Meldungen& meldungen() { return m_meldungen; }
     const Uhr& uhr() const { return m_uhr; }
     Desktop& desktop() { return m_desktop; }
+    Dateischreiber& schreiber() { return m_schreiber; }
 
     // ---- module state -----------------------------------------------------------------------
     // The values the settings store keeps live in its Einstellungswerte; these are their names.

@@ -36,6 +36,7 @@
 #include "support/eingabedialog.h"
 #include "support/fenstertest.h"
 #include "support/testhost.h"
+#include "support/testschreiber.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -48,7 +49,8 @@ class Datumsteil : public ::testing::Test {
 protected:
     FesteUhr uhr{QDateTime(QDate(2022, 5, 1), QTime(12, 0))};
     TestHost host;
-    Auswertung engine{host, uhr};
+    QtDateischreiber schreiber;
+    Auswertung engine{host, uhr, schreiber};
 };
 
 TEST_F(Datumsteil, DatumInJedeBlockartUndJedeStelleEinerFerienzeile)
@@ -194,7 +196,7 @@ protected:
     }
     TC_FORM_Editor* oeffnen(const QStringList& datei = beispiel())
     {
-        EXPECT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), datei).ok);
+        EXPECT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.dat")), datei).ok);
         h = neuesFenster();
         h->C_PSBT_Vetloneditor->click();
         TC_FORM_Editor* e = h->vetloneditor;

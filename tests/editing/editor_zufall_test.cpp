@@ -855,7 +855,7 @@ protected:
 
         // Loading drops blank lines, as always, and repairs nothing else.
         TestHost host;
-        Auswertung a(host, uhr);
+        Auswertung a(host, uhr, schreiber);
         a.V_ST_Speicherpfad = ordner.path() + u'/';
         ASSERT_TRUE(a.F_DateiLaden());
         QStringList ohneLeere = zeilen;
