@@ -342,7 +342,7 @@ void TC_FORM_Haupt::P_EinstellungenSetzen(const QString& V_ST_aufruf)
     const bool start = V_ST_aufruf == QLatin1String("FormCreate");
     if (start && C_MItem_MinimiertStarten->isChecked()) {
         P_Timer();
-        QMetaObject::invokeMethod(this, [] { anwendungMinimieren(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { anwendungMinimieren(*this); }, Qt::QueuedConnection);
     }
     P_ReadIni(nullptr, nullptr, QStringLiteral("Timer"));
     if (start && V_IN_Timer > 0 && !C_MItem_MinimiertStarten->isChecked()) {

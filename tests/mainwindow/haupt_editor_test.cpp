@@ -49,7 +49,7 @@ TEST_F(EditorHauptTest, FehlendeDateiSchreibtEinVerstecktesEditorfenster)
     EXPECT_TRUE(h.engine().V_BL_DateiGespeichert);
     EXPECT_TRUE(meldungen.boxen.isEmpty());
     EXPECT_FALSE(TC_FORM_Editor::V_BL_EditorOffen);
-    EXPECT_EQ(editorfenster(), nullptr);
+    EXPECT_EQ(h.editor(), nullptr);
 }
 
 TEST_F(EditorHauptTest, EditorKnopfOeffnetDenEditorUndGespeichertesWirdNeuGeladen)

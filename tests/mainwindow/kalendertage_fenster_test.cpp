@@ -594,7 +594,7 @@ TEST_F(KalendertageFenster, HauptfensterOeffnetUndLaedtNachUebernahme)
     const QStringList sicherung = dateiLesen("vetlon.bak");
     EXPECT_TRUE(sicherung.contains(QStringLiteral("18.03.2026 Zahnarzt")));
     EXPECT_FALSE(sicherung.contains(QStringLiteral("13.02.2026 Freitag der 13.")));
-    EXPECT_EQ(editorfenster(), nullptr);
+    EXPECT_EQ(h.editor(), nullptr);
     EXPECT_EQ(meldungen.texte().last(), QStringLiteral("Es wurden 1 Freitag der 13. und kein Brückentag übernommen."));
 
     imNaechstenDialog([&] { h.C_MItem_BesondereKalendertage->trigger(); }, [&](QDialog&) { ++gezeigt; });
