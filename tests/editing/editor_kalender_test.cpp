@@ -519,7 +519,7 @@ TEST_F(EditorKalender, NeuerFerienvetlonGehtInDenLetztenFerienblock)
     editordialogeBeantworten([](QDialog& dlg) {
         auto& d = dynamic_cast<TC_FORM_VEingabe&>(dlg);
         d.C_CMBX_VetlonBlock->setCurrentIndex(11);
-        d.FormShow();
+        d.C_CMBX_VetlonBlockChange();
         d.C_DTP_Datum->setDate(QDate(2024, 7, 1));
         d.C_DTP_Ferienende->setDate(QDate(2024, 8, 15));
         d.C_EDTX_Text1->setText(QStringLiteral("Sommerferien"));
@@ -549,7 +549,6 @@ TEST_F(EditorKalender, EingabedialogZeigtFeiertageUndGespeicherteAlarmvorgaben)
         if (!d)
             return int(QDialog::Rejected);
         ++gezeigt;
-        d->FormShow();
         EXPECT_EQ(d->C_LSBX_Feiertage->count(), 36);
         EXPECT_EQ(d->C_CMBX_Farbe->itemText(0), QStringLiteral("Vetlon Standardfarbe"));
         d->C_EDTX_Text1->setText(QStringLiteral("Zahnarzt um 9:30"));
@@ -583,7 +582,6 @@ TEST_F(EditorKalender, EingabedialogZeigtFeiertageUndGespeicherteAlarmvorgaben)
         if (!d)
             return int(QDialog::Rejected);
         ++gezeigt;
-        d->FormShow();
         EXPECT_EQ(d->C_LSBX_Feiertage->count(), 36);
         EXPECT_EQ(d->V_WD_Alarmoptionen, 3);
         EXPECT_EQ(d->V_IN_AlarmMinuten, 10);

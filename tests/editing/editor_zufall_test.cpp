@@ -517,7 +517,6 @@ protected:
         int block = -1;
         editordialogeBeantworten([&](QDialog& dlg) {
             auto& d = dynamic_cast<TC_FORM_VEingabe&>(dlg);
-            d.FormShow();
             d.C_EDTX_Text1->setText(text);
             d.C_PSBT_OKClick();
             if (d.result() == QDialog::Accepted) {
@@ -670,7 +669,6 @@ protected:
             auto* d = dynamic_cast<TC_FORM_VEingabe*>(&dlg);
             if (!d || zufall(4) == 0)
                 return int(QDialog::Rejected);
-            d->FormShow();
             d->C_EDTX_Text1->setText(QStringLiteral("Neu") + QString::number(++neue));
             d->C_PSBT_OKClick();
             return d->result();
