@@ -57,7 +57,8 @@ double residentMB()
 std::unique_ptr<QTemporaryDir> datenordner(const QStringList& datei)
 {
     auto ordner = std::make_unique<QTemporaryDir>();
-    textdateiSchreiben(ordner->filePath(QStringLiteral("vetlon.dat")), datei);
+    QtDateischreiber schreiber;
+    textdateiSchreiben(schreiber, ordner->filePath(QStringLiteral("vetlon.dat")), datei);
     return ordner;
 }
 
@@ -66,7 +67,9 @@ std::unique_ptr<TC_FORM_Haupt> hauptfenster(const QTemporaryDir& ordner, Meldung
 {
     static const Systemuhr systemuhr;
     static QtDesktop desktop;
-    auto haupt = std::make_unique<TC_FORM_Haupt>(meldungen, systemuhr, desktop, ordner.path(), ordner.path());
+    static QtDateischreiber schreiber;
+    auto haupt = std::make_unique<TC_FORM_Haupt>(meldungen, systemuhr, desktop, schreiber, ordner.path(),
+                                                 ordner.path());
     haupt->show();
     QApplication::processEvents();
     return haupt;
@@ -77,7 +80,8 @@ std::unique_ptr<TC_FORM_Haupt> hauptfenster(const QTemporaryDir& ordner, Meldung
 QVector<V_RD_VetlonM> jahresergebnis(int anzahl, Auswertung::Fenster& fenster)
 {
     bench::StillerHost host;
-    Auswertung a(host, uhr());
+    QtDateischreiber schreiber;
+    Auswertung a(host, uhr(), schreiber);
     a.V_IN_Auswertungsdatum = tagAusJMT(2024, 6, 15);
     a.ansicht = AnsichtJahr;
     Optionen& o = a.optionen;

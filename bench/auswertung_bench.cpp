@@ -13,7 +13,8 @@ void jahresansicht(benchmark::State& state)
 {
     bench::StillerHost host;
     const FesteUhr uhr(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
-    Auswertung a(host, uhr);
+    QtDateischreiber schreiber;
+    Auswertung a(host, uhr, schreiber);
     a.V_SL_Vetlondatei = bench::vetlondatei(int(state.range(0)));
     bench::jahresansichtEinstellen(a);
 

@@ -85,11 +85,12 @@ void remindVergleich(benchmark::State& state, const bench::Arbeitslast& last)
     const int eintraege = int(state.range(0));
     bench::StillerHost host;
     const FesteUhr uhr(QDateTime(QDate(last.jahr, 6, 15), QTime(10, 0)));
-    Auswertung a(host, uhr);
+    QtDateischreiber schreiber;
+    Auswertung a(host, uhr, schreiber);
     bench::jahresansichtEinstellen(a, last.jahr);
     QTemporaryDir ordner;
     const QStringList datei = last.erzeugen(eintraege, last.jahr);
-    if (!textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), datei).ok) {
+    if (!textdateiSchreiben(schreiber, ordner.filePath(QStringLiteral("vetlon.dat")), datei).ok) {
         state.SkipWithError("Die Vetlondatei lässt sich nicht schreiben.");
         return;
     }

@@ -1,7 +1,6 @@
 #include "dialogs/dialograhmen.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -48,20 +47,10 @@ AnpassungB anpassungB(QSize groesse, QSize arbeitsbereich, bool mindestgroesse, 
 
 // ---- the application ----------------------------------------------------------------------------
 
-namespace {
-QWidget* fensterNamens(const QString& name)
+void anwendungMinimieren(QWidget& hauptfenster)
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name)
-            return w;
-    return nullptr;
-}
-} // namespace
-
-void anwendungMinimieren()
-{
-    QWidget* h = hauptfenster();
-    if (!h || (h->isMinimized() && h->isHidden()))
+    QWidget* h = &hauptfenster;
+    if (h->isMinimized() && h->isHidden())
         return;  // already minimised into the tray
     if (h->isHidden()) {
         h->showMinimized();
@@ -70,14 +59,6 @@ void anwendungMinimieren()
     // Only the state changes, as when the window manager minimises the window: whatever takes
     // the window from there (the tray hides it) is not undone by showing it again afterwards.
     h->setWindowState(h->windowState() | Qt::WindowMinimized);
-}
-
-QWidget* hauptfenster() { return fensterNamens(QStringLiteral("C_FORM_Haupt")); }
-QWidget* editorfenster() { return fensterNamens(QStringLiteral("C_FORM_Editor")); }
-QWidget* sichtbarerEditor()
-{
-    QWidget* e = editorfenster();
-    return e && e->isVisible() ? e : nullptr;
 }
 
 void setzeTag(QWidget* w, int tag) { w->setProperty("Tag", tag); }
@@ -189,6 +170,26 @@ Dialograhmen::~Dialograhmen()
         qApp->removeEventFilter(this);
 }
 
+Programmfenster* Dialograhmen::programmfenster() const
+{
+    if (m_programm)
+        return m_programm;
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto* p = dynamic_cast<Programmfenster*>(w))
+            return p;
+        if (auto* d = qobject_cast<Dialograhmen*>(w); d && d->m_programm)
+            return d->m_programm;
+    }
+    return nullptr;
+}
+
+QWidget* Dialograhmen::sichtbarerEditor() const
+{
+    Programmfenster* p = programmfenster();
+    QWidget* e = p ? p->editorfenster() : nullptr;
+    return e && e->isVisible() ? e : nullptr;
+}
+
 void Dialograhmen::setzeBezug(Bezug b, QWidget* eigenes)
 {
     m_bezug = b;
@@ -215,38 +216,36 @@ void Dialograhmen::setzeOptionen(bool mindestgroesse, bool dialogfenster)
     m_dialogfenster = dialogfenster;
 }
 
-namespace {
-bool hauptoption(const char* name, bool standard)
-{
-    if (QWidget* h = hauptfenster())
-        if (auto* a = h->findChild<QAction*>(QLatin1String(name)))
-            return a->isChecked();
-    return standard;
-}
-} // namespace
-
 bool Dialograhmen::optionMindestgroesse() const
 {
-    return m_mindestgroesse ? *m_mindestgroesse : hauptoption("C_MItem_Mindestgroesse", true);
+    if (m_mindestgroesse)
+        return *m_mindestgroesse;
+    const Programmfenster* p = programmfenster();
+    return p ? p->mindestgroesse() : true;
 }
 
 bool Dialograhmen::optionDialogfenster() const
 {
-    return m_dialogfenster ? *m_dialogfenster : hauptoption("C_MItem_Dialogfenster", true);
+    if (m_dialogfenster)
+        return *m_dialogfenster;
+    const Programmfenster* p = programmfenster();
+    return p ? p->dialogfenster() : true;
 }
 
 QWidget* Dialograhmen::bezugsfenster() const
 {
+    Programmfenster* p = programmfenster();
+    QWidget* haupt = p ? &p->hauptfenster() : nullptr;
     switch (m_bezug) {
-    case Bezug::Hauptfenster: return hauptfenster();
+    case Bezug::Hauptfenster: return haupt;
     case Bezug::EditorSonstHaupt:
         if (QWidget* e = sichtbarerEditor())
             return e;
-        return hauptfenster();
+        return haupt;
     case Bezug::EditorWennVorhanden:
-        if (QWidget* e = editorfenster())
+        if (QWidget* e = p ? p->editorfenster() : nullptr)
             return e;
-        return hauptfenster();
+        return haupt;
     case Bezug::Eigenes:
         if (m_eigenerBezug)
             return m_eigenerBezug;
@@ -257,14 +256,14 @@ QWidget* Dialograhmen::bezugsfenster() const
 
 QWidget* Dialograhmen::farbanzeige() const
 {
-    QWidget* haupt = hauptfenster();
-    QWidget* hauptanzeige = haupt ? haupt->findChild<QWidget*>(QStringLiteral("C_RE_VetlonAnzeige")) : nullptr;
+    Programmfenster* p = programmfenster();
+    QWidget* hauptanzeige = p ? p->hauptanzeige() : nullptr;
     switch (m_farbquelle) {
     case Bezug::Hauptfenster: return hauptanzeige;
     case Bezug::EditorSonstHaupt:
     case Bezug::EditorWennVorhanden:
-        if (QWidget* e = sichtbarerEditor())
-            if (QWidget* text = e->findChild<QWidget*>(QStringLiteral("C_RE_Vetlon")))
+        if (sichtbarerEditor())
+            if (QWidget* text = p->editortext())
                 return text;
         return hauptanzeige;
     case Bezug::Eigenes: return m_eigeneAnzeige;
@@ -423,11 +422,13 @@ void Dialograhmen::changeEvent(QEvent* e)
     if (e->type() != QEvent::WindowStateChange || m_minimiert || !(windowState() & Qt::WindowMinimized))
         return;
     // When the program is already minimised the dialog just goes along with it.
-    if (QWidget* h = hauptfenster(); h && h->isMinimized())
+    Programmfenster* p = programmfenster();
+    if (p && p->hauptfenster().isMinimized())
         return;
     m_minimiert = true;
     setWindowState(windowState() & ~Qt::WindowMinimized);
-    anwendungMinimieren();
+    if (p)
+        anwendungMinimieren(p->hauptfenster());
     m_minimiert = false;
 }
 

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <optional>
 
+#include "dialogs/programmfenster.h"
 #include "platform/gui/fensterrahmen.h"
 
 class QAbstractButton;
@@ -35,13 +36,7 @@ AnpassungB anpassungB(QSize groesse, QSize arbeitsbereich, bool mindestgroesse, 
 
 // Minimises the program: the main window with everything it owns. Dialogs and the editor call
 // this in place of minimising themselves.
-void anwendungMinimieren();
-
-// The main window and the editor, found by their names among the top-level windows, so the
-// frame needs neither of them to exist.
-QWidget* hauptfenster();
-QWidget* editorfenster();          // the editor while it exists, shown or not
-QWidget* sichtbarerEditor();       // the editor while it exists and is visible
+void anwendungMinimieren(QWidget& hauptfenster);
 
 // The number a control carries to pair it with its static text ("Tag").
 void setzeTag(QWidget* w, int tag);
@@ -77,7 +72,9 @@ private:
 // minimises the whole program; on showing it fits into the work area and centres over its
 // reference window; with the option "C_MItem_Dialogfenster" it takes the colours of the text
 // the user sees. Controls go into inhalt(), which scrolls where the work area is too small for
-// the dialog; elsewhere the dialog is at least as large as its controls need.
+// the dialog; elsewhere the dialog is at least as large as its controls need. The program's
+// windows come through the owner, or from setzeProgrammfenster for a dialog without one; a
+// dialog without either centres on the screen in the system's colours.
 class Dialograhmen : public QDialog {
     Q_OBJECT
 public:
@@ -92,6 +89,10 @@ public:
 
     explicit Dialograhmen(QWidget* owner = nullptr);
     ~Dialograhmen() override;
+
+    void setzeProgrammfenster(Programmfenster* programm) { m_programm = programm; }
+    // The one given, else the first the owners have.
+    Programmfenster* programmfenster() const;
 
     QWidget* inhalt() const { return m_inhalt; }
 
@@ -134,6 +135,10 @@ private:
     void anwenden(QSize entwurf);
     void farbenAnwenden();
 
+    // The visible editor.
+    QWidget* sichtbarerEditor() const;
+
+    Programmfenster* m_programm = nullptr;
     QScrollArea* m_rollbereich = nullptr;
     QWidget* m_inhalt = nullptr;
     Anpassung m_anpassung = Anpassung::A;

@@ -38,7 +38,7 @@ void aufteilen(const QString& pfad, QString& ordner, QString& name)
 }
 
 // Copies `quelle` over `ziel` in one crash-safe step: `ziel` is the old or the complete new file.
-bool kopieren(const QString& quelle, const QString& ziel, QString& fehler)
+bool kopieren(Dateischreiber& schreiber, const QString& quelle, const QString& ziel, QString& fehler)
 {
     QFile f(quelle);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -50,7 +50,7 @@ bool kopieren(const QString& quelle, const QString& ziel, QString& fehler)
         fehler = dateifehlerText(quelle, f, true);
         return false;
     }
-    const Schreibergebnis r = sicherSchreiben(ziel, daten);
+    const Schreibergebnis r = sicherSchreiben(schreiber, ziel, daten);
     fehler = r.fehler;
     return r.ok;
 }
@@ -248,7 +248,7 @@ bool TC_FORM_Editor::F_DateiSpeichern()
         return false;
     // The backup keeps the previous complete file; a missing or empty file never replaces it.
     const QStringList z = zeilen();
-    const Sicherungsergebnis r = speichernMitSicherung(datei(), sicherung(), z, m_kodierung);
+    const Sicherungsergebnis r = speichernMitSicherung(m_engine.schreiber(), datei(), sicherung(), z, m_kodierung);
     if (!r.sicherungsfehler.isEmpty())
         meldung(int(Boxart::Fehler),
                 QStringLiteral("Beim automatischen Erstellen der Sicherungsdatei vetlon.bak ist folgender Fehler "
@@ -371,7 +371,7 @@ void TC_FORM_Editor::C_MItem_SicherungErstellenClick()
         F_DateiSpeichern();
     // The copy holds the file's text in the file's encoding.
     Textkodierung kodierung = m_kodierung;
-    const Schreibergebnis r = textdateiSchreiben(gewaehlt, zeilen(), kodierung);
+    const Schreibergebnis r = textdateiSchreiben(m_engine.schreiber(), gewaehlt, zeilen(), kodierung);
     sicherungspfadSchreiben(gewaehlt, r.ok);
     if (!r.ok) {
         // The system's own words first, in a plain box; then what to do about it.
@@ -391,7 +391,7 @@ void TC_FORM_Editor::C_MItem_SicherungsdateiladenClick()
         != IDYES)
         return;
     QString fehler;
-    if (kopieren(sicherung(), datei(), fehler)) {
+    if (kopieren(m_engine.schreiber(), sicherung(), datei(), fehler)) {
         m_engine.V_BL_DateiGespeichert = true;
         P_EditorZeigen(true);
         V_BL_EditorDateiGeladen = F_DateiLaden();
@@ -439,7 +439,7 @@ void TC_FORM_Editor::C_MItem_SicherungWiederherstellenClick()
         return;
     }
     QString fehler;
-    if (!kopieren(gewaehlt, datei(), fehler)) {
+    if (!kopieren(m_engine.schreiber(), gewaehlt, datei(), fehler)) {
         meldung(int(Boxart::Fehler), QStringLiteral("A C H T U N G ! ! !\r\rDie Datei ") + gewaehlt
                                          + QStringLiteral(" konnte nicht wiederhergestellt werden!") + u'\r'
                                          + QStringLiteral("Die Fehlermeldung lautet: ") + fehler + u'.');

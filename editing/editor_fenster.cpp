@@ -281,11 +281,13 @@ void TC_FORM_Editor::changeEvent(QEvent* e)
     if (e->type() != QEvent::WindowStateChange || m_minimierend || !(windowState() & Qt::WindowMinimized))
         return;
     // The editor does not go down on its own: the whole program does, as with every dialog.
-    if (QWidget* h = hauptfenster(); h && h->isMinimized())
+    QWidget* h = m_eigner ? &m_eigner->programmfenster().hauptfenster() : nullptr;
+    if (h && h->isMinimized())
         return;
     m_minimierend = true;
     setWindowState(windowState() & ~Qt::WindowMinimized);
-    anwendungMinimieren();
+    if (h)
+        anwendungMinimieren(*h);
     m_minimierend = false;
 }
 

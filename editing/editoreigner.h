@@ -10,6 +10,8 @@ class QWidget;
 
 namespace vetlon {
 
+class Programmfenster;
+
 // What the editor needs of the window that opened it: that window's picture bar and shared
 // picture code, the font and colour dialogs both windows share, the Extras commands the editor
 // passes on, and the options both windows keep in step. The main window hands one to every
@@ -61,6 +63,11 @@ public:
     virtual void besondereKalendertage(QWidget* editor) = 0;
     virtual void hilfe(QWidget* editor) = 0;
     virtual void ferienAnfordern() = 0;
+
+    // ---- windows ----
+    // The program's windows: the editor minimises with the main window, and its dialogs
+    // without an owner centre and colour as the others do.
+    virtual Programmfenster& programmfenster() = 0;
 
     // ---- shared state ----
     // The opener's countdown stops (before a message the user must read).

@@ -320,7 +320,7 @@ void Pruefliste::C_MItem_AufFehlerUeberpruefenClick()
     // the display shows them, and its host never sees the check list or the editor mirror.
     Auswertung& haupt = e.engine();
     PrueflaufHost host(haupt.host(), *liste, *e.C_RE_Vetlon);
-    Auswertung pruefung(host, haupt.uhr());
+    Auswertung pruefung(host, haupt.uhr(), haupt.schreiber());
     pruefung.optionen = haupt.optionen;
     pruefung.V_IN_Auswertungsdatum = haupt.V_IN_Auswertungsdatum ? haupt.V_IN_Auswertungsdatum : haupt.heute();
     pruefung.V_ST_Speicherpfad = haupt.V_ST_Speicherpfad;

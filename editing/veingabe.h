@@ -58,9 +58,6 @@ public:
     void setzeModus(Eingabemodus modus);
     Eingabemodus modus() const { return m_tag; }
 
-    // What showing the dialog does: records the entry date, replaces unset dates by today,
-    // runs the block set-up. Runs once, from the first showing, or directly in tests.
-    void FormShow();
     // Block set-up; `vonCode` is true when the dialog itself runs it (first showing).
     void C_CMBX_VetlonBlockChange(bool vonCode = false);
     // Checks and composes; on success the dialog ends with OK.
@@ -168,6 +165,9 @@ protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
+    // What the first showing does: records the entry date, replaces unset dates by today, runs
+    // the block set-up.
+    void FormShow();
     void fokus(const QString& feld);
     int intervall() const;
 

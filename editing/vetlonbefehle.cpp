@@ -15,6 +15,7 @@
 
 #include "editing/ausnahmetage.h"
 #include "editing/editor.h"
+#include "editing/editoreigner.h"
 #include "editing/veingabe.h"
 #include "editing/zeilenleser.h"
 #include "evaluation/auswertung.h"
@@ -155,6 +156,8 @@ void TC_FORM_Editor::C_PSBT_neuClick(QObject* Sender)
     if (!V_BL_EditorDateiGeladen)
         return;
     TC_FORM_VEingabe d(nullptr, m_meldungen, m_engine.uhr(), m_einstellungen);
+    if (m_eigner)
+        d.setzeProgrammfenster(&m_eigner->programmfenster());
     setzeSchreibschutz(false);
     bool geschuetzt = false;
     const int block = F_AktuellerBlock(geschuetzt);
@@ -226,6 +229,8 @@ void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender)
     }
 
     TC_FORM_VEingabe d(nullptr, m_meldungen, m_engine.uhr(), m_einstellungen);
+    if (m_eigner)
+        d.setzeProgrammfenster(&m_eigner->programmfenster());
     d.C_DTP_Datum->setDate(!sichtbar() && V_DT_Vorschlag.isValid() ? V_DT_Vorschlag : C_MCal_Kalender->selectedDate());
     d.C_CMBX_VetlonBlock->setCurrentIndex(B);
     d.C_CMBX_VetlonBlock->setEnabled(false);

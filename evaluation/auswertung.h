@@ -154,7 +154,9 @@ public:
 // Member names are the program's long-standing names of the run state.
 class Auswertung {
 public:
-    Auswertung(AuswertungHost& host, const Uhr& uhr);
+    // `schreiber` writes the appointment file; the windows that share the engine write theirs
+    // through it too.
+    Auswertung(AuswertungHost& host, const Uhr& uhr, Dateischreiber& schreiber);
 
     // ---- input of a run -------------------------------------------------------------
     QStringList V_SL_Vetlondatei;
@@ -293,6 +295,7 @@ public:
 
     AuswertungHost& host() { return m_host; }
     const Uhr& uhr() const { return m_uhr; }
+    Dateischreiber& schreiber() { return m_schreiber; }
     // "Now" and today: inside a run the moment the run began (or the last message box of the
     // run closed), so that tens of thousands of occurrences do not each ask the system clock.
     QDateTime jetzt() const { return m_lauf.gueltig ? m_lauf.jetzt : m_uhr.jetzt(); }
@@ -328,6 +331,7 @@ private:
 
     AuswertungHost& m_host;
     const Uhr& m_uhr;
+    Dateischreiber& m_schreiber;
     Laufzeit m_lauf;
     std::vector<Tagestexte> m_tagestexte;   // per day offset 0..L of the running evaluation
 };

@@ -11,6 +11,9 @@ void AuswertungHost::zeitzone(const QDateTime& wann, int& utcOffsetMinuten, bool
     sommerzeit = tz.isDaylightTime(wann);
 }
 
-Auswertung::Auswertung(AuswertungHost& host, const Uhr& uhr) : m_host(host), m_uhr(uhr) {}
+Auswertung::Auswertung(AuswertungHost& host, const Uhr& uhr, Dateischreiber& schreiber)
+    : m_host(host), m_uhr(uhr), m_schreiber(schreiber)
+{
+}
 
 } // namespace vetlon

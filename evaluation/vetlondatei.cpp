@@ -119,7 +119,7 @@ bool Auswertung::F_DateiLaden()
         V_BL_DateiGespeichert = false;
         if (!m_host.standarddateiSchreiben(pfad)) {
             // Written directly, without touching vetlon.bak: the backup may hold the last real data.
-            if (textdateiSchreiben(pfad, standarddatei(V_ST_Version, V_ST_Versionsjahr)).ok)
+            if (textdateiSchreiben(m_schreiber, pfad, standarddatei(V_ST_Version, V_ST_Versionsjahr)).ok)
                 V_BL_DateiGespeichert = true;
         }
         if (F_Dateigroesse(pfad) < 1) {
@@ -398,7 +398,7 @@ void Auswertung::P_Fehlerkorrektur_speichern(const QStringList& zeilen, Dateista
     if (inzwischenGeaendert(pfad, stand))
         return;
     // No backup here: the repaired text replaces the file whole, or the file stays as it was.
-    const Schreibergebnis r = textdateiSchreiben(pfad, zeilen, kodierung);
+    const Schreibergebnis r = textdateiSchreiben(m_schreiber, pfad, zeilen, kodierung);
     if (r.ok) {
         stand = r.stand;
         V_BL_Fehlerkorrektur = false;

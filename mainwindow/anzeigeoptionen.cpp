@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
-#include "dialogs/dialograhmen.h"
+#include "editing/editor.h"
 #include "settings/einstellungen.h"
 #include "mainwindow/haupt.h"
 #include "settings/iniwerte.h"
@@ -20,18 +20,17 @@ namespace vetlon {
 namespace {
 // Which text the shared dialogs act on: the check list while an editor shows it, the editor
 // while one exists, else the display.
-QString dialogziel()
+QString dialogziel(const TC_FORM_Haupt& haupt)
 {
-    QWidget* editor = editorfenster();
+    const TC_FORM_Editor* editor = haupt.editor();
     if (!editor)
         return QStringLiteral("Vetlon");
-    auto* liste = editor->findChild<QWidget*>(QStringLiteral("C_LSBX_Fehler"));
-    return liste && liste->isVisible() ? QStringLiteral("Prüfliste") : QStringLiteral("Editor");
+    return editor->C_LSBX_Fehler->isVisible() ? QStringLiteral("Prüfliste") : QStringLiteral("Editor");
 }
 } // namespace
 
-QString schriftdialogTitel() { return QStringLiteral("Schriftart ") + dialogziel(); }
-QString farbdialogTitel() { return QStringLiteral("Hintergrundfarbe ") + dialogziel(); }
+QString schriftdialogTitel(const TC_FORM_Haupt& haupt) { return QStringLiteral("Schriftart ") + dialogziel(haupt); }
+QString farbdialogTitel(const TC_FORM_Haupt& haupt) { return QStringLiteral("Hintergrundfarbe ") + dialogziel(haupt); }
 
 std::optional<Schriftwahl> schriftdialogZeigen(QWidget* eltern, const Schriftwahl& start, const QString& titel)
 {
@@ -94,7 +93,7 @@ void Extrasteuerung::C_MItem_SchriftClick(QObject* Sender)
     (void)Sender;
     m_haupt.P_Timer();
     Vetlonanzeige* anzeige = m_haupt.C_RE_VetlonAnzeige;
-    const std::optional<Schriftwahl> wahl = schriftdialogZeigen(&m_haupt, schriftVon(anzeige), schriftdialogTitel());
+    const std::optional<Schriftwahl> wahl = schriftdialogZeigen(&m_haupt, schriftVon(anzeige), schriftdialogTitel(m_haupt));
     if (!wahl)
         return;
     schriftSetzen(anzeige, *wahl);
@@ -108,7 +107,7 @@ void Extrasteuerung::C_Menu_Hintergrund_persoenlichClick(QObject* Sender)
     m_haupt.P_Timer();
     Einstellungswerte& w = m_haupt.einstellungen.werte;
     QStringList eigene = w.benutzerfarben;
-    const std::optional<int> farbe = farbdialogZeigen(&m_haupt, w.V_IN_FarbeAnzeige, eigene, farbdialogTitel());
+    const std::optional<int> farbe = farbdialogZeigen(&m_haupt, w.V_IN_FarbeAnzeige, eigene, farbdialogTitel(m_haupt));
     if (!farbe)
         return;
     w.V_IN_FarbeAnzeige = *farbe;

@@ -26,8 +26,8 @@ struct Schriftwahl {
 
 // The captions of the font and colour dialogs the main window and the editor share: they
 // name the check list while an editor shows it, else the editor while one exists, else Vetlon.
-QString schriftdialogTitel();
-QString farbdialogTitel();
+QString schriftdialogTitel(const TC_FORM_Haupt& haupt);
+QString farbdialogTitel(const TC_FORM_Haupt& haupt);
 
 // The display options, skins, Extras options, URL, help and about commands of the main window.
 class Extrasteuerung : public QObject {

@@ -100,8 +100,8 @@ bool Ferienimport::importieren()
         mitBlock += blockskelett(kFerienblock);
         if (inzwischen())
             return false;
-        const Sicherungsergebnis s = speichernMitSicherung(m_s.datendatei(), m_s.sicherungsdatei(), mitBlock,
-                                                             e.geladeneKodierung);
+        const Sicherungsergebnis s = speichernMitSicherung(e.schreiber(), m_s.datendatei(), m_s.sicherungsdatei(),
+                                                             mitBlock, e.geladeneKodierung);
         if (!s.gespeichert) {
             m.melden(Ton::Warnung, {Boxart::Fehler, kBlockfehler});
             return false;
@@ -132,7 +132,7 @@ bool Ferienimport::importieren()
     if (inzwischen())
         return true;
     const Sicherungsergebnis s =
-        speichernMitSicherung(m_s.datendatei(), m_s.sicherungsdatei(), liste, e.geladeneKodierung);
+        speichernMitSicherung(e.schreiber(), m_s.datendatei(), m_s.sicherungsdatei(), liste, e.geladeneKodierung);
     if (!s.sicherungsfehler.isEmpty())
         m.melden(Ton::Warnung, {Boxart::Fehler, QStringLiteral("Beim automatischen Erstellen der Sicherungsdatei "
                                                                "vetlon.bak ist folgender Fehler aufgetreten: ")

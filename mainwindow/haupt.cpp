@@ -70,14 +70,15 @@ QPixmap standardbild()
 
 } // namespace
 
-TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, Desktop& desktop, const QString& datenordner,
-                             const QString& programmordner, QWidget* parent)
+TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, Desktop& desktop, Dateischreiber& schreiber,
+                             const QString& datenordner, const QString& programmordner, QWidget* parent)
     : QMainWindow(parent),
       m_meldungen(meldungen),
       m_uhr(uhr),
       m_desktop(desktop),
+      m_schreiber(schreiber),
       m_host(*this, meldungen),
-      m_engine(m_host, uhr),
+      m_engine(m_host, uhr, schreiber),
       einstellungen(m_engine, meldungen, desktop),
       m_datenordner(mitSchraegstrich(datenordner)),
       m_programmordner(mitSchraegstrich(programmordner.isEmpty() ? QCoreApplication::applicationDirPath()
@@ -341,7 +342,7 @@ void TC_FORM_Haupt::P_EinstellungenSetzen(const QString& V_ST_aufruf)
     const bool start = V_ST_aufruf == QLatin1String("FormCreate");
     if (start && C_MItem_MinimiertStarten->isChecked()) {
         P_Timer();
-        QMetaObject::invokeMethod(this, [] { anwendungMinimieren(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { anwendungMinimieren(*this); }, Qt::QueuedConnection);
     }
     P_ReadIni(nullptr, nullptr, QStringLiteral("Timer"));
     if (start && V_IN_Timer > 0 && !C_MItem_MinimiertStarten->isChecked()) {

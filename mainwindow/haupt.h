@@ -10,6 +10,7 @@
 #include "evaluation/auswertung.h"
 #include "settings/einstellungen.h"
 #include "dialogs/formatierung.h"
+#include "dialogs/programmfenster.h"
 #include "mainwindow/vetlonanzeige.h"
 #include "platform/gui/desktop.h"
 
@@ -102,12 +103,13 @@ private:
 // The main window: menus, tool bars, calendar, view tabs, display and push buttons, the
 // evaluation engine it owns, start, layout, end and the countdown. Every control is a member
 // under its long-standing component name, which is also its objectName.
-class TC_FORM_Haupt : public QMainWindow, public Einstellungsziel {
+class TC_FORM_Haupt : public QMainWindow, public Einstellungsziel, public Programmfenster {
     Q_OBJECT
     // First, so that everything below may refer to them.
     Meldungen& m_meldungen;
     const Uhr& m_uhr;
     Desktop& m_desktop;
+    Dateischreiber& m_schreiber;
     HauptHost m_host;
     Auswertung m_engine;
 
@@ -117,14 +119,15 @@ public:
 
     // datenordner empty: the engine finds the data folder itself. programmordner empty: the
     // folder of the executable.
-    TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, Desktop& desktop, const QString& datenordner = {},
-                  const QString& programmordner = {}, QWidget* parent = nullptr);
+    TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, Desktop& desktop, Dateischreiber& schreiber,
+                  const QString& datenordner = {}, const QString& programmordner = {}, QWidget* parent = nullptr);
     ~TC_FORM_Haupt() override;
 
     Auswertung& engine() { return m_engine; }
     Meldungen& meldungen() { return m_meldungen; }
     const Uhr& uhr() const { return m_uhr; }
     Desktop& desktop() { return m_desktop; }
+    Dateischreiber& schreiber() { return m_schreiber; }
 
     // ---- module state -----------------------------------------------------------------------
     // The values the settings store keeps live in its Einstellungswerte; these are their names.
@@ -390,6 +393,16 @@ public:
     void editorBeendet(int fehlerdialog, bool editorDateiGeladen);
     // A new editor window, lent what the main window shares with it.
     class TC_FORM_Editor* editorErzeugen();
+    // The editor while one exists: the visible one, else one a command opened unseen.
+    class TC_FORM_Editor* editor() const;
+
+    // ---- the program's windows as its dialogs see them (mainwindow/haupt_editor.cpp) ----
+    QWidget& hauptfenster() override { return *this; }
+    QWidget* hauptanzeige() override;
+    QWidget* editorfenster() override;
+    QWidget* editortext() override;
+    bool mindestgroesse() const override;
+    bool dialogfenster() const override;
 
     // ---- appointment commands through the hidden editor (mainwindow/haupt_befehle.cpp) ----
     void vetlonbefehleVerbinden();

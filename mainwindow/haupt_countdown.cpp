@@ -100,7 +100,7 @@ void TC_FORM_Haupt::C_Timer_HauptTimer(QObject* Sender)
     if (beenden)
         close();
     else if (!isMinimized())
-        anwendungMinimieren();
+        anwendungMinimieren(*this);
     C_Timer_Haupt->stop();
     C_MItem_TimerDeaktivieren->setEnabled(false);
     setWindowTitle(basis);

@@ -20,6 +20,27 @@ TC_FORM_Editor* TC_FORM_Haupt::editorErzeugen()
     return new TC_FORM_Editor(m_engine, m_meldungen, &einstellungen, this, m_editoreigner);
 }
 
+TC_FORM_Editor* TC_FORM_Haupt::editor() const
+{
+    if (vetloneditor)
+        return vetloneditor;
+    // Every editor is created as a child of this window.
+    return findChild<TC_FORM_Editor*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QWidget* TC_FORM_Haupt::hauptanzeige() { return C_RE_VetlonAnzeige; }
+QWidget* TC_FORM_Haupt::editorfenster() { return editor(); }
+
+QWidget* TC_FORM_Haupt::editortext()
+{
+    TC_FORM_Editor* e = editor();
+    return e ? e->C_RE_Vetlon : nullptr;
+}
+
+// Before the menus exist, dialogs take the options' defaults.
+bool TC_FORM_Haupt::mindestgroesse() const { return !C_MItem_Mindestgroesse || C_MItem_Mindestgroesse->isChecked(); }
+bool TC_FORM_Haupt::dialogfenster() const { return !C_MItem_Dialogfenster || C_MItem_Dialogfenster->isChecked(); }
+
 void TC_FORM_Haupt::editorVerbinden()
 {
     for (QAction* a : {C_MItem_bearbeiten, C_KMitem_bearbeiten})

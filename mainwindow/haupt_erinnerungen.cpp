@@ -17,7 +17,7 @@ class HauptfensterFuerErinnerungen final : public ErinnerungenHost {
 public:
     explicit HauptfensterFuerErinnerungen(TC_FORM_Haupt& haupt) : m_haupt(haupt) {}
 
-    QWidget& hauptfenster() override { return m_haupt; }
+    Programmfenster& programmfenster() override { return m_haupt; }
     const QWidget& anzeige() const override { return *m_haupt.C_RE_VetlonAnzeige; }
 
     bool option(Alarmoption welche) const override

@@ -81,7 +81,7 @@ void HauptEditoreigner::zufallsordnerGewaehlt(const QString& ordner)
 
 bool HauptEditoreigner::schriftWaehlen(QWidget* text)
 {
-    const std::optional<Schriftwahl> wahl = schriftdialogZeigen(&h, schriftVon(text), schriftdialogTitel());
+    const std::optional<Schriftwahl> wahl = schriftdialogZeigen(&h, schriftVon(text), schriftdialogTitel(h));
     if (wahl)
         schriftSetzen(text, *wahl);
     return bool(wahl);
@@ -89,7 +89,7 @@ bool HauptEditoreigner::schriftWaehlen(QWidget* text)
 
 std::optional<int> HauptEditoreigner::farbeWaehlen(int start, QStringList& benutzerfarben)
 {
-    return farbdialogZeigen(&h, start, benutzerfarben, farbdialogTitel());
+    return farbdialogZeigen(&h, start, benutzerfarben, farbdialogTitel(h));
 }
 
 void HauptEditoreigner::anzeigeWieEditor(const QWidget* text, bool systemfarbe)
@@ -165,6 +165,11 @@ void HauptEditoreigner::hilfe(QWidget* editor)
 void HauptEditoreigner::ferienAnfordern()
 {
     h.C_MItem_FerienAnfordern->trigger();
+}
+
+Programmfenster& HauptEditoreigner::programmfenster()
+{
+    return h;
 }
 
 void HauptEditoreigner::countdownStoppen()

@@ -40,6 +40,8 @@ public:
     void hilfe(QWidget* editor) override;
     void ferienAnfordern() override;
 
+    Programmfenster& programmfenster() override;
+
     void countdownStoppen() override;
     bool sicherungLadbar() const override;
     void sicherungLadbarSetzen(bool da) override;

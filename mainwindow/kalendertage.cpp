@@ -1138,7 +1138,7 @@ std::unique_ptr<TC_FORM_Kalendertage> kalendertageFenster(TC_FORM_Haupt& haupt)
     auto fenster = std::make_unique<TC_FORM_Kalendertage>(haupt.meldungen(), haupt.uhr(), haupt.desktop(), &haupt);
     fenster->uebernahmeziel = [&haupt]() -> std::unique_ptr<Uebernahmeziel> {
         // While an editor is open the transfer writes into its text, unsaved and undoable.
-        if (auto* offen = qobject_cast<TC_FORM_Editor*>(editorfenster()))
+        if (TC_FORM_Editor* offen = haupt.editor())
             return std::make_unique<Editorziel>(offen, false, haupt.engine());
         // No editor open: one of the transfer's own, never shown, which saves when it closes.
         TC_FORM_Editor* e = haupt.editorErzeugen();
@@ -1155,7 +1155,7 @@ void kalendertageOeffnen(TC_FORM_Haupt& haupt)
 {
     haupt.P_Timer();
     kalendertageFenster(haupt)->exec();
-    if (haupt.isVisible() && !editorfenster()) {
+    if (haupt.isVisible() && !haupt.editor()) {
         haupt.C_RE_VetlonAnzeige->setFocus();
         haupt.P_Caret();
     }

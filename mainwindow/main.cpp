@@ -20,7 +20,8 @@ int main(int argc, char* argv[])
     vetlon::QtMeldungen meldungen;
     vetlon::Systemuhr uhr;
     vetlon::QtDesktop desktop;
-    vetlon::TC_FORM_Haupt haupt(meldungen, uhr, desktop);
+    vetlon::QtDateischreiber schreiber;
+    vetlon::TC_FORM_Haupt haupt(meldungen, uhr, desktop, schreiber);
     if (haupt.V_BL_UpdateBeenden)
         return 0;  // the update check has started an installer
 

@@ -19,7 +19,7 @@ namespace {
 const QString kAchtung = QStringLiteral("A C H T U N G ! ! !\r\r");
 }
 
-QString dateiKopieren(const QString& quelle, const QString& ziel)
+QString dateiKopieren(Dateischreiber& schreiber, const QString& quelle, const QString& ziel)
 {
     QFile q(quelle);
     if (!q.open(QIODevice::ReadOnly))
@@ -29,7 +29,7 @@ QString dateiKopieren(const QString& quelle, const QString& ziel)
         return dateifehlerText(quelle, q, true);
     q.close();
     // Written anew, so a read-only source still gives a writable file dated now.
-    const Schreibergebnis s = sicherSchreiben(ziel, daten);
+    const Schreibergebnis s = sicherSchreiben(schreiber, ziel, daten);
     return s.ok ? QString() : s.fehler;
 }
 
@@ -117,7 +117,7 @@ void Sicherungen::C_MItem_SicherungErstellenClick()
         return;
     }
     m_haupt.einstellungen.werte.V_ST_Sicherungspfad = ziel;
-    const QString fehler = dateiKopieren(datendatei(), ziel);
+    const QString fehler = dateiKopieren(m_haupt.schreiber(), datendatei(), ziel);
     if (fehler.isEmpty()) {
         m_haupt.P_WriteIni(nullptr, nullptr, QStringLiteral("Sicherungspfad"));
         return;
@@ -141,7 +141,7 @@ void Sicherungen::C_MItem_SicherungsdateiladenClick()
                             Knoepfe::JaNein});
     if (a != IDYES)
         return;
-    const QString fehler = dateiKopieren(sicherungsdatei(), datendatei());
+    const QString fehler = dateiKopieren(m_haupt.schreiber(), sicherungsdatei(), datendatei());
     if (fehler.isEmpty()) {
         QFile bak(sicherungsdatei());
         if (!bak.remove())
@@ -189,7 +189,7 @@ void Sicherungen::C_MItem_SicherungWiederherstellenClick()
                                                         "Datei.")});
         return;
     }
-    const QString fehler = dateiKopieren(quelle, datendatei());
+    const QString fehler = dateiKopieren(m_haupt.schreiber(), quelle, datendatei());
     if (!fehler.isEmpty()) {
         m.melden(Ton::Warnung, {Boxart::Fehler, kAchtung + QStringLiteral("Die Datei ") + quelle
                                                     + QStringLiteral(" konnte nicht wiederhergestellt werden!\rDie "

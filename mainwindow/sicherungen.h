@@ -4,6 +4,7 @@
 
 namespace vetlon {
 
+class Dateischreiber;
 class TC_FORM_Haupt;
 
 // What a file dialog of the backup commands is asked for.
@@ -50,6 +51,6 @@ private:
 };
 
 // Copies a file over another in one crash-safe step; "" on success, else the reason.
-QString dateiKopieren(const QString& quelle, const QString& ziel);
+QString dateiKopieren(Dateischreiber& schreiber, const QString& quelle, const QString& ziel);
 
 } // namespace vetlon

@@ -60,8 +60,8 @@ QString Updatesuche::standardBasisadresse()
     return QStringLiteral("https://vetlon.example.org");
 }
 
-Updatesuche::Updatesuche(Meldungen& meldungen, QObject* parent)
-    : QObject(parent), m_meldungen(meldungen)
+Updatesuche::Updatesuche(Meldungen& meldungen, Dateischreiber& schreiber, QObject* parent)
+    : QObject(parent), m_meldungen(meldungen), m_schreiber(schreiber)
 {
 }
 
@@ -168,7 +168,7 @@ Updatesuche::Download Updatesuche::herunterladen(const QString& adresse, const Q
         d.grund = QStringLiteral("Beim Speichern der Datei ") + QDir::toNativeSeparators(ziel)
                   + QStringLiteral(" ist folgender Fehler aufgetreten: ") + r.fehler + QStringLiteral(".");
     };
-    Schreibvorgang datei(ziel);
+    Schreibvorgang datei(m_schreiber, ziel);
     if (const Schreibergebnis r = datei.oeffnen(); !r.ok) {
         schreibfehler(r);
         return d;
@@ -473,7 +473,7 @@ void updatesucheAusfuehren(TC_FORM_Haupt& haupt, QObject* Sender)
             return;
         laufend->abbrechen();
     }
-    auto* suche = new Updatesuche(haupt.meldungen(), &haupt);
+    auto* suche = new Updatesuche(haupt.meldungen(), haupt.schreiber(), &haupt);
     suche->V_ST_Version = haupt.engine().V_ST_Version;
     suche->V_BL_portabel = haupt.engine().V_BL_portabel;
     suche->datenordner = haupt.engine().V_ST_Speicherpfad;

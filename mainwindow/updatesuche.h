@@ -10,6 +10,7 @@ class QNetworkReply;
 
 namespace vetlon {
 
+class Dateischreiber;
 class Meldungen;
 class TC_FORM_Haupt;
 
@@ -21,7 +22,7 @@ class TC_FORM_Haupt;
 class Updatesuche : public QObject {
     Q_OBJECT
 public:
-    explicit Updatesuche(Meldungen& meldungen, QObject* parent = nullptr);
+    Updatesuche(Meldungen& meldungen, Dateischreiber& schreiber, QObject* parent = nullptr);
 
     // The server; the paths below are appended to it. A setting (vetlon.ini, section "Update",
     // key "Adresse").
@@ -103,6 +104,7 @@ private:
     void beenden();
 
     Meldungen& m_meldungen;
+    Dateischreiber& m_schreiber;
     QNetworkAccessManager& netz();
     QNetworkAccessManager* m_netz = nullptr;
     QPointer<QNetworkReply> m_antwort;  // the request under way

@@ -13,7 +13,7 @@ namespace vetlon {
 namespace {
 
 // Copies the current file to the backup name through the crash-safe writer.
-QString sicherungAnlegen(const QString& datei, const QString& sicherung)
+QString sicherungAnlegen(Dateischreiber& schreiber, const QString& datei, const QString& sicherung)
 {
     QFile quelle(datei);
     if (!quelle.exists() || quelle.size() == 0)
@@ -23,7 +23,7 @@ QString sicherungAnlegen(const QString& datei, const QString& sicherung)
     const QByteArray bytes = quelle.readAll();
     if (quelle.error() != QFileDevice::NoError)
         return dateifehlerText(datei, quelle, true);
-    const Schreibergebnis r = sicherSchreiben(sicherung, bytes);
+    const Schreibergebnis r = sicherSchreiben(schreiber, sicherung, bytes);
     if (!r.ok)
         return r.fehler;
     QFile ziel(sicherung);
@@ -34,13 +34,13 @@ QString sicherungAnlegen(const QString& datei, const QString& sicherung)
 
 } // namespace
 
-Sicherungsergebnis speichernMitSicherung(const QString& datei, const QString& sicherung, const QStringList& zeilen,
-                                         Textkodierung& kodierung)
+Sicherungsergebnis speichernMitSicherung(Dateischreiber& schreiber, const QString& datei, const QString& sicherung,
+                                         const QStringList& zeilen, Textkodierung& kodierung)
 {
     Sicherungsergebnis e;
     // The new text is written in full first: a save that fails (disk full, size limit, no
     // right to write) leaves both the file and its backup as they were.
-    Schreibvorgang neu(datei);
+    Schreibvorgang neu(schreiber, datei);
     Textkodierung neueKodierung = kodierung;
     const QByteArray bytes = textKodieren(zeilen, neueKodierung);
     const Schreibergebnis vorbereitet = neu.vorbereiten(bytes);
@@ -48,7 +48,7 @@ Sicherungsergebnis speichernMitSicherung(const QString& datei, const QString& si
         e.fehler = vorbereitet.fehler;
         return e;
     }
-    e.sicherungsfehler = sicherungAnlegen(datei, sicherung);
+    e.sicherungsfehler = sicherungAnlegen(schreiber, datei, sicherung);
     const Schreibergebnis r = neu.uebernehmen();
     e.gespeichert = r.ok;
     e.fehler = r.fehler;

@@ -21,8 +21,8 @@ struct Sicherungsergebnis {
 // A missing or empty `datei` leaves an existing backup alone. The text is written in the
 // file's `kodierung`, which may move to UTF-8 with a mark (see textKodieren); the backup keeps
 // the old file's bytes.
-Sicherungsergebnis speichernMitSicherung(const QString& datei, const QString& sicherung, const QStringList& zeilen,
-                                         Textkodierung& kodierung);
+Sicherungsergebnis speichernMitSicherung(Dateischreiber& schreiber, const QString& datei, const QString& sicherung,
+                                         const QStringList& zeilen, Textkodierung& kodierung);
 
 // Whether two paths name the same file: the same file on disk (also through links), or, while
 // one of them does not exist, the same path. Letter case counts, as it does for the file system.

@@ -3,18 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 
 namespace vetlon {
 
 namespace {
-
-Schreibfehlerhaken g_schreibfehlerhaken = nullptr;
 
 // UTF-16 saved without a byte-order mark: in text of Latin letters every other byte is zero,
 // which Windows-1252 text never holds. Taken when at least half the characters have a zero
@@ -169,9 +165,11 @@ bool liestSichAls(const QByteArray& bytes, Textkodierung k)
            && std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
 }
 
+} // namespace
+
 // German wording for the system's most common reasons, found by the error number where the
 // caller caught it, else by the system's English text; anything rarer keeps the system's own.
-QString systemfehler(const QFileDevice& datei, int fehlernummer = 0)
+QString systemfehler(const QFileDevice& datei, int fehlernummer)
 {
     static const struct {
         int nummer;
@@ -196,8 +194,6 @@ QString systemfehler(const QFileDevice& datei, int fehlernummer = 0)
             return QString::fromUtf8(t.deutsch);
     return text;
 }
-
-} // namespace
 
 QString dateifehlerText(const QString& pfad, const QFileDevice& datei, bool lesen)
 {
@@ -314,7 +310,7 @@ Leseergebnis textdateiLesen(const QString& pfad)
     return r;
 }
 
-Schreibvorgang::Schreibvorgang(const QString& pfad) : m_pfad(pfad) {}
+Schreibvorgang::Schreibvorgang(Dateischreiber& schreiber, const QString& pfad) : m_schreiber(schreiber), m_pfad(pfad) {}
 
 Schreibvorgang::~Schreibvorgang()
 {
@@ -323,8 +319,6 @@ Schreibvorgang::~Schreibvorgang()
 
 void Schreibvorgang::verwerfen()
 {
-    if (m_datei)
-        m_datei->cancelWriting();
     m_datei.reset();
 }
 
@@ -337,11 +331,6 @@ Schreibergebnis Schreibvorgang::fehlschlag(const QString& fehler)
 }
 
 namespace {
-QString eingespeisterFehler(const QString& pfad)
-{
-    return g_schreibfehlerhaken ? g_schreibfehlerhaken(pfad) : QString();
-}
-
 QString nichtGeoeffnet(const QString& pfad)
 {
     return QStringLiteral("Die Datei %1 wurde nicht geschrieben").arg(QDir::toNativeSeparators(pfad));
@@ -350,11 +339,10 @@ QString nichtGeoeffnet(const QString& pfad)
 
 Schreibergebnis Schreibvorgang::oeffnen()
 {
-    if (const QString fehler = eingespeisterFehler(m_pfad); !fehler.isEmpty())
+    QString fehler;
+    m_datei = m_schreiber.oeffnen(m_pfad, fehler);
+    if (!m_datei)
         return fehlschlag(fehler);
-    m_datei = std::make_unique<QSaveFile>(m_pfad);
-    if (!m_datei->open(QIODevice::WriteOnly))
-        return fehlschlag(dateifehlerText(m_pfad, *m_datei, false));
     Schreibergebnis r;
     r.ok = true;
     return r;
@@ -364,12 +352,8 @@ Schreibergebnis Schreibvorgang::anhaengen(const QByteArray& daten)
 {
     if (!m_datei)
         return fehlschlag(nichtGeoeffnet(m_pfad));
-    if (const QString fehler = eingespeisterFehler(m_pfad); !fehler.isEmpty())
+    if (const QString fehler = m_datei->anhaengen(daten); !fehler.isEmpty())
         return fehlschlag(fehler);
-    // flush() hands everything to the system, so a full disk or a size limit shows here.
-    errno = 0;
-    if (m_datei->write(daten) != daten.size() || !m_datei->flush())
-        return fehlschlag(systemfehler(*m_datei, errno));
     Schreibergebnis r;
     r.ok = true;
     return r;
@@ -385,21 +369,17 @@ Schreibergebnis Schreibvorgang::uebernehmen()
 {
     if (!m_datei)
         return fehlschlag(nichtGeoeffnet(m_pfad));
-    if (const QString fehler = eingespeisterFehler(m_pfad); !fehler.isEmpty())
+    if (const QString fehler = m_datei->uebernehmen(); !fehler.isEmpty())
         return fehlschlag(fehler);
-    // commit() flushes the temporary file to disk and renames it over the target.
-    errno = 0;
-    if (!m_datei->commit())
-        return fehlschlag(systemfehler(*m_datei, errno));
     m_datei.reset();
     Schreibergebnis r;
     r.ok = true;
     return r;
 }
 
-Schreibergebnis sicherSchreiben(const QString& pfad, const QByteArray& daten)
+Schreibergebnis sicherSchreiben(Dateischreiber& schreiber, const QString& pfad, const QByteArray& daten)
 {
-    Schreibvorgang s(pfad);
+    Schreibvorgang s(schreiber, pfad);
     Schreibergebnis r = s.vorbereiten(daten);
     if (r.ok)
         r = s.uebernehmen();
@@ -408,25 +388,21 @@ Schreibergebnis sicherSchreiben(const QString& pfad, const QByteArray& daten)
     return r;
 }
 
-Schreibergebnis textdateiSchreiben(const QString& pfad, const QStringList& zeilen, Textkodierung& kodierung)
+Schreibergebnis textdateiSchreiben(Dateischreiber& schreiber, const QString& pfad, const QStringList& zeilen,
+                                   Textkodierung& kodierung)
 {
     Textkodierung neu = kodierung;
-    const Schreibergebnis r = sicherSchreiben(pfad, textKodieren(zeilen, neu));
+    const Schreibergebnis r = sicherSchreiben(schreiber, pfad, textKodieren(zeilen, neu));
     // What failed to reach the disk changes nothing about the file's encoding.
     if (r.ok)
         kodierung = neu;
     return r;
 }
 
-Schreibergebnis textdateiSchreiben(const QString& pfad, const QStringList& zeilen)
+Schreibergebnis textdateiSchreiben(Dateischreiber& schreiber, const QString& pfad, const QStringList& zeilen)
 {
     Textkodierung neu = Textkodierung::Windows1252;
-    return textdateiSchreiben(pfad, zeilen, neu);
-}
-
-void setzeSchreibfehlerhaken(Schreibfehlerhaken haken)
-{
-    g_schreibfehlerhaken = haken;
+    return textdateiSchreiben(schreiber, pfad, zeilen, neu);
 }
 
 } // namespace vetlon

@@ -5,9 +5,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "platform/dateischreiber.h"
 #include "platform/dateistand.h"
-
-class QSaveFile;
 
 namespace vetlon {
 
@@ -51,6 +50,9 @@ struct Leseergebnis {
 // A German text for a failed file operation on `pfad` (without a final full stop); the
 // system's own wording where no plainer one fits.
 QString dateifehlerText(const QString& pfad, const QFileDevice& datei, bool lesen);
+// The system's reason for a failed read or write, in German where a plain wording fits;
+// `fehlernummer` is the error number where the caller caught it.
+QString systemfehler(const QFileDevice& datei, int fehlernummer = 0);
 
 Leseergebnis textdateiLesen(const QString& pfad);
 
@@ -62,7 +64,7 @@ struct Schreibergebnis {
 
 // Crash-safe: a temporary file in the same folder is written, flushed to disk and renamed
 // over the target, so the target is always either the complete old or the complete new text.
-Schreibergebnis sicherSchreiben(const QString& pfad, const QByteArray& daten);
+Schreibergebnis sicherSchreiben(Dateischreiber& schreiber, const QString& pfad, const QByteArray& daten);
 
 // The same write in steps, for callers that must know the new text is written in full before
 // they change anything else (a backup), or that receive it piece by piece (a download):
@@ -72,7 +74,7 @@ Schreibergebnis sicherSchreiben(const QString& pfad, const QByteArray& daten);
 // target alone. Every failure says why, in the system's words.
 class Schreibvorgang {
 public:
-    explicit Schreibvorgang(const QString& pfad);
+    Schreibvorgang(Dateischreiber& schreiber, const QString& pfad);
     ~Schreibvorgang();
     Schreibvorgang(const Schreibvorgang&) = delete;
     Schreibvorgang& operator=(const Schreibvorgang&) = delete;
@@ -86,17 +88,13 @@ public:
 private:
     Schreibergebnis fehlschlag(const QString& fehler);
 
+    Dateischreiber& m_schreiber;
     QString m_pfad;
-    std::unique_ptr<QSaveFile> m_datei;
+    std::unique_ptr<Schreibdatei> m_datei;
 };
 // Writes in `kodierung` (see textKodieren); the overload without one writes a new file.
-Schreibergebnis textdateiSchreiben(const QString& pfad, const QStringList& zeilen, Textkodierung& kodierung);
-Schreibergebnis textdateiSchreiben(const QString& pfad, const QStringList& zeilen);
-
-// Tests run as root, where permissions cannot make a write fail. A test may install a hook
-// that returns an error text for a path; the write then fails with that text. It is asked at
-// every step of a write: creating the temporary file, each piece written, and the rename.
-using Schreibfehlerhaken = QString (*)(const QString& pfad);
-void setzeSchreibfehlerhaken(Schreibfehlerhaken haken);
+Schreibergebnis textdateiSchreiben(Dateischreiber& schreiber, const QString& pfad, const QStringList& zeilen,
+                                   Textkodierung& kodierung);
+Schreibergebnis textdateiSchreiben(Dateischreiber& schreiber, const QString& pfad, const QStringList& zeilen);
 
 } // namespace vetlon

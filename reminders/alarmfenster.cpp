@@ -54,6 +54,8 @@ TC_FORM_Alarm::TC_FORM_Alarm(Erinnerungen& erinnerungen) : Dialograhmen(nullptr)
     // Placed by its own showing; the colours are those of the text control alone.
     setzeAnpassung(Anpassung::Keine);
     setzeOptionen(false, false);
+    // Without an owner: it minimises with the main window all the same.
+    setzeProgrammfenster(&erinnerungen.host().programmfenster());
 
     QWidget* f = inhalt();
     C_RE_Alarm = new QPlainTextEdit(f);
@@ -197,8 +199,7 @@ void TC_FORM_Alarm::showEvent(QShowEvent* e)
     const int dx = desktop.zufall(99);
     const int dy = desktop.zufall(99);
     // On the screen of the main window, where the user looks.
-    QWidget* haupt = hauptfenster();
-    const QRect bereich = arbeitsbereichFuer(haupt ? aussenrahmen(*haupt) : QRect());
+    const QRect bereich = arbeitsbereichFuer(aussenrahmen(m_erinnerungen.host().programmfenster().hauptfenster()));
     aussenrahmenSetzen(*this, alarmPlatzierung(bereich, size().grownBy(rahmenraender(*this)), dx, dy));
 }
 

@@ -103,7 +103,7 @@ void Erinnerungen::C_Timer_AlarmTimer()
     // 3. the alarm clock
     if (w.V_BL_Weckerzustand) {
         // A longer caption is the countdown's, which shows the alarm clock itself.
-        if (m_host->hauptfenster().windowTitle().size() <= 27)
+        if (m_host->programmfenster().hauptfenster().windowTitle().size() <= 27)
             m_host->weckerTitelZeigen();
         QString praefix;
         if (alarmVerpasst(w.V_WD_Weckzeit, jetztZeit, a.V_WD_letzteMinute, a.V_BL_neuerTag, nachholenAn)) {
@@ -226,7 +226,7 @@ int Erinnerungen::erinnerungAnlegen(int zeit, const QString& meldung, std::uint3
 void Erinnerungen::C_MItem_WeckerClick()
 {
     m_host->countdownAnhalten();
-    auto dialog = std::make_unique<TC_FORM_Wecker>(*this, &m_host->hauptfenster());
+    auto dialog = std::make_unique<TC_FORM_Wecker>(*this, &m_host->programmfenster().hauptfenster());
     C_FORM_Wecker = dialog.get();
     dialog->exec();
     C_FORM_Wecker = nullptr;

@@ -4,6 +4,8 @@ class QWidget;
 
 namespace vetlon {
 
+class Programmfenster;
+
 // The main window's check marks that shape the reminders.
 enum class Alarmoption {
     Nachholen,           // catch up the alarms of minutes in which the program did not run
@@ -20,8 +22,9 @@ class ErinnerungenHost {
 public:
     virtual ~ErinnerungenHost() = default;
 
-    // The main window as a plain window: owner of the alarm clock dialog, bearer of the caption.
-    virtual QWidget& hauptfenster() = 0;
+    // The program's windows: the main window owns the alarm clock dialog and bears the caption,
+    // alarm windows show on its screen and minimise with it.
+    virtual Programmfenster& programmfenster() = 0;
     // The display, whose colours and font the alarm windows may take.
     virtual const QWidget& anzeige() const = 0;
     virtual bool option(Alarmoption welche) const = 0;

@@ -297,7 +297,7 @@ bool Einstellungsspeicher::P_WriteIni(QWidget* Form, QWidget* Text, const QStrin
         }
     }
 
-    const Schreibergebnis r = ini.speichern(inipfad());
+    const Schreibergebnis r = ini.speichern(m_auswertung.schreiber(), inipfad());
     if (!r.ok) {
         schreibfehlerMelden(r.fehler);
         return false;

@@ -21,7 +21,7 @@ struct Kopie {
 
 // Reads the source whole before the target is replaced crash-safe, so a failure on either
 // side leaves the target as it was.
-Kopie kopieren(const QString& quelle, const QString& ziel)
+Kopie kopieren(Dateischreiber& schreiber, const QString& quelle, const QString& ziel)
 {
     Kopie k;
     QFile f(quelle);
@@ -35,7 +35,7 @@ Kopie kopieren(const QString& quelle, const QString& ziel)
         return k;
     }
     f.close();
-    const Schreibergebnis r = sicherSchreiben(ziel, daten);
+    const Schreibergebnis r = sicherSchreiben(schreiber, ziel, daten);
     k.ok = r.ok;
     k.fehler = r.fehler;
     return k;
@@ -43,7 +43,7 @@ Kopie kopieren(const QString& quelle, const QString& ziel)
 
 // The settings from another file, with this program's own section "Update" (the server it
 // asks for new versions) kept as it is here: a file from someone else must not redirect that.
-Kopie uebernehmen(const QString& quelle, const QString& ziel)
+Kopie uebernehmen(Dateischreiber& schreiber, const QString& quelle, const QString& ziel)
 {
     Kopie k;
     const Leseergebnis gelesen = textdateiLesen(quelle);
@@ -59,7 +59,7 @@ Kopie uebernehmen(const QString& quelle, const QString& ziel)
     if (bisher.laden(ziel).ok)
         zeilen += bisher.abschnittEntnehmen(kEigenerAbschnitt);
     Textkodierung kodierung = gelesen.kodierung;
-    const Schreibergebnis r = textdateiSchreiben(ziel, zeilen, kodierung);
+    const Schreibergebnis r = textdateiSchreiben(schreiber, ziel, zeilen, kodierung);
     k.ok = r.ok;
     k.fehler = r.fehler;
     return k;
@@ -86,7 +86,7 @@ bool Einstellungsspeicher::einstellungenExportieren(const QString& zieldatei)
 {
     P_ReadIni(nullptr, nullptr, QStringLiteral("Sicherungspfad"));
     const QString name = QFileInfo(werte.V_ST_Sicherungspfad).fileName();
-    const Kopie k = kopieren(inipfad(), zieldatei);
+    const Kopie k = kopieren(m_auswertung.schreiber(), inipfad(), zieldatei);
     if (!k.ok) {
         m_meldungen.melden(Boxart::Fehler,
                   QStringLiteral("A C H T U N G ! ! !\r\rBeim Exportieren der Vetloneinstellungen ist der folgende "
@@ -109,7 +109,7 @@ bool Einstellungsspeicher::einstellungenImportieren(const QString& quelldatei)
                                  "genutzte Vetloneinstellungsdatei. Sie kann nicht durch sich selbst ersetzt werden."));
         return false;
     }
-    const Kopie k = uebernehmen(quelldatei, inipfad());
+    const Kopie k = uebernehmen(m_auswertung.schreiber(), quelldatei, inipfad());
     if (!k.ok) {
         m_meldungen.melden(Boxart::Fehler,
                            QStringLiteral("A C H T U N G ! ! !\r\rDie Vetloneinstellungen der Datei ") + quelldatei

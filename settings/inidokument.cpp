@@ -60,9 +60,9 @@ IniDokument::Ladeergebnis IniDokument::laden(const QString& pfad)
     return r;
 }
 
-Schreibergebnis IniDokument::speichern(const QString& pfad)
+Schreibergebnis IniDokument::speichern(Dateischreiber& schreiber, const QString& pfad)
 {
-    return textdateiSchreiben(pfad, m_zeilen, m_kodierung);
+    return textdateiSchreiben(schreiber, pfad, m_zeilen, m_kodierung);
 }
 
 int IniDokument::abschnittsbeginn(const QString& abschnitt) const

@@ -33,7 +33,7 @@ public:
     };
     // Written in the encoding the file was read in (a new file in Windows-1252).
     Ladeergebnis laden(const QString& pfad);
-    Schreibergebnis speichern(const QString& pfad);
+    Schreibergebnis speichern(Dateischreiber& schreiber, const QString& pfad);
 
     bool hatAbschnitt(const QString& abschnitt) const;
     bool hat(const QString& abschnitt, const QString& schluessel) const;

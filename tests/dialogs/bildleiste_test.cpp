@@ -19,6 +19,7 @@
 #include "support/eingabedialog.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
+#include "support/testschreiber.h"
 
 namespace vetlon {
 namespace {
@@ -30,7 +31,7 @@ protected:
         ASSERT_TRUE(daten.isValid());
         ASSERT_TRUE(bilder.isValid());
         uhr.setzen(2024, 3, 15, 10, 0);
-        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, daten.path(), daten.path());
+        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, schreiber, daten.path(), daten.path());
         b = h->bildleiste;
         ASSERT_NE(b, nullptr);
         desktop.bilder = bibliothek();
@@ -85,6 +86,7 @@ protected:
     QTemporaryDir daten, bilder;
     SkriptMeldungen meldungen;
     SkriptDesktop desktop;
+    Testschreiber schreiber;
     FesteUhr uhr;
     std::unique_ptr<TC_FORM_Haupt> h;
     Bildleiste* b = nullptr;

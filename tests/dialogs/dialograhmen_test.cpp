@@ -166,10 +166,39 @@ TEST(Dialograhmen, EscBrichtInJederSteuerelementartAb)
     }
 }
 
+// A text control in its own colours, filling `fenster`.
+QPlainTextEdit* farbigerText(QWidget& fenster, QColor hinten, QColor vorn)
+{
+    fenster.setGeometry(100, 100, 600, 400);
+    auto* text = new QPlainTextEdit(&fenster);
+    QPalette p = text->palette();
+    p.setColor(QPalette::Base, hinten);
+    p.setColor(QPalette::Text, vorn);
+    text->setPalette(p);
+    return text;
+}
+
+// A stand-in for the main window, which lends the program's windows to the dialogs it owns.
+class Programm : public QWidget, public Programmfenster {
+public:
+    QPlainTextEdit* anzeige = farbigerText(*this, QColor(0xff, 0xff, 0xb0), QColor(Qt::black));
+    QWidget editor;
+    QPlainTextEdit* editorText = farbigerText(editor, QColor(Qt::darkBlue), QColor(Qt::yellow));
+    bool editorDa = true;
+    bool optionMindestgroesse = false;
+    bool optionDialogfenster = true;
+
+    QWidget& hauptfenster() override { return *this; }
+    QWidget* hauptanzeige() override { return anzeige; }
+    QWidget* editorfenster() override { return editorDa ? &editor : nullptr; }
+    QWidget* editortext() override { return editorDa ? editorText : nullptr; }
+    bool mindestgroesse() const override { return optionMindestgroesse; }
+    bool dialogfenster() const override { return optionDialogfenster; }
+};
+
 TEST(Dialograhmen, MinimierenMinimiertDasProgrammUndDerDialogBleibtModal)
 {
-    QWidget haupt;
-    haupt.setObjectName(QStringLiteral("C_FORM_Haupt"));
+    Programm haupt;
     haupt.show();
     Dialograhmen d(&haupt);
     d.setzeOptionen(true, false);
@@ -272,30 +301,12 @@ TEST(Dialograhmen, ZuGrosserDialogRollt)
     }
 }
 
-// Stand-ins for the main window and the editor, found by their names like the real ones.
-struct Fenster {
-    QWidget fenster;
-    QPlainTextEdit* text;
-    Fenster(const char* name, const char* textname, QColor hinten, QColor vorn)
-    {
-        fenster.setObjectName(QLatin1String(name));
-        fenster.setGeometry(100, 100, 600, 400);
-        text = new QPlainTextEdit(&fenster);
-        text->setObjectName(QLatin1String(textname));
-        QPalette p = text->palette();
-        p.setColor(QPalette::Base, hinten);
-        p.setColor(QPalette::Text, vorn);
-        text->setPalette(p);
-    }
-};
-
 TEST(Dialograhmen, FarbenDerSichtbarenVetlonanzeige)
 {
-    Fenster haupt("C_FORM_Haupt", "C_RE_VetlonAnzeige", QColor(0xff, 0xff, 0xb0), QColor(Qt::black));
-    Fenster editor("C_FORM_Editor", "C_RE_Vetlon", QColor(Qt::darkBlue), QColor(Qt::yellow));
-    haupt.fenster.show();
+    Programm programm;
+    programm.show();
 
-    Dialograhmen d;
+    Dialograhmen d(&programm);
     QComboBox* combo = new QComboBox(d.inhalt());
     d.setzeFarbziele({combo});
     d.setzeOptionen(true, true);
@@ -303,15 +314,15 @@ TEST(Dialograhmen, FarbenDerSichtbarenVetlonanzeige)
     d.rahmenAnwenden();
     EXPECT_EQ(d.palette().color(QPalette::Window), QColor(0xff, 0xff, 0xb0));
     EXPECT_EQ(d.palette().color(QPalette::WindowText), QColor(Qt::black));
-    EXPECT_EQ(d.bezugsfenster(), &haupt.fenster);
+    EXPECT_EQ(d.bezugsfenster(), &programm);
     // With the editor visible the dialog takes the editor text's colours.
-    editor.fenster.show();
+    programm.editor.show();
     d.rahmenAnwenden();
     EXPECT_EQ(d.palette().color(QPalette::Window), QColor(Qt::darkBlue));
     EXPECT_EQ(d.palette().color(QPalette::WindowText), QColor(Qt::yellow));
     EXPECT_EQ(combo->palette().color(QPalette::Base), QColor(Qt::darkBlue));
     EXPECT_EQ(combo->palette().color(QPalette::Text), QColor(Qt::yellow));
-    EXPECT_EQ(d.bezugsfenster(), &editor.fenster);
+    EXPECT_EQ(d.bezugsfenster(), &programm.editor);
     // Dialogs tied to the main window keep its colours.
     d.setzeFarbquelle(Dialograhmen::Bezug::Hauptfenster);
     d.rahmenAnwenden();
@@ -321,32 +332,39 @@ TEST(Dialograhmen, FarbenDerSichtbarenVetlonanzeige)
     d.rahmenAnwenden();
     EXPECT_EQ(d.palette().color(QPalette::Window), QApplication::palette(&d).color(QPalette::Window));
     EXPECT_EQ(combo->palette().color(QPalette::Base), QApplication::palette(combo).color(QPalette::Base));
-    // The special-days window follows the editor even while it is hidden.
-    editor.fenster.hide();
+    // The special-days window follows the editor even while it is hidden, and the main window
+    // without one.
+    programm.editor.hide();
     d.setzeBezug(Dialograhmen::Bezug::EditorWennVorhanden);
-    EXPECT_EQ(d.bezugsfenster(), &editor.fenster);
+    EXPECT_EQ(d.bezugsfenster(), &programm.editor);
+    programm.editorDa = false;
+    EXPECT_EQ(d.bezugsfenster(), &programm);
+    programm.editorDa = true;
     d.setzeBezug(Dialograhmen::Bezug::EditorSonstHaupt);
-    EXPECT_EQ(d.bezugsfenster(), &haupt.fenster);
+    EXPECT_EQ(d.bezugsfenster(), &programm);
 }
 
+// The options come from the main window the owner leads to, also through a dialog that was
+// given it for want of an owner; without either, the defaults.
 TEST(Dialograhmen, OptionenKommenAusDemHauptmenue)
 {
-    QWidget haupt;
-    haupt.setObjectName(QStringLiteral("C_FORM_Haupt"));
-    auto* mindest = new QAction(&haupt);
-    mindest->setObjectName(QStringLiteral("C_MItem_Mindestgroesse"));
-    mindest->setCheckable(true);
-    auto* farben = new QAction(&haupt);
-    farben->setObjectName(QStringLiteral("C_MItem_Dialogfenster"));
-    farben->setCheckable(true);
-    farben->setChecked(true);
-    Dialograhmen d;
+    Programm programm;
+    Dialograhmen d(&programm);
     EXPECT_FALSE(d.optionMindestgroesse());
     EXPECT_TRUE(d.optionDialogfenster());
-    mindest->setChecked(true);
-    farben->setChecked(false);
+    programm.optionMindestgroesse = true;
+    programm.optionDialogfenster = false;
     EXPECT_TRUE(d.optionMindestgroesse());
     EXPECT_FALSE(d.optionDialogfenster());
+
+    Dialograhmen ohneEigner;
+    EXPECT_TRUE(ohneEigner.optionMindestgroesse());
+    EXPECT_TRUE(ohneEigner.optionDialogfenster());
+    ohneEigner.setzeProgrammfenster(&programm);
+    QPushButton knopf(&ohneEigner);
+    Dialograhmen rechner(&knopf);
+    EXPECT_EQ(rechner.programmfenster(), &programm);
+    EXPECT_FALSE(rechner.optionDialogfenster());
 }
 
 void klicke(QWidget* w)

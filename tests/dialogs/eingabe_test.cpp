@@ -22,6 +22,7 @@
 #include "support/eingabedialog.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
+#include "support/testschreiber.h"
 
 namespace vetlon {
 namespace {
@@ -221,7 +222,8 @@ TEST_F(EingabeTest, CountdownDesHauptfenstersFragtImEingabedialog)
 {
     QTemporaryDir ordner;
     SkriptDesktop desktop;
-    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
+    Testschreiber schreiber;
+    TC_FORM_Haupt h(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
     schritt([](TC_FORM_Eingabe& d) {
         EXPECT_EQ(d.C_EDTX_Eingabe->text(), QStringLiteral("0"));
         d.C_EDTX_Eingabe->setText(QStringLiteral("45"));
@@ -239,7 +241,8 @@ TEST_F(EingabeTest, DatumsUndAnzeigedauerbefehleFragenImEingabedialog)
 {
     QTemporaryDir ordner;
     SkriptDesktop desktop;
-    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
+    Testschreiber schreiber;
+    TC_FORM_Haupt h(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
     schritt([](TC_FORM_Eingabe& d) {
         EXPECT_EQ(d.C_DTP_Datum->date(), QDate(2024, 3, 15));
         d.C_DTP_Datum->setDate(QDate(2024, 12, 24));
@@ -350,7 +353,8 @@ protected:
 TEST_F(GeburtsdatumTest, OhneGeburtsdatumIstAllesAngehaktUndOkSpeichert)
 {
     SkriptDesktop desktop;
-    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
+    Testschreiber schreiber;
+    TC_FORM_Haupt h(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
     h.C_MItem_Biorhythmogramm_anzeigen->setChecked(false);
     h.C_MItem_Biorhythmogramm_strecken->setChecked(false);
     h.C_MItem_Biorhythmus->setChecked(false);
@@ -379,7 +383,8 @@ TEST_F(GeburtsdatumTest, OhneGeburtsdatumIstAllesAngehaktUndOkSpeichert)
 TEST_F(GeburtsdatumTest, AbbrechenAendertNichtsUndUngueltigesDatumZeigtHeute)
 {
     SkriptDesktop desktop;
-    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
+    Testschreiber schreiber;
+    TC_FORM_Haupt h(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
     h.engine().optionen.V_IN_Geburtsdatum = tagAusJMT(1700, 1, 1);
     h.C_MItem_Biorhythmus->setChecked(false);
     schritt([](TC_FORM_Eingabe& d) {

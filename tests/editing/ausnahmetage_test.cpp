@@ -135,7 +135,8 @@ protected:
     QStringList pruefen(int block, const QStringList& zeilen)
     {
         TestHost h;
-        Auswertung a(h, uhr);
+        QtDateischreiber schreiber;
+        Auswertung a(h, uhr, schreiber);
         a.V_ST_Speicherpfad = engine.V_ST_Speicherpfad;
         a.V_BL_Pruefmodus = true;
         ergebnistexte(a, vetlon::block(block, zeilen), kHeute, 0);
@@ -165,7 +166,8 @@ protected:
     SkriptMeldungen meldungen;
     FesteUhr uhr;
     TestHost host;
-    Auswertung engine{host, uhr};
+    QtDateischreiber schreiber;
+    Auswertung engine{host, uhr, schreiber};
 };
 
 // The writer gives exactly the line the entry dialog would write with the one more day, which

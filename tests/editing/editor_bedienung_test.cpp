@@ -32,6 +32,7 @@
 #include "support/dateidialog.h"
 #include "support/fensterpruefung.h"
 #include "support/beispieleditor.h"
+#include "support/testschreiber.h"
 
 namespace vetlon {
 namespace {
@@ -65,7 +66,7 @@ protected:
         const qsizetype i = z.indexOf(alt);
         ASSERT_GE(i, 0);
         z[i] = neu;
-        ASSERT_TRUE(textdateiSchreiben(pfad, z).ok);
+        ASSERT_TRUE(textdateiAnlegen(pfad, z).ok);
         befehl("C_MItem_letzte_Version_laden")->trigger();
         ASSERT_TRUE(e->V_BL_EditorDateiGeladen);
     }
@@ -80,9 +81,6 @@ protected:
         return grau;
     }
 };
-
-QString s_gesperrt;
-QString gesperrt(const QString& pfad) { return pfad == s_gesperrt ? QStringLiteral("Zugriff verweigert") : QString(); }
 
 // Alt+N and Alt+D lead to the fields their labels name; no label shows its "&".
 TEST_F(EditorBedienung, SuchenUndErsetzenFuehrenMitAltZuIhrenFeldern)
@@ -394,12 +392,11 @@ TEST_F(EditorBedienung, SicherungskopieOhneSchreibrechtZeigtErstDenSystemtext)
 {
     Dateidialogantwort dateidialog;
     dateidialog.pfad = ordner.filePath(QStringLiteral("kopie.dat"));
-    s_gesperrt = dateidialog.pfad;
-    setzeSchreibfehlerhaken(gesperrt);
+    schreiber.sperren(dateidialog.pfad);
     meldungen.boxen.clear();
     meldungen.toene.clear();
     befehl("C_MItem_SicherungErstellen")->trigger();
-    setzeSchreibfehlerhaken(nullptr);
+    schreiber.fehler = nullptr;
     ASSERT_EQ(meldungen.boxen.size(), 2);
     EXPECT_EQ(meldungen.boxen[0].art, Boxart::Schlicht);
     EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("Zugriff verweigert")));

@@ -750,6 +750,36 @@ TEST_F(EditorFenster, MinimierenMinimiertDasProgramm)
     schliessen(e);
 }
 
+// The entry dialog opens without an owner; the main window lends it its windows through the
+// editor all the same: it centres over the visible editor in the colours of its text, and
+// minimising it takes the program down.
+TEST_F(EditorFenster, EingabedialogOhneEignerKenntDieFensterDesProgramms)
+{
+    auto h = neuesFenster();
+    h->show();
+    TC_FORM_Editor* e = oeffnen(*h);
+    ASSERT_TRUE(e);
+    h->C_MItem_Dialogfenster->setChecked(true);
+    QPalette p = e->C_RE_Vetlon->palette();
+    p.setColor(QPalette::Base, QColor(Qt::darkBlue));
+    e->C_RE_Vetlon->setPalette(p);
+    QWidget* bezug = nullptr;
+    QColor hinten;
+    editordialogeBeantworten([&](QDialog& dlg) {
+        auto& d = dynamic_cast<TC_FORM_VEingabe&>(dlg);
+        bezug = d.bezugsfenster();
+        hinten = d.palette().color(QPalette::Window);
+        d.setWindowState(d.windowState() | Qt::WindowMinimized);
+        return int(QDialog::Rejected);
+    });
+    e->C_PSBT_neu->click();
+    editordialogeBeantworten({});
+    EXPECT_EQ(bezug, e);
+    EXPECT_EQ(hinten, QColor(Qt::darkBlue));
+    EXPECT_TRUE(h->isMinimized());
+    schliessen(e);
+}
+
 TEST_F(EditorFenster, MindestgroesseFolgtDemHauptfenster)
 {
     auto h = neuesFenster();

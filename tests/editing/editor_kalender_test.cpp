@@ -36,6 +36,7 @@
 #include "support/eingabedialog.h"
 #include "support/fenstertest.h"
 #include "support/testhost.h"
+#include "support/testschreiber.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -48,7 +49,8 @@ class Datumsteil : public ::testing::Test {
 protected:
     FesteUhr uhr{QDateTime(QDate(2022, 5, 1), QTime(12, 0))};
     TestHost host;
-    Auswertung engine{host, uhr};
+    QtDateischreiber schreiber;
+    Auswertung engine{host, uhr, schreiber};
 };
 
 TEST_F(Datumsteil, DatumInJedeBlockartUndJedeStelleEinerFerienzeile)
@@ -194,7 +196,7 @@ protected:
     }
     TC_FORM_Editor* oeffnen(const QStringList& datei = beispiel())
     {
-        EXPECT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), datei).ok);
+        EXPECT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.dat")), datei).ok);
         h = neuesFenster();
         h->C_PSBT_Vetloneditor->click();
         TC_FORM_Editor* e = h->vetloneditor;
@@ -517,7 +519,7 @@ TEST_F(EditorKalender, NeuerFerienvetlonGehtInDenLetztenFerienblock)
     editordialogeBeantworten([](QDialog& dlg) {
         auto& d = dynamic_cast<TC_FORM_VEingabe&>(dlg);
         d.C_CMBX_VetlonBlock->setCurrentIndex(11);
-        d.FormShow();
+        d.C_CMBX_VetlonBlockChange();
         d.C_DTP_Datum->setDate(QDate(2024, 7, 1));
         d.C_DTP_Ferienende->setDate(QDate(2024, 8, 15));
         d.C_EDTX_Text1->setText(QStringLiteral("Sommerferien"));
@@ -547,7 +549,6 @@ TEST_F(EditorKalender, EingabedialogZeigtFeiertageUndGespeicherteAlarmvorgaben)
         if (!d)
             return int(QDialog::Rejected);
         ++gezeigt;
-        d->FormShow();
         EXPECT_EQ(d->C_LSBX_Feiertage->count(), 36);
         EXPECT_EQ(d->C_CMBX_Farbe->itemText(0), QStringLiteral("Vetlon Standardfarbe"));
         d->C_EDTX_Text1->setText(QStringLiteral("Zahnarzt um 9:30"));
@@ -581,7 +582,6 @@ TEST_F(EditorKalender, EingabedialogZeigtFeiertageUndGespeicherteAlarmvorgaben)
         if (!d)
             return int(QDialog::Rejected);
         ++gezeigt;
-        d->FormShow();
         EXPECT_EQ(d->C_LSBX_Feiertage->count(), 36);
         EXPECT_EQ(d->V_WD_Alarmoptionen, 3);
         EXPECT_EQ(d->V_IN_AlarmMinuten, 10);

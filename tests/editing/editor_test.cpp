@@ -23,6 +23,7 @@
 #include "support/eingabedialog.h"
 #include "support/skriptmeldungen.h"
 #include "support/testhost.h"
+#include "support/testschreiber.h"
 
 namespace vetlon {
 namespace {
@@ -30,9 +31,6 @@ namespace {
 const QString kRahmen =
     QStringLiteral("Die Einleitungs- und Endezeile eines Vetlonblocks sind vor versehentlichem Überschreiben geschützt!");
 const QString kKopf = QStringLiteral("Die ersten 8 Zeilen (der Infobereich) können nicht geändert werden!");
-
-QString s_gesperrt;
-QString sperre(const QString& pfad) { return pfad == s_gesperrt ? QStringLiteral("Zugriff verweigert") : QString(); }
 
 class EditorTest : public ::testing::Test {
 protected:
@@ -42,7 +40,6 @@ protected:
         uhr.setzen(2024, 3, 15, 10, 0);
         engine.V_ST_Speicherpfad = ordner.path() + u'/';
     }
-    void TearDown() override { setzeSchreibfehlerhaken(nullptr); }
 
     QString pfad(const char* name) const { return ordner.filePath(QLatin1String(name)); }
     QByteArray lesen(const char* name) const
@@ -116,7 +113,8 @@ protected:
     SkriptMeldungen meldungen;
     FesteUhr uhr;
     TestHost host;
-    Auswertung engine{host, uhr};
+    Testschreiber schreiber;
+    Auswertung engine{host, uhr, schreiber};
 };
 
 // ---- load and save ---------------------------------------------------------------------------
@@ -160,8 +158,7 @@ TEST_F(EditorTest, FehlgeschlagenesSpeichernMeldetUndVerliertNichts)
     schreiben("vetlon.dat", alt);
     auto e = geladen();
     e->P_PasteFromClipboard(QStringLiteral("neu"), {});
-    s_gesperrt = pfad("vetlon.dat");
-    setzeSchreibfehlerhaken(sperre);
+    schreiber.sperren(pfad("vetlon.dat"));
 
     EXPECT_FALSE(e->F_DateiSpeichern());
     ASSERT_FALSE(meldungen.boxen.isEmpty());
@@ -177,7 +174,7 @@ TEST_F(EditorTest, FehlgeschlagenesSpeichernMeldetUndVerliertNichts)
     e->show();
     meldungen.antworten = {IDYES};
     EXPECT_FALSE(e->close());
-    setzeSchreibfehlerhaken(nullptr);
+    schreiber.fehler = nullptr;
     EXPECT_TRUE(e->F_DateiSpeichern());
 }
 
@@ -415,8 +412,7 @@ TEST_F(EditorTest, SicherungskopieSchreibtDenTextUndMeldetFehler)
     EXPECT_EQ(gefragt.filterindex, 1);
     EXPECT_EQ(textZeilen(lesen("kopie.dat")), beispiel());
 
-    s_gesperrt = pfad("kopie.dat");
-    setzeSchreibfehlerhaken(sperre);
+    schreiber.sperren(pfad("kopie.dat"));
     e->C_MItem_SicherungErstellenClick();
     ASSERT_EQ(meldungen.boxen.size(), 2);
     EXPECT_TRUE(meldungen.boxen[1].text.startsWith(QStringLiteral("A C H T U N G ! ! !\r\rBeim Erstellen der Sicherungsdatei")));

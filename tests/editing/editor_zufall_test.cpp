@@ -517,7 +517,6 @@ protected:
         int block = -1;
         editordialogeBeantworten([&](QDialog& dlg) {
             auto& d = dynamic_cast<TC_FORM_VEingabe&>(dlg);
-            d.FormShow();
             d.C_EDTX_Text1->setText(text);
             d.C_PSBT_OKClick();
             if (d.result() == QDialog::Accepted) {
@@ -670,7 +669,6 @@ protected:
             auto* d = dynamic_cast<TC_FORM_VEingabe*>(&dlg);
             if (!d || zufall(4) == 0)
                 return int(QDialog::Rejected);
-            d->FormShow();
             d->C_EDTX_Text1->setText(QStringLiteral("Neu") + QString::number(++neue));
             d->C_PSBT_OKClick();
             return d->result();
@@ -855,7 +853,7 @@ protected:
 
         // Loading drops blank lines, as always, and repairs nothing else.
         TestHost host;
-        Auswertung a(host, uhr);
+        Auswertung a(host, uhr, schreiber);
         a.V_ST_Speicherpfad = ordner.path() + u'/';
         ASSERT_TRUE(a.F_DateiLaden());
         QStringList ohneLeere = zeilen;

@@ -77,7 +77,8 @@ protected:
     SkriptMeldungen meldungen;
     FesteUhr uhr;
     TestHost host;
-    Auswertung engine{host, uhr};
+    QtDateischreiber schreiber;
+    Auswertung engine{host, uhr, schreiber};
 };
 
 const QStringList kDreiZahnaerzte = {QStringLiteral("15.03.2024 Zahnarzt Köln"), QStringLiteral("16.03.2024 Zahnarzt Bonn"),

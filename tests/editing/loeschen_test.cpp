@@ -31,7 +31,8 @@ protected:
     void SetUp() override { uhr.setzen(2023, 3, 10, 10, 0); }
     FesteUhr uhr;
     TestHost host;
-    Auswertung engine{host, uhr};
+    QtDateischreiber schreiber;
+    Auswertung engine{host, uhr, schreiber};
     const int D = tagAusJMT(2023, 3, 10);
 };
 
@@ -146,7 +147,8 @@ protected:
     SkriptMeldungen meldungen;
     FesteUhr uhr;
     TestHost host;
-    Auswertung engine{host, uhr};
+    QtDateischreiber schreiber;
+    Auswertung engine{host, uhr, schreiber};
     std::unique_ptr<TC_FORM_Editor> e;
     int gezeigt = 0;
     QStringList texte;          // text field and block line of each showing

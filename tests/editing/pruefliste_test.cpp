@@ -94,7 +94,8 @@ protected:
     SkriptMeldungen meldungen;
     FesteUhr uhr;
     TestHost host;
-    Auswertung engine{host, uhr};
+    QtDateischreiber schreiber;
+    Auswertung engine{host, uhr, schreiber};
 };
 
 TEST_F(PrueflisteTest, FehlerfreierTextZeigtDieLeermeldungUndDoppelklickTutNichts)

@@ -46,13 +46,14 @@ protected:
     }
     void TearDown() override { editordialogeBeantworten({}); }
 
-    // A new entry for `block` on `datum`, as the editor opens it.
+    // A new entry for `block` on `datum` in a dialog of its own, shown as the editor opens it.
     void neu(int block, QDate datum = QDate(2022, 3, 15))
     {
+        d = std::make_unique<TC_FORM_VEingabe>(nullptr, meldungen, uhr);
         d->setzeModus(Eingabemodus::Neu);
         d->C_DTP_Datum->setDate(datum);
         d->C_CMBX_VetlonBlock->setCurrentIndex(block);
-        d->FormShow();
+        d->show();
     }
     void block(int b)
     {
@@ -422,12 +423,12 @@ TEST_F(VEingabe, NeuerVetlonSchlaegtBlockUndDatumVor)
     EXPECT_EQ(d->windowTitle(), "Vetlon eingeben");
     EXPECT_FALSE(d->C_DTP_Alarm->isEnabled());
     EXPECT_EQ(d->C_DTP_Alarm->time(), QTime(9, 41, 7));
-    d->FormShow();
+    d->show();
     EXPECT_EQ(d->C_DTP_Datum->date(), QDate(2022, 4, 2));
 
     TC_FORM_VEingabe todestag(nullptr, meldungen, uhr);
     todestag.neuerVetlon(13, QDate(2022, 4, 3), false, false, true);
-    todestag.FormShow();
+    todestag.show();
     EXPECT_EQ(todestag.C_CMBX_VetlonBlock->currentText(), "Todestage");
     EXPECT_EQ(todestag.C_DTP_Datum->date(), QDate(2022, 4, 3));
 }

@@ -68,7 +68,8 @@ protected:
     SkriptMeldungen meldungen;
     FesteUhr uhr;
     TestHost host;
-    Auswertung engine{host, uhr};
+    QtDateischreiber schreiber;
+    Auswertung engine{host, uhr, schreiber};
     int gezeigt = 0;
 };
 

@@ -30,6 +30,7 @@
 #include "support/skriptmeldungen.h"
 #include "support/testhost.h"
 #include "support/skriptdesktop.h"
+#include "support/testschreiber.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -109,7 +110,8 @@ protected:
     int heute() const { return engine.heute(); }
     FesteUhr uhr;
     TestHost host;
-    Auswertung engine{host, uhr};
+    QtDateischreiber schreiber;
+    Auswertung engine{host, uhr, schreiber};
 };
 
 TEST_F(WartungEngine, ZeitraumFindetOptionsspalteUndPeriode)
@@ -325,7 +327,8 @@ protected:
     SkriptMeldungen meldungen;
     FesteUhr uhr;
     TestHost host;
-    Auswertung engine{host, uhr};
+    QtDateischreiber schreiber;
+    Auswertung engine{host, uhr, schreiber};
     std::deque<int> skript;
     std::unique_ptr<Dialogantworten> fragenbeantworter;
     QStringList fragen, beschriftungen;
@@ -548,7 +551,9 @@ TEST_F(WartungEditor, HauptfensterLoeschtImVerstecktenEditorMitSicherung)
     alt.close();
 
     SkriptDesktop desktop;
-    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
+
+    Testschreiber schreiber;
+    TC_FORM_Haupt h(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
     meldungen.boxen.clear();
     verstricheneImHintergrund(h, nullptr, 1);  // quiet: no question, no message
 

@@ -133,7 +133,8 @@ TEST(Zeilenbau, ZeilenBestehenDiePruefung)
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
     for (const Fall& f : faelle()) {
-        Auswertung a(host, uhr);
+        QtDateischreiber schreiber;
+        Auswertung a(host, uhr, schreiber);
         a.V_ST_Speicherpfad = ordner.path() + u'/';
         a.V_BL_Pruefmodus = true;
         Lauf l;

@@ -28,7 +28,8 @@ protected:
 
     TestHost host;
     FesteUhr uhr{QDateTime(QDate(2022, 6, 15), QTime(12, 0))};   // a Wednesday
-    Auswertung a{host, uhr};
+    QtDateischreiber schreiber;
+    Auswertung a{host, uhr, schreiber};
 };
 
 TEST_F(Anzeige, DerDatensatz)

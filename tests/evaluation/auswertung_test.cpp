@@ -63,7 +63,8 @@ protected:
     QTemporaryDir ablage;
     FlaggenHost host;
     FesteUhr uhr{QDateTime(QDate(2024, 3, 13), QTime(8, 0))};   // a Wednesday
-    Auswertung a{host, uhr};
+    QtDateischreiber schreiber;
+    Auswertung a{host, uhr, schreiber};
 };
 
 TEST_F(Lauf, FensterDerAnsichtenAnDenKalendergrenzen)
@@ -313,7 +314,8 @@ TEST_F(Lauf, UhrzeitNachEinerWarnungNeuGelesen)
     } uhrHost;
     uhrHost.uhr = &uhr;
     uhrHost.a = &a;
-    Auswertung b(uhrHost, uhr);
+    QtDateischreiber schreiber;
+    Auswertung b(uhrHost, uhr, schreiber);
     b.V_ST_Speicherpfad = a.V_ST_Speicherpfad;
     b.optionen.C_MItem_AlarmNachholen = true;
     b.V_WD_letzteMinute = 479;

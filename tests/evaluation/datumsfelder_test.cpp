@@ -29,7 +29,8 @@ protected:
 
     TestHost host;
     FesteUhr uhr;
-    Auswertung a{host, uhr};
+    QtDateischreiber schreiber;
+    Auswertung a{host, uhr, schreiber};
 };
 
 } // namespace
@@ -55,7 +56,8 @@ TEST(Tagnummer, KalendertageInJederZeitzone)
             for (const QTime zeit : {QTime(0, 0), QTime(2, 30), QTime(23, 59)}) {
                 FesteUhr uhr(QDateTime(f.datum, zeit));
                 TestHost host;
-                const Auswertung a(host, uhr);
+                QtDateischreiber schreiber;
+                const Auswertung a(host, uhr, schreiber);
                 EXPECT_EQ(a.heute(), f.tag) << was << " " << zeit.toString().toStdString();
                 EXPECT_EQ(int(std::floor(tagMitZeit(uhr.jetzt()))), f.tag) << was;
             }

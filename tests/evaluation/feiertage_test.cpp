@@ -17,7 +17,8 @@ TEST(Biorhythmus, ValuesCountFromTheBirthDay)
 {
     AuswertungHost host;
     FesteUhr uhr;
-    Auswertung a(host, uhr);
+    QtDateischreiber schreiber;
+    Auswertung a(host, uhr, schreiber);
     const int geburt = tagAusJMT(1980, 5, 17);
     a.optionen.V_IN_Geburtsdatum = geburt;
 
@@ -47,7 +48,8 @@ TEST(Biorhythmus, NothingBeforeBirthOrWithoutBirthDate)
 {
     AuswertungHost host;
     FesteUhr uhr;
-    Auswertung a(host, uhr);
+    QtDateischreiber schreiber;
+    Auswertung a(host, uhr, schreiber);
     const int geburt = tagAusJMT(1980, 5, 17);
     int k = 7, e = 7, g = 7, M = 7;
 
@@ -68,7 +70,8 @@ class BerechneteTage : public ::testing::Test {
 protected:
     AuswertungHost host;
     FesteUhr uhr{QDateTime(QDate(2024, 3, 1), QTime(12, 0))};
-    Auswertung a{host, uhr};
+    QtDateischreiber schreiber;
+    Auswertung a{host, uhr, schreiber};
 
     void fenster(const QDate& beginn, int laenge) { fensterEinrichten(a, beginn, laenge, 4); }
     void jahr(int j) { fenster(QDate(j, 1, 1), QDate(j, 1, 1).daysInYear() - 1); }

@@ -114,6 +114,7 @@ protected:
     QTemporaryDir ordner;
     TestHost host;
     FesteUhr uhr{QDateTime(QDate(2024, 2, 29), QTime(8, 0))};
+    QtDateischreiber schreiber;
 
     std::unique_ptr<Auswertung> laden(const QByteArray& bytes)
     {
@@ -121,7 +122,7 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
         f.close();
-        auto a = std::make_unique<Auswertung>(host, uhr);
+        auto a = std::make_unique<Auswertung>(host, uhr, schreiber);
         a->V_ST_Speicherpfad = ordner.path() + QDir::separator();
         a->optionen.C_MItem_Leerzeile = a->optionen.C_MItem_Tipps = true;
         a->optionen.C_MItem_Ostern = a->optionen.C_MItem_Feiertage = a->optionen.C_MItem_Vollmond = true;

@@ -39,7 +39,8 @@ class Jahrestage : public ::testing::Test {
 protected:
     Aufzeichner host;
     FesteUhr uhr;
-    Auswertung a{host, uhr};
+    QtDateischreiber schreiber;
+    Auswertung a{host, uhr, schreiber};
     QTemporaryDir ordner;   // repairs are saved here, never into the working folder
 
     void SetUp() override

@@ -33,7 +33,8 @@ class Himmel : public ::testing::Test {
 protected:
     ZonenHost host;
     FesteUhr uhr{QDateTime(QDate(2024, 1, 1), QTime(12, 0))};
-    Auswertung a{host, uhr};
+    QtDateischreiber schreiber;
+    Auswertung a{host, uhr, schreiber};
 
     void SetUp() override { a.optionen.C_MItem_Uhrzeit = true; }
 
@@ -152,7 +153,8 @@ TEST_F(Himmel, ZoneWithoutSummerTimeAndTheHostsClockFormat)
         QString uhrzeitText(const QTime& zeit) override { return zeit.toString(u"hh.mm"); }
     } punktHost;
     punktHost.mitSommerzeit = false;
-    Auswertung b(punktHost, uhr);
+    QtDateischreiber schreiber;
+    Auswertung b(punktHost, uhr, schreiber);
     b.optionen.C_MItem_Uhrzeit = true;
     b.P_SetTZ();
     b.V_WD_Ansicht = AnsichtJahr;
@@ -198,7 +200,8 @@ TEST(BerechneteTageImLauf, YearViewWithAllComputedDays)
     host.utcOffsetMinuten = 120;
     host.sommerzeitAb = true;
     FesteUhr uhr(QDateTime(QDate(2024, 7, 1), QTime(9, 0)));
-    Auswertung a(host, uhr);
+    QtDateischreiber schreiber;
+    Auswertung a(host, uhr, schreiber);
     Optionen& o = a.optionen;
     o.C_MItem_Ostern = o.C_MItem_Advent = o.C_MItem_Feiertage = true;
     o.C_MItem_Neumond = o.C_MItem_ZunHalbmond = o.C_MItem_Vollmond = o.C_MItem_AbnHalbmond = true;

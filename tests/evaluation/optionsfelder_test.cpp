@@ -33,7 +33,8 @@ protected:
 
     TestHost host;
     FesteUhr uhr{QDateTime(QDate(2022, 6, 15), QTime(12, 0))};
-    Auswertung a{host, uhr};
+    QtDateischreiber schreiber;
+    Auswertung a{host, uhr, schreiber};
 };
 
 TEST_F(Optionsfelder, NichtInFerien)

@@ -80,7 +80,8 @@ TEST(Standarddatei, BrauchtKeineReparatur)
 {
     TestHost host;
     FesteUhr uhr;
-    Auswertung a(host, uhr);
+    QtDateischreiber schreiber;
+    Auswertung a(host, uhr, schreiber);
     QStringList d = standarddatei(a.V_ST_Version, a.V_ST_Versionsjahr);
     const QStringList vorher = d;
     a.P_alteVBloecke(d);

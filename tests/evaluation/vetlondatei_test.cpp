@@ -8,6 +8,7 @@
 #include "platform/dateistand.h"
 #include "platform/textdatei.h"
 #include "support/testhost.h"
+#include "support/testschreiber.h"
 
 using namespace vetlon;
 
@@ -56,11 +57,6 @@ void bloeckePruefen(Auswertung& a)
     }
 }
 
-QString gesperrterSchreibfehler(const QString&)
-{
-    return QStringLiteral("Zugriff verweigert");
-}
-
 class Vetlondatei : public ::testing::Test {
 protected:
     void SetUp() override
@@ -71,7 +67,6 @@ protected:
         a.P_Speicherpfad_ermitteln();
         datei = a.V_ST_Speicherpfad + QStringLiteral("vetlon.dat");
     }
-    void TearDown() override { setzeSchreibfehlerhaken(nullptr); }
 
     void fixtureLaden(const QString& name)
     {
@@ -83,7 +78,8 @@ protected:
     QTemporaryDir programm;
     TestHost host;
     FesteUhr uhr;
-    Auswertung a{host, uhr};
+    Testschreiber schreiber;
+    Auswertung a{host, uhr, schreiber};
     QString datei;
 };
 
@@ -102,7 +98,8 @@ TEST(Speicherpfad, ErsterStartKopiertNurFehlendeDateien)
 
     TestHost host;
     FesteUhr uhr;
-    Auswertung a(host, uhr);
+    QtDateischreiber schreiber;
+    Auswertung a(host, uhr, schreiber);
     a.programmordner = programm.path();
     a.P_Speicherpfad_ermitteln();
 
@@ -122,7 +119,8 @@ TEST(Speicherpfad, PortabelBleibtImProgrammordner)
 
     TestHost host;
     FesteUhr uhr;
-    Auswertung a(host, uhr);
+    QtDateischreiber schreiber;
+    Auswertung a(host, uhr, schreiber);
     a.programmordner = programm.path() + "/";
     a.P_Speicherpfad_ermitteln();
 
@@ -140,7 +138,8 @@ TEST(Speicherpfad, UnanlegbarerOrdnerFaelltAufProgrammordnerZurueck)
 
     TestHost host;
     FesteUhr uhr;
-    Auswertung a(host, uhr);
+    QtDateischreiber schreiber;
+    Auswertung a(host, uhr, schreiber);
     a.programmordner = programm.path();
     a.P_Speicherpfad_ermitteln();
 
@@ -180,10 +179,11 @@ TEST_F(Vetlondatei, StandarddateiDesEditorsWirdGeladen)
         bool standarddateiSchreiben(const QString& pfad) override
         {
             TestHost::standarddateiSchreiben(pfad);
-            return textdateiSchreiben(pfad, standarddatei("19.00", "2022")).ok;
+            return textdateiAnlegen(pfad, standarddatei("19.00", "2022")).ok;
         }
     } editor;
-    Auswertung b(editor, uhr);
+    QtDateischreiber schreiber;
+    Auswertung b(editor, uhr, schreiber);
     b.V_ST_Speicherpfad = a.V_ST_Speicherpfad;
     ASSERT_TRUE(b.F_DateiLaden());
     EXPECT_EQ(editor.standarddateiPfade.size(), 1);
@@ -209,7 +209,7 @@ TEST_F(Vetlondatei, FehlerA_StandarddateiNichtGeschrieben)
 
     host.leeren();
     host.standarddateiSelbstSchreiben = false;
-    setzeSchreibfehlerhaken(gesperrterSchreibfehler);
+    schreiber.sperren(datei);
     EXPECT_FALSE(a.F_DateiLaden());
     EXPECT_EQ(host.fehlerboxen.size(), 1);
     EXPECT_FALSE(QFileInfo::exists(datei));
@@ -314,7 +314,7 @@ TEST_F(Vetlondatei, FehlgeschlagenesSpeichernBehaeltDasReparaturkennzeichen)
 {
     fixtureLaden("reparatur.dat");
     const QByteArray vorher = bytesVon(datei);
-    setzeSchreibfehlerhaken(gesperrterSchreibfehler);
+    schreiber.sperren(datei);
     for (int lauf = 0; lauf < 2; ++lauf) {
         a.P_Fehlerkorrektur_speichern();
         EXPECT_TRUE(a.V_BL_Fehlerkorrektur);
@@ -326,17 +326,16 @@ TEST_F(Vetlondatei, FehlgeschlagenesSpeichernBehaeltDasReparaturkennzeichen)
                                    "vetlon.dat ist folgender Fehler aufgetreten: Zugriff verweigert.");
     EXPECT_EQ(bytesVon(datei), vorher);
 
-    setzeSchreibfehlerhaken(nullptr);
+    schreiber.fehler = nullptr;
     a.P_Fehlerkorrektur_speichern();
     EXPECT_FALSE(a.V_BL_Fehlerkorrektur);
     EXPECT_NE(bytesVon(datei), vorher);
 
     // After a save that worked, a new failure is news again.
     a.V_BL_Fehlerkorrektur = true;
-    setzeSchreibfehlerhaken(gesperrterSchreibfehler);
+    schreiber.sperren(datei);
     a.P_Fehlerkorrektur_speichern();
     EXPECT_EQ(host.fehlerboxen.size(), 2);
-    setzeSchreibfehlerhaken(nullptr);
 }
 
 TEST_F(Vetlondatei, ReparaturUeberschreibtKeineInzwischenGeaenderteDatei)
@@ -344,7 +343,7 @@ TEST_F(Vetlondatei, ReparaturUeberschreibtKeineInzwischenGeaenderteDatei)
     // Another program saved after the load: its text stays, the next load repairs that one.
     fixtureLaden("reparatur.dat");
     ASSERT_TRUE(a.V_BL_Fehlerkorrektur);
-    ASSERT_TRUE(textdateiSchreiben(datei, QStringList{"*", "fremd"}).ok);
+    ASSERT_TRUE(textdateiAnlegen(datei, QStringList{"*", "fremd"}).ok);
     const QByteArray fremd = bytesVon(datei);
     a.P_Fehlerkorrektur_speichern();
     EXPECT_EQ(bytesVon(datei), fremd);
@@ -375,7 +374,7 @@ TEST_F(Vetlondatei, ReparaturDerEditorzeilenUeberschreibtKeineInzwischenGeaender
 {
     fixtureLaden("reparatur.dat");
     Leseergebnis editor = textdateiLesen(datei);
-    ASSERT_TRUE(textdateiSchreiben(datei, QStringList{"*", "fremd"}).ok);
+    ASSERT_TRUE(textdateiAnlegen(datei, QStringList{"*", "fremd"}).ok);
     const QByteArray fremd = bytesVon(datei);
     a.P_Fehlerkorrektur_speichern(QStringList{"*", "Editortext"}, editor.stand, editor.kodierung);
     EXPECT_EQ(bytesVon(datei), fremd);

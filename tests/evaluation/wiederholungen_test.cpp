@@ -46,7 +46,8 @@ QDate tag(const char* text) { return QDate::fromString(QString::fromLatin1(text)
 struct Lauf {
     Host host;
     FesteUhr uhr{QDateTime(QDate(2000, 6, 15), QTime(12, 0))};
-    Auswertung a{host, uhr};
+    QtDateischreiber schreiber;
+    Auswertung a{host, uhr, schreiber};
 
     void starten(const QStringList& datei, const QDate& datum, int ansicht)
     {

@@ -34,7 +34,8 @@ class XWotag : public ::testing::Test {
 protected:
     Aufzeichner host;
     FesteUhr uhr;
-    Auswertung a{host, uhr};
+    QtDateischreiber schreiber;
+    Auswertung a{host, uhr, schreiber};
     QTemporaryDir ordner;
 
     void SetUp() override

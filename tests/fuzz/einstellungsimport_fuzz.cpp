@@ -39,7 +39,7 @@ struct Umgebung {
         uhr.setzen(2024, 3, 15, 10, 0);
         // Random pictures come from the empty temporary home, never from a scan of "/".
         desktop.bilder = wurzel.path() + u'/';
-        haupt = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, wurzel.path(), wurzel.path());
+        haupt = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, schreiber, wurzel.path(), wurzel.path());
     }
     int argc = 1;
     char name[24] = "einstellungsimport_fuzz";
@@ -49,6 +49,7 @@ struct Umgebung {
     Vorsichtig meldungen;
     FesteUhr uhr;
     SkriptDesktop desktop;
+    QtDateischreiber schreiber;
     std::unique_ptr<TC_FORM_Haupt> haupt;
 };
 

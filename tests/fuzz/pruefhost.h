@@ -37,7 +37,8 @@ inline bool pruefungBestanden(const QStringList& zeilen)
 {
     Pruefhost host;
     FesteUhr uhr(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-    Auswertung a(host, uhr);
+    QtDateischreiber schreiber;
+    Auswertung a(host, uhr, schreiber);
     a.V_BL_Pruefmodus = true;
     lauf(a, zeilen);
     return !host.befund && !a.V_BL_Fehlerkorrektur;
@@ -48,7 +49,8 @@ inline QStringList jahresanzeige(const QStringList& zeilen)
 {
     Pruefhost host;
     FesteUhr uhr(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
-    Auswertung a(host, uhr);
+    QtDateischreiber schreiber;
+    Auswertung a(host, uhr, schreiber);
     a.ansicht = AnsichtJahr;
     lauf(a, zeilen);
     QStringList ergebnis;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "mainwindow/updatesuche.h"
+#include "platform/dateischreiber.h"
 #include "platform/meldungen.h"
 
 using namespace vetlon;
@@ -58,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     Ablehnend meldungen;
-    Updatesuche suche(meldungen);
+    QtDateischreiber schreiber;
+    Updatesuche suche(meldungen, schreiber);
     for (const bool menue : {true, false}) {
         meldungen.texte.clear();
         suche.auswerten({true, text, {}}, menue);

@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     StilleHost host;
     FesteUhr uhr(QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
-    Auswertung a(host, uhr);
+    QtDateischreiber schreiber;
+    Auswertung a(host, uhr, schreiber);
     a.V_ST_Speicherpfad = ordner().path() + QDir::separator();
     alleOptionen(a.optionen);
     a.V_SL_Vetlondatei = textZeilen(QByteArray(reinterpret_cast<const char*>(data) + 1, int(size - 1)));

@@ -4,10 +4,12 @@
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QFile>
-#include <QListWidget>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QCoreApplication>
 
+#include "editing/editor.h"
+#include "evaluation/standarddatei.h"
 #include "mainwindow/anzeigeoptionen.h"
 #include "settings/einstellungen.h"
 #include "mainwindow/haupt.h"
@@ -16,6 +18,7 @@
 #include "support/skriptmeldungen.h"
 #include "support/anzeigezeilen.h"
 #include "support/skriptdesktop.h"
+#include "support/testschreiber.h"
 
 namespace vetlon {
 namespace {
@@ -25,7 +28,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(ordner.isValid()); }
     std::unique_ptr<TC_FORM_Haupt> fenster()
     {
-        return std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
+        return std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
     }
     IniDokument ini() const
     {
@@ -38,6 +41,7 @@ protected:
     QTemporaryDir ordner;
     SkriptMeldungen meldungen;
     SkriptDesktop desktop;
+    Testschreiber schreiber;
     FesteUhr uhr;
     std::optional<Schriftwahl> schriftantwort;  // nullopt: Cancel
     std::optional<int> farbantwort;              // nullopt: Cancel
@@ -160,28 +164,30 @@ TEST_F(Anzeigeoptionen, DialogfensterBleibtNachNeustartErhalten)
     EXPECT_FALSE(h->C_MItem_Dialogfenster->isChecked());
 }
 
+// The captions name the text the dialogs act on: the display, the editor while one exists (also
+// one a command opened unseen), and the check list while the editor shows it.
 TEST_F(Anzeigeoptionen, DialogtitelNennenDenBetroffenenText)
 {
-    struct Fall {
-        bool editor, liste;
-        const char* schrift;
-        const char* farbe;
-    } faelle[] = {{false, false, "Schriftart Vetlon", "Hintergrundfarbe Vetlon"},
-                  {true, false, "Schriftart Editor", "Hintergrundfarbe Editor"},
-                  {true, true, "Schriftart Prüfliste", "Hintergrundfarbe Prüfliste"}};
-    for (const Fall& f : faelle) {
-        std::unique_ptr<QWidget> editor;
-        if (f.editor) {
-            editor = std::make_unique<QWidget>();
-            editor->setObjectName(QStringLiteral("C_FORM_Editor"));
-            auto* liste = new QListWidget(editor.get());
-            liste->setObjectName(QStringLiteral("C_LSBX_Fehler"));
-            if (f.liste)
-                editor->show();
-        }
-        EXPECT_EQ(schriftdialogTitel(), QString::fromUtf8(f.schrift));
-        EXPECT_EQ(farbdialogTitel(), QString::fromUtf8(f.farbe));
+    ASSERT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.dat")),
+                                 standarddatei(QStringLiteral("19.00"), QStringLiteral("2022")))
+                    .ok);
+    auto h = fenster();
+    const auto titel = [&h] { return schriftdialogTitel(*h) + u'|' + farbdialogTitel(*h); };
+    EXPECT_EQ(titel(), QStringLiteral("Schriftart Vetlon|Hintergrundfarbe Vetlon"));
+    {
+        const std::unique_ptr<TC_FORM_Editor> unsichtbar(h->editorErzeugen());
+        EXPECT_EQ(titel(), QStringLiteral("Schriftart Editor|Hintergrundfarbe Editor"));
     }
+    h->C_MItem_bearbeiten->trigger();
+    const QPointer<TC_FORM_Editor> e = h->vetloneditor;
+    ASSERT_TRUE(e);
+    EXPECT_EQ(titel(), QStringLiteral("Schriftart Editor|Hintergrundfarbe Editor"));
+    e->findChild<QAction*>(QStringLiteral("C_MItem_AufFehlerUeberpruefen"))->trigger();
+    EXPECT_EQ(titel(), QStringLiteral("Schriftart Prüfliste|Hintergrundfarbe Prüfliste"));
+    meldungen.antworten = {IDNO};
+    e->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(titel(), QStringLiteral("Schriftart Vetlon|Hintergrundfarbe Vetlon"));
 }
 
 TEST_F(Anzeigeoptionen, UebertragungAnDenEditor)

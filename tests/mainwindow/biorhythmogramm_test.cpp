@@ -19,6 +19,7 @@
 #include "support/modal.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
+#include "support/testschreiber.h"
 
 namespace vetlon {
 namespace {
@@ -238,7 +239,7 @@ protected:
     void fenster()
     {
         h.reset();
-        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, daten.path(), daten.path());
+        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, schreiber, daten.path(), daten.path());
         b = h->biorhythmogramm;
         ASSERT_NE(b, nullptr);
         ASSERT_EQ(h->engine().V_IN_Auswertungsdatum, D);
@@ -257,6 +258,7 @@ protected:
     QTemporaryDir daten;
     SkriptMeldungen meldungen;
     SkriptDesktop desktop;
+    Testschreiber schreiber;
     FesteUhr uhr;
     std::unique_ptr<TC_FORM_Haupt> h;
     Biorhythmogramm* b = nullptr;

@@ -28,6 +28,7 @@
 #include "support/dateidialog.h"
 #include "support/eingabedialog.h"
 #include "support/fenstertest.h"
+#include "support/testschreiber.h"
 
 namespace vetlon {
 namespace {
@@ -151,7 +152,7 @@ protected:
             d.C_RDBT_1->setChecked(true);
             return true;
         });
-        ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")),
+        ASSERT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.dat")),
                                        standarddatei(QStringLiteral("19.00"), QStringLiteral("2022")))
                         .ok);
     }
@@ -223,7 +224,7 @@ TEST_F(FeindlicheFeriendatei, FehlerhafteEintraegeWerdenGenanntUndNichtEingelese
             const QStringList jetzt = textZeilen(datei("vetlon.dat"));
             for (const QString& z : f.eingelesen)
                 EXPECT_TRUE(jetzt.contains(z)) << z.toStdString();
-            ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), textZeilen(vorher)).ok);
+            ASSERT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.dat")), textZeilen(vorher)).ok);
         }
     }
 }

@@ -26,6 +26,7 @@
 #include "support/fenstertest.h"
 #include "support/fensterpruefung.h"
 #include "support/modal.h"
+#include "support/testschreiber.h"
 
 namespace vetlon {
 namespace {
@@ -42,7 +43,7 @@ protected:
     {
         QStringList alles{"[Extras]", "C_MItem_AutoUpdate=0"};
         alles << zeilen;
-        ASSERT_TRUE(textdateiSchreiben(ordner.filePath("vetlon.ini"), alles).ok);
+        ASSERT_TRUE(textdateiAnlegen(ordner.filePath("vetlon.ini"), alles).ok);
     }
 
     std::unique_ptr<TC_FORM_Haupt> gestartet()
@@ -258,7 +259,7 @@ TEST_F(Fenstergrenzen, ImportVersetztDenRahmen)
     const int breite = noetigeBreite();
     auto h = gestartet();
     const QString quelle = ordner.filePath(QStringLiteral("andere.ini"));
-    ASSERT_TRUE(textdateiSchreiben(quelle, grenzen("Haupt", QRect(2, 40, breite, 530))).ok);
+    ASSERT_TRUE(textdateiAnlegen(quelle, grenzen("Haupt", QRect(2, 40, breite, 530))).ok);
     Dateidialogantwort dateidialog;
     dateidialog.pfad = quelle;
     h->C_MItem_EinstellungenImportieren->trigger();

@@ -17,6 +17,7 @@
 #include "support/eingabedialog.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
+#include "support/testschreiber.h"
 
 namespace vetlon {
 namespace {
@@ -44,12 +45,11 @@ protected:
     void TearDown() override
     {
         eingabenBeantworten({});
-        setzeSchreibfehlerhaken(nullptr);
     }
     void starten(QStringList datei)
     {
-        ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), datei).ok);
-        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
+        ASSERT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.dat")), datei).ok);
+        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
         h->engine().V_BL_DateiGeladen = h->engine().F_DateiLaden();
         ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
     }
@@ -68,6 +68,7 @@ protected:
     QTemporaryDir ordner;
     SkriptMeldungen meldungen;
     SkriptDesktop desktop;
+    Testschreiber schreiber;
     FesteUhr uhr;
     std::unique_ptr<TC_FORM_Haupt> h;
     Dateidialogantwort dateidialog;
@@ -233,9 +234,7 @@ TEST_F(FerienimportTest, SpeicherfehlerLaesstDieDateiUnveraendert)
 {
     starten(standarddatei(QStringLiteral("19.00"), QStringLiteral("2022")));
     const QStringList vorher = gespeichert();
-    setzeSchreibfehlerhaken([](const QString& p) {
-        return p.endsWith(QStringLiteral("vetlon.dat")) ? QStringLiteral("Zugriff verweigert") : QString();
-    });
+    schreiber.sperren(ordner.filePath(QStringLiteral("vetlon.dat")));
     h->C_MItem_FerienImportieren->trigger();
     EXPECT_EQ(meldungen.texte().last(), QStringLiteral("A C H T U N G ! ! !\r\rBeim Speichern der Vetlondatei "
                                                        "vetlon.dat ist folgender Fehler aufgetreten: Zugriff "
@@ -254,8 +253,8 @@ namespace {
 TEST_F(FerienimportTest, EigeneDateienDesDatenordnersWerdenAbgelehnt)
 {
     starten(standarddatei(QStringLiteral("19.00"), QStringLiteral("2022")));
-    ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.bak")), {QStringLiteral("Bayern")}).ok);
-    ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.ini")), {QStringLiteral("Bayern")}).ok);
+    ASSERT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.bak")), {QStringLiteral("Bayern")}).ok);
+    ASSERT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.ini")), {QStringLiteral("Bayern")}).ok);
     QTemporaryDir anderswo;
     // Also through a link in another folder: compared as files, not as names.
     const QString link = anderswo.filePath(QStringLiteral("ferien.fer"));
@@ -291,7 +290,7 @@ TEST_F(FerienimportTest, ImportBehaeltWasEinAnderesProgrammInzwischenSchrieb)
     // Another instance adds a line after this window loaded the file.
     QStringList fremd = gespeichert();
     fremd.insert(fremd.indexOf(V_ST_Blocksyntax[12]) + 1, QStringLiteral("20.03.2024 Neu von drüben"));
-    ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), fremd).ok);
+    ASSERT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.dat")), fremd).ok);
     meldungen.antworten = {IDNO};
     h->C_MItem_FerienImportieren->trigger();
     EXPECT_TRUE(gespeichert().contains(QStringLiteral("20.03.2024 Neu von drüben")));
@@ -304,7 +303,7 @@ TEST_F(FerienimportTest, AenderungWaehrendDesImportsWirdNichtUeberschrieben)
     // The import meets an entry already there and asks; meanwhile another program writes.
     QStringList z = gespeichert();
     z.insert(ferienblockKopf(z) + 1, kBayern1);
-    ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
+    ASSERT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
     h->C_MItem_neuladenClick(nullptr);
     QStringList fremd = z;
     fremd.insert(fremd.indexOf(V_ST_Blocksyntax[12]) + 1, QStringLiteral("20.03.2024 Neu von drüben"));
@@ -313,7 +312,7 @@ TEST_F(FerienimportTest, AenderungWaehrendDesImportsWirdNichtUeberschrieben)
     meldungen.antworten = {IDYES};
     meldungen.beiBox = [&](const Box&) {
         meldungen.beiBox = {};
-        textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), fremd);
+        textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.dat")), fremd);
     };
     h->C_MItem_FerienImportieren->trigger();
     EXPECT_EQ(gespeichert(), fremd);

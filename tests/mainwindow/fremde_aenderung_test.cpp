@@ -23,6 +23,7 @@
 #include "support/eingabedialog.h"
 #include "support/fenstertest.h"
 #include "support/loeschdialog.h"
+#include "support/testschreiber.h"
 
 namespace vetlon {
 namespace {
@@ -44,7 +45,7 @@ protected:
         z.insert(kopf + 2, kKaffee);
         z.insert(kopf + 3, kZahnarzt);
         z.insert(kopf + 4, QStringLiteral("18.12.2026 Weihnachtsfeier"));
-        ASSERT_TRUE(textdateiSchreiben(pfad(), z).ok);
+        ASSERT_TRUE(textdateiAnlegen(pfad(), z).ok);
         h = gezeigtesFenster();
         ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
     }
@@ -57,7 +58,7 @@ protected:
     {
         QStringList z = datei();
         z.insert(z.indexOf(V_ST_Blocksyntax[12]) + 1, kFremd);
-        EXPECT_TRUE(textdateiSchreiben(pfad(), z).ok);
+        EXPECT_TRUE(textdateiAnlegen(pfad(), z).ok);
         return z;
     }
     bool caretAuf(TC_FORM_Haupt& f, const QString& text) { return caretAufZeileMit(*f.C_RE_VetlonAnzeige, text); }
@@ -113,7 +114,7 @@ TEST_F(FremdeAenderung, ZeilenbefehlAufVerschobenerZeileAendertNichtsUndLaedtNeu
         // Undo the outside change for the next command.
         QStringList z = fremd;
         z.removeAll(kFremd);
-        ASSERT_TRUE(textdateiSchreiben(pfad(), z).ok);
+        ASSERT_TRUE(textdateiAnlegen(pfad(), z).ok);
     }
 }
 
@@ -197,7 +198,7 @@ TEST_F(FremdeAenderung, NeuUndVerstricheneArbeitenAufDerDateiWieSieJetztIst)
     // The other side changes the file again; the elapsed line goes, its line stays.
     QStringList nochmal = z;
     nochmal.append(QStringLiteral("* noch eine"));
-    ASSERT_TRUE(textdateiSchreiben(pfad(), nochmal).ok);
+    ASSERT_TRUE(textdateiAnlegen(pfad(), nochmal).ok);
     {
         // The deletion's own question box: "Ja" for the elapsed line.
         const auto ja = dialogeBeantworten<QMessageBox>([](QMessageBox& m) {
@@ -274,7 +275,7 @@ TEST_F(FremdeAenderung, EditorFragtVorDemUeberschreiben)
         QStringList z = datei();
         z.removeAll(kFremd);
         z.replaceInStrings(kZahnarzt + u'x', kZahnarzt);
-        ASSERT_TRUE(textdateiSchreiben(pfad(), z).ok);
+        ASSERT_TRUE(textdateiAnlegen(pfad(), z).ok);
         h->C_MItem_neuladenClick(nullptr);
     }
 }

@@ -34,6 +34,7 @@
 #include "support/bildpunkte.h"
 #include "support/skriptdesktop.h"
 #include "support/pdftext.h"
+#include "support/testschreiber.h"
 #include "platform/gui/schriften.h"
 #include "platform/textdatei.h"
 #include "mainwindow/vetlonanzeige.h"
@@ -54,7 +55,7 @@ protected:
         if (mitDatei)
             EXPECT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/anzeige/vetlon.dat"),
                                     ordner.filePath(QStringLiteral("vetlon.dat"))));
-        auto h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
+        auto h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
         h->resize(900, 600);
         h->show();
         QCoreApplication::processEvents();
@@ -89,6 +90,7 @@ protected:
     QTemporaryDir ordner;
     SkriptMeldungen meldungen;
     SkriptDesktop desktop;
+    Testschreiber schreiber;
     FesteUhr uhr;
 };
 
@@ -369,7 +371,7 @@ TEST_F(HauptAnzeige, FetteStandardschriftErscheintFett)
 // text one line longer than the view does not seem to end above its bottom.
 TEST_F(HauptAnzeige, HeutigeErsteZeileBleibtBeiJederFensterhoeheOben)
 {
-    ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.ini")),
+    ASSERT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.ini")),
                                    {"[Extras]", "C_MItem_AutoUpdate=0", "Geburtsdatum=27000", "[Vetlonblock]",
                                     "C_MItem_Biorhythmus=1"})
                     .ok);

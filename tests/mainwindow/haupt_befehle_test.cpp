@@ -17,6 +17,7 @@
 #include "support/eingabedialog.h"
 #include "support/anzeigezeilen.h"
 #include "support/skriptdesktop.h"
+#include "support/testschreiber.h"
 
 namespace vetlon {
 namespace {
@@ -29,7 +30,7 @@ protected:
         uhr.setzen(2024, 3, 15, 10, 0);
         ASSERT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/anzeige/vetlon.dat"), pfad("vetlon.dat")));
         QFile::setPermissions(pfad("vetlon.dat"), QFile::ReadOwner | QFile::WriteOwner);
-        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
+        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
         h->resize(900, 600);
         h->show();
         QCoreApplication::processEvents();
@@ -61,6 +62,7 @@ protected:
     QTemporaryDir ordner;
     SkriptMeldungen meldungen;
     SkriptDesktop desktop;
+    Testschreiber schreiber;
     FesteUhr uhr;
     std::unique_ptr<TC_FORM_Haupt> h;
     QByteArray original;

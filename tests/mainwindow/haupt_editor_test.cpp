@@ -16,6 +16,7 @@
 #include "platform/textdatei.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
+#include "support/testschreiber.h"
 
 namespace vetlon {
 namespace {
@@ -41,19 +42,21 @@ protected:
 TEST_F(EditorHauptTest, FehlendeDateiSchreibtEinVerstecktesEditorfenster)
 {
     SkriptDesktop desktop;
-    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
+    Testschreiber schreiber;
+    TC_FORM_Haupt h(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
     ASSERT_TRUE(h.engine().F_DateiLaden());
     EXPECT_EQ(dateizeilen(), standarddatei(h.engine().V_ST_Version, h.engine().V_ST_Versionsjahr));
     EXPECT_TRUE(h.engine().V_BL_DateiGespeichert);
     EXPECT_TRUE(meldungen.boxen.isEmpty());
     EXPECT_FALSE(TC_FORM_Editor::V_BL_EditorOffen);
-    EXPECT_EQ(editorfenster(), nullptr);
+    EXPECT_EQ(h.editor(), nullptr);
 }
 
 TEST_F(EditorHauptTest, EditorKnopfOeffnetDenEditorUndGespeichertesWirdNeuGeladen)
 {
     SkriptDesktop desktop;
-    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
+    Testschreiber schreiber;
+    TC_FORM_Haupt h(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
     ASSERT_TRUE(h.engine().F_DateiLaden());
     h.C_PSBT_Vetloneditor->click();
     ASSERT_TRUE(h.vetloneditor);

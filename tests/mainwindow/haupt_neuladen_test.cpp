@@ -22,6 +22,7 @@
 #include "mainwindow/suche.h"
 #include "platform/textdatei.h"
 #include "support/fenstertest.h"
+#include "support/testschreiber.h"
 
 namespace vetlon {
 namespace {
@@ -37,7 +38,7 @@ protected:
         const int kopf = int(z.indexOf(V_ST_Blocksyntax[12]));
         for (int i = 0; i < einmalig.size(); ++i)
             z.insert(kopf + 1 + i, einmalig[i]);
-        ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
+        ASSERT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
     }
     // The evaluation's warnings about faulty lines shown so far.
     int warnungen() const

@@ -6,6 +6,7 @@
 #include "evaluation/standarddatei.h"
 #include "platform/textdatei.h"
 #include "support/fenstertest.h"
+#include "support/testschreiber.h"
 
 namespace vetlon {
 namespace {
@@ -19,8 +20,8 @@ TEST_F(HauptStart, VerstricheneVetloneVerschwindenBeimStartMitSicherung)
     ASSERT_GE(kopf, 0);
     datei.insert(kopf + 1, QStringLiteral("20.03.2024 Zahnarzt"));
     datei.insert(kopf + 1, QStringLiteral("01.03.2024 Friseur"));
-    ASSERT_TRUE(textdateiSchreiben(ordner.filePath("vetlon.dat"), datei).ok);
-    ASSERT_TRUE(textdateiSchreiben(ordner.filePath("vetlon.ini"),
+    ASSERT_TRUE(textdateiAnlegen(ordner.filePath("vetlon.dat"), datei).ok);
+    ASSERT_TRUE(textdateiAnlegen(ordner.filePath("vetlon.ini"),
                                    {"[Extras]", "C_MItem_LoeschenStart=1", "C_MItem_AutoUpdate=0"}).ok);
 
     auto h = neuesFenster();
@@ -38,7 +39,7 @@ TEST_F(HauptStart, OhneDieOptionBleibtAllesStehen)
 {
     QStringList datei = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
     datei.insert(int(datei.indexOf(V_ST_Blocksyntax[12])) + 1, QStringLiteral("01.03.2024 Friseur"));
-    ASSERT_TRUE(textdateiSchreiben(ordner.filePath("vetlon.dat"), datei).ok);
+    ASSERT_TRUE(textdateiAnlegen(ordner.filePath("vetlon.dat"), datei).ok);
 
     auto h = neuesFenster();
     h->show();

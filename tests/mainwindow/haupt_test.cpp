@@ -30,6 +30,7 @@
 #include "support/modal.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
+#include "support/testschreiber.h"
 
 namespace vetlon {
 namespace {
@@ -62,7 +63,7 @@ protected:
 
     std::unique_ptr<TC_FORM_Haupt> fenster()
     {
-        auto h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
+        auto h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
         h->installEventFilter(&minimierungen);
         return h;
     }
@@ -76,6 +77,7 @@ protected:
     QTemporaryDir ordner;
     SkriptMeldungen meldungen;
     SkriptDesktop desktop;
+    Testschreiber schreiber;
     FesteUhr uhr;
     Minimierzaehler minimierungen;
     int& minimiert = minimierungen.anzahl;

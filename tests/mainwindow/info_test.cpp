@@ -14,6 +14,7 @@
 #include "support/modal.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
+#include "support/testschreiber.h"
 
 namespace vetlon {
 namespace {
@@ -60,6 +61,7 @@ protected:
     SkriptMeldungen meldungen;
     FesteUhr uhr;
     SkriptDesktop desktop;
+    Testschreiber schreiber;
     QStringList& geoeffnet = desktop.geoeffnet;
 };
 
@@ -166,7 +168,7 @@ TEST_F(Info, NurZiffernErreichenDasEingabefeld)
 TEST_F(Info, EscImRatefeldSchliesstDieBox)
 {
     QTemporaryDir ordner;
-    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
+    TC_FORM_Haupt h(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
     bool offen = true;
     QString feld;
     auto esc = [&](TC_FORM_Info& info) {
@@ -188,7 +190,7 @@ TEST_F(Info, EscImRatefeldSchliesstDieBox)
 TEST_F(Info, InfoBefehlZeigtDieBoxMitVersionDesProgramms)
 {
     QTemporaryDir ordner;
-    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
+    TC_FORM_Haupt h(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
     h.engine().V_BL_portabel = true;
     h.C_MItem_GruenGelb->trigger();  // dialogs take the display's colours: green on yellow
     QString version;

@@ -35,6 +35,7 @@
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
 #include "support/pdftext.h"
+#include "support/testschreiber.h"
 
 // Readable failures.
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -65,13 +66,12 @@ protected:
         ASSERT_TRUE(ordner.isValid());
         uhr.setzen(2026, 1, 10);
     }
-    void TearDown() override { setzeSchreibfehlerhaken(nullptr); }
 
     // The window as the main window opens it, over a main window that has not yet shown
     // anything of the file.
     std::unique_ptr<TC_FORM_Kalendertage> fenster()
     {
-        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
+        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
         h->C_RE_VetlonAnzeige->setPlainText(kUnberuehrt);
         meldungen.boxen.clear();
         auto f = kalendertageFenster(*h);
@@ -90,7 +90,7 @@ protected:
         QFile d(desktop.pdfDatei);
         return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
     }
-    void dateiSchreiben(const QStringList& zeilen) { ASSERT_TRUE(textdateiSchreiben(pfad("vetlon.dat"), zeilen).ok); }
+    void dateiSchreiben(const QStringList& zeilen) { ASSERT_TRUE(textdateiAnlegen(pfad("vetlon.dat"), zeilen).ok); }
     QStringList dateiLesen(const char* name = "vetlon.dat") const { return textdateiLesen(pfad(name)).zeilen; }
 
     static QStringList texte(const QListWidget* l)
@@ -125,6 +125,7 @@ protected:
     const QString kUnberuehrt = QStringLiteral("unberührt");
     SkriptMeldungen meldungen;
     SkriptDesktop desktop;
+    Testschreiber schreiber;
     FesteUhr uhr;
     std::unique_ptr<TC_FORM_Haupt> h;
 };
@@ -275,9 +276,9 @@ TEST_F(KalendertageFenster, SpeicherfehlerMeldetKeinenErfolg)
     dateiSchreiben(vorher);
     auto f = fenster();
     markieren(f->C_CLSBX_Freitag13, "13.03.2026");
-    setzeSchreibfehlerhaken([](const QString&) { return QStringLiteral("Datenträger voll"); });
+    schreiber.sperren({}, QStringLiteral("Datenträger voll"));
     f->C_PSBT_uebernehmenClick();
-    setzeSchreibfehlerhaken(nullptr);
+    schreiber.fehler = nullptr;
     EXPECT_EQ(dateiLesen(), vorher);
     EXPECT_FALSE(neuGeladen());
     ASSERT_EQ(meldungen.boxen.size(), 1);
@@ -363,7 +364,7 @@ TEST_F(KalendertageFenster, TagXUndFeiertagslisteFolgenEinander)
 TEST_F(KalendertageFenster, TastenImZweitenReiterUndFeiertagslisteImDritten)
 {
     dateiSchreiben(kopf() + QStringList{kEinmalig, kEnde});
-    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
+    TC_FORM_Haupt h(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
     h.show();
     int gezeigt = 0;
     imNaechstenDialog([&] { h.C_MItem_BesondereKalendertage->trigger(); }, [&](QDialog& w) {
@@ -431,7 +432,7 @@ TEST_F(KalendertageFenster, TierkreisReiter)
 TEST_F(KalendertageFenster, TierkreisnameErscheintFett)
 {
     dateiSchreiben(kopf() + QStringList{kEinmalig, kEnde});
-    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
+    TC_FORM_Haupt h(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
     h.show();
     ASSERT_TRUE(imNaechstenDialog([&] { h.C_MItem_BesondereKalendertage->trigger(); }, [&](QDialog& w) {
         auto& k = dynamic_cast<TC_FORM_Kalendertage&>(w);
@@ -570,7 +571,7 @@ TEST_F(KalendertageFenster, TierkreistabelleMitBitmapschriftDrucktLesbar)
 TEST_F(KalendertageFenster, HauptfensterOeffnetUndLaedtNachUebernahme)
 {
     dateiSchreiben(kopf() + QStringList{kEinmalig, "18.03.2026 Zahnarzt", kEnde});
-    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
+    TC_FORM_Haupt h(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
     h.show();
     ASSERT_TRUE(h.engine().V_BL_DateiGeladen);
 
@@ -593,7 +594,7 @@ TEST_F(KalendertageFenster, HauptfensterOeffnetUndLaedtNachUebernahme)
     const QStringList sicherung = dateiLesen("vetlon.bak");
     EXPECT_TRUE(sicherung.contains(QStringLiteral("18.03.2026 Zahnarzt")));
     EXPECT_FALSE(sicherung.contains(QStringLiteral("13.02.2026 Freitag der 13.")));
-    EXPECT_EQ(editorfenster(), nullptr);
+    EXPECT_EQ(h.editor(), nullptr);
     EXPECT_EQ(meldungen.texte().last(), QStringLiteral("Es wurden 1 Freitag der 13. und kein Brückentag übernommen."));
 
     imNaechstenDialog([&] { h.C_MItem_BesondereKalendertage->trigger(); }, [&](QDialog&) { ++gezeigt; });
@@ -621,7 +622,7 @@ QColor grundfarbe(const QImage& bild, const QRect& r)
 TEST_F(KalendertageFenster, BeschriftungenLesbarMitDialogfarbenDesSkins)
 {
     dateiSchreiben(kopf() + QStringList{kEinmalig, kEnde});
-    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
+    TC_FORM_Haupt h(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
     h.show();
     meldungen.standardantwort = IDYES;
     h.C_MItem_SilberBlau->trigger();   // silver on navy

@@ -18,7 +18,8 @@ class Steuerung : public ::testing::Test {
 protected:
     FesteUhr uhr{QDateTime(QDate(2024, 3, 10), QTime(9, 0))};
     AuswertungHost host;
-    Auswertung a{host, uhr};
+    QtDateischreiber schreiber;
+    Auswertung a{host, uhr, schreiber};
     Vetlonanzeige anzeige;
     QCalendarWidget kalender;
     SkriptMeldungen m;

@@ -40,8 +40,8 @@
 #include "support/dateidialog.h"
 #include "support/fensterfamilie.h"
 #include "support/fenstertest.h"
-#include "support/schreibzaehler.h"
 #include "support/testhost.h"
+#include "support/testschreiber.h"
 
 namespace vetlon {
 namespace {
@@ -85,7 +85,7 @@ protected:
     // With `boxen`, the program shows real message boxes, which the random input answers.
     void starten(Meldungen* boxen = nullptr)
     {
-        h = boxen ? std::make_unique<TC_FORM_Haupt>(*boxen, uhr, desktop, ordner.path(), ordner.path()) : neuesFenster();
+        h = boxen ? std::make_unique<TC_FORM_Haupt>(*boxen, uhr, desktop, schreiber, ordner.path(), ordner.path()) : neuesFenster();
         h->C_Timer_Alarm->stop();
         h->show();
         QCoreApplication::processEvents();
@@ -117,7 +117,8 @@ protected:
     void laedtOhneReparatur(const std::string& wo)
     {
         TestHost host;
-        Auswertung a(host, uhr);
+        QtDateischreiber eigenerSchreiber;  // the window's writes stay counted apart
+        Auswertung a(host, uhr, eigenerSchreiber);
         a.V_ST_Speicherpfad = ordner.path() + u'/';
         ASSERT_TRUE(a.F_DateiLaden()) << wo;
         a.V_BL_Fehlerkorrektur = false;
@@ -384,7 +385,7 @@ protected:
         beendet = true;
         imDialogBeendet = true;
         aktiv = false;
-        schreibvorgaengeVorDemEnde = Schreibzaehler::schreibvorgaenge();
+        schreibvorgaengeVorDemEnde = schreiber.schreibvorgaenge();
         // A visible editor closes first and stores its own bounds.
         editorBeimEnde = h->vetloneditor && h->vetloneditor->isVisible();
         switch (zufall(3)) {
@@ -429,7 +430,6 @@ protected:
     int alarmwege = 0;  // the modal dialogs still to get the alarm road
     QPointer<QDialog> alarmwegDialog;
     bool alarmwegLaeuft = false;
-    Schreibzaehler schreiben;
     int schreibvorgaengeVorDemEnde = 0;
 };
 
@@ -521,7 +521,7 @@ TEST_F(ProgrammZufall, EndeWaehrendEinDialogOffenIstBeendetDasProgrammSauber)
             if (!beendet) {
                 beendet = true;
                 editorBeimEnde = false;
-                schreibvorgaengeVorDemEnde = Schreibzaehler::schreibvorgaenge();
+                schreibvorgaengeVorDemEnde = schreiber.schreibvorgaenge();
                 h->C_MItem_Ende->trigger();
             }
         });
@@ -533,7 +533,7 @@ TEST_F(ProgrammZufall, EndeWaehrendEinDialogOffenIstBeendetDasProgrammSauber)
         EXPECT_TRUE(imDialogBeendet) << "too few dialogs came up";
         EXPECT_EQ(programmende, 1);
         // The window's bounds and the end time, each written once.
-        EXPECT_EQ(Schreibzaehler::schreibvorgaenge() - schreibvorgaengeVorDemEnde, 2 + (editorBeimEnde ? 1 : 0));
+        EXPECT_EQ(schreiber.schreibvorgaenge() - schreibvorgaengeVorDemEnde, 2 + (editorBeimEnde ? 1 : 0));
         if (h->vetloneditor)
             h->vetloneditor->close();
         laedtOhneReparatur("Ende, Saat " + std::to_string(saat));

@@ -33,8 +33,8 @@
 #include "reminders/erinnerungen.h"
 #include "support/modal.h"
 #include "support/schleifenmeldungen.h"
-#include "support/schreibzaehler.h"
 #include "support/skriptdesktop.h"
+#include "support/testschreiber.h"
 #include "support/testserver.h"
 
 namespace vetlon {
@@ -66,7 +66,7 @@ protected:
         const int kopf = int(z.indexOf(V_ST_Blocksyntax[12]));
         z.insert(kopf + 1, QStringLiteral("01.03.2024 Vorbei"));
         z.insert(kopf + 2, QStringLiteral("~20.03.2024 Ruhend"));
-        ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
+        ASSERT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
     }
 
     void einstellungen(bool autoUpdate)
@@ -85,12 +85,14 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    int iniSchreibvorgaenge() const { return schreiber.schreibvorgaenge(QStringLiteral("vetlon.ini")); }
+
     // Ends the program from inside the running step, as `art` does.
     void beenden(TC_FORM_Haupt& h, Ende art)
     {
         if (iniVorDemEnde >= 0)
             return;  // once: later boxes of the same run only answer
-        iniVorDemEnde = Schreibzaehler::schreibvorgaenge();
+        iniVorDemEnde = iniSchreibvorgaenge();
         // The box in which the end comes stays open, as a user would leave it.
         meldungen.bedenkzeitMs = 600000;
         switch (art) {
@@ -124,8 +126,8 @@ protected:
     Testserver server;
     SchleifenMeldungen meldungen;
     SkriptDesktop desktop;
+    Testschreiber schreiber;
     FesteUhr uhr;
-    Schreibzaehler iniSchreiben{QStringLiteral("vetlon.ini")};
     int iniVorDemEnde = -1;
 };
 
@@ -211,7 +213,7 @@ TEST_F(Programmende, WaehrendEinSchrittWartetEndetDasProgrammSauber)
             meldungen.standardantwort = IDNO;
             meldungen.bedenkzeitMs = 20;
             {
-                TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
+                TC_FORM_Haupt h(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
                 int beendet = 0;
                 QObject::connect(&h, &TC_FORM_Haupt::programmende, [&] { ++beendet; });
                 s.vorbereiten(h, [this, &h, art] { beenden(h, art); });
@@ -220,7 +222,7 @@ TEST_F(Programmende, WaehrendEinSchrittWartetEndetDasProgrammSauber)
                 EXPECT_EQ(beendet, 1);
                 EXPECT_EQ(meldungen.offen, 0);
                 // The window's bounds and the end time, once each.
-                EXPECT_EQ(Schreibzaehler::schreibvorgaenge() - iniVorDemEnde, 2);
+                EXPECT_EQ(iniSchreibvorgaenge() - iniVorDemEnde, 2);
                 EXPECT_TRUE(datei("vetlon.ini").contains("[Vetlonende]"));
             }
             waechter.reset();
@@ -243,7 +245,7 @@ TEST_F(Programmende, GeaenderterEditorFragtBeimEnde)
     };
     for (const Fall& f : {Fall{IDYES, true, true}, Fall{IDNO, false, true}, Fall{IDCANCEL, false, false}}) {
         SCOPED_TRACE(f.antwort);
-        TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
+        TC_FORM_Haupt h(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
         int beendet = 0;
         QObject::connect(&h, &TC_FORM_Haupt::programmende, [&] { ++beendet; });
         h.show();
@@ -278,7 +280,7 @@ TEST_F(Programmende, SignalMeldetSchreibfehlerAufStandardfehler)
     einstellungen(false);
     QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
     z.insert(int(z.indexOf(V_ST_Blocksyntax[12])) + 1, QStringLiteral("31.02.2024 Kein Tag"));
-    ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
+    ASSERT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
     ::chmod(QFile::encodeName(ordner.path()).constData(), 0755);
     const QByteArray ini = datei("vetlon.ini");
     for (const char* art : {"Signal", "Fenster"}) {
@@ -322,7 +324,8 @@ TEST(ProgrammendeImKind, OhneSchreibrecht)
     QtMeldungen meldungen;
     FesteUhr uhr(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
     SkriptDesktop desktop;
-    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner, ordner);
+    Testschreiber schreiber;
+    TC_FORM_Haupt h(meldungen, uhr, desktop, schreiber, ordner, ordner);
     bool beendet = false;
     QStringList danach;  // the boxes that came after the end began
     Dauerantwort<QMessageBox> boxen([&](QMessageBox& mb) {
@@ -354,7 +357,7 @@ TEST(ProgrammendeImKind, OhneSchreibrecht)
 TEST_F(Programmende, AlarmfensterSchliesstWaehrendSeinerEigenenFrage)
 {
     einstellungen(false);
-    TC_FORM_Haupt h(meldungen, uhr, desktop, ordner.path(), ordner.path());
+    TC_FORM_Haupt h(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
     h.show();
     h.einstellungen.werte.V_BL_Weckerzustand = true;
     QPointer<TC_FORM_Alarm> f =

@@ -17,6 +17,7 @@
 #include "platform/textdatei.h"
 #include "support/fenstertest.h"
 #include "support/kindprozess.h"
+#include "support/testschreiber.h"
 
 namespace vetlon {
 namespace {
@@ -30,9 +31,9 @@ protected:
         FensterTest::SetUp();
         QStringList datei = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
         datei.insert(datei.indexOf(V_ST_Blocksyntax[12]) + 1, QStringLiteral("20.03.2024 Zahnarzt"));
-        ASSERT_TRUE(textdateiSchreiben(pfad("vetlon.dat"), datei).ok);
-        ASSERT_TRUE(textdateiSchreiben(pfad("vetlon.bak"), {QStringLiteral("die Sicherung von gestern")}).ok);
-        ASSERT_TRUE(textdateiSchreiben(pfad("export.ini"), {QStringLiteral("[Haupt]"), QStringLiteral("Top=1")}).ok);
+        ASSERT_TRUE(textdateiAnlegen(pfad("vetlon.dat"), datei).ok);
+        ASSERT_TRUE(textdateiAnlegen(pfad("vetlon.bak"), {QStringLiteral("die Sicherung von gestern")}).ok);
+        ASSERT_TRUE(textdateiAnlegen(pfad("export.ini"), {QStringLiteral("[Haupt]"), QStringLiteral("Top=1")}).ok);
         fenster = neuesFenster();
     }
     void TearDown() override { ::chmod(QFile::encodeName(ordner.path()).constData(), 0700); }

@@ -8,24 +8,20 @@
 #include "evaluation/tabellen.h"
 #include "platform/textdatei.h"
 #include "support/fenstertest.h"
+#include "support/testschreiber.h"
 
 namespace vetlon {
 namespace {
 
-QString gesperrt(const QString&) { return QStringLiteral("Zugriff verweigert"); }
-
-class Schreibgeschuetzt : public FensterTest {
-protected:
-    void TearDown() override { setzeSchreibfehlerhaken(nullptr); }
-};
+using Schreibgeschuetzt = FensterTest;
 
 TEST_F(Schreibgeschuetzt, JederFehlerWirdEinmalGemeldetBisSichEtwasAendert)
 {
     // A block without its end line: every run repairs it and tries to write it back.
     QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
     z.removeAt(z.indexOf(V_ST_Blocksyntax[12]) + 1);
-    ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
-    setzeSchreibfehlerhaken(gesperrt);
+    ASSERT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
+    schreiber.sperren();
     auto h = gezeigtesFenster();
     ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
 
@@ -43,12 +39,12 @@ TEST_F(Schreibgeschuetzt, JederFehlerWirdEinmalGemeldetBisSichEtwasAendert)
     EXPECT_EQ(zaehlen(ini), 1);
 
     // Once a write worked, a new failure is news again.
-    setzeSchreibfehlerhaken(nullptr);
+    schreiber.fehler = nullptr;
     h->C_TC_Vetlonansicht->setCurrentIndex(2);
     z = textdateiLesen(ordner.filePath(QStringLiteral("vetlon.dat"))).zeilen;
     z.removeAt(z.indexOf(V_ST_Blocksyntax[12]) + 1);
-    ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
-    setzeSchreibfehlerhaken(gesperrt);
+    ASSERT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
+    schreiber.sperren();
     h->C_MItem_neuladenClick(nullptr);
     h->C_TC_Vetlonansicht->setCurrentIndex(3);
     EXPECT_EQ(zaehlen(reparatur), 2);

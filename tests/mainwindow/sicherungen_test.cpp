@@ -16,6 +16,7 @@
 #include "support/dateidialog.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
+#include "support/testschreiber.h"
 
 namespace vetlon {
 namespace {
@@ -27,11 +28,10 @@ protected:
         ASSERT_TRUE(ordner.isValid());
         uhr.setzen(2024, 3, 15, 10, 0);
         schreiben(QStringLiteral("vetlon.dat"), datei(QStringLiteral("Aktuell")));
-        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
+        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
         s = h->sicherungen;
         h->engine().F_DateiLaden();
     }
-    void TearDown() override { setzeSchreibfehlerhaken(nullptr); }
 
     QStringList datei(const QString& text)
     {
@@ -41,7 +41,7 @@ protected:
         return z;
     }
     QString pfad(const QString& name) { return ordner.filePath(name); }
-    void schreiben(const QString& name, const QStringList& z) { ASSERT_TRUE(textdateiSchreiben(pfad(name), z).ok); }
+    void schreiben(const QString& name, const QStringList& z) { ASSERT_TRUE(textdateiAnlegen(pfad(name), z).ok); }
     QByteArray lesen(const QString& name)
     {
         QFile f(pfad(name));
@@ -56,6 +56,7 @@ protected:
     QTemporaryDir ordner;
     SkriptMeldungen meldungen;
     SkriptDesktop desktop;
+    Testschreiber schreiber;
     FesteUhr uhr;
     std::unique_ptr<TC_FORM_Haupt> h;
     Sicherungen* s = nullptr;
@@ -87,12 +88,12 @@ TEST_F(SicherungenTest, KopieUeberschreibtUndMerktDenPfad)
 
 TEST_F(SicherungenTest, KopierfehlerWirdGemeldetUndNichtGemerkt)
 {
-    setzeSchreibfehlerhaken([](const QString&) { return QStringLiteral("Datenträger voll"); });
+    schreiber.sperren({}, QStringLiteral("Datenträger voll"));
     gewaehlt = pfad(QStringLiteral("kopie.dat"));
     h->C_MItem_SicherungErstellen->trigger();
     EXPECT_EQ(meldungen.texte(), QStringList{"A C H T U N G ! ! !\r\rBeim Erstellen der Sicherungsdatei ist "
                                              "folgender Fehler aufgetreten: Datenträger voll."});
-    setzeSchreibfehlerhaken(nullptr);
+    schreiber.fehler = nullptr;
     h->P_ReadIni(nullptr, nullptr, QStringLiteral("Sicherungspfad"));
     EXPECT_EQ(h->einstellungen.werte.V_ST_Sicherungspfad, QStringLiteral("vetlon.dat"));
 }

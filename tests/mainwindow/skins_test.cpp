@@ -36,6 +36,7 @@
 #include "support/fensterpruefung.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
+#include "support/testschreiber.h"
 
 namespace vetlon {
 namespace {
@@ -45,7 +46,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(ordner.isValid()); }
     std::unique_ptr<TC_FORM_Haupt> fenster()
     {
-        return std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
+        return std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
     }
     IniDokument ini() const
     {
@@ -56,6 +57,7 @@ protected:
     QTemporaryDir ordner;
     SkriptMeldungen meldungen;
     SkriptDesktop desktop;
+    Testschreiber schreiber;
     FesteUhr uhr;
 };
 
@@ -234,8 +236,9 @@ TEST_F(Skins, SillausSchriftBleibtNachDemNeustart)
     if (schriftdateien(QStringLiteral("Liberation Serif")).isEmpty())
         GTEST_SKIP() << "no face stands for Times New Roman (fonts-liberation is not installed)";
     QtDesktop echt;
+    Testschreiber schreiber;
     const auto starten = [&] {
-        auto h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, echt, ordner.path(), ordner.path());
+        auto h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, echt, schreiber, ordner.path(), ordner.path());
         h->C_Timer_Alarm->stop();
         h->show();
         QCoreApplication::processEvents();

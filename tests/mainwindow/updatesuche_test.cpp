@@ -25,6 +25,7 @@
 #include "support/dateidialog.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
+#include "support/testschreiber.h"
 #include "support/testserver.h"
 
 namespace vetlon {
@@ -84,7 +85,8 @@ protected:
     QTemporaryDir ordner;
     Testserver server;
     SkriptMeldungen meldungen;
-    Updatesuche suche{meldungen};
+    Testschreiber schreiber;
+    Updatesuche suche{meldungen, schreiber};
     Dateidialogantwort dateidialog;
 };
 
@@ -250,18 +252,6 @@ TEST_F(UpdatesucheTest, PortableVersionUndInstallerWerdenGespeichertNieGestartet
     EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("vetlon_setup.exe"))));
 }
 
-// Root may write anywhere, so a failing write is played by the file helpers: the n-th step of
-// writing the download (create, each piece, put in place) fails with the system's words.
-int g_schreibschritt = 0;
-int g_fehlschritt = 0;
-QString downloadSchreibfehler(const QString& pfad)
-{
-    if (!pfad.endsWith(QStringLiteral("vetlon_setup.exe")))
-        return {};
-    return ++g_schreibschritt == g_fehlschritt ? QStringLiteral("Auf dem Datenträger ist nicht genug Speicherplatz frei")
-                                               : QString();
-}
-
 // A download that cannot be written is no failed download: the box says the file could not be
 // saved, and why, whether creating, writing or putting the file in place failed.
 TEST_F(UpdatesucheTest, SchreibfehlerBeimDownloadNenntDenGrund)
@@ -269,24 +259,28 @@ TEST_F(UpdatesucheTest, SchreibfehlerBeimDownloadNenntDenGrund)
     version("19.01\n");
     server.antworten["/vetlon_setup.exe"] = Testserver::ok("MZ");
     const QString ziel = ordner.filePath(QStringLiteral("vetlon_setup.exe"));
-    setzeSchreibfehlerhaken(downloadSchreibfehler);
-    const struct Zurueck {
-        ~Zurueck() { setzeSchreibfehlerhaken(nullptr); }
-    } zurueck;
+    // Root may write anywhere, so a failing write is played by the writer: the n-th step of
+    // writing the download (create, each piece, put in place) fails with the system's words.
+    int schritt = 0;
+    int fehlschritt = -1;
+    schreiber.fehler = [&](const QString& pfad) {
+        if (!pfad.endsWith(QStringLiteral("vetlon_setup.exe")))
+            return QString();
+        return ++schritt == fehlschritt ? QStringLiteral("Auf dem Datenträger ist nicht genug Speicherplatz frei")
+                                        : QString();
+    };
     // A write that works, counted: its last step is putting the file in place.
-    g_schreibschritt = 0;
-    g_fehlschritt = -1;
     meldungen.antworten = {IDYES};
     laufen(true);
     ASSERT_TRUE(QFile::exists(ziel));
-    const int schritte = g_schreibschritt;
+    const int schritte = schritt;
     ASSERT_GE(schritte, 3);
     QFile::remove(ziel);
 
-    for (const int fehlschritt : {1, 2, schritte}) {
-        SCOPED_TRACE(fehlschritt);
-        g_schreibschritt = 0;
-        g_fehlschritt = fehlschritt;
+    for (const int n : {1, 2, schritte}) {
+        SCOPED_TRACE(n);
+        schritt = 0;
+        fehlschritt = n;
         meldungen.boxen.clear();
         meldungen.antworten = {IDYES};
         laufen(true);
@@ -464,7 +458,7 @@ protected:
     }
     std::unique_ptr<TC_FORM_Haupt> fenster()
     {
-        auto h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
+        auto h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
         alarmtakte = std::make_unique<QSignalSpy>(h->C_Timer_Alarm, &QTimer::timeout);
         return h;
     }

@@ -11,6 +11,7 @@
 
 #include "platform/sicherung.h"
 #include "platform/textdatei.h"
+#include "support/testschreiber.h"
 
 using namespace vetlon;
 
@@ -44,11 +45,12 @@ int vollstaendigeVersion(const QString& pfad)
 
 TEST(Sicherung, AlteDateiWirdZurSicherung)
 {
+    QtDateischreiber schreiber;
     QTemporaryDir dir;
     const QString dat = dir.filePath("vetlon.dat"), bak = dir.filePath("vetlon.bak");
     Textkodierung kodierung = Textkodierung::Windows1252;
-    ASSERT_TRUE(textdateiSchreiben(dat, {"alt"}).ok);
-    const Sicherungsergebnis e = speichernMitSicherung(dat, bak, {"neu"}, kodierung);
+    ASSERT_TRUE(textdateiSchreiben(schreiber, dat, {"alt"}).ok);
+    const Sicherungsergebnis e = speichernMitSicherung(schreiber, dat, bak, {"neu"}, kodierung);
     EXPECT_TRUE(e.gespeichert);
     EXPECT_TRUE(e.sicherungsfehler.isEmpty());
     EXPECT_EQ(textdateiLesen(dat).zeilen, QStringList{"neu"});
@@ -59,16 +61,14 @@ TEST(Sicherung, AlteDateiWirdZurSicherung)
 // an older backup is often the only copy of what was there before the last change.
 TEST(Sicherung, FehlgeschlagenesSpeichernLaesstAuchDieSicherung)
 {
+    Testschreiber schreiber;
     QTemporaryDir dir;
     const QString dat = dir.filePath("vetlon.dat"), bak = dir.filePath("vetlon.bak");
     Textkodierung kodierung = Textkodierung::Windows1252;
-    ASSERT_TRUE(textdateiSchreiben(dat, {"gestern"}).ok);
-    ASSERT_TRUE(textdateiSchreiben(bak, {"vorgestern"}).ok);
-    static QString gesperrt;
-    gesperrt = dat;
-    setzeSchreibfehlerhaken([](const QString& p) { return p == gesperrt ? QStringLiteral("Datenträger voll") : QString(); });
-    const Sicherungsergebnis e = speichernMitSicherung(dat, bak, {"heute"}, kodierung);
-    setzeSchreibfehlerhaken(nullptr);
+    ASSERT_TRUE(textdateiSchreiben(schreiber, dat, {"gestern"}).ok);
+    ASSERT_TRUE(textdateiSchreiben(schreiber, bak, {"vorgestern"}).ok);
+    schreiber.sperren(dat, QStringLiteral("Datenträger voll"));
+    const Sicherungsergebnis e = speichernMitSicherung(schreiber, dat, bak, {"heute"}, kodierung);
     EXPECT_FALSE(e.gespeichert);
     EXPECT_EQ(e.fehler, QStringLiteral("Datenträger voll"));
     EXPECT_EQ(textdateiLesen(dat).zeilen, QStringList{"gestern"});
@@ -77,16 +77,17 @@ TEST(Sicherung, FehlgeschlagenesSpeichernLaesstAuchDieSicherung)
 
 TEST(Sicherung, LeereOderFehlendeDateiErsetztDieSicherungNicht)
 {
+    QtDateischreiber schreiber;
     QTemporaryDir dir;
     const QString dat = dir.filePath("vetlon.dat"), bak = dir.filePath("vetlon.bak");
     Textkodierung kodierung = Textkodierung::Windows1252;
-    ASSERT_TRUE(textdateiSchreiben(bak, {"echte Daten"}).ok);
-    EXPECT_TRUE(speichernMitSicherung(dat, bak, {"Standard"}, kodierung).gespeichert);
+    ASSERT_TRUE(textdateiSchreiben(schreiber, bak, {"echte Daten"}).ok);
+    EXPECT_TRUE(speichernMitSicherung(schreiber, dat, bak, {"Standard"}, kodierung).gespeichert);
     EXPECT_EQ(textdateiLesen(bak).zeilen, QStringList{"echte Daten"});
     QFile leer(dat);
     ASSERT_TRUE(leer.open(QIODevice::WriteOnly | QIODevice::Truncate));
     leer.close();
-    EXPECT_TRUE(speichernMitSicherung(dat, bak, {"Standard"}, kodierung).gespeichert);
+    EXPECT_TRUE(speichernMitSicherung(schreiber, dat, bak, {"Standard"}, kodierung).gespeichert);
     EXPECT_EQ(textdateiLesen(bak).zeilen, QStringList{"echte Daten"});
 }
 
@@ -94,17 +95,18 @@ TEST(Sicherung, LeereOderFehlendeDateiErsetztDieSicherungNicht)
 // file is a complete version and the backup a complete, earlier one.
 TEST(Sicherung, UeberstehtAbbruchMitSigkill)
 {
+    QtDateischreiber schreiber;
     QTemporaryDir dir;
     const QString dat = dir.filePath("vetlon.dat"), bak = dir.filePath("vetlon.bak");
     Textkodierung kodierung = Textkodierung::Windows1252;
-    ASSERT_TRUE(textdateiSchreiben(dat, version(0)).ok);
+    ASSERT_TRUE(textdateiSchreiben(schreiber, dat, version(0)).ok);
     int naechste = 1;
     auto* zufall = QRandomGenerator::global();
     // Kill within about three saves, however fast this machine is right now.
     QElapsedTimer uhr;
     uhr.start();
     for (int i = 0; i < 3; ++i)
-        speichernMitSicherung(dat, bak, version(0), kodierung);
+        speichernMitSicherung(schreiber, dat, bak, version(0), kodierung);
     int dauerUs = int(std::clamp<qint64>(uhr.nsecsElapsed() / 1000, 1000, 200000));
     for (int abbruch = 0; abbruch < 300; ++abbruch) {
         const int start = naechste;
@@ -112,7 +114,7 @@ TEST(Sicherung, UeberstehtAbbruchMitSigkill)
         ASSERT_GE(kind, 0);
         if (kind == 0) {
             for (int n = start;; ++n)
-                speichernMitSicherung(dat, bak, version(n), kodierung);
+                speichernMitSicherung(schreiber, dat, bak, version(n), kodierung);
         }
         usleep(zufall->bounded(200, 3 * dauerUs));
         kill(kind, SIGKILL);
@@ -137,9 +139,10 @@ TEST(Sicherung, UeberstehtAbbruchMitSigkill)
 // Two names are one file when they lead to the same file on disk; letter case makes another file.
 TEST(Sicherung, DieselbeDateiIstDieGleicheAufDerPlatte)
 {
+    QtDateischreiber schreiber;
     QTemporaryDir dir;
     const QString dat = dir.filePath("vetlon.dat");
-    ASSERT_TRUE(textdateiSchreiben(dat, {"x"}).ok);
+    ASSERT_TRUE(textdateiSchreiben(schreiber, dat, {"x"}).ok);
     ASSERT_TRUE(QFile::link(dat, dir.filePath("verweis.dat")));
     ASSERT_TRUE(QDir(dir.path()).mkdir("unter"));
     const struct {
@@ -154,6 +157,6 @@ TEST(Sicherung, DieselbeDateiIstDieGleicheAufDerPlatte)
     };
     for (const auto& f : faelle)
         EXPECT_EQ(dieselbeDatei(f.anderer, dat), f.gleich) << f.anderer.toStdString();
-    ASSERT_TRUE(textdateiSchreiben(dir.filePath("VETLON.DAT"), {"y"}).ok);
+    ASSERT_TRUE(textdateiSchreiben(schreiber, dir.filePath("VETLON.DAT"), {"y"}).ok);
     EXPECT_FALSE(dieselbeDatei(dir.filePath("VETLON.DAT"), dat));
 }

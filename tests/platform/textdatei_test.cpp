@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/textdatei.h"
+#include "support/testschreiber.h"
 
 using namespace vetlon;
 
@@ -59,8 +60,9 @@ TEST(Textdatei, SicheresSchreibenErsetztGanz)
 {
     QTemporaryDir dir;
     const QString pfad = dir.filePath("x.dat");
-    ASSERT_TRUE(textdateiSchreiben(pfad, {"eins", "zwei"}).ok);
-    ASSERT_TRUE(textdateiSchreiben(pfad, {"drei"}).ok);
+    QtDateischreiber schreiber;
+    ASSERT_TRUE(textdateiSchreiben(schreiber, pfad, {"eins", "zwei"}).ok);
+    ASSERT_TRUE(textdateiSchreiben(schreiber, pfad, {"drei"}).ok);
     const Leseergebnis r = textdateiLesen(pfad);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.zeilen, QStringList{"drei"});
@@ -183,23 +185,32 @@ TEST(Textdatei, FehlertexteSindDeutsch)
     const Leseergebnis ordner = textdateiLesen(dir.filePath("ordner.dat"));
     EXPECT_FALSE(ordner.ok);
     EXPECT_EQ(ordner.fehler, "Der Pfad " + dir.filePath("ordner.dat") + " ist ein Ordner und keine Datei");
-    EXPECT_FALSE(textdateiSchreiben(dir.filePath("ordner.dat"), {"x"}).ok);
+    QtDateischreiber schreiber;
+    EXPECT_FALSE(textdateiSchreiben(schreiber, dir.filePath("ordner.dat"), {"x"}).ok);
 
-    const Schreibergebnis ohneOrdner = textdateiSchreiben(dir.filePath("gibtsnicht/x.dat"), {"x"});
+    const Schreibergebnis ohneOrdner = textdateiSchreiben(schreiber, dir.filePath("gibtsnicht/x.dat"), {"x"});
     EXPECT_FALSE(ohneOrdner.ok);
     EXPECT_EQ(ohneOrdner.fehler, "Der Ordner " + dir.filePath("gibtsnicht") + " wurde nicht gefunden");
 }
 
-TEST(Textdatei, SchreibfehlerhakenLaesstDieDateiUnberuehrt)
+// Whichever step fails (creating the temporary file, writing it, putting it in place), the
+// reason comes back and the file stays as it was.
+TEST(Textdatei, SchreibfehlerLaesstDieDateiUnberuehrt)
 {
     QTemporaryDir dir;
     const QString pfad = dir.filePath("x.dat");
-    ASSERT_TRUE(textdateiSchreiben(pfad, {"alt"}).ok);
-    setzeSchreibfehlerhaken([](const QString&) { return QStringLiteral("Datenträger voll"); });
-    const Schreibergebnis r = textdateiSchreiben(pfad, {"neu"});
-    setzeSchreibfehlerhaken(nullptr);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.fehler, QString::fromUtf8("Datenträger voll"));
-    EXPECT_EQ(textdateiLesen(pfad).zeilen, QStringList{"alt"});
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"x.dat"});   // no temporary file left
+    Testschreiber schreiber;
+    ASSERT_TRUE(textdateiSchreiben(schreiber, pfad, {"alt"}).ok);
+    for (const int fehlschritt : {1, 2, 3}) {
+        SCOPED_TRACE(fehlschritt);
+        int schritt = 0;
+        schreiber.fehler = [&](const QString&) {
+            return ++schritt == fehlschritt ? QStringLiteral("Datenträger voll") : QString();
+        };
+        const Schreibergebnis r = textdateiSchreiben(schreiber, pfad, {"neu"});
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.fehler, QString::fromUtf8("Datenträger voll"));
+        EXPECT_EQ(textdateiLesen(pfad).zeilen, QStringList{"alt"});
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"x.dat"});   // no temporary file left
+    }
 }

@@ -35,6 +35,7 @@
 #include "support/fensterfamilie.h"
 #include "support/modal.h"
 #include "support/skriptdesktop.h"
+#include "support/testschreiber.h"
 
 namespace vetlon {
 namespace {
@@ -118,13 +119,13 @@ protected:
         ASSERT_TRUE(ordner.isValid());
         QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
         z.insert(z.indexOf(V_ST_Blocksyntax[12]) + 1, QStringLiteral("15.03.2024 ~10:01~ Alarm Nr 1"));
-        ASSERT_TRUE(textdateiSchreiben(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
+        ASSERT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
         QFile ini(ordner.filePath(QStringLiteral("vetlon.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("[Extras]\r\nC_MItem_AutoUpdate=0\r\n");
         ini.close();
         uhr.setzen(2024, 3, 15, 10, 0);
-        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
+        h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
         h->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(h.get()));
         // A message box that nobody answers fails the test instead of holding it up: one that is
@@ -164,6 +165,7 @@ protected:
     QTemporaryDir ordner;
     QtMeldungen meldungen;
     SkriptDesktop desktop;
+    Testschreiber schreiber;
     FesteUhr uhr;
     std::unique_ptr<TC_FORM_Haupt> h;
     QTimer notbremse;

@@ -21,6 +21,7 @@
 #include "settings/inidokument.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
+#include "support/testschreiber.h"
 
 using namespace vetlon;
 
@@ -63,12 +64,6 @@ const QStringList kAbschnitte{"Haupt", "Editor", QStringLiteral("Prüfliste"), "
                               "Farbdialog", "Anzeige", "Vetlonansicht", "Tooltipp", "Wecker", "Alarm", "Extras",
                               "ExtrasEditor", "AnzeigeEditor", "Kalender", "Timer", "Ferien", "Sicherungspfad",
                               "Vetlonende"};
-
-QString g_fehlerpfad;
-QString schreibfehler(const QString& pfad)
-{
-    return pfad == g_fehlerpfad ? QStringLiteral("Datenträger voll") : QString();
-}
 
 class Ziel : public Einstellungsziel {
 public:
@@ -140,7 +135,8 @@ public:
     QListWidget pruefliste;
     AuswertungHost host;
     FesteUhr uhr;
-    Auswertung engine{host, uhr};
+    Testschreiber schreiber;
+    Auswertung engine{host, uhr, schreiber};
     SkriptMeldungen meldungen;
     SkriptDesktop desktop;
     Ziel ziel;
@@ -164,7 +160,6 @@ void schreibeDatei(const QString& pfad, const QByteArray& bytes)
 
 class Einstellungen : public ::testing::Test {
 protected:
-    void TearDown() override { setzeSchreibfehlerhaken(nullptr); }
     QString ini() const { return dir.filePath("vetlon.ini"); }
     QTemporaryDir dir;
     Modell m{dir.path()};
@@ -531,8 +526,7 @@ TEST_F(Einstellungen, FehlschlagendesSchreibenMeldetUndAendertNichts)
     ASSERT_TRUE(m.speicher.P_WriteIni(nullptr, nullptr, "Timer"));
     const QByteArray vorher = inhalt(ini());
     m.speicher.werte.V_IN_Timer = 60;
-    g_fehlerpfad = ini();
-    setzeSchreibfehlerhaken(schreibfehler);
+    m.schreiber.sperren(ini(), QStringLiteral("Datenträger voll"));
     EXPECT_FALSE(m.speicher.P_WriteIni(nullptr, nullptr, "Timer"));
     EXPECT_EQ(m.meldungen.texte().last(), anfang + QStringLiteral("Datenträger voll."));
     EXPECT_EQ(inhalt(ini()), vorher);
@@ -636,9 +630,8 @@ TEST_F(Einstellungen, ExportBehaeltDenNamenDerLetztenSicherung)
     EXPECT_TRUE(m.meldungen.boxen.isEmpty());
 
     // A failed copy: the message, and the remembered folder is not written.
-    g_fehlerpfad = fremd.filePath("voll.ini");
-    setzeSchreibfehlerhaken(schreibfehler);
-    EXPECT_FALSE(m.speicher.einstellungenExportieren(g_fehlerpfad));
+    m.schreiber.sperren(fremd.filePath("voll.ini"), QStringLiteral("Datenträger voll"));
+    EXPECT_FALSE(m.speicher.einstellungenExportieren(fremd.filePath("voll.ini")));
     EXPECT_EQ(m.meldungen.texte(), QStringList{"A C H T U N G ! ! !\r\rBeim Exportieren der Vetloneinstellungen ist "
                                                "der folgende Fehler aufgetreten: Datenträger voll."});
     Modell b(dir.path());

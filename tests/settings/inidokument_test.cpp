@@ -19,6 +19,7 @@ QByteArray inhalt(const QString& pfad)
 
 TEST(IniDokument, NeueAbschnitteUndSchluesselInDerReihenfolgeIhresErstenSchreibens)
 {
+    QtDateischreiber schreiber;
     QTemporaryDir dir;
     const QString pfad = dir.filePath("vetlon.ini");
     IniDokument ini;
@@ -28,7 +29,7 @@ TEST(IniDokument, NeueAbschnitteUndSchluesselInDerReihenfolgeIhresErstenSchreibe
     ini.schreiben("Haupt", "Left", "20");
     ini.schreiben("haupt", "TOP", "-3");  // names compare case-insensitively
     ini.schreiben("Alarm", "Text", "a\r\nb");
-    ASSERT_TRUE(ini.speichern(pfad).ok);
+    ASSERT_TRUE(ini.speichern(schreiber, pfad).ok);
     EXPECT_EQ(inhalt(pfad), QByteArray("[Haupt]\r\nTop=-3\r\nLeft=20\r\n[Alarm]\r\nAlarmMinuten =5\r\nText=a b\r\n"));
 }
 
@@ -57,6 +58,7 @@ TEST(IniDokument, WerteGetrimmtUnbekannteZeilenBleiben)
 
 TEST(IniDokument, Windows1252AbschnittUeberstehtAndereSchreibvorgaenge)
 {
+    QtDateischreiber schreiber;
     QTemporaryDir dir;
     const QString pfad = dir.filePath("vetlon.ini");
     const QString fixture = QStringLiteral(VETLON_TESTDATA "/einstellungen/pruefliste.ini");
@@ -68,12 +70,12 @@ TEST(IniDokument, Windows1252AbschnittUeberstehtAndereSchreibvorgaenge)
     ASSERT_TRUE(ini.laden(pfad).ok);
     EXPECT_EQ(ini.lesen(QStringLiteral("Prüfliste"), "Font.Name"), "Courier New");
     ini.schreiben("Haupt", "Top", "5");
-    ASSERT_TRUE(ini.speichern(pfad).ok);
+    ASSERT_TRUE(ini.speichern(schreiber, pfad).ok);
 
     IniDokument wieder;
     ASSERT_TRUE(wieder.laden(pfad).ok);
     wieder.schreiben(QStringLiteral("PRÜFLISTE"), "Font.Size", "12");
-    ASSERT_TRUE(wieder.speichern(pfad).ok);
+    ASSERT_TRUE(wieder.speichern(schreiber, pfad).ok);
     const QByteArray nachher = inhalt(pfad);
     EXPECT_FALSE(nachher.startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(nachher.contains("[Pr\xFC" "fliste]\r\nFont.Name=Courier New\r\nFont.Size=12\r\n"));
@@ -84,6 +86,7 @@ TEST(IniDokument, Windows1252AbschnittUeberstehtAndereSchreibvorgaenge)
 // written changes its own line only.
 TEST(IniDokument, Utf8BleibtUtf8)
 {
+    QtDateischreiber schreiber;
     QTemporaryDir dir;
     const QString pfad = dir.filePath("vetlon.ini");
     for (const QByteArray marke : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
@@ -97,7 +100,7 @@ TEST(IniDokument, Utf8BleibtUtf8)
         EXPECT_EQ(ini.lesen(QStringLiteral("Prüfliste"), "Font.Name"), "Courier New");
         ini.schreiben("Haupt", "Top", "5");
         ini.schreiben("Haupt", "Bild", QStringLiteral("/home/jürgen/Bilder"));
-        ASSERT_TRUE(ini.speichern(pfad).ok);
+        ASSERT_TRUE(ini.speichern(schreiber, pfad).ok);
         EXPECT_EQ(inhalt(pfad), marke + "[Pr\xC3\xBC" "fliste]\r\nFont.Name=Courier New\r\n[Haupt]\r\nTop=5\r\n"
                                         "Bild=/home/j\xC3\xBCrgen/Bilder\r\n");
     }

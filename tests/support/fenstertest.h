@@ -9,6 +9,7 @@
 #include "platform/uhr.h"
 #include "support/skriptmeldungen.h"
 #include "support/skriptdesktop.h"
+#include "support/testschreiber.h"
 
 namespace vetlon {
 
@@ -24,7 +25,7 @@ protected:
 
     std::unique_ptr<TC_FORM_Haupt> neuesFenster()
     {
-        return std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, ordner.path(), ordner.path());
+        return std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
     }
 
     // A new window shown at a size that holds its tool bar and tabs, its first events handled.
@@ -56,6 +57,7 @@ protected:
     QTemporaryDir ordner;
     SkriptMeldungen meldungen;
     SkriptDesktop desktop;
+    Testschreiber schreiber;
     FesteUhr uhr;
 };
 

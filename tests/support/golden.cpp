@@ -94,7 +94,8 @@ QStringList auswerten(const QString& name)
     if (werte.contains(QStringLiteral("jetzt")))
         uhr.setzen(QDateTime::fromString(werte.value(QStringLiteral("jetzt")), QStringLiteral("dd.MM.yyyy hh:mm")));
     GoldenHost host;
-    Auswertung a(host, uhr);
+    QtDateischreiber schreiber;
+    Auswertung a(host, uhr, schreiber);
     // Repairs are saved after the walk; they must land in a folder of their own.
     QTemporaryDir ablage;
     a.V_ST_Speicherpfad = ablage.path() + u'/';

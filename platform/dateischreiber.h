@@ -1,0 +1,35 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+namespace vetlon {
+
+// One file on its way to disk: a temporary file beside the target, which takes the target's
+// place only when it is taken over. Dropped unfinished, it is removed and the target stays as
+// it was. Each step returns why it failed, in the system's words, or an empty text.
+class Schreibdatei {
+public:
+    virtual ~Schreibdatei() = default;
+    // Hands the bytes to the system, so that a full disk or a size limit shows here.
+    virtual QString anhaengen(const QByteArray& daten) = 0;
+    // Flushes the file to disk and renames it over the target.
+    virtual QString uebernehmen() = 0;
+};
+
+// The writing side of the file system. Every file the program writes goes through the one
+// main() builds; tests pass one that fails where a full disk or a locked file would.
+class Dateischreiber {
+public:
+    virtual ~Dateischreiber() = default;
+    // Creates the temporary file for `pfad`; null, and the reason in `fehler`, when that failed.
+    virtual std::unique_ptr<Schreibdatei> oeffnen(const QString& pfad, QString& fehler) = 0;
+};
+
+// Writes to disk.
+class QtDateischreiber : public Dateischreiber {
+public:
+    std::unique_ptr<Schreibdatei> oeffnen(const QString& pfad, QString& fehler) override;
+};
+
+} // namespace vetlon
