@@ -216,7 +216,7 @@ void TC_FORM_Haupt::C_MItem_SpeicherAnsichtClick(QObject* Sender)
     if (i < 0)
         return;
     const int antwort = m_meldungen.melden(
-        Ton::Frage, Box{Boxart::Bestaetigung, standardansichtFrage(i), Knoepfe::JaNein, {}, 0, 0});
+        Ton::Frage, {.art = Boxart::Bestaetigung, .text = standardansichtFrage(i), .knoepfe = Knoepfe::JaNein});
     if (antwort != IDYES) {
         // The menu has already moved the radio mark; it goes back to the stored standard view.
         standard[std::clamp(einstellungen.werte.V_WD_Vetlonansicht, 0, 4)]->setChecked(true);
