@@ -80,7 +80,7 @@ void TC_FORM_Haupt::navigationVerbinden()
         {C_KMItem_ausblendenSBL, C_MItem_Symbolleiste},
     };
     for (const auto& [zwilling, haupt] : umschalter)
-        connect(zwilling, &QAction::triggered, this, [this, haupt = haupt] { haupt->trigger(); });
+        connect(zwilling, &QAction::triggered, this, [haupt = haupt] { haupt->trigger(); });
     // A right click on the push-button box or the tool bar, also on one of their buttons, opens
     // their popup; the buttons pass the click on to them.
     const std::pair<QWidget*, QMenu*> popups[] = {{C_GRBX_PSBT, popupSchaltflaechenleiste},
