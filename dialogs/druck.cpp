@@ -43,10 +43,11 @@ std::optional<QFont> druckschrift(const QFont& schrift, Meldungen& meldungen, co
     if (angeboten && skalierbar(schrift))
         return schrift;
     const int a = meldungen.melden(
-        Ton::Frage, Box{Boxart::Bestaetigung,
-                        QStringLiteral("Die aktuelle Schriftart wird vom ausgewählten Drucker nicht unterstützt. Soll "
-                                       "stattdessen mit einer Standardschrift gedruckt werden?"),
-                        Knoepfe::JaNein, {}, 0, 0});
+        Ton::Frage, Box{.art = Boxart::Bestaetigung,
+                        .text = QStringLiteral("Die aktuelle Schriftart wird vom ausgewählten Drucker nicht "
+                                               "unterstützt. Soll stattdessen mit einer Standardschrift gedruckt "
+                                               "werden?"),
+                        .knoepfe = Knoepfe::JaNein});
     if (a != IDYES)
         return std::nullopt;
     return standardschrift(schrift);   // the size and style of the text's font
@@ -56,11 +57,9 @@ namespace {
 
 void druckGehtNicht(Meldungen& meldungen)
 {
-    meldungen.melden(Ton::Warnung,
-                     Box{Boxart::Fehler,
-                         QStringLiteral("A C H T U N G ! ! !\r\rDer Druck konnte nicht gestartet werden.\r"
-                                        "Bitte prüfen Sie den ausgewählten Drucker und das Papierformat."),
-                         Knoepfe::Ok, {}, 0, 0});
+    meldungen.melden(Boxart::Fehler,
+                     QStringLiteral("A C H T U N G ! ! !\r\rDer Druck konnte nicht gestartet werden.\r"
+                                    "Bitte prüfen Sie den ausgewählten Drucker und das Papierformat."));
 }
 
 } // namespace

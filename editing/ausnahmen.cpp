@@ -82,10 +82,9 @@ void TC_FORM_Ausnahmen::laden(const QStringList& tage)
     for (int i = 0; i < tage.size() && i < 6; ++i) {
         const QDate d = QDate::fromString(tage[i], QStringLiteral("dd.MM.yyyy"));
         if (!d.isValid() || d < kMinimum || d > kMaximum) {
-            m_meldungen.melden(Ton::Warnung, Box{Boxart::Warnung,
-                                                 QStringLiteral("Der Ausnahmetag (") + tage[i]
-                                                     + QStringLiteral(") befindet sich außerhalb des zulässigen "
-                                                                      "Bereichs und wird daher verworfen.")});
+            m_meldungen.melden(Boxart::Warnung, QStringLiteral("Der Ausnahmetag (") + tage[i]
+                                                    + QStringLiteral(") befindet sich außerhalb des zulässigen "
+                                                                     "Bereichs und wird daher verworfen."));
             continue;
         }
         C_DTP_Ausnahmetag[size_t(i)]->setDate(d);

@@ -228,9 +228,9 @@ void TC_FORM_Editor::befehleVerbinden()
         // Ctrl held: the entry dialog opens on the new line.
         C_PSBT_leerzeileClick((QApplication::keyboardModifiers() & Qt::ControlModifier) ? nullptr : s);
     };
-    connect(C_MItem_Leerzeile, &QAction::triggered, this, [=] { leer(C_MItem_Leerzeile); });
-    connect(C_TBu_leerzeile, &QAction::triggered, this, [=] { leer(C_TBu_leerzeile); });
-    connect(C_PSBT_leerzeile, &QPushButton::clicked, this, [=] { leer(C_PSBT_leerzeile); });
+    connect(C_MItem_Leerzeile, &QAction::triggered, this, [this, leer] { leer(C_MItem_Leerzeile); });
+    connect(C_TBu_leerzeile, &QAction::triggered, this, [this, leer] { leer(C_TBu_leerzeile); });
+    connect(C_PSBT_leerzeile, &QPushButton::clicked, this, [this, leer] { leer(C_PSBT_leerzeile); });
     for (QAction* a : {C_MItem_NeuerVetlon, C_TBu_neu})
         connect(a, &QAction::triggered, this, [this, a] { C_PSBT_neuClick(a); });
 }

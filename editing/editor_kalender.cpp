@@ -368,9 +368,10 @@ void TC_FORM_Editor::C_MItem_FerienImportierenClick()
             reiter = t;
     if (reiter < 0) {
         m_meldungen.melden(Ton::Fehler,
-                           {Boxart::Fehler, QStringLiteral("Der Reiter für den Vetlonblock Ferien konnte nicht gefunden "
-                                                           "werden.\r\rDie Ferien konnten daher nicht importiert "
-                                                           "werden.\r\rBitte den Programmierer informieren")});
+                           {.art = Boxart::Fehler,
+                            .text = QStringLiteral("Der Reiter für den Vetlonblock Ferien konnte nicht gefunden "
+                                                   "werden.\r\rDie Ferien konnten daher nicht importiert "
+                                                   "werden.\r\rBitte den Programmierer informieren")});
         return;
     }
     reiterSetzen(reiter);
@@ -396,7 +397,7 @@ void TC_FORM_Editor::C_MItem_FerienImportierenClick()
                           + QStringLiteral(" Ferienvetlone wurden dem Vetloneditor hinzugefügt.\r\rDie hinzugefügten "
                                            "Ferienvetlone wurden noch nicht gespeichert.\r\r")
                           + loeschen;
-    if (m_meldungen.melden(Ton::Warnung, {Boxart::Bestaetigung, ergebnis, Knoepfe::JaNein}) == IDYES)
+    if (m_meldungen.melden(Boxart::Bestaetigung, ergebnis, Knoepfe::JaNein) == IDYES)
         feriendateiLoeschen(m_meldungen, pfad);
 }
 

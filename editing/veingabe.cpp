@@ -642,9 +642,9 @@ void TC_FORM_VEingabe::C_CMBX_VetlonBlockChange(bool vonCode)
             break;
         }
     } else {
-        m_meldungen.melden(Ton::Warnung, Box{Boxart::Warnung, QStringLiteral("Unbekannter Vetlonblock in "
-                                                                             "C_CMBX_VetlonBlockChange. Bitte den "
-                                                                             "Programmierer informieren.")});
+        m_meldungen.melden(Boxart::Warnung, QStringLiteral("Unbekannter Vetlonblock in "
+                                                           "C_CMBX_VetlonBlockChange. Bitte den "
+                                                           "Programmierer informieren."));
     }
     if (fokusAufDatum && fokus)
         fokus->setFocus();
@@ -713,10 +713,9 @@ void TC_FORM_VEingabe::C_PSBT_OKClick()
     const std::optional<QString> zeile = zeileBauen(werte(), jetzt.date(), jetzt.time(), [this](const Befund& b) {
         int antwort = IDOK;
         if (b.art == Befund::Art::Frage)
-            antwort = m_meldungen.melden(Ton::Warnung, Box{Boxart::Warnung, b.text, Knoepfe::JaNein});
+            antwort = m_meldungen.melden(Boxart::Warnung, b.text, Knoepfe::JaNein);
         else
-            m_meldungen.melden(Ton::Warnung, Box{b.art == Befund::Art::Information ? Boxart::Information : Boxart::Warnung,
-                                                 b.text, Knoepfe::Ok});
+            m_meldungen.melden(b.art == Befund::Art::Information ? Boxart::Information : Boxart::Warnung, b.text);
         const bool ja = antwort == IDYES;
         if (!ja)
             fokus(b.feld);
@@ -733,13 +732,13 @@ bool TC_FORM_VEingabe::C_EDTX_TageExit()
     const Zahlpruefung p = intervallPruefen(C_EDTX_Tage->text(), V_IN_Blockart, C_RDBT_Woche->isChecked());
     C_EDTX_Tage->setText(p.text);
     if (p.meldung) {
-        m_meldungen.melden(Ton::Warnung, Box{Boxart::Warnung, *p.meldung});
+        m_meldungen.melden(Boxart::Warnung, *p.meldung);
         C_EDTX_Tage->setFocus();
         C_EDTX_Tage->selectAll();
         return true;
     }
     if (p.hinweis)
-        m_meldungen.melden(Ton::Warnung, Box{Boxart::Warnung, *p.hinweis});
+        m_meldungen.melden(Boxart::Warnung, *p.hinweis);
     return false;
 }
 
@@ -748,7 +747,7 @@ bool TC_FORM_VEingabe::C_EDTX_Tage2Exit()
     const Zahlpruefung p = tagesabstandPruefen(C_EDTX_Tage2->text());
     C_EDTX_Tage2->setText(p.text);
     if (p.meldung) {
-        m_meldungen.melden(Ton::Warnung, Box{Boxart::Warnung, *p.meldung});
+        m_meldungen.melden(Boxart::Warnung, *p.meldung);
         C_EDTX_Tage2->setFocus();
         C_EDTX_Tage2->selectAll();
         return true;
@@ -778,14 +777,14 @@ void TC_FORM_VEingabe::C_RDBT_WocheClick()
         C_UpDown_Tage->setMaximum(V_IN_Blockart == 10 ? 142 : 83);
     }
     if (const std::optional<QString> h = einheitHinweis(intervall(), V_IN_Blockart))
-        m_meldungen.melden(Ton::Warnung, Box{Boxart::Warnung, *h});
+        m_meldungen.melden(Boxart::Warnung, *h);
 }
 
 void TC_FORM_VEingabe::C_RDBT_TagDblClick()
 {
     const Umrechnung u = inKleineEinheit(intervall(), V_IN_Blockart);
     if (u.warnung)
-        m_meldungen.melden(Ton::Warnung, Box{Boxart::Warnung, *u.warnung});
+        m_meldungen.melden(Boxart::Warnung, *u.warnung);
     C_EDTX_Tage->setText(QString::number(u.zahl));
     C_RDBT_Tag->setChecked(true);
     C_RDBT_TagClick();

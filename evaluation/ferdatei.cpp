@@ -134,10 +134,10 @@ QString feriendateiZitiert(const QString& pfad)
 
 void feriendateiLadefehler(Meldungen& meldungen, const QString& pfad, const QString& grund)
 {
-    meldungen.melden(Ton::Warnung, {Boxart::Fehler, QStringLiteral("Die Feriendatei ") + feriendateiZitiert(pfad)
-                                                        + QStringLiteral(" konnte nicht geladen werden.\rDie "
-                                                                         "Fehlermeldung lautet: ")
-                                                        + grund + QStringLiteral(".")});
+    meldungen.melden(Boxart::Fehler, QStringLiteral("Die Feriendatei ") + feriendateiZitiert(pfad)
+                                         + QStringLiteral(" konnte nicht geladen werden.\rDie "
+                                                          "Fehlermeldung lautet: ")
+                                         + grund + QStringLiteral("."));
 }
 
 bool feriendateiBrauchbar(Meldungen& meldungen, const QString& pfad, const Leseergebnis& gelesen)
@@ -173,27 +173,25 @@ bool nurGueltigeFerieneintraege(Meldungen& meldungen, const QString& pfad, QStri
                                           "nicht eingelesen:\r\r")
                          + liste;
     if (eintraege.isEmpty()) {
-        meldungen.melden(Ton::Warnung, {Boxart::Fehler, text});
+        meldungen.melden(Boxart::Fehler, text);
         return false;
     }
-    return meldungen.melden(Ton::Warnung,
-                            {Boxart::Bestaetigung,
-                             text + QStringLiteral("\r\rSollen die übrigen Ferienvetlone eingelesen werden?"),
-                             Knoepfe::JaNein})
+    return meldungen.melden(Boxart::Bestaetigung,
+                            text + QStringLiteral("\r\rSollen die übrigen Ferienvetlone eingelesen werden?"),
+                            Knoepfe::JaNein)
            == IDYES;
 }
 
 bool ferienDuplikatFragen(Meldungen& meldungen, const QString& eintrag)
 {
-    return meldungen.melden(Ton::Warnung,
-                            {Boxart::Bestaetigung,
-                             QStringLiteral("Der nachfolgende Ferienvetlon ist bereits vorhanden und wird daher "
-                                            "ignoriert!\r\r")
-                                 + zeilenauszug(eintrag)
-                                 + QStringLiteral("\r\rSollen die übrigen Ferienvetlone noch eingelesen/importiert "
-                                                  "werden?\r\rHinweis:\rBeim weiteren Import werden bereits "
-                                                  "vorhandene Ferienvetlone ebenfalls ignoriert."),
-                             Knoepfe::JaNein})
+    return meldungen.melden(Boxart::Bestaetigung,
+                            QStringLiteral("Der nachfolgende Ferienvetlon ist bereits vorhanden und wird daher "
+                                           "ignoriert!\r\r")
+                                + zeilenauszug(eintrag)
+                                + QStringLiteral("\r\rSollen die übrigen Ferienvetlone noch eingelesen/importiert "
+                                                 "werden?\r\rHinweis:\rBeim weiteren Import werden bereits "
+                                                 "vorhandene Ferienvetlone ebenfalls ignoriert."),
+                            Knoepfe::JaNein)
         == IDYES;
 }
 
@@ -201,15 +199,14 @@ void feriendateiLoeschen(Meldungen& meldungen, const QString& pfad)
 {
     QFile datei(pfad);
     if (datei.remove()) {
-        meldungen.melden(Ton::Warnung, {Boxart::Information, QStringLiteral("Die Feriendatei ")
-                                                                 + feriendateiZitiert(pfad)
-                                                                 + QStringLiteral(" wurde erfolgreich gelöscht.")});
+        meldungen.melden(Boxart::Information, QStringLiteral("Die Feriendatei ") + feriendateiZitiert(pfad)
+                                                  + QStringLiteral(" wurde erfolgreich gelöscht."));
         return;
     }
-    meldungen.melden(Ton::Warnung, {Boxart::Fehler, QStringLiteral("Die Feriendatei ") + feriendateiZitiert(pfad)
-                                                        + QStringLiteral(" konnte nicht gelöscht werden.")
-                                                        + QStringLiteral("\rDie Fehlermeldung lautet: ")
-                                                        + datei.errorString() + QStringLiteral(".")});
+    meldungen.melden(Boxart::Fehler, QStringLiteral("Die Feriendatei ") + feriendateiZitiert(pfad)
+                                         + QStringLiteral(" konnte nicht gelöscht werden.")
+                                         + QStringLiteral("\rDie Fehlermeldung lautet: ")
+                                         + datei.errorString() + QStringLiteral("."));
 }
 
 } // namespace vetlon

@@ -86,7 +86,7 @@ bool Ferienimport::importieren()
     auto inzwischen = [&] {
         if (!inzwischenGeaendert(m_s.datendatei(), e.geladenerStand))
             return false;
-        m.melden(Ton::Warnung, {Boxart::Warnung, kInzwischenGeaendert});
+        m.melden(Boxart::Warnung, kInzwischenGeaendert);
         h.anzeigeNeuLaden();
         return true;
     };
@@ -103,7 +103,7 @@ bool Ferienimport::importieren()
         const Sicherungsergebnis s = speichernMitSicherung(e.schreiber(), m_s.datendatei(), m_s.sicherungsdatei(),
                                                              mitBlock, e.geladeneKodierung);
         if (!s.gespeichert) {
-            m.melden(Ton::Warnung, {Boxart::Fehler, kBlockfehler});
+            m.melden(Boxart::Fehler, kBlockfehler);
             return false;
         }
         e.V_BL_DateiGespeichert = true;
@@ -111,7 +111,7 @@ bool Ferienimport::importieren()
         e.V_BL_DateiGeladen = e.F_DateiLaden();
         kopf = e.V_BL_DateiGeladen ? ferienblockKopf(liste, altesEnde) : -1;
         if (kopf < 0) {
-            m.melden(Ton::Warnung, {Boxart::Fehler, kBlockfehler});
+            m.melden(Boxart::Fehler, kBlockfehler);
             return false;
         }
     }
@@ -120,10 +120,10 @@ bool Ferienimport::importieren()
                                        [&](const QString& eintrag) { return ferienDuplikatFragen(m, eintrag); });
 
     if (anzahl == 0) {
-        if (m.melden(Ton::Warnung, {Boxart::Bestaetigung,
-                                    QStringLiteral("Es wurden keine Ferienvetlone eingelesen.\r\rSoll die Feriendatei ")
-                                        + feriendateiZitiert(m_pfad) + QStringLiteral(" gelöscht werden?"),
-                                    Knoepfe::JaNein})
+        if (m.melden(Boxart::Bestaetigung,
+                     QStringLiteral("Es wurden keine Ferienvetlone eingelesen.\r\rSoll die Feriendatei ")
+                         + feriendateiZitiert(m_pfad) + QStringLiteral(" gelöscht werden?"),
+                     Knoepfe::JaNein)
             == IDYES)
             feriendateiLoeschen(m, m_pfad);
         return true;
@@ -134,27 +134,26 @@ bool Ferienimport::importieren()
     const Sicherungsergebnis s =
         speichernMitSicherung(e.schreiber(), m_s.datendatei(), m_s.sicherungsdatei(), liste, e.geladeneKodierung);
     if (!s.sicherungsfehler.isEmpty())
-        m.melden(Ton::Warnung, {Boxart::Fehler, QStringLiteral("Beim automatischen Erstellen der Sicherungsdatei "
-                                                               "vetlon.bak ist folgender Fehler aufgetreten: ")
-                                                    + s.sicherungsfehler + QStringLiteral(".")});
+        m.melden(Boxart::Fehler, QStringLiteral("Beim automatischen Erstellen der Sicherungsdatei "
+                                                "vetlon.bak ist folgender Fehler aufgetreten: ")
+                                     + s.sicherungsfehler + QStringLiteral("."));
     if (!s.gespeichert) {
         // The inserted lines stay in memory; a reload now would throw them away unasked.
-        m.melden(Ton::Warnung, {Boxart::Fehler, QStringLiteral("A C H T U N G ! ! !\r\rBeim Speichern der "
-                                                               "Vetlondatei vetlon.dat ist folgender Fehler "
-                                                               "aufgetreten: ")
-                                                    + s.fehler + QStringLiteral(".")});
+        m.melden(Boxart::Fehler, QStringLiteral("A C H T U N G ! ! !\r\rBeim Speichern der "
+                                                "Vetlondatei vetlon.dat ist folgender Fehler "
+                                                "aufgetreten: ")
+                                     + s.fehler + QStringLiteral("."));
         return true;
     }
     e.V_BL_DateiGespeichert = true;
     e.geladenerStand = s.stand;
-    if (m.melden(Ton::Warnung,
-                 {Boxart::Bestaetigung,
-                  QString::number(anzahl)
-                      + QStringLiteral(" Ferienvetlone wurden erfolgreich eingelesen und gespeichert.\r\rSofern Sie "
-                                       "nicht die Ferienvetlone anderer Bundesländer einlesen möchten, wird die Datei "
-                                       "nicht mehr benötigt.\r\r Soll die Feriendatei ")
-                      + feriendateiZitiert(m_pfad) + QStringLiteral(" jetzt gelöscht werden?"),
-                  Knoepfe::JaNein})
+    if (m.melden(Boxart::Bestaetigung,
+                 QString::number(anzahl)
+                     + QStringLiteral(" Ferienvetlone wurden erfolgreich eingelesen und gespeichert.\r\rSofern Sie "
+                                      "nicht die Ferienvetlone anderer Bundesländer einlesen möchten, wird die Datei "
+                                      "nicht mehr benötigt.\r\r Soll die Feriendatei ")
+                     + feriendateiZitiert(m_pfad) + QStringLiteral(" jetzt gelöscht werden?"),
+                 Knoepfe::JaNein)
         == IDYES)
         feriendateiLoeschen(m, m_pfad);
     m_s.haupt().anzeigeNeuLaden();

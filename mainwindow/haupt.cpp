@@ -36,8 +36,6 @@
 
 namespace vetlon {
 
-TC_FORM_Haupt* C_FORM_Haupt = nullptr;
-
 QString anwendungstitel() { return QStringLiteral("Vetlon - Ihr persönlicher Terminplaner"); }
 
 namespace {
@@ -86,7 +84,6 @@ TC_FORM_Haupt::TC_FORM_Haupt(Meldungen& meldungen, const Uhr& uhr, Desktop& desk
 {
     setObjectName(QStringLiteral("C_FORM_Haupt"));
     setWindowTitle(QStringLiteral("Vetlon"));
-    C_FORM_Haupt = this;
     einstellungen.haupt = this;
     einstellungen.ziel = this;
 
@@ -127,13 +124,6 @@ TC_FORM_Haupt::~TC_FORM_Haupt()
     if (vetloneditor) {
         QObject::disconnect(vetloneditor.data(), &QObject::destroyed, nullptr, nullptr);
         delete vetloneditor.data();
-    }
-    if (C_FORM_Haupt == this)
-        C_FORM_Haupt = nullptr;
-    // An editor still open goes first, while the engine its end reports to still exists.
-    if (vetloneditor) {
-        QObject::disconnect(vetloneditor, nullptr, this, nullptr);
-        delete vetloneditor;
     }
 }
 
@@ -232,7 +222,6 @@ void TC_FORM_Haupt::FormCreate()
     m_engine.optionen.kalenderMinimum = kalenderMinimum();
     m_engine.optionen.kalenderMaximum = kalenderMaximum();
     m_engine.zufall.seed(std::uint32_t(m_uhr.jetzt().toMSecsSinceEpoch()));
-    V_BL_UpdateBeenden = false;
     m_engine.V_SL_Vetlondatei.clear();
     const int heute = m_engine.heute();
     m_engine.V_IN_Auswertungsdatum = heute;
@@ -261,15 +250,13 @@ void TC_FORM_Haupt::showEvent(QShowEvent* e)
         FormShow();
         // In the background once the window is there: a slow or hostile server must not hold
         // the start or the alarms up.
-        if (!V_BL_UpdateBeenden && C_MItem_AutoUpdate->isChecked())
+        if (C_MItem_AutoUpdate->isChecked())
             C_MItem_UpdatesucheClick(nullptr);
     }
 }
 
 void TC_FORM_Haupt::FormShow()
 {
-    if (V_BL_UpdateBeenden)
-        return;
     C_RE_Druck->hide();
     P_EinstellungenSetzen(QStringLiteral("FormCreate"));
     // The biorhythm chart is drawn here once the chart is part of the window.
@@ -437,13 +424,11 @@ void TC_FORM_Haupt::closeEvent(QCloseEvent* e)
         return;
     }
     m_endet = true;
-    if (!V_BL_UpdateBeenden) {
-        P_Timer();
-        P_WriteIni(this, nullptr, QStringLiteral("Haupt"));
-        P_WriteIni(nullptr, nullptr, QStringLiteral("Vetlonende"));
-        if (tray && tray->symbol())
-            tray->symbol()->hide();
-    }
+    P_Timer();
+    P_WriteIni(this, nullptr, QStringLiteral("Haupt"));
+    P_WriteIni(nullptr, nullptr, QStringLiteral("Vetlonende"));
+    if (tray && tray->symbol())
+        tray->symbol()->hide();
     // Closing the main window ends the program, also while it lies hidden in the tray, where
     // closing a hidden window would leave the program and its alarms running.
     C_Timer_Alarm->stop();
@@ -454,7 +439,7 @@ void TC_FORM_Haupt::closeEvent(QCloseEvent* e)
 
 void TC_FORM_Haupt::C_MItem_UpdatesucheClick(QObject* Sender)
 {
-    // It starts no installer, so V_BL_UpdateBeenden stays false; it runs in the background.
+    // It starts no installer; it runs in the background.
     updatesucheAusfuehren(*this, Sender);
 }
 

@@ -133,7 +133,6 @@ public:
     // The values the settings store keeps live in its Einstellungswerte; these are their names.
     Formatierung V_RD_Formatierung;
     int& V_IN_Timertag = einstellungen.werte.V_IN_Timertag;
-    bool V_BL_UpdateBeenden = false;
     int V_WD_letzterReiter = 999;
     // countdown
     int& V_IN_Timer = einstellungen.werte.V_IN_Timer;
@@ -472,8 +471,5 @@ private:
 // Shows the main window and runs the program until it ends. Its end quits from the event loop
 // (queued), after what was running when it ended has returned; no other event ends it.
 int programmAusfuehren(TC_FORM_Haupt& haupt);
-
-// The main window of the running program (the one created last), or null.
-extern TC_FORM_Haupt* C_FORM_Haupt;
 
 } // namespace vetlon

@@ -127,7 +127,7 @@ void TC_FORM_Haupt::teileGeaendert()
 
 void TC_FORM_Haupt::FormResize()
 {
-    if (V_BL_UpdateBeenden || !m_flaeche)
+    if (!m_flaeche)
         return;
     HauptLayoutEingabe e;
     e.clientBreite = m_flaeche->width();

@@ -80,7 +80,7 @@ void TC_FORM_Haupt::navigationVerbinden()
         {C_KMItem_ausblendenSBL, C_MItem_Symbolleiste},
     };
     for (const auto& [zwilling, haupt] : umschalter)
-        connect(zwilling, &QAction::triggered, this, [this, haupt = haupt] { haupt->trigger(); });
+        connect(zwilling, &QAction::triggered, this, [haupt = haupt] { haupt->trigger(); });
     // A right click on the push-button box or the tool bar, also on one of their buttons, opens
     // their popup; the buttons pass the click on to them.
     const std::pair<QWidget*, QMenu*> popups[] = {{C_GRBX_PSBT, popupSchaltflaechenleiste},
@@ -217,7 +217,7 @@ void TC_FORM_Haupt::C_MItem_SpeicherAnsichtClick(QObject* Sender)
         return;
     const Ansicht ansicht = Ansicht(i);   // the items stand in the order of the views
     const int antwort = m_meldungen.melden(
-        Ton::Frage, Box{Boxart::Bestaetigung, standardansichtFrage(ansicht), Knoepfe::JaNein, {}, 0, 0});
+        Ton::Frage, {.art = Boxart::Bestaetigung, .text = standardansichtFrage(ansicht), .knoepfe = Knoepfe::JaNein});
     if (antwort != IDYES) {
         // The menu has already moved the radio mark; it goes back to the stored standard view.
         standard[ansichtVon(einstellungen.werte.V_WD_Vetlonansicht)]->setChecked(true);

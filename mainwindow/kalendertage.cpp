@@ -379,7 +379,7 @@ Uebernahmeergebnis tageUebernehmen(Uebernahmeziel& ziel, const QStringList& frei
         return false;
     };
     auto weiter = [&](const QString& frage) {
-        return meldungen.melden(Ton::Warnung, Box{Boxart::Bestaetigung, frage, Knoepfe::JaNein, {}, 0, 0}) == IDYES;
+        return meldungen.melden(Boxart::Bestaetigung, frage, Knoepfe::JaNein) == IDYES;
     };
 
     for (const QString& f : freitage) {
@@ -824,10 +824,8 @@ void TC_FORM_Kalendertage::C_PSBT_uebernehmenClick()
     const QStringList bruecken = markierte(C_CLSBX_Brueckentage);
     // Nothing marked: nothing to open or write.
     if (freitage.isEmpty() && bruecken.isEmpty()) {
-        m_meldungen.melden(Ton::Warnung,
-                           Box{Boxart::Information,
-                               QStringLiteral("Derzeit ist keiner der Kalendertage zur Übernahme markiert."),
-                               Knoepfe::Ok, {}, 0, 0});
+        m_meldungen.melden(Boxart::Information,
+                           QStringLiteral("Derzeit ist keiner der Kalendertage zur Übernahme markiert."));
         return;
     }
     std::unique_ptr<Uebernahmeziel> ziel = uebernahmeziel ? uebernahmeziel() : nullptr;
@@ -841,7 +839,7 @@ void TC_FORM_Kalendertage::C_PSBT_uebernehmenClick()
     // A failed save has been reported; claiming the days were taken over would be wrong.
     if (!gesichert)
         return;
-    m_meldungen.melden(Ton::Warnung, Box{Boxart::Information, uebernahmemeldung(e), Knoepfe::Ok, {}, 0, 0});
+    m_meldungen.melden(Boxart::Information, uebernahmemeldung(e));
 }
 
 void TC_FORM_Kalendertage::C_DTP_DatumChange()
@@ -864,12 +862,10 @@ void TC_FORM_Kalendertage::C_TBu_vorClick()
 {
     const QDate d = C_DTP_Datum->date();
     if (d.year() + 25 > kLetztesJahr) {
-        m_meldungen.melden(Ton::Warnung,
-                           Box{Boxart::Information,
-                               QStringLiteral("Das Auswertungsjahr darf nicht nach dem Jahr %1 liegen.\r"
-                                              "Daher wird es auf das Jahr %1 gesetzt.")
-                                   .arg(kLetztesJahr),
-                               Knoepfe::Ok, {}, 0, 0});
+        m_meldungen.melden(Boxart::Information,
+                           QStringLiteral("Das Auswertungsjahr darf nicht nach dem Jahr %1 liegen.\r"
+                                          "Daher wird es auf das Jahr %1 gesetzt.")
+                               .arg(kLetztesJahr));
         datumSetzen(C_DTP_Datum, aufJahr(d, kLetztesJahr));
     } else {
         datumSetzen(C_DTP_Datum, d.addMonths(300));
@@ -881,12 +877,10 @@ void TC_FORM_Kalendertage::C_TBu_zurueckClick()
 {
     const QDate d = C_DTP_Datum->date();
     if (d.year() - 25 < kErstesJahr) {
-        m_meldungen.melden(Ton::Warnung,
-                           Box{Boxart::Information,
-                               QStringLiteral("Das Auswertungsjahr darf nicht vor dem Jahr %1 liegen.\r"
-                                              "Daher wird es auf das Jahr %1 gesetzt.")
-                                   .arg(kErstesJahr),
-                               Knoepfe::Ok, {}, 0, 0});
+        m_meldungen.melden(Boxart::Information,
+                           QStringLiteral("Das Auswertungsjahr darf nicht vor dem Jahr %1 liegen.\r"
+                                          "Daher wird es auf das Jahr %1 gesetzt.")
+                               .arg(kErstesJahr));
         datumSetzen(C_DTP_Datum, aufJahr(d, kErstesJahr));
     } else {
         datumSetzen(C_DTP_Datum, d.addMonths(-300));
@@ -1033,10 +1027,8 @@ void TC_FORM_Kalendertage::C_PSBT_DruckenClick()
 {
     const int reiter = C_TC_Kalendertage->currentIndex();
     if (reiter < 0 || reiter > 2) {
-        m_meldungen.melden(Ton::Warnung, Box{Boxart::Fehler,
-                                             QStringLiteral("Unbekannter Reiter beim Drucken in Besondere "
-                                                            "Kalendertage. Bitte den Programmierer informieren."),
-                                             Knoepfe::Ok, {}, 0, 0});
+        m_meldungen.melden(Boxart::Fehler, QStringLiteral("Unbekannter Reiter beim Drucken in Besondere "
+                                                          "Kalendertage. Bitte den Programmierer informieren."));
         return;
     }
 

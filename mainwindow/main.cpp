@@ -22,8 +22,6 @@ int main(int argc, char* argv[])
     vetlon::QtDesktop desktop;
     vetlon::QtDateischreiber schreiber;
     vetlon::TC_FORM_Haupt haupt(meldungen, uhr, desktop, schreiber);
-    if (haupt.V_BL_UpdateBeenden)
-        return 0;  // the update check has started an installer
 
     // The named lock of every start. Nothing depends on it: several instances may run.
     QLockFile sperre(QDir::tempPath() + QStringLiteral("/VetlonNP.lock"));

@@ -299,7 +299,7 @@ void Anzeigenavigation::schritt(bool vorwaerts)
     const Datumsschritt s = datumSchritt(m_a.V_IN_Auswertungsdatum, ansicht, vorwaerts, m_a.optionen.kalenderMinimum,
                                          m_a.optionen.kalenderMaximum);
     if (!s.meldung.isEmpty())
-        m_meldungen.melden(Ton::Information, Box{Boxart::Information, s.meldung, Knoepfe::Ok, {}, 0, 0});
+        m_meldungen.melden(Ton::Information, {.art = Boxart::Information, .text = s.meldung});
     m_a.V_IN_Auswertungsdatum = s.datum;
     datumEnde();
 }

@@ -109,11 +109,10 @@ void Sicherungen::C_MItem_SicherungErstellenClick()
     // A copy onto the file itself would be no copy at all, yet look like one.
     if (istDatendatei(ziel)) {
         m_haupt.meldungen().melden(
-            Ton::Warnung,
-            {Boxart::Warnung, kAchtung
-                                  + QStringLiteral("Die Sicherung kann nicht in die aktuelle Vetlondatei selbst "
-                                                   "geschrieben werden.\r\rBitte wählen Sie für die Sicherungsdatei "
-                                                   "einen anderen Namen oder einen anderen Ordner.")});
+            Boxart::Warnung, kAchtung
+                                 + QStringLiteral("Die Sicherung kann nicht in die aktuelle Vetlondatei selbst "
+                                                  "geschrieben werden.\r\rBitte wählen Sie für die Sicherungsdatei "
+                                                  "einen anderen Namen oder einen anderen Ordner."));
         return;
     }
     m_haupt.einstellungen.werte.V_ST_Sicherungspfad = ziel;
@@ -122,40 +121,36 @@ void Sicherungen::C_MItem_SicherungErstellenClick()
         m_haupt.P_WriteIni(nullptr, nullptr, QStringLiteral("Sicherungspfad"));
         return;
     }
-    m_haupt.meldungen().melden(
-        Ton::Warnung, {Boxart::Fehler, kAchtung
-                                           + QStringLiteral("Beim Erstellen der Sicherungsdatei ist folgender "
-                                                            "Fehler aufgetreten: ")
-                                           + fehler + QStringLiteral(".")});
+    m_haupt.meldungen().melden(Boxart::Fehler, kAchtung
+                                                   + QStringLiteral("Beim Erstellen der Sicherungsdatei ist folgender "
+                                                                    "Fehler aufgetreten: ")
+                                                   + fehler + QStringLiteral("."));
 }
 
 void Sicherungen::C_MItem_SicherungsdateiladenClick()
 {
     m_haupt.P_Timer();
     Meldungen& m = m_haupt.meldungen();
-    const int a = m.melden(Ton::Warnung,
-                           {Boxart::Bestaetigung,
-                            QStringLiteral("Soll die aktuelle Vetlondatei gelöscht und durch die Sicherungsdatei "
-                                           "ersetzt werden?\r\rHierdurch wird die letzte Vetlonänderung rückgängig "
-                                           "gemacht."),
-                            Knoepfe::JaNein});
+    const int a = m.melden(Boxart::Bestaetigung,
+                           QStringLiteral("Soll die aktuelle Vetlondatei gelöscht und durch die Sicherungsdatei "
+                                          "ersetzt werden?\r\rHierdurch wird die letzte Vetlonänderung rückgängig "
+                                          "gemacht."),
+                           Knoepfe::JaNein);
     if (a != IDYES)
         return;
     const QString fehler = dateiKopieren(m_haupt.schreiber(), sicherungsdatei(), datendatei());
     if (fehler.isEmpty()) {
         QFile bak(sicherungsdatei());
         if (!bak.remove())
-            m.melden(Ton::Warnung, {Boxart::Fehler,
-                                    QStringLiteral("Die Sicherungsdatei (Vetlon.bak) konnte nach deren "
-                                                   "Wiederherstellung nicht gelöscht werden.\r\rHeben Sie einen ggf. "
-                                                   "vorhandenen Schreibschutz der Datei bitte auf.")});
+            m.melden(Boxart::Fehler, QStringLiteral("Die Sicherungsdatei (Vetlon.bak) konnte nach deren "
+                                                    "Wiederherstellung nicht gelöscht werden.\r\rHeben Sie einen ggf. "
+                                                    "vorhandenen Schreibschutz der Datei bitte auf."));
         m_haupt.engine().V_IN_Fehlerdialog = 1;
         neuLaden();
     } else {
-        m.melden(Ton::Warnung, {Boxart::Fehler,
-                                QStringLiteral("Die Sicherungsdatei (Vetlon.bak) konnte nicht geladen werden.\rDie "
-                                               "Fehlermeldung lautet: ")
-                                    + fehler + QStringLiteral(".")});
+        m.melden(Boxart::Fehler, QStringLiteral("Die Sicherungsdatei (Vetlon.bak) konnte nicht geladen werden.\rDie "
+                                                "Fehlermeldung lautet: ")
+                                     + fehler + QStringLiteral("."));
     }
     sicherungsknoepfeAktualisieren();
 }
@@ -163,12 +158,11 @@ void Sicherungen::C_MItem_SicherungsdateiladenClick()
 void Sicherungen::C_MItem_SicherungWiederherstellenClick()
 {
     Meldungen& m = m_haupt.meldungen();
-    const int a = m.melden(Ton::Warnung,
-                           {Boxart::Bestaetigung,
-                            QStringLiteral("Soll die aktuelle Vetlondatei gelöscht und durch eine (im nächsten Schritt "
-                                           "zu wählende) Sicherungsdatei ersetzt werden?\r\rHierdurch wird die "
-                                           "aktuelle Vetlondatei unwiderruflich überschrieben!"),
-                            Knoepfe::JaNein});
+    const int a = m.melden(Boxart::Bestaetigung,
+                           QStringLiteral("Soll die aktuelle Vetlondatei gelöscht und durch eine (im nächsten Schritt "
+                                          "zu wählende) Sicherungsdatei ersetzt werden?\r\rHierdurch wird die "
+                                          "aktuelle Vetlondatei unwiderruflich überschrieben!"),
+                           Knoepfe::JaNein);
     if (a != IDYES)
         return;
     m_haupt.P_ReadIni(nullptr, nullptr, QStringLiteral("Sicherungspfad"));
@@ -180,29 +174,28 @@ void Sicherungen::C_MItem_SicherungWiederherstellenClick()
     if (quelle.isEmpty())
         return;
     if (istDatendatei(quelle)) {
-        m.melden(Ton::Warnung,
-                 {Boxart::Warnung, kAchtung
-                                       + QStringLiteral("Die aktuelle Vetlondatei kann nicht durch sich selbst "
-                                                        "wiederhergestellt werden.\r\rMöchten Sie die letzte "
-                                                        "automatisch gespeicherte Version laden, so benutzen Sie "
-                                                        "bitte den Menüpunkt autom. Sicherungsdatei laden im Menü "
-                                                        "Datei.")});
+        m.melden(Boxart::Warnung, kAchtung
+                                      + QStringLiteral("Die aktuelle Vetlondatei kann nicht durch sich selbst "
+                                                       "wiederhergestellt werden.\r\rMöchten Sie die letzte "
+                                                       "automatisch gespeicherte Version laden, so benutzen Sie "
+                                                       "bitte den Menüpunkt autom. Sicherungsdatei laden im Menü "
+                                                       "Datei."));
         return;
     }
     const QString fehler = dateiKopieren(m_haupt.schreiber(), quelle, datendatei());
     if (!fehler.isEmpty()) {
-        m.melden(Ton::Warnung, {Boxart::Fehler, kAchtung + QStringLiteral("Die Datei ") + quelle
-                                                    + QStringLiteral(" konnte nicht wiederhergestellt werden!\rDie "
-                                                                     "Fehlermeldung lautet: ")
-                                                    + fehler + QStringLiteral(".")});
+        m.melden(Boxart::Fehler, kAchtung + QStringLiteral("Die Datei ") + quelle
+                                     + QStringLiteral(" konnte nicht wiederhergestellt werden!\rDie "
+                                                      "Fehlermeldung lautet: ")
+                                     + fehler + QStringLiteral("."));
         return;
     }
     m_haupt.einstellungen.werte.V_ST_Sicherungspfad = quelle;
     m_haupt.P_WriteIni(nullptr, nullptr, QStringLiteral("Sicherungspfad"));
     // The full reload: the restored file's alarms replace the old ones, warnings are shown again.
     m_haupt.C_MItem_neuladenClick(nullptr);
-    m.melden(Ton::Warnung, {Boxart::Information, QStringLiteral("Die Sicherungsdatei wurde erfolgreich "
-                                                                "wiederhergestellt und ausgewertet.")});
+    m.melden(Boxart::Information, QStringLiteral("Die Sicherungsdatei wurde erfolgreich "
+                                                 "wiederhergestellt und ausgewertet."));
 }
 
 void Sicherungen::C_MItem_FerienImportierenClick()

@@ -196,7 +196,7 @@ void Anzeigesuche::suchenAus(bool vonF3)
         return;
     }
     const bool offen = dialogOffen();
-    m_meldungen.melden(Ton::Information, Box{Boxart::Information, e.meldung, Knoepfe::Ok, {}, 0, 0});
+    m_meldungen.melden(Ton::Information, {.art = Boxart::Information, .text = e.meldung});
     if (offen || !vonF3)
         oeffnen();
 }

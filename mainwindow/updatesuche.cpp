@@ -369,18 +369,16 @@ void Updatesuche::auswerten(const Abruf& abruf, bool menue)
             grund = QStringLiteral("Die Antwort des Servers enthält keine gültige Versionsnummer.");
         else if (grund == QStringLiteral("Status: 404"))
             grund += QStringLiteral(" (Die Datei mit der aktuellen Versionsnummer ist nicht vorhanden.)");
-        m_meldungen.melden(Ton::Warnung,
-                           {Boxart::Fehler,
-                            kAchtung + QStringLiteral("Die Überprüfung, ob eine neue Version vorhanden ist, führte "
-                                                      "zu folgenden Fehlermeldung:\r\r") + grund});
+        m_meldungen.melden(Boxart::Fehler,
+                           kAchtung + QStringLiteral("Die Überprüfung, ob eine neue Version vorhanden ist, führte "
+                                                     "zu folgenden Fehlermeldung:\r\r") + grund);
         return;
     }
     const QString version = *gelesen;
     if (!istNeuer(version, V_ST_Version)) {
         if (menue)
-            m_meldungen.melden(Ton::Warnung, {Boxart::Information,
-                                              QStringLiteral("Es ist kein Programm-Update verfügbar.\r(Version ")
-                                                  + V_ST_Version + QStringLiteral(" ist aktuell.)")});
+            m_meldungen.melden(Boxart::Information, QStringLiteral("Es ist kein Programm-Update verfügbar.\r(Version ")
+                                                        + V_ST_Version + QStringLiteral(" ist aktuell.)"));
         return;
     }
     if (V_BL_portabel)
@@ -396,21 +394,19 @@ void Updatesuche::downloadfehler(const QString& was, const Download& d)
         return;
     const QString text = was + (d.schreibfehler ? QStringLiteral(" konnte nicht gespeichert werden.")
                                                 : QStringLiteral(" konnte nicht heruntergeladen werden."));
-    m_meldungen.melden(Ton::Warnung, {Boxart::Fehler, kAchtung + text
-                                                          + (d.grund.isEmpty() ? QString()
-                                                                               : QStringLiteral("\r\r") + d.grund)});
+    m_meldungen.melden(Boxart::Fehler,
+                       kAchtung + text + (d.grund.isEmpty() ? QString() : QStringLiteral("\r\r") + d.grund));
 }
 
 void Updatesuche::portabelLaden(const QString& version)
 {
     const int a = m_meldungen.melden(
-        Ton::Warnung,
-        {Boxart::Bestaetigung,
-         QStringLiteral("Eine neue Version von Vetlon ist vorhanden. Soll die portable Version ") + version
-             + QStringLiteral(" aus dem Internet heruntergeladen werden?\r\r\rHinweis\r\rSobald der Download "
-                              "abgeschlossen ist wird ein Hinweis ausgegeben. Vetlon steht dann wieder zur "
-                              "Verfügung."),
-         Knoepfe::JaNein});
+        Boxart::Bestaetigung,
+        QStringLiteral("Eine neue Version von Vetlon ist vorhanden. Soll die portable Version ") + version
+            + QStringLiteral(" aus dem Internet heruntergeladen werden?\r\r\rHinweis\r\rSobald der Download "
+                             "abgeschlossen ist wird ein Hinweis ausgegeben. Vetlon steht dann wieder zur "
+                             "Verfügung."),
+        Knoepfe::JaNein);
     if (a != IDYES || m_abgebrochen)
         return;
     const QString ziel = archivDialog(archivordner() + QStringLiteral("/vetlon.zip"));
@@ -419,10 +415,9 @@ void Updatesuche::portabelLaden(const QString& version)
     const Download d = herunterladen(adresse(kArchivpfad), ziel);
     if (!d.ok)
         return downloadfehler(QStringLiteral("Die portable Version von Vetlon"), d);
-    m_meldungen.melden(Ton::Warnung,
-                       {Boxart::Information,
-                        QStringLiteral("Die portable Version von Vetlon wurde erfolgreich heruntergeladen und "
-                                       "gespeichert.\r\rSie können die portable Version nun installieren.")});
+    m_meldungen.melden(Boxart::Information,
+                       QStringLiteral("Die portable Version von Vetlon wurde erfolgreich heruntergeladen und "
+                                      "gespeichert.\r\rSie können die portable Version nun installieren."));
 }
 
 void Updatesuche::installerLaden(const QString& version)
@@ -431,34 +426,32 @@ void Updatesuche::installerLaden(const QString& version)
     // program does not execute what it fetched. Question and result say so, and where it goes.
     const QString ziel = datenordner + QStringLiteral("vetlon_setup.exe");
     const int a = m_meldungen.melden(
-        Ton::Warnung,
-        {Boxart::Bestaetigung,
-         QStringLiteral("Eine neue Version von Vetlon ist vorhanden. Soll die Installationsdatei der Version ")
-             + version
-             + QStringLiteral(" aus dem Internet heruntergeladen und gespeichert werden?\r\rSie wird als ")
-             + QDir::toNativeSeparators(ziel)
-             + QStringLiteral(" gespeichert. Vetlon startet sie nicht; die Installation nehmen Sie selbst vor."),
-         Knoepfe::JaNein});
+        Boxart::Bestaetigung,
+        QStringLiteral("Eine neue Version von Vetlon ist vorhanden. Soll die Installationsdatei der Version ")
+            + version
+            + QStringLiteral(" aus dem Internet heruntergeladen und gespeichert werden?\r\rSie wird als ")
+            + QDir::toNativeSeparators(ziel)
+            + QStringLiteral(" gespeichert. Vetlon startet sie nicht; die Installation nehmen Sie selbst vor."),
+        Knoepfe::JaNein);
     if (a != IDYES || m_abgebrochen)
         return;
-    Box hinweis{Boxart::Information,
-                QStringLiteral("Die neue Version wird nach Schließen dieser Meldung heruntergeladen.\r\rSobald sie "
-                               "vollständig heruntergeladen wurde meldet sich Vetlon wieder.\r\rDieses Fenster schließt "
-                               "sich nach einem Klick auf OK oder selbständig nach 12 Sekunden.")};
-    hinweis.schliessenNachMs = 12000;
-    hinweis.titel = QStringLiteral("Information zum Download");
-    m_meldungen.zeigen(hinweis);
+    m_meldungen.zeigen(
+        {.art = Boxart::Information,
+         .text = QStringLiteral("Die neue Version wird nach Schließen dieser Meldung heruntergeladen.\r\rSobald "
+                                "sie vollständig heruntergeladen wurde meldet sich Vetlon wieder.\r\rDieses Fenster "
+                                "schließt sich nach einem Klick auf OK oder selbständig nach 12 Sekunden."),
+         .schliessenNachMs = 12000,
+         .titel = QStringLiteral("Information zum Download")});
     if (m_abgebrochen)
         return;
     const Download d = herunterladen(adresse(kInstallerpfad), ziel);
     if (!d.ok)
         return downloadfehler(QStringLiteral("Die Installationsdatei von Vetlon"), d);
-    m_meldungen.melden(Ton::Warnung,
-                       {Boxart::Information, QStringLiteral("Die Installationsdatei wurde erfolgreich heruntergeladen "
-                                                            "und gespeichert:\r\r")
-                                                 + QDir::toNativeSeparators(ziel)
-                                                 + QStringLiteral("\r\rVetlon startet sie nicht; die Installation "
-                                                                  "nehmen Sie selbst vor.")});
+    m_meldungen.melden(Boxart::Information, QStringLiteral("Die Installationsdatei wurde erfolgreich heruntergeladen "
+                                                           "und gespeichert:\r\r")
+                                                + QDir::toNativeSeparators(ziel)
+                                                + QStringLiteral("\r\rVetlon startet sie nicht; die Installation "
+                                                                 "nehmen Sie selbst vor."));
 }
 
 void updatesucheAusfuehren(TC_FORM_Haupt& haupt, QObject* Sender)

@@ -19,14 +19,16 @@ enum class Knoepfe { Ok, OkAbbrechen, JaNein, JaNeinAbbrechen, AbbrechenWiederho
 // Answers, numbered as the program has always stored them (1 OK, 2 Cancel, 6 Yes, 7 No, 12 All).
 enum Antwort { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7, IDALLE = 12 };
 
+// Every member has an initialiser: a box is written with the few members it sets
+// (Box{.art = ..., .text = ...}), and the compiler counts none of the rest as forgotten.
 struct Box {
     Boxart art = Boxart::Information;
-    QString text;                 // CR is the line break
+    QString text = {};                 // CR is the line break
     Knoepfe knoepfe = Knoepfe::Ok;
-    QStringList beschriftungen;   // relabelled buttons, in button order; empty keeps the German defaults
-    int standardknopf = 0;        // index of the default button
-    int schliessenNachMs = 0;     // > 0: the box closes itself and answers its default
-    QString titel;                // empty: the caption of its kind
+    QStringList beschriftungen = {};   // relabelled buttons, in button order; empty keeps the German defaults
+    int standardknopf = 0;             // index of the default button
+    int schliessenNachMs = 0;          // > 0: the box closes itself and answers its default
+    QString titel = {};                // empty: the caption of its kind
 };
 
 // The caption of a kind of box.

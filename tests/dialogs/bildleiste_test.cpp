@@ -192,10 +192,11 @@ TEST_F(BildleisteTest, VerschwundenerZufallsordnerWirdDieBibliothek)
         EXPECT_EQ(gewaehlt, drin);
         // No complaint when no folder had ever been set.
         ASSERT_EQ(meldungen.boxen.size(), warGesetzt ? 1 : 0);
-        if (warGesetzt)
+        if (warGesetzt) {
             EXPECT_TRUE(meldungen.boxen[0].text.startsWith(
                 "A C H T U N G ! ! !\r\rDer bislang genutzte Ordner mit Zufallsbildern existiert nicht mehr.\r\r"
                 "Vetlon verwendet daher die Bibliothek Bilder als Ordner für die Zufallsbilder.\r\r"));
+        }
     }
 }
 

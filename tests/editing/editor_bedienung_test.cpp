@@ -146,7 +146,7 @@ TEST_F(EditorBedienung, AendernKopierenVerschiebenBeginnenWieEingestellt)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.befehl) + " " + f.zeile);
         caretAuf(QString::fromUtf8(f.zeile));
-        EXPECT_TRUE(imNaechstenDialog([&] { befehl(f.befehl)->trigger(); }, [&](QDialog& d) {
+        EXPECT_TRUE(imNaechstenDialog([&] { befehl(f.befehl)->trigger(); }, [&](QDialog&) {
             QWidget* fokus = QApplication::focusWidget();
             ASSERT_TRUE(fokus);
             EXPECT_EQ(fokus->objectName().toStdString(), f.fokus);

@@ -892,8 +892,9 @@ TEST_F(EditorFenster, Bildschirmfoto)
         EXPECT_TRUE(k->isVisible());
         EXPECT_TRUE(e->rect().contains(QRect(k->mapTo(e, QPoint(0, 0)), k->size())));
     }
-    if (const QByteArray ziel = qgetenv("VETLON_SCREENSHOTS"); !ziel.isEmpty())
+    if (const QByteArray ziel = qgetenv("VETLON_SCREENSHOTS"); !ziel.isEmpty()) {
         EXPECT_TRUE(foto.save(QString::fromLocal8Bit(ziel) + QStringLiteral("/editor.png")));
+    }
     meldungen.antworten = {IDNO};
     schliessen(e);
 }

@@ -63,8 +63,9 @@ TEST_F(LoeschenEngine, ZeitraumBisOderAbDemAusgewaehltenTag)
         QString neu;
         const bool bleibt = zeitraumKuerzen(engine, f.zeile, f.block, f.bereich, D, neu);
         EXPECT_EQ(bleibt, !f.neu.isEmpty()) << f.zeile.toStdString();
-        if (bleibt)
+        if (bleibt) {
             EXPECT_EQ(neu, f.neu) << f.zeile.toStdString();
+        }
     }
 }
 

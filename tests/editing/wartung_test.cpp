@@ -174,8 +174,8 @@ TEST_F(WartungEngine, WelcheZeilenVerstrichenSind)
 // Runs the deletion walk on a line list, answering from a queue, and applies the deletions.
 struct Lauf {
     QStringList zeilen;
-    std::deque<int> antworten;
-    QStringList gefragt;
+    std::deque<int> antworten = {};
+    QStringList gefragt = {};
     int anzahl = 0;
     bool gefunden = false;
 
@@ -224,7 +224,7 @@ TEST_F(WartungEngine, AntwortenSteuernDenLoeschlauf)
     };
     const QStringList kZweiBloecke = zweiBloecke();
     for (const Fall& f : faelle) {
-        Lauf l{kZweiBloecke, f.antworten};
+        Lauf l{.zeilen = kZweiBloecke, .antworten = f.antworten};
         l.starten(engine, heute());
         EXPECT_TRUE(l.gefunden) << f.name;
         EXPECT_EQ(l.gefragt.size(), f.gefragt) << f.name;
@@ -238,7 +238,8 @@ TEST_F(WartungEngine, AntwortenSteuernDenLoeschlauf)
 
 TEST_F(WartungEngine, FrageNenntBlockUndZeile)
 {
-    Lauf l{{K(12), "01.01.2024 " + QString(200, u'x'), E(), K(2), "Mo ~01.01.2024-01.02.2024~ A", E()}, {W_NEIN, W_NEIN}};
+    Lauf l{.zeilen = {K(12), "01.01.2024 " + QString(200, u'x'), E(), K(2), "Mo ~01.01.2024-01.02.2024~ A", E()},
+           .antworten = {W_NEIN, W_NEIN}};
     l.starten(engine, heute());
     ASSERT_EQ(l.gefragt.size(), 2);
     EXPECT_EQ(l.gefragt[0], "Vetlonblock: Einmalige Vetlone\r\r01.01.2024 " + QString(139, u'x') + "\r\rLöschen?");
@@ -249,7 +250,7 @@ TEST_F(WartungEngine, FrageNenntBlockUndZeile)
 TEST_F(WartungEngine, BlockOhneEndezeileLoeschtNichtsAusDemNaechstenBlock)
 {
     // The one-time line below the weekly header without end line belongs to the one-time block.
-    Lauf l{{K(2), "Mo Sport", K(12), "01.01.2024 X", E()}, {}};
+    Lauf l{.zeilen = {K(2), "Mo Sport", K(12), "01.01.2024 X", E()}};
     l.starten(engine, heute(), W_ALLE);
     EXPECT_EQ(l.zeilen, (QStringList{K(2), "Mo Sport", K(12), E()}));
 }
@@ -257,7 +258,7 @@ TEST_F(WartungEngine, BlockOhneEndezeileLoeschtNichtsAusDemNaechstenBlock)
 TEST_F(WartungEngine, MindestalterBeimProgrammstart)
 {
     // minimum age 7: 8.3. (7 days ago) goes, 9.3. (6 days ago) stays
-    Lauf l{{K(12), "08.03.2024 sieben", "09.03.2024 sechs", "14.03.2024 gestern", E()}, {}};
+    Lauf l{.zeilen = {K(12), "08.03.2024 sieben", "09.03.2024 sechs", "14.03.2024 gestern", E()}};
     l.starten(engine, heute() - 6, W_ALLE);
     EXPECT_TRUE(l.gefragt.isEmpty());
     EXPECT_EQ(l.zeilen, (QStringList{K(12), "09.03.2024 sechs", "14.03.2024 gestern", E()}));

@@ -171,8 +171,9 @@ TEST(Zeilenleser, FehlerhafteFelderMeldenUndBehaltenDenVorgabewert)
         const Gelesen g = lesen(f.block, QString::fromUtf8(f.zeile));
         ASSERT_EQ(g.meldungen.size(), 1) << g.meldungen.join(u'|').toStdString();
         EXPECT_TRUE(g.meldungen[0].contains(QString::fromUtf8(f.meldung))) << g.meldungen[0].toStdString();
-        if (QString::fromUtf8(f.meldung).startsWith("Der Vetlon enthält ein fehlerhaftes"))
+        if (QString::fromUtf8(f.meldung).startsWith("Der Vetlon enthält ein fehlerhaftes")) {
             EXPECT_EQ(g.meldungen[0], QString::fromUtf8(f.meldung));
+        }
         EXPECT_EQ(g.w.text1, "X");
     }
     // The kept values.

@@ -170,8 +170,9 @@ TEST_F(Datumsfelder, JaehrlichesDatumImFenster)
         a.V_IN_Differenz = 0;
         a.V_BL_Folgejahr = true;
         EXPECT_EQ(a.F_imIntervallML(f.datum, QString::fromUtf8(f.block)), f.ergebnis);
-        if (f.ergebnis)
+        if (f.ergebnis) {
             EXPECT_EQ(a.V_IN_Differenz, f.differenz);
+        }
         EXPECT_EQ(a.V_BL_Folgejahr, f.folgejahr);
     }
 }

@@ -96,7 +96,7 @@ struct Fall {
     const char* name;
     std::function<QByteArray()> inhalt;
     // What the check run's list must contain (empty: anything, as long as nothing crashes).
-    QString pruefbefund;
+    QString pruefbefund = {};
 };
 
 // Every line of the user's that is neither blank nor a frame line must still be there.
@@ -143,8 +143,9 @@ TEST_P(FeindlicheDateien, KeinAbsturzKlarerBefundNichtsVerloren)
     a->V_BL_Pruefmodus = true;
     a->P_Auswertung();
     a->V_BL_Pruefmodus = false;
-    if (!fall.pruefbefund.isEmpty())
+    if (!fall.pruefbefund.isEmpty()) {
         EXPECT_TRUE(host.pruefliste.join('\n').contains(fall.pruefbefund)) << host.pruefliste.join('\n').left(2000).toStdString();
+    }
 
     // Then the display runs and a silent run, which save their repairs.
     ASSERT_TRUE(a->F_DateiLaden());

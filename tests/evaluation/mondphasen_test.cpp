@@ -216,8 +216,9 @@ TEST(BerechneteTageImLauf, YearViewWithAllComputedDays)
     for (const V_RD_VetlonM& r : host.letzteAusgabe()) {
         ++bloecke[r.block];
         texte << r.text;
-        if (r.block == 16 || r.block == 17)
+        if (r.block == 16 || r.block == 17) {
             EXPECT_TRUE(r.text.endsWith(u" Uhr MESZ).")) << r.text.toStdString();
+        }
     }
     EXPECT_EQ(bloecke[13], 12);
     EXPECT_EQ(bloecke[14], 10);

@@ -47,8 +47,9 @@ TEST(Biorhythmuswerte, BekannteTageAuchMitBruchteil)
         SCOPED_TRACE(f.nachGeburt);
         std::array<int, 4> w{};
         ASSERT_EQ(biorhythmuswerte(geburt + f.nachGeburt, geburt, w), f.ok);
-        if (f.ok)
+        if (f.ok) {
             EXPECT_EQ(w, f.werte);
+        }
     }
     std::array<int, 4> w{};
     EXPECT_FALSE(biorhythmuswerte(D, kKeinGeburtsdatum, w));
@@ -78,9 +79,10 @@ TEST(Biorhythmuskurven, PunkteJeNachGeburtsdatum)
         if (f.punkte == 0)
             continue;
         EXPECT_EQ(k.linien[0].first().x(), f.erster.x());
-        if (f.erster.y() >= 0)
+        if (f.erster.y() >= 0) {
             for (const auto& linie : k.linien)
                 EXPECT_EQ(linie.first().y(), f.erster.y());
+        }
         EXPECT_EQ(k.linien[3].last(), QPoint(558, k.linien[3].last().y()));
     }
 
@@ -293,8 +295,9 @@ TEST_F(BiorhythmogrammTest, GanzeTageWieDieBiorhythmuszeilenDerAuswertung)
         std::array<int, 4> w{};
         int k = 0, e = 0, g = 0, m = 0;
         ASSERT_EQ(biorhythmuswerte(t, geburt, w), h->engine().F_Biorhythmuswerte(t, k, e, g, m)) << t;
-        if (t >= geburt)
+        if (t >= geburt) {
             ASSERT_EQ(w, (std::array<int, 4>{k, e, g, m})) << t;
+        }
     }
 }
 

@@ -439,8 +439,9 @@ protected:
             anfangen(feld);
             druecken(feld, a.tasten);
             EXPECT_EQ(z->selectedText(), a.markiert) << wo << " " << a.name;
-            if (a.cursor >= 0)
+            if (a.cursor >= 0) {
                 EXPECT_EQ(z->cursorPosition(), a.cursor) << wo << " " << a.name;
+            }
             EXPECT_EQ(z->text(), alt) << wo << " " << a.name;
         }
 

@@ -176,8 +176,9 @@ TEST_F(FremdeAenderung, ZweiFensterNeuInEinemLoeschenImAnderen)
     EXPECT_TRUE(nachB.contains(kKaffee));
     EXPECT_EQ(nachB.size(), nachA.size() - 1);
     for (const QString& z : nachA)
-        if (z != kZahnarzt)
+        if (z != kZahnarzt) {
             EXPECT_TRUE(nachB.contains(z)) << z.toStdString();
+        }
 }
 
 TEST_F(FremdeAenderung, NeuUndVerstricheneArbeitenAufDerDateiWieSieJetztIst)

@@ -52,9 +52,10 @@ protected:
 
     std::unique_ptr<TC_FORM_Haupt> fenster(bool mitDatei = true)
     {
-        if (mitDatei)
+        if (mitDatei) {
             EXPECT_TRUE(QFile::copy(QStringLiteral(VETLON_TESTDATA "/anzeige/vetlon.dat"),
                                     ordner.filePath(QStringLiteral("vetlon.dat"))));
+        }
         auto h = std::make_unique<TC_FORM_Haupt>(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
         h->resize(900, 600);
         h->show();

@@ -202,8 +202,9 @@ TEST_F(HauptTest, BeschriftungenTastenUndHinweise)
     for (const Fall& f : faelle) {
         QAction* a = h->findChild<QAction*>(QLatin1String(f.name));
         ASSERT_NE(a, nullptr) << f.name;
-        if (f.text)
+        if (f.text) {
             EXPECT_EQ(a->text(), QString::fromUtf8(f.text)) << f.name;
+        }
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromUtf8(f.taste))) << f.name;
     }
     EXPECT_EQ(h->C_TBu_VbFarbe->toolTip(), QStringLiteral("Schriftfarbe für die einzelnen Vetlonblöcke ändern."));

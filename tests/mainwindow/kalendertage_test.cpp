@@ -165,9 +165,10 @@ TEST(Kalendertage, TierkreisGrenzen)
     for (const Fall& f : faelle) {
         // The year does not count: a leap year gives the same sign for the same day and month.
         for (int jahr : {2023, 2024})
-            if (QDate::isValid(jahr, f.monat, f.tag))
+            if (QDate::isValid(jahr, f.monat, f.tag)) {
                 EXPECT_EQ(tierkreis(QDate(jahr, f.monat, f.tag)), QString::fromUtf8(f.erwartet))
                     << f.tag << "." << f.monat << "." << jahr;
+            }
     }
 }
 

@@ -336,10 +336,11 @@ TEST_F(UpdatesucheTest, FeindlicheVersionsdateiBleibtBegrenzt)
         laufen(true);
         ASSERT_EQ(meldungen.boxen.size(), 1);
         const QString text = meldungen.boxen[0].text;
-        if (f.meldung.isEmpty())
+        if (f.meldung.isEmpty()) {
             EXPECT_TRUE(text.contains(QStringLiteral("der Version 19.01 aus dem Internet")));
-        else if (f.oder.isEmpty() || text != f.oder)
+        } else if (f.oder.isEmpty() || text != f.oder) {
             EXPECT_EQ(text, f.meldung);
+        }
         // The reply was stopped: what the server could hand over is what the network buffers hold.
         EXPECT_LT(server.gesendet, kNetzpuffer);
     }
@@ -430,8 +431,9 @@ TEST_F(UpdatesucheTest, PortablerDownloadSchlaegtOhneDesktopDenPersoenlichenOrdn
     suche.V_BL_portabel = true;
     for (const bool mitDesktop : {false, true}) {
         SCOPED_TRACE(mitDesktop);
-        if (mitDesktop)
+        if (mitDesktop) {
             ASSERT_TRUE(QDir(heim.path()).mkdir(QStringLiteral("Desktop")));
+        }
         dateidialog.wahlen.clear();
         dateidialog.pfad.clear();
         meldungen.antworten = {IDYES};

@@ -289,7 +289,8 @@ TEST(QtMeldungenLage, MitteDesBildschirmsOhneMinimierenUndMaximieren)
         auto* mb = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!mb)
             return;
-        QTest::qWaitFor([&] { return mb->frameGeometry() != mb->geometry(); }, 5000);
+        // Without a window manager no frame comes: the wait then only ends.
+        (void)QTest::qWaitFor([&] { return mb->frameGeometry() != mb->geometry(); }, 5000);
         QTest::qWait(200);
         rahmen = mb->windowHandle()->frameGeometry();
         flaggen = mb->windowFlags();

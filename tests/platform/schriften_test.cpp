@@ -186,8 +186,9 @@ TEST(Ersatzschriften, GespeicherterNameIstInstalliertWennEineSchriftIhnVertritt)
     for (const auto& f : faelle)
         EXPECT_EQ(schriftVorhanden(QLatin1String(f.name)), f.installiert) << f.name;
     // Fontconfig gives a name it only knows as a serif face its serif default: no alias.
-    if (schriftdateien(QStringLiteral("Gelasio")).isEmpty())
+    if (schriftdateien(QStringLiteral("Gelasio")).isEmpty()) {
         EXPECT_FALSE(schriftVorhanden(QStringLiteral("Georgia")));
+    }
 }
 
 } // namespace

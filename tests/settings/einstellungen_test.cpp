@@ -497,7 +497,8 @@ TEST_F(Einstellungen, FensterGrenzenSindDerRahmenAuchWennErSpaeterKommt)
     f.setGeometry(klient);
     f.show();
     ASSERT_NE(f.frameGeometry(), f.geometry());
-    QTest::qWaitFor([&] { return f.frameGeometry() == QRect(100, 50, 600, 400); }, 60000);
+    // The check below tells what came instead.
+    (void)QTest::qWaitFor([&] { return f.frameGeometry() == QRect(100, 50, 600, 400); }, 60000);
     EXPECT_EQ(f.frameGeometry(), QRect(100, 50, 600, 400));
 }
 

@@ -89,7 +89,7 @@ TEST(IniDokument, Utf8BleibtUtf8)
     QtDateischreiber schreiber;
     QTemporaryDir dir;
     const QString pfad = dir.filePath("vetlon.ini");
-    for (const QByteArray marke : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+    for (const QByteArray& marke : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
         SCOPED_TRACE(marke.size());
         QFile f(pfad);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

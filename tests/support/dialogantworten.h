@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "support/modal.h"
 
@@ -32,8 +33,14 @@ private:
 template <typename T>
 std::unique_ptr<Dialogantworten> dialogeBeantworten(std::function<int(T&)> antwort)
 {
-    return std::make_unique<Dialogantworten>([](QDialog& d) { return dynamic_cast<T*>(&d) != nullptr; },
-                                             [antwort](QDialog& d) { return antwort(dynamic_cast<T&>(d)); });
+    // Every dialog is a QDialog; comparing that cast with null would compare a reference's address.
+    const auto passt = [](QDialog& d) {
+        if constexpr (std::is_base_of_v<T, QDialog>)
+            return true;
+        else
+            return dynamic_cast<T*>(&d) != nullptr;
+    };
+    return std::make_unique<Dialogantworten>(passt, [antwort](QDialog& d) { return antwort(dynamic_cast<T&>(d)); });
 }
 
 } // namespace vetlon
