@@ -25,7 +25,9 @@ struct Seitenspeicher {
     {
 #if defined(__unix__)
         if (n * sizeof(T) >= kGross) {
-            void* p = mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            // Every page is written soon: the system provides them all in one call instead of
+            // one fault per page.
+            void* p = mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
             if (p == MAP_FAILED)
                 throw std::bad_alloc();
             return static_cast<T*>(p);
