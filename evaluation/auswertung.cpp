@@ -1,5 +1,6 @@
 // The evaluation run and its three modes.
 #include "evaluation/auswertung.h"
+#include "evaluation/ergebnisfreigabe.h"
 #include "evaluation/zeilenauszug.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ void Auswertung::P_Auswertung()
     if (anzeigelauf) {
         V_WD_Ansicht = ansicht;
         host().P_Reiter(D);
-        V_RD_Vetlonliste.clear();
+        ergebnisseLeeren(V_RD_Vetlonliste);
         host().anzeigeLeeren(ansicht == AnsichtJahr);
     } else {
         V_WD_Ansicht = AnsichtTag;

@@ -9,74 +9,19 @@
 // hold equal keys: a stretch of distinct keys ends in the one order they allow, which the ranks
 // give directly.
 #include "evaluation/auswertung.h"
+#include "evaluation/seitenspeicher.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <new>
 #include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
-#if defined(__unix__)
-#include <sys/mman.h>
-#endif
 
 namespace vetlon {
 
 namespace {
-
-// The sort's working lists, one or a few numbers per record, come to megabytes in a year view:
-// such lists are taken from the system and given back to it when the sort ends, instead of
-// staying behind in the heap as freed memory the program keeps.
-template <typename T>
-struct Seitenspeicher {
-    using value_type = T;
-    static constexpr size_t kGross = size_t(256) * 1024;
-
-    Seitenspeicher() = default;
-    template <typename U>
-    Seitenspeicher(const Seitenspeicher<U>&) noexcept {}
-
-    T* allocate(size_t n)
-    {
-#if defined(__unix__)
-        if (n * sizeof(T) >= kGross) {
-            void* p = mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-            if (p == MAP_FAILED)
-                throw std::bad_alloc();
-            return static_cast<T*>(p);
-        }
-#endif
-        return static_cast<T*>(::operator new(n * sizeof(T)));
-    }
-    void deallocate(T* p, size_t n) noexcept
-    {
-#if defined(__unix__)
-        if (n * sizeof(T) >= kGross) {
-            munmap(p, n * sizeof(T));
-            return;
-        }
-#endif
-        ::operator delete(p);
-    }
-    // Every list is filled before it is read: its numbers are not cleared first.
-    template <typename U>
-    void construct(U* p) noexcept
-    {
-        ::new (static_cast<void*>(p)) U;
-    }
-    template <typename U, typename... Werte>
-    void construct(U* p, Werte&&... werte)
-    {
-        ::new (static_cast<void*>(p)) U(std::forward<Werte>(werte)...);
-    }
-    template <typename U>
-    bool operator==(const Seitenspeicher<U>&) const noexcept { return true; }
-};
-
-template <typename T>
-using Feld = std::vector<T, Seitenspeicher<T>>;
 
 // Ordinal comparison of tag + text by UTF-16 code units, without building the joined string.
 int schluesselVergleich(const V_RD_VetlonM& a, const V_RD_VetlonM& b)

@@ -5,13 +5,21 @@
 
 namespace vetlon {
 
+namespace {
+
+// A cryptographic hash as safe against two texts with one sum as SHA-256, at less than half
+// its time: every load of the appointment file takes the sum of all its bytes.
+constexpr QCryptographicHash::Algorithm kSumme = QCryptographicHash::Blake2b_256;
+
+} // namespace
+
 Dateistand dateistandVon(const QByteArray& daten)
 {
     Dateistand s;
     s.bekannt = true;
     s.vorhanden = true;
     s.groesse = daten.size();
-    s.pruefsumme = QCryptographicHash::hash(daten, QCryptographicHash::Sha256);
+    s.pruefsumme = QCryptographicHash::hash(daten, kSumme);
     return s;
 }
 
@@ -23,7 +31,7 @@ Dateistand dateistand(const QString& pfad)
         s.bekannt = true;
         return s;
     }
-    QCryptographicHash h(QCryptographicHash::Sha256);
+    QCryptographicHash h(kSumme);
     if (!f.open(QIODevice::ReadOnly) || !h.addData(&f)) {
         // Unreadable: a stand no later reading can equal.
         Dateistand s;

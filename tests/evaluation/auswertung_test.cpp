@@ -242,6 +242,42 @@ TEST_F(Lauf, TrennzeilenUndSortierung)
                       }));
 }
 
+
+// A run empties the list of the run before, thousands of records with texts of their own, texts
+// shared with others, empty separators and the literal tip: copies of the texts or of the whole
+// list taken in between keep what they held, and each run gives the same list again.
+TEST_F(Lauf, NeuerLaufGibtDieErgebnisseDesVorigenFrei)
+{
+    a.optionen.C_MItem_Leerzeile = true;
+    a.optionen.C_MItem_Tipps = true;
+    const char* const tage[] = {"MO", "DI", "MI", "DO", "FR", "SA", "SO"};
+    QStringList woechentlich;
+    for (int k = 0; k < 100; ++k)
+        woechentlich << QStringLiteral("%1 Termin %2").arg(QLatin1String(tage[k % 7])).arg(k);
+    a.V_SL_Vetlondatei = block(2, woechentlich);
+    a.zufall.seed(1);
+    lauf(QDate(2024, 3, 13), 4);
+    const QVector<V_RD_VetlonM> erster = a.V_RD_Vetlonliste;
+    ASSERT_GT(erster.size(), 5000);
+    const QStringList ersteTexte = texte(erster);
+    const auto gleich = [&](const QVector<V_RD_VetlonM>& liste) {
+        ASSERT_EQ(liste.size(), erster.size());
+        for (int k = 0; k < liste.size(); ++k)
+            ASSERT_TRUE(liste[k].tag == erster[k].tag && liste[k].text == ersteTexte[k] && liste[k].zeile == erster[k].zeile) << k;
+    };
+    for (int fall = 0; fall < 3; ++fall) {
+        // 0: the texts are shared; 1: the whole list is; 2: nothing is.
+        const QStringList geteilteTexte = fall == 0 ? texte(a.V_RD_Vetlonliste) : QStringList();
+        const QVector<V_RD_VetlonM> geteilteListe = fall == 1 ? a.V_RD_Vetlonliste : QVector<V_RD_VetlonM>();
+        a.zufall.seed(1);
+        lauf(QDate(2024, 3, 13), 4);
+        gleich(a.V_RD_Vetlonliste);
+        if (fall == 0)
+            EXPECT_EQ(geteilteTexte, ersteTexte);
+        if (fall == 1)
+            gleich(geteilteListe);
+    }
+}
 TEST_F(Lauf, Tipps)
 {
     a.optionen.C_MItem_Tipps = true;

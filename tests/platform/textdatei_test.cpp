@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -66,6 +67,29 @@ TEST(Textdatei, SicheresSchreibenErsetztGanz)
     const Leseergebnis r = textdateiLesen(pfad);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.zeilen, QStringList{"drei"});
+}
+
+// The stand of what was read or written tells a later write whether another program changed the
+// file meanwhile: a change that keeps the size counts, the same bytes written again do not.
+TEST(Textdatei, StandErkenntJedeAenderungDerBytes)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("x.dat");
+    const Schreibergebnis geschrieben = textdateiSchreiben(pfad, {"Termin 1", "Termin 2"});
+    ASSERT_TRUE(geschrieben.ok);
+    const Leseergebnis gelesen = textdateiLesen(pfad);
+    ASSERT_TRUE(gelesen.ok);
+    EXPECT_EQ(gelesen.stand, geschrieben.stand);
+    EXPECT_FALSE(inzwischenGeaendert(pfad, gelesen.stand));
+
+    ASSERT_TRUE(textdateiSchreiben(pfad, {"Termin 2", "Termin 1"}).ok);   // same size
+    EXPECT_TRUE(inzwischenGeaendert(pfad, gelesen.stand));
+    ASSERT_TRUE(textdateiSchreiben(pfad, {"Termin 1", "Termin 2"}).ok);
+    EXPECT_FALSE(inzwischenGeaendert(pfad, gelesen.stand));
+
+    ASSERT_TRUE(QFile::remove(pfad));
+    EXPECT_TRUE(inzwischenGeaendert(pfad, gelesen.stand));
+    EXPECT_FALSE(inzwischenGeaendert(pfad, Dateistand{}));   // nothing read: nothing to compare
 }
 
 // Every byte of Windows-1252 (the five unassigned ones included) comes back unchanged.
