@@ -272,10 +272,12 @@ TEST_F(Lauf, NeuerLaufGibtDieErgebnisseDesVorigenFrei)
         a.zufall.seed(1);
         lauf(QDate(2024, 3, 13), 4);
         gleich(a.V_RD_Vetlonliste);
-        if (fall == 0)
+        if (fall == 0) {
             EXPECT_EQ(geteilteTexte, ersteTexte);
-        if (fall == 1)
+        }
+        if (fall == 1) {
             gleich(geteilteListe);
+        }
     }
 }
 TEST_F(Lauf, Tipps)

@@ -75,16 +75,17 @@ TEST(Textdatei, StandErkenntJedeAenderungDerBytes)
 {
     QTemporaryDir dir;
     const QString pfad = dir.filePath("x.dat");
-    const Schreibergebnis geschrieben = textdateiSchreiben(pfad, {"Termin 1", "Termin 2"});
+    QtDateischreiber schreiber;
+    const Schreibergebnis geschrieben = textdateiSchreiben(schreiber, pfad, {"Termin 1", "Termin 2"});
     ASSERT_TRUE(geschrieben.ok);
     const Leseergebnis gelesen = textdateiLesen(pfad);
     ASSERT_TRUE(gelesen.ok);
     EXPECT_EQ(gelesen.stand, geschrieben.stand);
     EXPECT_FALSE(inzwischenGeaendert(pfad, gelesen.stand));
 
-    ASSERT_TRUE(textdateiSchreiben(pfad, {"Termin 2", "Termin 1"}).ok);   // same size
+    ASSERT_TRUE(textdateiSchreiben(schreiber, pfad, {"Termin 2", "Termin 1"}).ok);   // same size
     EXPECT_TRUE(inzwischenGeaendert(pfad, gelesen.stand));
-    ASSERT_TRUE(textdateiSchreiben(pfad, {"Termin 1", "Termin 2"}).ok);
+    ASSERT_TRUE(textdateiSchreiben(schreiber, pfad, {"Termin 1", "Termin 2"}).ok);
     EXPECT_FALSE(inzwischenGeaendert(pfad, gelesen.stand));
 
     ASSERT_TRUE(QFile::remove(pfad));
