@@ -55,8 +55,6 @@ public:
     static QString unbekanntesDatum() { return QStringLiteral("??.??.????"); }
 
     // ---- handlers -------------------------------------------------------------------------------
-    // Caption, placement, editor option and colours by opener; then the result once.
-    void FormShow();
     // true when the key may reach the count: Backspace and the digits only.
     static bool C_EDTX_AnzahlKeyPress(QChar taste);
     void C_EDTX_AnzahlExit();
@@ -90,6 +88,9 @@ protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
+    // Caption, placement, editor option and colours by opener; then the result once. Runs when
+    // the dialog is first shown.
+    void FormShow();
     void interneFehlermeldung();
 
     Meldungen& m_meldungen;

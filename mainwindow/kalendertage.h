@@ -144,7 +144,6 @@ public:
 
     // ---- handlers ----
     void FormCreate();
-    void FormShow();
     void C_DTP_JahrChange();
     void C_CMBX_Freitag13Change();
     void C_CMBX_BrueckentageChange();
@@ -201,6 +200,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Runs when the window is first shown.
+    void FormShow();
     void feiertageZeigen(int jahr);
     void datumSetzen(QDateEdit* picker, const QDate& d);
     QStringList markierte(const QListWidget* liste) const;

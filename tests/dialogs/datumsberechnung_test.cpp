@@ -130,7 +130,7 @@ TEST_F(DatumsberechnungTest, TitelUndEditoroptionNachAufrufer)
         auto r = rechner(f.owner);
         r->C_DTP_Beginn->setDate(QDate(2024, 5, 1));
         r->C_CHBX_Uebernahme->setChecked(true);
-        r->FormShow();
+        r->show();
         EXPECT_EQ(r->windowTitle(), f.titel);
         EXPECT_EQ(r->C_CHBX_Uebernahme->isEnabled(), f.editor);
         EXPECT_EQ(r->C_STTX_Uebernahme->isEnabled(), f.editor);
@@ -148,7 +148,7 @@ TEST_F(DatumsberechnungTest, UnbekannterAufruferMeldetEinenInternenFehlerUndRech
         auto r = rechner(owner);
         r->setWindowTitle(QStringLiteral("vorher"));
         r->C_DTP_Beginn->setDate(QDate(2000, 1, 1));
-        r->FormShow();
+        r->show();
         EXPECT_EQ(r->C_DTP_Beginn->date(), QDate(2024, 3, 15));
         EXPECT_EQ(r->C_LB_Vetlondatum->text(), QStringLiteral("16.03.2024"));
         EXPECT_EQ(r->windowTitle(), QStringLiteral("vorher"));
@@ -250,7 +250,7 @@ TEST_F(DatumsberechnungTest, OkNimmtNurUebernehmbareDatenAn)
         SCOPED_TRACE(f.name);
         meldungen.boxen.clear();
         auto r = rechner(f.editor ? editor.get() : eingabe.get());
-        r->FormShow();
+        r->show();
         r->C_DTP_Beginn->setDate(f.beginn);
         r->C_CMBX_Einheit->setCurrentIndex(int(Zeiteinheit::Jahre));
         if (f.vor)
@@ -269,7 +269,7 @@ TEST_F(DatumsberechnungTest, OkKopiertInDieZwischenablage)
 {
     std::unique_ptr<QWidget> editor(fenster("C_FORM_Editor"));
     auto r = rechner(editor.get());
-    r->FormShow();
+    r->show();
     r->C_DTP_Beginn->setDate(QDate(9998, 1, 1));
     r->C_CMBX_Einheit->setCurrentIndex(int(Zeiteinheit::Jahre));
     r->C_EDTX_Anzahl->setText(QStringLiteral("5"));

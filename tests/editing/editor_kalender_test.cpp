@@ -383,7 +383,6 @@ TEST_F(EditorKalender, F8RechnetVomDatumDerZeileUndSetztDasErgebnisEin)
     bool uebernehmen = true;
     editordialogeBeantworten([&](QDialog& dlg) {
         auto& r = dynamic_cast<TC_FORM_Datumsberechnung&>(dlg);
-        r.FormShow();
         start = r.C_DTP_Beginn->date();
         rechnerTitel = r.windowTitle();
         EXPECT_TRUE(r.C_CHBX_Uebernahme->isChecked());

@@ -75,7 +75,7 @@ protected:
         h->C_RE_VetlonAnzeige->setPlainText(kUnberuehrt);
         meldungen.boxen.clear();
         auto f = kalendertageFenster(*h);
-        f->FormShow();
+        f->show();
         return f;
     }
     // The main window showed the file anew.
