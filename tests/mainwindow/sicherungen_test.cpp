@@ -88,8 +88,9 @@ TEST_F(SicherungenTest, KopieUeberschreibtUndMerktDenPfad)
 
 TEST_F(SicherungenTest, KopierfehlerWirdGemeldetUndNichtGemerkt)
 {
-    schreiber.sperren({}, QStringLiteral("Datenträger voll"));
+    // Only the copy fails: a settings write due meanwhile has its own message.
     gewaehlt = pfad(QStringLiteral("kopie.dat"));
+    schreiber.sperren(gewaehlt, QStringLiteral("Datenträger voll"));
     h->C_MItem_SicherungErstellen->trigger();
     EXPECT_EQ(meldungen.texte(), QStringList{"A C H T U N G ! ! !\r\rBeim Erstellen der Sicherungsdatei ist "
                                              "folgender Fehler aufgetreten: Datenträger voll."});
