@@ -14,13 +14,14 @@ namespace {
 
 // UTF-16 saved without a byte-order mark: in text of Latin letters every other byte is zero,
 // which Windows-1252 text never holds. Taken when at least half the characters have a zero
-// on one side and the other side has hardly any.
+// on one side and the other side has hardly any. A file cut by one byte is still UTF-16: its
+// whole characters decide, and the last half becomes U+FFFD.
 std::optional<QStringDecoder::Encoding> utf16OhneMarke(const QByteArray& bytes)
 {
-    if (bytes.size() < 2 || bytes.size() % 2 != 0)
+    if (bytes.size() < 2)
         return std::nullopt;
     qsizetype vorn = 0, hinten = 0;
-    for (qsizetype i = 0; i < bytes.size(); i += 2) {
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
         vorn += bytes.at(i) == 0;
         hinten += bytes.at(i + 1) == 0;
     }
@@ -154,10 +155,20 @@ QByteArray kodiert(const QString& text, Textkodierung k)
     return {};
 }
 
+// Zero bytes in a file read by guess (no mark, not UTF-16) say that the guess is wrong: most
+// often UTF-16 that the zero bytes did not give away. Its CR and LF bytes are halves of
+// characters, and writing its lines back would scramble it for good.
+bool nullbytesOhneKodierung(const QByteArray& bytes, Textkodierung k)
+{
+    return (k == Textkodierung::Windows1252 || k == Textkodierung::Utf8) && bytes.contains('\0');
+}
+
 // Whether the reader takes these bytes in `k` again. Pure ASCII reads alike in every encoding
 // without a mark.
 bool liestSichAls(const QByteArray& bytes, Textkodierung k)
 {
+    if (nullbytesOhneKodierung(bytes, k))
+        return false;
     const Textkodierung erkannt = textkodierungErkennen(bytes);
     if (erkannt == k)
         return true;
@@ -305,6 +316,14 @@ Leseergebnis textdateiLesen(const QString& pfad)
         return r;
     }
     r.zeilen = textZeilen(bytes, &r.kodierung);
+    if (nullbytesOhneKodierung(bytes, r.kodierung)) {
+        // Not read at all, so that nothing is written back over it.
+        r.zeilen.clear();
+        r.fehler = QStringLiteral("Die Datei %1 enthält Nullbytes und ist in keiner lesbaren Textkodierung "
+                                  "(Windows-1252, UTF-8 oder UTF-16) gespeichert")
+                       .arg(QDir::toNativeSeparators(pfad));
+        return r;
+    }
     r.stand = dateistandVon(bytes);
     r.ok = true;
     return r;

@@ -17,8 +17,6 @@ using namespace vetlon;
 
 namespace {
 
-const QString kAusserhalb = QStringLiteral("außerhalb eines gültigen Vetlonblocks");
-
 QByteArray zeilenBytes(const QStringList& zeilen)
 {
     QByteArray b;
@@ -97,6 +95,9 @@ struct Fall {
     std::function<QByteArray()> inhalt;
     // What the check run's list must contain (empty: anything, as long as nothing crashes).
     QString pruefbefund = {};
+    // Zero bytes without a mark in a file that is no UTF-16: its encoding is unknown, so it is
+    // not loaded, says why, and is never written.
+    bool unlesbar = false;
 };
 
 // Every line of the user's that is neither blank nor a frame line must still be there.
@@ -139,6 +140,15 @@ TEST_P(FeindlicheDateien, KeinAbsturzKlarerBefundNichtsVerloren)
 
     // A check run first, on the file as it came, as the editor's check list does.
     auto a = laden(bytes);
+    if (fall.unlesbar) {
+        EXPECT_FALSE(a->F_DateiLaden());
+        EXPECT_TRUE(host.fehlerboxen.join('\n').contains(QStringLiteral("enthält Nullbytes")))
+            << host.fehlerboxen.join('\n').toStdString();
+        QFile f(ordner.filePath("vetlon.dat"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), bytes);
+        return;
+    }
     ASSERT_TRUE(a->F_DateiLaden());
     a->V_BL_Pruefmodus = true;
     a->P_Auswertung();
@@ -170,8 +180,9 @@ TEST_P(FeindlicheDateien, KeinAbsturzKlarerBefundNichtsVerloren)
 INSTANTIATE_TEST_SUITE_P(
     Tabelle, FeindlicheDateien,
     ::testing::Values(
-        Fall{"Binaerdaten", binaerdaten, kAusserhalb},
-        Fall{"NulBytes", [] { return mitKopf({V_ST_Blocksyntax[12], QString("01.03.2024 Ter") + QChar(0) + "min", QString(QChar(0)), "@ E N D E"}); }},
+        Fall{"Binaerdaten", binaerdaten, {}, true},
+        Fall{"NulBytes", [] { return mitKopf({V_ST_Blocksyntax[12], QString("01.03.2024 Ter") + QChar(0) + "min", QString(QChar(0)), "@ E N D E"}); },
+             {}, true},
         Fall{"Utf16OhneBom", utf16OhneBom},  // recognised as UTF-16 and read as it was meant
         Fall{"ZeileVonMehrerenMegabyte", [] { return mitKopf({V_ST_Blocksyntax[12], "01.03.2024 " + QString(4 * 1024 * 1024, 'x'), "@ E N D E"}); }},
         Fall{"ZweihunderttausendZeilen", zweihunderttausendZeilen},

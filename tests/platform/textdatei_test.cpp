@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "platform/textdatei.h"
 #include "support/testschreiber.h"
@@ -237,5 +238,68 @@ TEST(Textdatei, SchreibfehlerLaesstDieDateiUnberuehrt)
         EXPECT_EQ(r.fehler, QString::fromUtf8("Datenträger voll"));
         EXPECT_EQ(textdateiLesen(pfad).zeilen, QStringList{"alt"});
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"x.dat"});   // no temporary file left
+    }
+}
+
+// UTF-16 without a mark that lost its last byte is still UTF-16: every whole character reads
+// as it was, the half one as U+FFFD, and the text is written back in UTF-16 again.
+TEST(Textdatei, UmEinByteGekuerztesUtf16BleibtUtf16)
+{
+    const QString text = QString::fromUtf8("Geburtstage:\r\n01.02.1990 Łukasz\r\n@ E N D E\r\n");
+    struct Fall {
+        const char* name;
+        bool le;
+        Textkodierung kodierung;
+    } faelle[] = {{"LE", true, Textkodierung::Utf16LE}, {"BE", false, Textkodierung::Utf16BE}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QByteArray ganz;
+        for (QChar c : text) {
+            const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+            f.le ? ganz.append(lo).append(hi) : ganz.append(hi).append(lo);
+        }
+        const QByteArray gekuerzt = ganz.chopped(1);
+        Textkodierung k = Textkodierung::Windows1252;
+        const QStringList zeilen = textZeilen(gekuerzt, &k);
+        EXPECT_EQ(k, f.kodierung);
+        EXPECT_EQ(zeilen, (QStringList{"Geburtstage:", QString::fromUtf8("01.02.1990 Łukasz"), "@ E N D E",
+                                       QStringLiteral("\uFFFD")}));
+        const QByteArray zurueck = textKodieren(zeilen, k);
+        EXPECT_EQ(k, f.kodierung);
+        EXPECT_TRUE(zurueck.startsWith(ganz)) << zurueck.toHex(' ').toStdString();
+        EXPECT_EQ(textZeilen(zurueck), zeilen);
+    }
+}
+
+// Zero bytes in a file that has no mark and is no UTF-16 leave its encoding unknown: the file
+// is not read, and stays as it is. A text that holds a zero character is written so that it
+// can be read back: as UTF-8 with a mark.
+TEST(Textdatei, NullbytesOhneKodierungWerdenNichtGelesen)
+{
+    QTemporaryDir dir;
+    QtDateischreiber schreiber;
+    using namespace std::string_literals;
+    for (const std::string& bytes : {"Geburtstage:\r\n01.02.1990 Anna\0\r\n"s, "Gr\xC3\xB6\xC3\x9F" "e\0\r\n"s}) {
+        const QString pfad = dir.filePath("vetlon.dat");
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray::fromStdString(bytes));
+        f.close();
+        const Leseergebnis r = textdateiLesen(pfad);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.zeilen.isEmpty());
+        EXPECT_EQ(r.fehler, QStringLiteral("Die Datei %1 enthält Nullbytes und ist in keiner lesbaren Textkodierung "
+                                           "(Windows-1252, UTF-8 oder UTF-16) gespeichert")
+                                .arg(QDir::toNativeSeparators(pfad)));
+    }
+
+    const QStringList mitNull{QString::fromLatin1("Anna\0Bert", 9)};
+    for (Textkodierung k : {Textkodierung::Windows1252, Textkodierung::Utf8}) {
+        const QString pfad = dir.filePath("null.dat");
+        ASSERT_TRUE(textdateiSchreiben(schreiber, pfad, mitNull, k).ok);
+        EXPECT_EQ(k, Textkodierung::Utf8MitMarke);
+        const Leseergebnis r = textdateiLesen(pfad);
+        ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+        EXPECT_EQ(r.zeilen, mitNull);
     }
 }
