@@ -17,6 +17,7 @@
 #include "evaluation/standarddatei.h"
 #include "dialogs/dialograhmen.h"
 #include "editing/editoreigner.h"
+#include "editing/trennzeichen.h"
 #include "settings/einstellungen.h"
 #include "platform/dateistand.h"
 #include "platform/meldungen.h"
@@ -74,7 +75,7 @@ QStringList TC_FORM_Editor::zeilen() const
     if (d->isEmpty())
         return z;
     for (QTextBlock b = d->begin(); b.isValid(); b = b.next())
-        z << b.text();
+        z << ausEditortext(b.text());
     return z;
 }
 
@@ -120,7 +121,7 @@ void TC_FORM_Editor::sicherungsbefehleAbgleichen()
 void TC_FORM_Editor::textSetzen(const QStringList& z)
 {
     m_aenderungAus = true;
-    C_RE_Vetlon->setPlainText(z.join(u'\n'));
+    C_RE_Vetlon->setPlainText(inEditortext(z.join(u'\n')));
     m_aenderungAus = false;
 }
 
@@ -137,7 +138,7 @@ void TC_FORM_Editor::zeilenAnhaengen(const QStringList& z)
         if (!erste)
             c.insertBlock();
         erste = false;
-        c.insertText(zeile);
+        c.insertText(inEditortext(zeile));
     }
     c.endEditBlock();
 }

@@ -18,6 +18,7 @@
 
 #include "editing/editor.h"
 #include "editing/editorsuche.h"
+#include "editing/trennzeichen.h"
 #include "evaluation/auswertung.h"
 #include "settings/einstellungen.h"
 
@@ -44,7 +45,7 @@ public:
             return;
         QTextCursor c(b);
         c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        c.insertText(zeile);
+        c.insertText(inEditortext(zeile));
     }
     void editorZeileEinfuegen(int index, const QString& zeile) override
     {
@@ -52,10 +53,10 @@ public:
         QTextCursor c(d);
         if (index >= d->blockCount()) {
             c.movePosition(QTextCursor::End);
-            c.insertText(QStringLiteral("\n") + zeile);
+            c.insertText(QStringLiteral("\n") + inEditortext(zeile));
         } else {
             c.setPosition(d->findBlockByNumber(index).position());
-            c.insertText(zeile + QStringLiteral("\n"));
+            c.insertText(inEditortext(zeile) + QStringLiteral("\n"));
         }
     }
     void zeitzone(const QDateTime& wann, int& utcOffsetMinuten, bool& sommerzeit) override
@@ -291,7 +292,7 @@ void Pruefliste::textAngleichen(const QStringList& zeilen)
     QTextCursor c(m_editor.C_RE_Vetlon->document());
     c.beginEditBlock();
     c.select(QTextCursor::Document);
-    c.insertText(zeilen.join(u'\n'));
+    c.insertText(inEditortext(zeilen.join(u'\n')));
     c.endEditBlock();
 }
 

@@ -1,6 +1,7 @@
 // The editor's text control: the roads into the text that bypass the keyboard (drop, middle
 // click, the control's own paste) and the guard around every event it handles.
 #include "editing/vetlontext.h"
+#include "editing/trennzeichen.h"
 
 #include <QClipboard>
 #include <QDropEvent>
@@ -82,8 +83,10 @@ bool Vetlontext::canInsertFromMimeData(const QMimeData* quelle) const { return q
 QMimeData* Vetlontext::createMimeDataFromSelection() const
 {
     QMimeData* m = QPlainTextEdit::createMimeDataFromSelection();
-    if (m)
+    if (m) {
+        m->setText(ausEditortext(m->text()));   // the file's own characters leave the editor
         m->setData(kAuswahlFormat, auswahlKennung(textCursor()));
+    }
     return m;
 }
 

@@ -10,6 +10,7 @@
 
 #include "editing/editor.h"
 #include "editing/loeschen.h"
+#include "editing/trennzeichen.h"
 #include "evaluation/tagnummer.h"
 #include "mainwindow/haupt.h"
 #include "platform/meldungen.h"
@@ -38,7 +39,7 @@ bool zeileGefunden(TC_FORM_Editor& e, const V_RD_VetlonM& datensatz)
     if (!e.V_BL_EditorDateiGeladen || datensatz.zeile < 0)
         return false;
     const QTextBlock b = e.C_RE_Vetlon->document()->findBlockByNumber(datensatz.zeile);
-    return b.isValid() && b.text() == datensatz.zeilentext;
+    return b.isValid() && ausEditortext(b.text()) == datensatz.zeilentext;
 }
 
 // The command is dropped: the user is told, and the display shows the file as it is now.

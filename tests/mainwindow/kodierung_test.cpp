@@ -2,18 +2,28 @@
 // and writes it back in that encoding, through the load and its repair save, a new appointment
 // in the hidden editor with that editor's repair save, and the editor's save with its backup.
 // Every line nobody touched keeps its bytes.
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
 #include <QLineEdit>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 #include <string>
 
+#include "editing/editor.h"
 #include "editing/veingabe.h"
 #include "evaluation/standarddatei.h"
 #include "evaluation/tabellen.h"
 #include "platform/textdatei.h"
+#include "support/anzeigezeilen.h"
 #include "support/eingabedialog.h"
 #include "support/fenstertest.h"
 
@@ -200,6 +210,131 @@ TEST_F(Kodierung, ZeichenAusserhalbVonWindows1252MachenDieDateiZuUtf8MitMarke)
     EXPECT_TRUE(b.startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(b.contains(QString::fromUtf8("Käse").toUtf8()));
     EXPECT_EQ(textZeilen(b).size(), jetzt.size() + 1);
+}
+
+// Files other programs wrote: a UTF-16 file without a mark cut by one byte is still read as
+// UTF-16, and the load's repair save keeps every line's bytes (the cut character comes back as
+// U+FFFD on a line of its own, which the run reports). A file with zero bytes that is no UTF-16
+// is neither loaded nor written.
+TEST_F(Kodierung, AbgeschnittenesUtf16UndNullbytes)
+{
+    auto fixture = [](const char* name) {
+        QFile f(QStringLiteral(VETLON_TESTDATA "/datei/") + QLatin1String(name));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        return f.readAll();
+    };
+    const QByteArray utf16 = fixture("utf16le_abgeschnitten.dat");
+    schreiben(utf16);
+    {
+        auto h = gezeigtesFenster();
+        ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
+        EXPECT_TRUE(h->C_RE_VetlonAnzeige->toPlainText().contains(QString::fromUtf8("Zahnärztin Łucja")));
+        ASSERT_EQ(meldungen.boxen.size(), 1);
+        EXPECT_TRUE(meldungen.boxen[0].text.contains(
+            QString::fromUtf8("\"\uFFFD\" befindet sich außerhalb eines gültigen Vetlonblocks.")))
+            << meldungen.boxen[0].text.toStdString();
+        // Only the blank line below the header is gone.
+        QByteArray erwartet = utf16;
+        const QByteArray leerzeile("\r\0\n\0\r\0\n\0", 8);
+        ASSERT_TRUE(erwartet.contains(leerzeile));
+        erwartet.replace(erwartet.indexOf(leerzeile), leerzeile.size(), leerzeile.left(4));
+        const QByteArray jetzt = bytes("vetlon.dat");
+        EXPECT_TRUE(jetzt.startsWith(erwartet)) << jetzt.toHex(' ').toStdString();
+        EXPECT_EQ(textkodierungErkennen(jetzt), Textkodierung::Utf16LE);
+    }
+
+    const QByteArray nullbytes = fixture("nullbytes.dat");
+    schreiben(nullbytes);
+    QFile::remove(pfad("vetlon.bak"));
+    meldungen.boxen.clear();
+    auto h = gezeigtesFenster();
+    EXPECT_FALSE(h->engine().V_BL_DateiGeladen);
+    EXPECT_FALSE(h->C_TBu_neu->isEnabled());
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("enthält Nullbytes")))
+        << meldungen.boxen[0].text.toStdString();
+    EXPECT_TRUE(h->C_RE_VetlonAnzeige->toPlainText().contains(QStringLiteral("enthält Nullbytes")));
+    EXPECT_EQ(bytes("vetlon.dat"), nullbytes);
+    EXPECT_FALSE(QFile::exists(pfad("vetlon.bak")));
+}
+
+// Line and paragraph separators and the text document's frame marks that another program wrote
+// into a line are characters of that line. The main window's commands on it and on the lines
+// below it, the editor with its check run and its save, and a copy out of the editor keep the
+// line one line, byte for byte.
+TEST_F(Kodierung, TrennzeichenInEinerZeileBleibenZeichen)
+{
+    // U+1F028 is a surrogate pair whose second half has the low byte of U+2028.
+    const QString besonders =
+        QString::fromUtf8("15.03.2024 Absatz\u2029Zeile\u2028Ende\uFDD0Rahmen\uFDD1 \U0001F028\u2029");
+    QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
+    const int kopf = int(z.indexOf(V_ST_Blocksyntax[12]));
+    z.insert(kopf + 1, besonders);
+    z.insert(kopf + 2, QStringLiteral("16.03.2024 Darunter"));
+    const QByteArray original = (z.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    schreiben(original);
+    auto h = gezeigtesFenster();
+    ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
+    EXPECT_EQ(bytes("vetlon.dat"), original);
+
+    // A change of the line below, and one of the line itself that keeps its text.
+    QByteArray erwartet = original;
+    erwartet.replace("16.03.2024 Darunter\r\n", "16.03.2024 Darunter neu\r\n");
+    int gezeigt = 0;
+    eingabedialogBeantworten(gezeigt, [](TC_FORM_VEingabe& d) { d.C_EDTX_Text1->setText(QStringLiteral("Darunter neu")); });
+    ASSERT_TRUE(caretAufZeileMit(*h->C_RE_VetlonAnzeige, QStringLiteral("Darunter")));
+    h->C_MItem_VetlonAendern->trigger();
+    eingabedialogBeantworten(gezeigt, [](TC_FORM_VEingabe& d) {
+        EXPECT_TRUE(d.C_EDTX_Text1->text().startsWith(QStringLiteral("Absatz"))) << d.C_EDTX_Text1->text().toStdString();
+    });
+    ASSERT_TRUE(caretAufZeileMit(*h->C_RE_VetlonAnzeige, QStringLiteral("Absatz")));
+    h->C_MItem_VetlonAendern->trigger();
+    editordialogeBeantworten({});
+    EXPECT_EQ(gezeigt, 2);
+    EXPECT_EQ(bytes("vetlon.dat"), erwartet);
+    EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(u'|').toStdString();
+
+    // The editor holds it as one line, with one mark for each of the characters.
+    h->C_PSBT_Vetloneditor->click();
+    TC_FORM_Editor* e = h->vetloneditor;
+    ASSERT_TRUE(e);
+    const QStringList dateizeilen = textZeilen(erwartet);
+    EXPECT_EQ(e->C_RE_Vetlon->document()->blockCount(), dateizeilen.size());
+    EXPECT_EQ(e->zeilen(), dateizeilen);
+    const QTextBlock zeile = e->C_RE_Vetlon->document()->findBlockByNumber(kopf + 1);
+    EXPECT_EQ(zeile.text().size(), besonders.size());
+    EXPECT_FALSE(zeile.text().contains(QChar::LineSeparator));
+
+    // A click on a line puts the caret there, as a user does.
+    auto klicken = [e](int zeile, QTextCursor::MoveOperation wohin) {
+        QTextCursor c(e->C_RE_Vetlon->document()->findBlockByNumber(zeile));
+        c.movePosition(wohin);
+        e->C_RE_Vetlon->setTextCursor(c);
+        e->C_RE_Vetlon->ensureCursorVisible();
+        QTest::mouseClick(e->C_RE_Vetlon->viewport(), Qt::LeftButton, {}, e->C_RE_Vetlon->cursorRect().center());
+        ASSERT_EQ(e->C_RE_Vetlon->textCursor().blockNumber(), zeile);
+    };
+
+    // Shift+End and Ctrl+C on the line give its own characters to other programs.
+    klicken(kopf + 1, QTextCursor::StartOfBlock);
+    QTest::keyClick(e->C_RE_Vetlon, Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(e->C_RE_Vetlon, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), besonders);
+
+    // A key typed at the end of the line below; saved with the menu command.
+    klicken(kopf + 2, QTextCursor::EndOfBlock);
+    QTest::keyClick(e->C_RE_Vetlon, Qt::Key_End);
+    QTest::keyClick(e->C_RE_Vetlon, Qt::Key_Exclam, Qt::NoModifier);
+    e->C_MItem_speichern->trigger();
+    erwartet.replace("Darunter neu\r\n", "Darunter neu!\r\n");
+    EXPECT_EQ(bytes("vetlon.dat"), erwartet);
+    EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(u'|').toStdString();
+
+    // The check run finds nothing and leaves the text as it was.
+    e->findChild<QAction*>(QStringLiteral("C_MItem_AufFehlerUeberpruefen"))->trigger();
+    ASSERT_GE(e->C_LSBX_Fehler->count(), 1);
+    EXPECT_EQ(e->C_LSBX_Fehler->item(0)->text(), QStringLiteral("Die Vetlonliste enthält keine formalen Fehler."));
+    EXPECT_EQ(e->zeilen(), textZeilen(erwartet));
 }
 
 } // namespace
