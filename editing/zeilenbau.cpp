@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "evaluation/alarmzeit.h"
+#include "evaluation/datumsfeld.h"
 #include "evaluation/tabellen.h"
 
 namespace vetlon {
@@ -61,6 +62,36 @@ QString einzeilig(QString text)
     return text;
 }
 
+// The date fields "TT.MM.JJJJ" that the evaluation reads with its date check, in the line as
+// composed so far: the first ten characters, and the holidays' end date behind the dash.
+QStringList gepruefteDatumsfelder(const QString& zeile, int block)
+{
+    switch (block) {
+    case 0: case 3: case 4: case 5: case 8: case 10: case 12: case 13: case 14:
+        return {zeile.left(10)};
+    case 11:
+        return {zeile.left(10), zeile.mid(11, 10)};
+    default:
+        return {};
+    }
+}
+
+// Why a date field of the line would be rejected by the reader; the unknown year 9999 is no
+// leap year, so it holds no 29 February.
+QString datumsablehnung(const QString& feld, const Eintragswerte& w)
+{
+    if (w.jahrUnbekannt && (w.block == 0 || w.block == 13) && feld.startsWith(QStringLiteral("29.02.")))
+        return (w.block == 0 ? QStringLiteral("Ein Geburtstag am 29. Februar kann nicht mit unbekanntem Geburtsjahr "
+                                              "gespeichert werden, weil das dafür stehende Jahr 9999 kein Schaltjahr "
+                                              "ist.\r\rBitte geben Sie das Geburtsjahr an.")
+                             : QStringLiteral("Ein Todestag am 29. Februar kann nicht mit unbekanntem Sterbejahr "
+                                              "gespeichert werden, weil das dafür stehende Jahr 9999 kein Schaltjahr "
+                                              "ist.\r\rBitte geben Sie das Sterbejahr an."));
+    return QStringLiteral("Das Datum \"") + feld
+           + QStringLiteral("\" ist kein gültiges Datum und kann daher nicht gespeichert werden.\r\rBitte "
+                            "korrigieren Sie das Datum.");
+}
+
 bool istZiffer(QChar c)
 {
     return c >= u'0' && c <= u'9';
@@ -105,6 +136,16 @@ std::optional<QString> zeileBauen(const Eintragswerte& w, const QDate& heute, co
         return ablehnen(Art::Information,
                         QStringLiteral("Teil 1 und Teil 3 der Vetlonbeschreibung dürfen nicht beide leer sein.") + CR + CR
                             + QStringLiteral("Bitte geben Sie zumindest einen Teil der Vetlonbeschreibung ein."),
+                        QStringLiteral("C_EDTX_Text1"));
+    // The first " |" of the line separates the parts: a "|" at the start of part 1 (behind the
+    // blank before it) or after a blank in it would be read as the separator, and the line
+    // would mean something else.
+    if (b == 8 && (w.text1.startsWith(u'|') || einzeilig(w.text1).contains(QStringLiteral(" |"))))
+        return ablehnen(Art::Information,
+                        QStringLiteral("Teil 1 der Vetlonbeschreibung darf weder mit einem senkrechten Strich \"|\" "
+                                       "beginnen noch die Zeichenfolge \" |\" enthalten, weil diese der Trenner zu "
+                                       "Teil 3 ist.")
+                            + CR + CR + QStringLiteral("Bitte ändern Sie Teil 1 der Vetlonbeschreibung."),
                         QStringLiteral("C_EDTX_Text1"));
 
     const QString datum = datum10(w.datum);
@@ -203,6 +244,14 @@ std::optional<QString> zeileBauen(const Eintragswerte& w, const QDate& heute, co
     }
     }
 
+    // Every date field goes through the reader's own date check: a line it would reject is
+    // not written.
+    for (const QString& feld : gepruefteDatumsfelder(zeile, b))
+        if (!datumsfeldGueltig(feld))
+            return ablehnen(Art::Warnung, datumsablehnung(feld, w),
+                            w.jahrUnbekannt && (b == 0 || b == 13) ? QStringLiteral("C_CHBX_GebJahr")
+                                                                   : QStringLiteral("C_DTP_Datum"));
+
     // Option fields in the order the reader expects them.
     if (w.ferien)
         zeile += QStringLiteral(" ~F~");
@@ -226,6 +275,10 @@ std::optional<QString> zeileBauen(const Eintragswerte& w, const QDate& heute, co
         zeile += QStringLiteral(" ~-") + w.ausnahmetage.join(u',') + QStringLiteral("-~");
 
     zeile += u' ' + einzeilig(w.text1);
+    // A separator right behind a "~" counts as lacking its blank, and the evaluation would
+    // repair the line: the blank is written.
+    if (b == 8 && zeile.endsWith(u'~'))
+        zeile += u' ';
     if (b == 8)
         zeile += QStringLiteral(" |") + einzeilig(w.text2);
     else if (b == 13 && !w.text2.isEmpty())

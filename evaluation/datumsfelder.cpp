@@ -1,5 +1,6 @@
 // Date fields, date texts and window tests.
 #include "evaluation/auswertung.h"
+#include "evaluation/datumsfeld.h"
 #include "evaluation/zeilenauszug.h"
 
 namespace vetlon {
@@ -56,6 +57,11 @@ bool jaehrlicherFebruarname(const QString& name)
 
 } // namespace
 
+bool datumsfeldGueltig(const QString& feld)
+{
+    return syntaxOk(feld) && feldDatum(feld).isValid();
+}
+
 QString Auswertung::F_2stellig(int V_WD_X)
 {
     const unsigned x = unsigned(V_WD_X) & 0xFFFFu;
@@ -89,7 +95,7 @@ bool Auswertung::F_DatumOkML(const QString& V_ST_vetlondatum, const QString& V_S
     bool ausserhalb = false;   // a real date outside the calendar range
     if (syntax) {
         const QDate d = feldDatum(V_ST_vetlondatum);
-        ok = d.isValid();
+        ok = datumsfeldGueltig(V_ST_vetlondatum);
         if (ok && V_BL_bereich) {
             const int t = tagAusDatum(d);
             ok = t >= optionen.kalenderMinimum && t <= optionen.kalenderMaximum;

@@ -74,6 +74,9 @@ std::vector<Fall> faelle()
         {"SeitXJahrenOhneErstenTeil", mit(werte(8, ""), [](auto& w) { w.text2 = QStringLiteral(". Jahrestag"); }),
          "05.06.2022  |. Jahrestag"},
         {"SeitXJahrenOhneDrittenTeil", werte(8, "Seit"), "05.06.2022 Seit |"},
+        // A separator right behind a "~" would lack its blank: the composer writes it.
+        {"SeitXJahrenTeil1EndetMitTilde", mit(werte(8, "Hochzeit~"), [](auto& w) { w.text2 = QStringLiteral(". Tag"); }),
+         "05.06.2022 Hochzeit~  |. Tag"},
         {"XWoTag", mit(werte(9, "Stammtisch"), [](auto& w) { w.xterWoTag = 1; w.wochentag = 1; w.tage2 = "3"; }),
          "2.Di 00 ~-03~ Stammtisch"},
         {"XWoTagLetzterNach", mit(werte(9), [](auto& w) { w.xterWoTag = 5; w.wochentag = 4; w.monat = 12; w.tage2 = "28"; w.nach = true; }),
@@ -159,6 +162,9 @@ TEST(Zeilenbau, AusnahmetageNichtImEinmaligenBlock)
 
 TEST(Zeilenbau, AblehnungenMitMeldungUndFokus)
 {
+    const char* const kTrennerImTeil1 =
+        "Teil 1 der Vetlonbeschreibung darf weder mit einem senkrechten Strich \"|\" beginnen noch die Zeichenfolge "
+        "\" |\" enthalten, weil diese der Trenner zu Teil 3 ist.\r\rBitte ändern Sie Teil 1 der Vetlonbeschreibung.";
     struct A {
         const char* name;
         Eintragswerte w;
@@ -185,6 +191,25 @@ TEST(Zeilenbau, AblehnungenMitMeldungUndFokus)
          "C_DTP_Ferienende"},
         {"ZeitraumendeVorBeginn", mit(werte(3), [](auto& w) { w.zeitraum = true; w.ende = QDate(2021, 12, 31); }),
          Befund::Art::Warnung, "Das Ende des Vetlonzeitraums darf nicht vor dessen Beginn liegen.", "C_DTP_Ende"},
+        // The year 9999 that stands for an unknown year is no leap year: the reader would
+        // reject "29.02.9999".
+        {"GeburtstagSchalttagOhneJahr",
+         mit(werte(0, "Schalt"), [](auto& w) { w.datum = QDate(2024, 2, 29); w.jahrUnbekannt = true; }),
+         Befund::Art::Warnung,
+         "Ein Geburtstag am 29. Februar kann nicht mit unbekanntem Geburtsjahr gespeichert werden, weil das dafür "
+         "stehende Jahr 9999 kein Schaltjahr ist.\r\rBitte geben Sie das Geburtsjahr an.",
+         "C_CHBX_GebJahr"},
+        {"TodestagSchalttagOhneJahr",
+         mit(werte(13, "Schalt"), [](auto& w) { w.datum = QDate(2024, 2, 29); w.jahrUnbekannt = true; }),
+         Befund::Art::Warnung,
+         "Ein Todestag am 29. Februar kann nicht mit unbekanntem Sterbejahr gespeichert werden, weil das dafür "
+         "stehende Jahr 9999 kein Schaltjahr ist.\r\rBitte geben Sie das Sterbejahr an.",
+         "C_CHBX_GebJahr"},
+        // Part 1 of "Seit x Jahren" must not hold what reads as the separator " |".
+        {"SeitXJahrenStrichAmAnfang", mit(werte(8, "|x"), [](auto& w) { w.text2 = QStringLiteral("y"); }),
+         Befund::Art::Information, kTrennerImTeil1, "C_EDTX_Text1"},
+        {"SeitXJahrenTrennerImTeil1", mit(werte(8, "a |b"), [](auto& w) { w.text2 = QStringLiteral("y"); }),
+         Befund::Art::Information, kTrennerImTeil1, "C_EDTX_Text1"},
         {"UnbekannterBlock", werte(15), Befund::Art::Warnung,
          "Unbekannter Vetlonblock in C_PSBT_OKClick. Bitte den Programmierer informieren.", ""},
     };

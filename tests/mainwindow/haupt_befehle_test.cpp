@@ -7,7 +7,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "editing/editor.h"
 #include "editing/veingabe.h"
@@ -87,6 +90,48 @@ TEST_F(HauptBefehle, NeuerVetlonLandetInDerDateiMitSicherungUndWirdAngezeigt)
     EXPECT_EQ(lesen("vetlon.dat"), erwartet);
     EXPECT_EQ(lesen("vetlon.bak"), original);
     EXPECT_TRUE(angezeigt("Tierarzt"));
+}
+
+// A 29 February of unknown year would be written with the year 9999, which has no 29 February:
+// the reader would reject the line. The dialog refuses it and nothing is written.
+TEST_F(HauptBefehle, SchalttagMitUnbekanntemJahrWirdAbgelehnt)
+{
+    for (const int block : {0, 13}) {
+        SCOPED_TRACE(block);
+        meldungen.boxen.clear();
+        bool offenNachOk = false;
+        editordialogeBeantworten([&](QDialog& dlg) {
+            auto* d = dynamic_cast<TC_FORM_VEingabe*>(&dlg);
+            if (!d)
+                return int(QDialog::Rejected);
+            ++gezeigt;
+            // The block chosen from the keyboard: Home is the first, End and Up the last but one.
+            if (block == 0) {
+                QTest::keyClick(d->C_CMBX_VetlonBlock, Qt::Key_Home);
+            } else {
+                QTest::keyClick(d->C_CMBX_VetlonBlock, Qt::Key_End);
+                QTest::keyClick(d->C_CMBX_VetlonBlock, Qt::Key_Up);
+            }
+            EXPECT_EQ(d->C_CMBX_VetlonBlock->currentIndex(), block);
+            QTest::mouseClick(d->C_CHBX_GebJahr, Qt::LeftButton, {}, QPoint(5, d->C_CHBX_GebJahr->height() / 2));
+            EXPECT_TRUE(d->C_CHBX_GebJahr->isChecked());
+            d->C_DTP_Datum->setFocus();
+            QTest::keyClicks(d->C_DTP_Datum, QStringLiteral("29.02."));
+            d->C_EDTX_Text1->setFocus();
+            QTest::keyClicks(d->C_EDTX_Text1, QStringLiteral("Schalt Geb"));
+            EXPECT_EQ(d->C_DTP_Datum->date().day(), 29);
+            QTest::mouseClick(d->C_PSBT_OK, Qt::LeftButton);
+            offenNachOk = d->result() != QDialog::Accepted;
+            return int(QDialog::Rejected);
+        });
+        h->C_TBu_neu->trigger();
+        editordialogeBeantworten({});
+        EXPECT_TRUE(offenNachOk);
+        ASSERT_EQ(meldungen.boxen.size(), 1);
+        EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("29. Februar kann nicht mit unbekanntem")))
+            << meldungen.boxen[0].text.toStdString();
+        EXPECT_EQ(lesen("vetlon.dat"), original);
+    }
 }
 
 TEST_F(HauptBefehle, AbgebrochenerNeuerVetlonSpeichertNichtsUndLaedtNichtNeu)
