@@ -477,6 +477,19 @@ void Wartung::C_MItem_AktivierenClick()
             continue;
         }
         gefunden = true;
+        // A line that would become a block's header or end line stays deactivated while the
+        // frame lines are protected, as a replacement would be refused.
+        if (!m_editor.ersetzbar(zeile.mid(1))) {
+            m_meldungen.ton(Ton::Warnung);
+            if (antwort != W_JA_ALLE) {
+                Box b;
+                b.art = Boxart::Information;
+                b.text = QStringLiteral("Die Einleitungs- und Endezeile eines Vetlonblocks sind vor versehentlichem "
+                                        "Überschreiben geschützt!");
+                m_meldungen.zeigen(b);
+            }
+            continue;
+        }
         if (antwort != W_JA_ALLE)
             antwort = frage(QStringLiteral("Soll der im Vetlonblock ") + reitertext(block)
                                 + QStringLiteral(" deaktivierte Vetlon\r\r") + zeile.left(150)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QAction>
 #include <QFile>
 #include <QMessageBox>
@@ -295,7 +296,8 @@ protected:
     }
     // Scripted answers of the maintenance questions, given in their boxes as a user would: the
     // button of the answer code is clicked (no answer left: "Nein").
-    void antworten(TC_FORM_Editor&, std::deque<int> a)
+    void antworten(TC_FORM_Editor&, std::deque<int> a) { antworten(std::move(a)); }
+    void antworten(std::deque<int> a)
     {
         skript = std::move(a);
         fragenbeantworter = dialogeBeantworten<QMessageBox>([this](QMessageBox& box) {
@@ -542,6 +544,32 @@ TEST_F(WartungEditor, AktivierenFrageSchliesstMitEscOderSchliessfeldUndBeendetDe
 }
 
 // ---- the main window's command ----------------------------------------------------------------------
+
+// While the frame lines are protected, reactivating never makes a block's header or end line:
+// such a line stays deactivated with the protection's message, the others are asked about.
+TEST_F(WartungEditor, HauptfensterAktiviertKeineRahmenzeilenBeiZeilenschutz)
+{
+    datei({{13, {"~Ferien: Test", "~15.03.2020 Opa", "~@ E N D E"}}});
+    SkriptDesktop desktop;
+    Testschreiber schreiber;
+    TC_FORM_Haupt h(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
+    h.show();
+    QCoreApplication::processEvents();
+    meldungen.boxen.clear();
+    antworten({W_JA, W_JA, W_JA});
+    h.C_MItem_Aktivieren->trigger();
+
+    const QString schutz = QStringLiteral("Die Einleitungs- und Endezeile eines Vetlonblocks sind vor versehentlichem "
+                                          "Überschreiben geschützt!");
+    EXPECT_EQ(fragen.size(), 1);
+    EXPECT_EQ(meldungen.texte(), (QStringList{schutz, schutz, "Es ist ein deaktivierter Vetlon aktiviert worden."}));
+    QFile f(ordner.filePath(QStringLiteral("vetlon.dat")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList z = textZeilen(f.readAll());
+    const int kopf = int(z.indexOf(K(13)));
+    ASSERT_GE(kopf, 0);
+    EXPECT_EQ(z.mid(kopf + 1, 4), (QStringList{"~Ferien: Test", "15.03.2020 Opa", "~@ E N D E", E()}));
+}
 
 TEST_F(WartungEditor, HauptfensterLoeschtImVerstecktenEditorMitSicherung)
 {
