@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -143,6 +144,25 @@ void Zwillingstext::mouseReleaseEvent(QMouseEvent* e)
 }
 
 // ---- the frame ----------------------------------------------------------------------------------
+
+namespace {
+
+// Only the button a dialog makes its default answers Enter from a field. Qt would make every push
+// button of a dialog "auto default": the first one the default of a dialog that names none, and
+// any one the default once it had the focus.
+void keinAutoDefault(QObject* obj)
+{
+    if (auto* knopf = qobject_cast<QPushButton*>(obj))
+        knopf->setAutoDefault(false);
+}
+
+bool istEnter(const QKeyEvent* k)
+{
+    return (k->key() == Qt::Key_Return && k->modifiers() == Qt::NoModifier)
+           || (k->key() == Qt::Key_Enter && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
+}
+
+} // namespace
 
 Dialograhmen::Dialograhmen(QWidget* owner) : QDialog(owner)
 {
@@ -388,8 +408,12 @@ void Dialograhmen::farbenAnwenden()
 
 void Dialograhmen::showEvent(QShowEvent* e)
 {
-    if (!e->spontaneous())
+    if (!e->spontaneous()) {
+        // Before the dialog picks a default among its buttons as it shows.
+        for (QPushButton* knopf : findChildren<QPushButton*>())
+            keinAutoDefault(knopf);
         rahmenAnwenden();
+    }
     QDialog::showEvent(e);
 }
 
@@ -403,15 +427,26 @@ QSize Dialograhmen::entwurfImRahmen(QSize entwurf, const QMargins& raender) cons
 
 bool Dialograhmen::eventFilter(QObject* obj, QEvent* e)
 {
-    if (e->type() == QEvent::KeyPress && isVisible()) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Escape) {
-            auto* w = qobject_cast<QWidget*>(obj);
-            if (w && w->window() == this) {
-                escGedrueckt();
-                return true;
-            }
-        }
+    const bool taste = e->type() == QEvent::KeyPress && isVisible();
+    if (!taste && e->type() != QEvent::Polish)
+        return QDialog::eventFilter(obj, e);
+    auto* w = qobject_cast<QWidget*>(obj);
+    if (!w || w->window() != this)
+        return QDialog::eventFilter(obj, e);
+    if (!taste) {
+        keinAutoDefault(obj);  // a button that joins the dialog after it was shown
+        return QDialog::eventFilter(obj, e);
+    }
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Escape) {
+        escGedrueckt();
+        return true;
+    }
+    // A push button with the focus answers Enter itself, whichever is the default.
+    auto* knopf = qobject_cast<QPushButton*>(obj);
+    if (knopf && istEnter(k) && knopf->isEnabled()) {
+        knopf->click();
+        return true;
     }
     return QDialog::eventFilter(obj, e);
 }

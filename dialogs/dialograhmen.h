@@ -68,13 +68,15 @@ private:
 };
 
 // ---- the frame every dialog shares -----------------------------------------------------------
-// Esc closes the dialog as Cancel would, before any control sees the key; minimising it
-// minimises the whole program; on showing it fits into the work area and centres over its
-// reference window; with the option "C_MItem_Dialogfenster" it takes the colours of the text
-// the user sees. Controls go into inhalt(), which scrolls where the work area is too small for
-// the dialog; elsewhere the dialog is at least as large as its controls need. The program's
-// windows come through the owner, or from setzeProgrammfenster for a dialog without one; a
-// dialog without either centres on the screen in the system's colours.
+// Esc closes the dialog as Cancel would, before any control sees the key; Enter from a field
+// presses the button the dialog makes its default (nothing when it names none), and a push
+// button with the focus itself; minimising it minimises the whole program; on showing it fits
+// into the work area and centres over its reference window; with the option
+// "C_MItem_Dialogfenster" it takes the colours of the text the user sees. Controls go into
+// inhalt(), which scrolls where the work area is too small for the dialog; elsewhere the dialog
+// is at least as large as its controls need. The program's windows come through the owner, or
+// from setzeProgrammfenster for a dialog without one; a dialog without either centres on the
+// screen in the system's colours.
 class Dialograhmen : public QDialog {
     Q_OBJECT
 public:

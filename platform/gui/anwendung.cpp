@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QTranslator>
 
+#include "platform/gui/feldregeln.h"
 #include "platform/gui/programmstil.h"
 #include "platform/gui/schriftname.h"
 #include "platform/gui/schriftsystem.h"
@@ -102,6 +103,8 @@ void uebersetzungLaden(QApplication& app)
 void anwendungEinrichten(QApplication& app)
 {
     QApplication::setStyle(new Programmstil(QApplication::style()->name()));
+    // Before the first window, so that every field is born under the rules.
+    app.installEventFilter(new Feldregeln(&app));
     schriftenRegistrieren();
     fensterschriftSetzen();
     uebersetzungLaden(app);

@@ -10,6 +10,7 @@ namespace vetlon {
 // use (Tahoma, MS Sans Serif, Arial, Times New Roman, Courier New), so that the windows keep their
 // designed sizes on Linux, and Qt's German texts for its own dialogs and buttons. Missing
 // packages leave the fallbacks in place; nothing fails.
+// The rules every text field follows (Feldregeln) watch the whole application from here on.
 // The program symbol is every window's icon and the tray's.
 void anwendungEinrichten(QApplication& app);
 
