@@ -31,8 +31,14 @@ QDateTime ortszeit(const QDate& datum, int minute, const QTimeZone& zone, Durchg
         if (!treffer.isValid() || (durchgang == Durchgang::Erster ? t < treffer : t > treffer))
             treffer = t;
     }
+    // A skipped minute: the change lies after the wall time read with the later offset and
+    // at or before it read with the earlier one. Asked for the transition before the latter,
+    // the zone would pass over a change at exactly that instant (the first skipped minute).
     if (!treffer.isValid())
-        treffer = zone.previousTransition(wand.addSecs(-vorher)).atUtc;
+        treffer = zone.nextTransition(wand.addSecs(-nachher)).atUtc;
+    // A zone that names no change there: the wall time read with the earlier offset.
+    if (!treffer.isValid())
+        treffer = wand.addSecs(-vorher);
     return treffer;
 }
 

@@ -201,7 +201,8 @@ void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_v
         // A 00:00 alarm counts as not yet seen only until the alarm timer has completed a tick
         // on this day; later runs in the same minute would otherwise raise it a second time.
         const bool kommend = alarmKommend(U, nun, V_WD_letzteMinute, V_BL_neuerTag);
-        if (verpasst || kommend) {
+        const QString meldung = QStringLiteral("Heute ") + V_ST_verb + V_ST_Vetlontext;
+        if ((verpasst || kommend) && gezeigteAlarme.aufnehmen(tag, U, meldung)) {
             std::uint32_t farbe = optionen.schriftfarbe;
             const int blockcode = optionen.V_IN_Blockfarbcode[size_t(block)];
             if (farbcode != 0)
@@ -209,8 +210,7 @@ void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_v
             else if (blockcode > 0 && blockcode < int(V_IN_Farbtabelle.size()))
                 farbe = V_IN_Farbtabelle[size_t(blockcode)];
             V_RD_Alarme.zeit.append(verpasst ? jetzt : U);
-            V_RD_Alarme.meldung.append((verpasst ? QStringLiteral("Verpasst: ") : QString()) + QStringLiteral("Heute ")
-                                       + V_ST_verb + V_ST_Vetlontext);
+            V_RD_Alarme.meldung.append((verpasst ? QStringLiteral("Verpasst: ") : QString()) + meldung);
             V_RD_Alarme.farbe.append(farbe);
         }
     }

@@ -117,8 +117,10 @@ void Auswertung::P_Auswertung()
         anzeigefenster = Fenster{V_WD_Ansicht, S, L};
 
     const int heuteTag = heute();
-    if (!V_BL_Pruefmodus && heuteTag >= S && heuteTag <= S + L)
+    if (!V_BL_Pruefmodus && heuteTag >= S && heuteTag <= S + L) {
         V_RD_Alarme.leeren();
+        gezeigteAlarme.neuerLauf(heuteTag);
+    }
 
     V_BL_Ausgabetag.assign(size_t(L) + 1, false);
     V_BL_Ferientag.assign(size_t(L) + 1, false);

@@ -10,6 +10,7 @@
 
 #include "evaluation/alarmzeit.h"
 #include "evaluation/ansicht.h"
+#include "evaluation/gezeigtealarme.h"
 #include "evaluation/tabellen.h"
 #include "evaluation/tagnummer.h"
 #include "platform/dateistand.h"
@@ -274,6 +275,7 @@ public:
     std::vector<bool> V_BL_Ausgabetag;
     QVector<V_RD_VetlonM> V_RD_Vetlonliste;
     V_RD_Alarmliste V_RD_Alarme;
+    GezeigteAlarme gezeigteAlarme;
     int V_IN_Fehlerdialog = 1;
     // The latest minute of the day the alarm timer has seen (see alarmzeit.h).
     int V_WD_letzteMinute = 0;

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QDir>
 #include <QLockFile>
 #include <csignal>
 
@@ -7,6 +6,7 @@
 #include "platform/gui/anwendung.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/qtmeldungen.h"
+#include "platform/startsperre.h"
 
 int main(int argc, char* argv[])
 {
@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
     vetlon::TC_FORM_Haupt haupt(meldungen, uhr, desktop, schreiber);
 
     // The named lock of every start. Nothing depends on it: several instances may run.
-    QLockFile sperre(QDir::tempPath() + QStringLiteral("/VetlonNP.lock"));
+    QLockFile sperre(vetlon::startsperrePfad(haupt.engine().V_ST_Speicherpfad));
     sperre.tryLock(0);
 
     return vetlon::programmAusfuehren(haupt);

@@ -129,6 +129,7 @@ void Erinnerungen::C_Timer_AlarmTimer()
         if (!alarmFaellig(alarme.zeit[i], jetztZeit))
             continue;
         alarme.zeit[i] = kAlarmErledigt;
+        a.gezeigteAlarme.gezeigt(i);
         alarmAusloesen(QStringLiteral("Alarmmeldung von Vetlon"), alarme.meldung[i], alarme.farbe[i]);
     }
 

@@ -219,10 +219,7 @@ void Einstellungsspeicher::P_ReadIni(QWidget* Form, QWidget* Text, const QString
         const Fensterrahmen r = fensterrahmenLesen(ini, Section);
         if (Form->isMaximized())
             Form->setWindowState(Form->windowState() & ~Qt::WindowMaximized);
-        // A hand-edited file may hold values near the integer limits; far beyond any screen,
-        // they are all the same.
-        const auto zahm = [](int v) { return std::clamp(v, -1000000, 1000000); };
-        aussenrahmenSetzen(*Form, QRect(zahm(r.left), zahm(r.top), zahm(r.width), zahm(r.height)));
+        aussenrahmenSetzen(*Form, QRect(r.left, r.top, r.width, r.height));
         if (r.maximiert)
             Form->setWindowState(Form->windowState() | Qt::WindowMaximized);
         else

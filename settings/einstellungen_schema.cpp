@@ -11,14 +11,20 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QWidget>
+#include <limits>
 
 #include "evaluation/alarmzeit.h"
 #include "evaluation/auswertung.h"
+#include "evaluation/tabellen.h"
 #include "settings/einstellungen.h"
 
 namespace vetlon {
 
 namespace {
+
+constexpr int kMinutenProTag = 24 * 60;
+// The colour codes index the colour table.
+constexpr int kHoechsterFarbcode = int(std::tuple_size_v<decltype(V_IN_Farbtabelle)>) - 1;
 
 enum class Halter { Haupt, Editor };
 
@@ -71,24 +77,14 @@ Schemaeintrag wahr(const QString& schluessel, bool Einstellungswerte::*m, bool v
             [=](Einstellungsspeicher& s) -> std::optional<QString> { return wahrheitText(s.werte.*m); }};
 }
 
-Schemaeintrag zahl(const QString& schluessel, int Einstellungswerte::*m, int vorgabe)
+// A number within [min, max], the range of the control that sets it.
+Schemaeintrag zahl(const QString& schluessel, int Einstellungswerte::*m, int vorgabe, int min, int max)
 {
     return {schluessel,
             [=](Einstellungsspeicher& s, const std::optional<QString>& t) {
-                s.werte.*m = t ? ganzzahlLesen(*t, vorgabe) : vorgabe;
+                s.werte.*m = t ? ganzzahlLesen(*t, vorgabe, min, max) : vorgabe;
             },
             [=](Einstellungsspeicher& s) -> std::optional<QString> { return QString::number(s.werte.*m); }};
-}
-
-// A number that only means something within [min, max]; anything else takes the default.
-Schemaeintrag zahlImBereich(const QString& schluessel, int Einstellungswerte::*m, int vorgabe, int min, int max)
-{
-    Schemaeintrag e = zahl(schluessel, m, vorgabe);
-    e.lesen = [=](Einstellungsspeicher& s, const std::optional<QString>& t) {
-        const int w = t ? ganzzahlLesen(*t, vorgabe) : vorgabe;
-        s.werte.*m = (w < min || w > max) ? vorgabe : w;
-    };
-    return e;
 }
 
 Schemaeintrag text(const QString& schluessel, QString Einstellungswerte::*m, const QString& vorgabe = QString())
@@ -230,7 +226,8 @@ Schemaabschnitt vblockfarbe()
     for (int i = 0; i < 22; ++i)
         a.eintraege << Schemaeintrag{QString::number(i),
                                      [i](Einstellungsspeicher& s, const std::optional<QString>& t) {
-                                         s.auswertung().optionen.V_IN_Blockfarbcode[i] = t ? ganzzahlLesen(*t, 0) : 0;
+                                         s.auswertung().optionen.V_IN_Blockfarbcode[i] =
+                                             t ? ganzzahlLesen(*t, 0, 0, kHoechsterFarbcode) : 0;
                                      },
                                      [i](Einstellungsspeicher& s) -> std::optional<QString> {
                                          return QString::number(s.auswertung().optionen.V_IN_Blockfarbcode[i]);
@@ -297,7 +294,7 @@ Schemaabschnitt anzeige()
                 haken(QStringLiteral("C_MItem_Biorhythmogramm_strecken"), true),
                 haken(QStringLiteral("C_MItem_zusReiter"), false),
                 text(QStringLiteral("V_ST_FreieURL"), &Einstellungswerte::V_ST_FreieURL),
-                zahl(QStringLiteral("V_IN_RDBT_URL"), &Einstellungswerte::V_IN_RDBT_URL, 1),
+                zahl(QStringLiteral("V_IN_RDBT_URL"), &Einstellungswerte::V_IN_RDBT_URL, 1, 1, 3),
                 haken(QStringLiteral("C_MItem_Cursor"), false),
             },
             [](Einstellungsspeicher& s) {
@@ -358,10 +355,7 @@ Schemaabschnitt vetlonansicht()
     return {QStringLiteral("Vetlonansicht"),
             {Schemaeintrag{QStringLiteral("Vetlonansicht"),
                            [](Einstellungsspeicher& s, const std::optional<QString>& t) {
-                               int i = t ? ganzzahlLesen(*t, 0) : 0;
-                               // A hand-edited value outside the five views gives the day view.
-                               if (i < AnsichtTag || i > AnsichtJahr)
-                                   i = AnsichtTag;
+                               const int i = t ? ganzzahlLesen(*t, AnsichtTag, AnsichtTag, AnsichtJahr) : AnsichtTag;
                                s.werte.V_WD_Vetlonansicht = Ansicht(i);
                                for (int k = 0; k < kAnsichten; ++k)
                                    if (QAction* a = s.aktion(s.haupt, QLatin1String(punkte[k]))) {
@@ -382,7 +376,7 @@ Schemaabschnitt wecker()
 {
     return {QStringLiteral("Wecker"),
             {wahr(QStringLiteral("Weckerzustand"), &Einstellungswerte::V_BL_Weckerzustand, false),
-             zahlImBereich(QStringLiteral("Weckzeit"), &Einstellungswerte::V_WD_Weckzeit, 0, 0, 24 * 60 - 1),
+             zahl(QStringLiteral("Weckzeit"), &Einstellungswerte::V_WD_Weckzeit, 0, 0, kMinutenProTag - 1),
              text(QStringLiteral("Wecknachricht"), &Einstellungswerte::V_ST_Wecknachricht),
              text(QStringLiteral("WeckenIn"), &Einstellungswerte::V_ST_WeckenIn, QStringLiteral("5"))},
             [](Einstellungsspeicher& s) {
@@ -409,7 +403,7 @@ Schemaabschnitt extras()
             {
                 haken(QStringLiteral("C_MItem_URLabfrage"), true),
                 haken(QStringLiteral("C_MItem_LoeschenStart"), false),
-                zahl(QStringLiteral("C_MItem_LoeschenFrist"), &Einstellungswerte::V_IN_LoeschenFrist, 1),
+                zahl(QStringLiteral("C_MItem_LoeschenFrist"), &Einstellungswerte::V_IN_LoeschenFrist, 1, 1, 9999),
                 haken(QStringLiteral("C_MItem_Alarmvordergrund"), true),
                 haken(QStringLiteral("C_MItem_AlarmvordergrundAusgabe"), false),
                 haken(QStringLiteral("C_MItem_AlarmvordergrundDeaktiviert"), false),
@@ -498,7 +492,7 @@ std::optional<Schemaabschnitt> Einstellungsspeicher::abschnittsschema(const QStr
     if (ist("Tooltipp"))
         return Schemaabschnitt{name,
                                {haken(QStringLiteral("Tooltipp"), true, Halter::Haupt, QStringLiteral("C_MItem_Tooltip")),
-                                zahl(QStringLiteral("Anzeigedauer"), &Einstellungswerte::V_IN_Anzeigedauer, 2500)},
+                                zahl(QStringLiteral("Anzeigedauer"), &Einstellungswerte::V_IN_Anzeigedauer, 2500, 1, 60000)},
                                {}};
     if (ist("Wecker"))
         return wecker();
@@ -506,8 +500,9 @@ std::optional<Schemaabschnitt> Einstellungsspeicher::abschnittsschema(const QStr
         return Schemaabschnitt{
             name,
             {text(QStringLiteral("ErinnernIn"), &Einstellungswerte::V_ST_ErinnernIn, QStringLiteral("5")),
-             zahl(QStringLiteral("Alarmoptionen"), &Einstellungswerte::V_WD_Alarmoptionen, 2),
-             zahl(QStringLiteral("AlarmMinuten "), &Einstellungswerte::V_IN_AlarmMinuten, 0)},
+             zahl(QStringLiteral("Alarmoptionen"), &Einstellungswerte::V_WD_Alarmoptionen, 2, 1, 3),
+             zahl(QStringLiteral("AlarmMinuten "), &Einstellungswerte::V_IN_AlarmMinuten, 0, -(kMinutenProTag - 1),
+                  kMinutenProTag - 1)},
             {}};
     if (ist("Extras"))
         return extras();
@@ -532,7 +527,7 @@ std::optional<Schemaabschnitt> Einstellungsspeicher::abschnittsschema(const QStr
         return Schemaabschnitt{name,
                                {Schemaeintrag{QStringLiteral("Timer"),
                                               [](Einstellungsspeicher& s, const std::optional<QString>& t) {
-                                                  s.werte.V_IN_Timer = t ? ganzzahlLesen(*t, 0) : 0;
+                                                  s.werte.V_IN_Timer = t ? ganzzahlLesen(*t, 0, 0, std::numeric_limits<int>::max()) : 0;
                                                   s.werte.V_IN_TimerStart = s.werte.V_IN_Timer;
                                               },
                                               [](Einstellungsspeicher& s) -> std::optional<QString> {
@@ -543,7 +538,7 @@ std::optional<Schemaabschnitt> Einstellungsspeicher::abschnittsschema(const QStr
                                {}};
     if (ist("Ferien"))
         return Schemaabschnitt{name,
-                               {zahl(QStringLiteral("Bundesland"), &Einstellungswerte::V_WD_Bundesland, 0),
+                               {zahl(QStringLiteral("Bundesland"), &Einstellungswerte::V_WD_Bundesland, 0, 0, 0xFFFF),
                                 wahr(QStringLiteral("Bundeslandname"), &Einstellungswerte::V_BL_Bundeslandname, false),
                                 text(QStringLiteral("V_ST_Ferienpfad"), &Einstellungswerte::V_ST_Ferienpfad)},
                                {}};

@@ -1,5 +1,6 @@
 #include "settings/iniwerte.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -49,6 +50,12 @@ int ganzzahlLesen(const QString& text, int vorgabe)
     return ganzzahlLesen(text).value_or(vorgabe);
 }
 
+int ganzzahlLesen(const QString& text, int vorgabe, int min, int max)
+{
+    const std::optional<int> wert = ganzzahlLesen(text);
+    return wert ? std::clamp(*wert, min, max) : vorgabe;
+}
+
 QString wahrheitText(bool wert)
 {
     return wert ? QStringLiteral("1") : QStringLiteral("0");
@@ -69,10 +76,7 @@ Schriftwerte schriftLesen(const IniDokument& ini, const QString& abschnitt, cons
     s.name = ini.lesen(abschnitt, QStringLiteral("Font.Name"), vorgabe.name);
     if (s.name.isEmpty() || !installiert(s.name))
         s.name = kErsatzschrift;
-    s.groesse = ganzzahlLesen(ini.lesen(abschnitt, QStringLiteral("Font.Size")), vorgabe.groesse);
-    // Beyond what the font dialog offers, a size would only blow the windows up or hide the text.
-    if (s.groesse < 1 || s.groesse > 512)
-        s.groesse = vorgabe.groesse;
+    s.groesse = ganzzahlLesen(ini.lesen(abschnitt, QStringLiteral("Font.Size")), vorgabe.groesse, 1, kGroessteSchrift);
     s.farbe = ganzzahlLesen(ini.lesen(abschnitt, QStringLiteral("Font.Color")), vorgabe.farbe);
     s.fett = wahrheitLesen(ini.lesen(abschnitt, QStringLiteral("Font.Style.fsBold")), vorgabe.fett);
     s.kursiv = wahrheitLesen(ini.lesen(abschnitt, QStringLiteral("Font.Style.fsItalic")), vorgabe.kursiv);
@@ -99,16 +103,13 @@ Fensterrahmen fensterrahmenLesen(const IniDokument& ini, const QString& abschnit
 {
     const Fensterrahmen v;
     Fensterrahmen r;
-    r.top = ganzzahlLesen(ini.lesen(abschnitt, QStringLiteral("Top")), v.top);
-    r.left = ganzzahlLesen(ini.lesen(abschnitt, QStringLiteral("Left")), v.left);
-    r.width = ganzzahlLesen(ini.lesen(abschnitt, QStringLiteral("Width")), v.width);
-    r.height = ganzzahlLesen(ini.lesen(abschnitt, QStringLiteral("Height")), v.height);
-    r.maximiert = wahrheitLesen(ini.lesen(abschnitt, QStringLiteral("WindowState.wsMaximized")), v.maximiert);
+    constexpr int weit = 1000000;
+    r.top = ganzzahlLesen(ini.lesen(abschnitt, QStringLiteral("Top")), v.top, -weit, weit);
+    r.left = ganzzahlLesen(ini.lesen(abschnitt, QStringLiteral("Left")), v.left, -weit, weit);
     // No size at all would push the window off the screen when it is fitted in.
-    if (r.width < 1)
-        r.width = v.width;
-    if (r.height < 1)
-        r.height = v.height;
+    r.width = ganzzahlLesen(ini.lesen(abschnitt, QStringLiteral("Width")), v.width, 1, weit);
+    r.height = ganzzahlLesen(ini.lesen(abschnitt, QStringLiteral("Height")), v.height, 1, weit);
+    r.maximiert = wahrheitLesen(ini.lesen(abschnitt, QStringLiteral("WindowState.wsMaximized")), v.maximiert);
     return r;
 }
 

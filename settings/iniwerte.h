@@ -17,7 +17,12 @@ namespace vetlon {
 // value so that system colours round-trip); an optional sign; nothing else. Unreadable
 // text gives nothing.
 std::optional<int> ganzzahlLesen(const QString& text);
+// A value whose every 32-bit number means something (a colour value).
 int ganzzahlLesen(const QString& text, int vorgabe);
+// A value that means something only within [min, max] (a count, an index, minutes, pixels): a
+// number beyond either end is taken as that end, so that a hand-edited or damaged file never
+// hands the program a value past what its controls and sums are made for.
+int ganzzahlLesen(const QString& text, int vorgabe, int min, int max);
 
 // Booleans: "1" and "0"; any readable integer other than 0 is true, unreadable text gives
 // the default.
@@ -32,6 +37,9 @@ constexpr int kFarbeRot = 0x0000FF;
 inline bool istSystemfarbe(int farbe) { return (quint32(farbe) >> 24) == 0xFF; }
 inline int systemfarbenIndex(int farbe) { return int(quint32(farbe) & 0xFFu); }
 inline int farbwert(int rot, int gruen, int blau) { return (blau << 16) | (gruen << 8) | rot; }
+
+// The largest font size in points that a stored font keeps.
+constexpr int kGroessteSchrift = 512;
 
 // A font as its seven keys "Font.Name", "Font.Size", "Font.Color", "Font.Style.fsBold",
 // "Font.Style.fsItalic", "Font.Style.fsUnderline", "Font.Style.fsStrikeOut".
@@ -53,7 +61,9 @@ Schriftwerte schriftLesen(const IniDokument& ini, const QString& abschnitt, cons
                           const std::function<bool(const QString&)>& installiert);
 void schriftSchreiben(IniDokument& ini, const QString& abschnitt, const Schriftwerte& schrift);
 
-// Window bounds: "WindowState.wsMaximized", "Top", "Left", "Width", "Height".
+// Window bounds: "WindowState.wsMaximized", "Top", "Left", "Width", "Height". Far beyond any
+// screen, all values are the same: read, they stay within a million pixels, and a size within
+// 1 pixel and that.
 struct Fensterrahmen {
     int top = 0;
     int left = 0;

@@ -15,6 +15,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTest>
+#include <QTimeEdit>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QTimer>
 #include <random>
 
@@ -22,11 +26,13 @@
 #include "evaluation/standarddatei.h"
 #include "evaluation/tagnummer.h"
 #include "dialogs/eingabe.h"
+#include "editing/veingabe.h"
 #include "mainwindow/sicherungen.h"
 #include "platform/gui/qtmeldungen.h"
 #include "platform/textdatei.h"
 #include "support/dateidialog.h"
 #include "support/eingabedialog.h"
+#include "support/fensterpruefung.h"
 #include "support/fenstertest.h"
 #include "support/testschreiber.h"
 
@@ -113,22 +119,40 @@ TEST_F(FeindlicheEinstellungen, StartLiestWasGehtUndBehaeltJedeZeile)
     }
 }
 
-TEST_F(FeindlicheEinstellungen, WerteAusserhalbDesBereichsGebenDieVorgabe)
+// Every number of a hand-edited file is taken within the range of what it counts: a value
+// beyond either end as that end, a birth date outside the calendar as none.
+TEST_F(FeindlicheEinstellungen, WerteAusserhalbDesBereichsWerdenBegrenzt)
 {
     QFile datei(ordner.filePath(QStringLiteral("vetlon.ini")));
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.write("[Vetlonansicht]\r\nVetlonansicht=9\r\n"
-                "[Extras]\r\nGeburtsdatum=99999999\r\n"
+                "[Extras]\r\nGeburtsdatum=99999999\r\nC_MItem_LoeschenFrist=2147483647\r\n"
                 "[Haupt]\r\nTop=-99999\r\nLeft=99999\r\nWidth=-3\r\nHeight=2000000000\r\nFont.Size=100000\r\n"
                 "[VBlockfarbe]\r\n0=99\r\n5=-7\r\n"
                 "[Tooltipp]\r\nAnzeigedauer=-1\r\n"
-                "[Wecker]\r\nWeckzeit=99999\r\n");
+                "[Anzeige]\r\nV_IN_RDBT_URL=0x7FFFFFFF\r\n"
+                "[Wecker]\r\nWeckzeit=99999\r\n"
+                "[Alarm]\r\nAlarmoptionen=-2147483648\r\nAlarmMinuten =2147483647\r\n"
+                "[Timer]\r\nTimer=-5\r\n");
     datei.close();
     auto h = neuesFenster();
     h->show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(h->C_TC_Vetlonansicht->currentIndex(), 0);
-    EXPECT_EQ(h->engine().optionen.V_IN_Geburtsdatum, kKeinGeburtsdatum);
+    const Einstellungswerte& w = h->einstellungen.werte;
+    const Optionen& o = h->engine().optionen;
+    EXPECT_EQ(h->C_TC_Vetlonansicht->currentIndex(), 4);
+    EXPECT_TRUE(h->C_MItem_Jahr->isChecked());
+    EXPECT_EQ(o.V_IN_Geburtsdatum, kKeinGeburtsdatum);
+    EXPECT_EQ(w.V_IN_LoeschenFrist, 9999);
+    EXPECT_EQ(o.V_IN_Blockfarbcode[0], 17);
+    EXPECT_EQ(o.V_IN_Blockfarbcode[5], 0);
+    EXPECT_EQ(w.V_IN_Anzeigedauer, 1);
+    EXPECT_EQ(w.V_IN_RDBT_URL, 3);
+    EXPECT_EQ(w.V_WD_Weckzeit, 1439);
+    EXPECT_EQ(w.V_WD_Alarmoptionen, 1);
+    EXPECT_EQ(w.V_IN_AlarmMinuten, 1439);
+    EXPECT_EQ(w.V_IN_Timer, 0);
+    EXPECT_EQ(h->C_RE_VetlonAnzeige->font().pointSize(), kGroessteSchrift);
     // The window is on the screen, not larger than it.
     const QRect arbeit = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect g = h->geometry();
@@ -139,6 +163,18 @@ TEST_F(FeindlicheEinstellungen, WerteAusserhalbDesBereichsGebenDieVorgabe)
     EXPECT_TRUE(h->engine().F_DateiLaden());
     h->engine().P_Auswertung();
     EXPECT_FALSE(h->engine().V_RD_Vetlonliste.isEmpty());
+
+    // A time typed into a new appointment's text moves its alarm by the most minutes the alarm
+    // settings take, within the day; the alarm settings show that number.
+    h->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(imNaechstenDialog([&] { QTest::keyClick(h.get(), Qt::Key_1, Qt::AltModifier); }, [&](QDialog& d) {
+        auto& e = dynamic_cast<TC_FORM_VEingabe&>(d);
+        e.C_EDTX_Text1->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(e.C_EDTX_Text1, QStringLiteral("Zahnarzt um 10:00"));
+        EXPECT_EQ(e.C_DTP_Alarm->time().toString(QStringLiteral("HH:mm")), QStringLiteral("23:59"));
+        EXPECT_TRUE(e.C_CHBX_Alarm->isChecked());
+    }));
 }
 
 // The main window's import with a state dialog that takes the first state offered.

@@ -102,6 +102,38 @@ TEST_F(ErinnerungenTest, ErsterStartInDerMinuteEinesAlarms)
     EXPECT_EQ(alarme(), "Alarmmeldung von Vetlon | Verpasst: Heute Frueh\nAlarmmeldung von Vetlon | Heute Spaet");
 }
 
+// The start's run waits in a warning about a bad line from 09:59 to 10:03. An alarm it had
+// collected comes at its minute inside the warning, one after the bad line comes as missed once
+// the run goes on; the catch-up after the run shows neither again.
+TEST_F(ErinnerungenTest, AlarmAusDerStartwarnungKommtNichtNochEinmal)
+{
+    datei({QStringLiteral("15.03.2024 ~10:00~ Vorher"), QStringLiteral("31.02.2024 Kein Tag"),
+           QStringLiteral("15.03.2024 ~10:01~ Nachher")});
+    QFile ende(ordner.filePath(QStringLiteral("vetlon.ini")));
+    ASSERT_TRUE(ende.open(QIODevice::WriteOnly));
+    ende.write("[Vetlonende]\r\nVetlonende=45366,415625\r\n");   // 15.03.2024 09:58:30
+    ende.close();
+    zeit(9, 59);
+    meldungen.beiBox = [this](const Box& b) {
+        if (!b.text.contains(QStringLiteral("31.02.2024")))
+            return;
+        meldungen.beiBox = nullptr;
+        tick(10, 0);
+        EXPECT_EQ(alarme(), "Alarmmeldung von Vetlon | Heute Vorher");
+        zeit(10, 3);
+    };
+    h->show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    for (const int minute : {3, 4, 5})
+        tick(10, minute);
+    EXPECT_EQ(alarme(), "Alarmmeldung von Vetlon | Heute Vorher\nAlarmmeldung von Vetlon | Verpasst: Heute Nachher");
+    // A later run of the day (the command "Heute") leaves them out as well.
+    h->C_MItem_Rechnerdatum->trigger();
+    tick(10, 6);
+    EXPECT_EQ(fenster().size(), 2);
+}
+
 TEST_F(ErinnerungenTest, OhneNachholenBleibtDerVerpassteAlarmAus)
 {
     datei({QStringLiteral("15.03.2024 ~09:00~ Zahnarzt")});

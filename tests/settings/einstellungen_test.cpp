@@ -343,10 +343,11 @@ TEST_F(Einstellungen, EinzelneSchluesselAusHandbearbeitetenDateien)
              EXPECT_TRUE(x.an("C_MItem_LoeschenStartMenue"));
              EXPECT_FALSE(x.an("C_MItem_AlarmvordergrundMenue"));
          }},
-        {"[Vetlonansicht]\r\nVetlonansicht=7\r\n",
+        {"[Vetlonansicht]\r\nVetlonansicht=7\r\n",  // beyond the last view: the last
          [](Modell& x) {
-             EXPECT_EQ(x.speicher.werte.V_WD_Vetlonansicht, 0);
-             EXPECT_TRUE(x.an("C_MItem_AktTag"));
+             EXPECT_EQ(x.speicher.werte.V_WD_Vetlonansicht, 4);
+             EXPECT_TRUE(x.an("C_MItem_Jahr"));
+             EXPECT_FALSE(x.an("C_MItem_AktTag"));
          }},
         {"[Vetlonansicht]\r\nVetlonansicht=2\r\n",
          [](Modell& x) {
@@ -373,10 +374,11 @@ TEST_F(Einstellungen, EinzelneSchluesselAusHandbearbeitetenDateien)
          [](Modell& x) { EXPECT_EQ(x.speicher.werte.V_ST_Wecknachricht, "Tee kochen"); }},
         {"[Wecker]\r\nWeckerzustand=0\r\nWecknachricht=Tee\r\n",
          [](Modell& x) { EXPECT_EQ(x.speicher.werte.V_ST_Wecknachricht, "Erinnerung."); }},
-        // an alarm time outside the day's minutes falls back to the default 0
-        {"[Wecker]\r\nWeckzeit=99999\r\n", [](Modell& x) { EXPECT_EQ(x.speicher.werte.V_WD_Weckzeit, 0); }},
+        // an alarm time outside the day's minutes becomes its first or last minute
+        {"[Wecker]\r\nWeckzeit=99999\r\n", [](Modell& x) { EXPECT_EQ(x.speicher.werte.V_WD_Weckzeit, 1439); }},
         {"[Wecker]\r\nWeckzeit=-1\r\n", [](Modell& x) { EXPECT_EQ(x.speicher.werte.V_WD_Weckzeit, 0); }},
-        {"[Wecker]\r\nWeckzeit=1440\r\n", [](Modell& x) { EXPECT_EQ(x.speicher.werte.V_WD_Weckzeit, 0); }},
+        {"[Wecker]\r\nWeckzeit=1440\r\n", [](Modell& x) { EXPECT_EQ(x.speicher.werte.V_WD_Weckzeit, 1439); }},
+        {"[Wecker]\r\nWeckzeit=x\r\n", [](Modell& x) { EXPECT_EQ(x.speicher.werte.V_WD_Weckzeit, 0); }},
         {"[Wecker]\r\nWeckzeit=1439\r\n", [](Modell& x) { EXPECT_EQ(x.speicher.werte.V_WD_Weckzeit, 1439); }},
         {"[Haupt]\r\nFont.Name=Liberation\r\n",  // part of an installed name stays
          [](Modell& x) { EXPECT_EQ(x.anzeige.font().family(), "Liberation"); }},

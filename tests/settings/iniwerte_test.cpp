@@ -23,6 +23,15 @@ TEST(IniWerte, GanzzahlenUndWahrheitswerte)
         EXPECT_EQ(ganzzahlLesen(QString::fromLatin1(f.text), 99), f.zahl.value_or(99)) << f.text;
     }
 
+    // Within a range: the ends for numbers beyond them, the default only for unreadable text.
+    const struct {
+        const char* text;
+        int zahl;
+    } bereich[] = {{"2147483647", 1439}, {"-2147483648", -1439}, {"0x80000000", -1439}, {"1440", 1439},
+                   {"-1439", -1439},     {"7", 7},               {"2147483648", 99}, {"x", 99}};
+    for (const auto& f : bereich)
+        EXPECT_EQ(ganzzahlLesen(QString::fromLatin1(f.text), 99, -1439, 1439), f.zahl) << f.text;
+
     EXPECT_EQ(wahrheitText(true), "1");
     EXPECT_EQ(wahrheitText(false), "0");
     EXPECT_TRUE(wahrheitLesen("1", false));
