@@ -436,6 +436,9 @@ bool TC_FORM_Editor::eventFilter(QObject* obj, QEvent* e)
                 tasteLosgelassen(k);
             return false;
         }
+        // A held key reports once; a click or a drop is a new attempt, which says why it fails.
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::Drop)
+            m_tasteGemeldet = false;
         if (e->type() == QEvent::MouseButtonRelease)
             P_CursorPos(true);
         if (e->type() == QEvent::MouseButtonPress) {
@@ -519,6 +522,7 @@ bool TC_FORM_Editor::rahmenGeschuetzt(const std::function<void()>& aenderung)
         m_rahmenVeraltet = false;
     }
     const int schritte = d->availableUndoSteps();
+    const QTextCursor vorher = C_RE_Vetlon->textCursor();
     m_geaendertVon = m_geaendertBis = -1;
     ++m_wachtiefe;
     aenderung();
@@ -539,6 +543,11 @@ bool TC_FORM_Editor::rahmenGeschuetzt(const std::function<void()>& aenderung)
         setzeSchreibschutz(false);
         C_RE_Vetlon->undo();
         d->clearUndoRedoStacks(QTextDocument::RedoStack);
+        // The caret goes back where it was, not where taking the change back leaves it.
+        QTextCursor c(d);
+        c.setPosition(vorher.anchor());
+        c.setPosition(vorher.position(), QTextCursor::KeepAnchor);
+        C_RE_Vetlon->setTextCursor(c);
     }
     m_rahmenVeraltet = true;
     P_CursorPos(true);
