@@ -98,6 +98,21 @@ TEST_F(EditorStummeAblage, NurEinfuegenFragtDenBesitzer)
     EXPECT_GE(gefragt(), 1);
     EXPECT_EQ(e->zeilen(), vorher);
     EXPECT_TRUE(meldungen.texte().isEmpty()) << meldungen.texte().join(u'|').toStdString();
+
+    // In column 0 of an end line whole lines may go in: unread, the data may be such lines.
+    // Only the paste reads it; here it brings nothing, and the command says so with a beep.
+    const int ende = int(e->zeilen().indexOf(QStringLiteral("@ E N D E"), eintrag));
+    t->setTextCursor(QTextCursor(t->document()->findBlockByNumber(ende)));
+    e->P_CursorPos(true);
+    EXPECT_TRUE(e->C_MItem_Einfuegen->isEnabled());
+    EXPECT_EQ(gefragt(), 0);
+    meldungen.toene.clear();
+    e->C_MItem_Einfuegen->trigger();
+    EXPECT_GE(gefragt(), 1);
+    EXPECT_EQ(e->zeilen(), vorher);
+    EXPECT_EQ(meldungen.toene, QVector<Ton>{Ton::Standard});
+    EXPECT_FALSE(e->C_MItem_Einfuegen->isEnabled());
+    EXPECT_TRUE(meldungen.texte().isEmpty()) << meldungen.texte().join(u'|').toStdString();
 }
 
 } // namespace
