@@ -1,6 +1,7 @@
 // The editor on the offscreen platform: "Alle ersetzen" over a file with many hits, as the user
 // starts it from the shown replace dialog of a shown editor.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -83,5 +84,50 @@ void BM_EditorAlleErsetzen(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * treffer);
 }
 BENCHMARK(BM_EditorAlleErsetzen)->Arg(5'000)->Arg(60'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+namespace {
+
+// A file whose one-time block holds a line of ten million characters between two entries.
+// Measured: one repaint of the text with that line in view, and typing one key on the entry
+// below it (key press and release as the keyboard gives them).
+void BM_EditorRiesenzeile(benchmark::State& state)
+{
+    QTemporaryDir ordner;
+    QtDateischreiber schreiber;
+    QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
+    const int kopf = int(z.indexOf(V_ST_Blocksyntax[12]));
+    z.insert(kopf + 1, QStringLiteral("15.03.2024 davor"));
+    z.insert(kopf + 2, QStringLiteral("16.03.2024 ") + QString(10'000'000, u'x'));
+    z.insert(kopf + 3, QStringLiteral("17.03.2024 danach"));
+    textdateiSchreiben(schreiber, ordner.filePath(QStringLiteral("vetlon.dat")), z);
+    AuswertungHost host;
+    const FesteUhr uhr(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));
+    Auswertung engine(host, uhr, schreiber);
+    engine.V_ST_Speicherpfad = ordner.path() + u'/';
+    StilleMeldungen meldungen;
+    auto e = std::make_unique<TC_FORM_Editor>(engine, meldungen);
+    e->resize(800, 600);
+    e->show();
+    e->V_BL_EditorDateiGeladen = e->F_DateiLaden();
+    QApplication::processEvents();
+    e->V_IN_GeheZuZeile = kopf + 4;
+    e->C_MItem_GeheZuClick(nullptr);
+    QApplication::processEvents();
+    const bool taste = state.range(0) == 1;
+    for (auto _ : state) {
+        if (taste) {
+            QKeyEvent druck(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QApplication::sendEvent(e->C_RE_Vetlon, &druck);
+            QKeyEvent los(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QApplication::sendEvent(e->C_RE_Vetlon, &los);
+        }
+        e->C_RE_Vetlon->viewport()->repaint();
+    }
+    e->C_RE_Vetlon->document()->setModified(false);
+    e->close();
+}
+BENCHMARK(BM_EditorRiesenzeile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
