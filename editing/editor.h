@@ -6,6 +6,7 @@
 #include <QVector>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "editing/mehrzeilenreiter.h"
 #include "editing/rahmenwache.h"
@@ -31,6 +32,7 @@ class Einstellungsspeicher;
 class Editoreigner;
 class Meldungen;
 class TC_FORM_VEingabe;
+class Zwischenablage;
 
 // ---- the text's block structure (no widgets) -------------------------------------------------
 
@@ -40,6 +42,9 @@ int kopfzeilenblock(const QString& zeile);
 bool istEndezeile(const QString& zeile);
 bool istRahmenzeile(const QString& zeile);  // a header or an end line
 bool istKopfvorlage(const QString& zeile);  // exactly one of the fifteen header templates
+// Whether line number `zeile` with `text` is protected: the file header always, the header and
+// end lines of the blocks while their protection is on.
+bool istGeschuetzteZeile(int zeile, const QString& text, bool rahmenschutz);
 
 struct Zeilenblock {
     int block = -1;             // -1: file header or outside every block
@@ -233,6 +238,23 @@ public:
     // line it leaves may become a header or an end line.
     bool ersetzbar(const QString& text) const;
     int caretZeile() const;
+    // Whether line `zeile` of the text is protected now (typing there goes nowhere).
+    bool zeileGeschuetzt(int zeile) const;
+
+    // Holds the caret update back while a run of many changes goes on ("Alle ersetzen"): each
+    // update searches the caret's block, which over a long block and many changes adds up. The
+    // caret is shown and updated once when the run ends.
+    class Caretpause {
+    public:
+        explicit Caretpause(TC_FORM_Editor& editor);
+        ~Caretpause();
+        Caretpause(const Caretpause&) = delete;
+        Caretpause& operator=(const Caretpause&) = delete;
+
+    private:
+        TC_FORM_Editor& m_editor;
+    };
+    bool caretPausiert() const { return m_caretPause > 0; }
 
     static const QStringList kReiter;
 
@@ -359,6 +381,11 @@ private:
     Zeilenblock blockVon(int zeile) const;
     // Line breaks a key, an input method or a paste left inside the changed lines become line ends.
     void trennzeichenErsetzen();
+    // The clipboard's text for a paste the user makes, when it may go in at the caret; none
+    // when it may not (the paste command is then disabled).
+    std::optional<QString> einfuegetext();
+    void einfuegezustand();
+    // The clipboard's text when it is known without asking its owner, else empty.
     QString zwischenablageText() const;
     QString sicherungspfadLesen();
     void sicherungspfadSchreiben(const QString& pfad, bool speichern);
@@ -368,6 +395,7 @@ private:
     Einstellungsspeicher* m_einstellungen;
     Editoreigner* m_eigner;  // what the opening window lends, or null
     Vetlontext* m_text = nullptr;  // C_RE_Vetlon
+    Zwischenablage* m_ablage = nullptr;
     inline static int s_anzahl = 0;  // editor windows alive
     bool m_aenderungAus = false;   // the change handler is detached
     Dateistand m_dateistand;       // vetlon.dat as this editor read or last wrote it
@@ -384,6 +412,8 @@ private:
     bool m_tasteGemeldet = false;  // a held key reports once
     bool m_leerzeileFuerDialog = false;  // the blank-line command opens the entry dialog on its own line
     bool m_rueckgaengig = false;
+    int m_caretPause = 0;         // Caretpausen under way
+    bool m_caretFaellig = false;  // a caret update was held back
     QString m_sicherungspfad = QStringLiteral("vetlon.dat");  // without a settings store
     QWidget* m_flaeche = nullptr;       // the client area below the tool bar
     QWidget* m_reiterflaeche = nullptr; // the block tabs with the text and the check list

@@ -24,6 +24,7 @@
 #include "evaluation/standarddatei.h"
 #include "evaluation/tabellen.h"
 #include "settings/einstellungen.h"
+#include "platform/gui/zwischenablage.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
@@ -52,6 +53,12 @@ bool istTrenner(QChar c) { return zeilenumbruecheVereinheitlichen(QString(c)) ==
 bool vorEndezeile(const QString& zeile, int spalte, const QString& text)
 {
     return zeile.startsWith(u'@') && spalte == 0 && !text.isEmpty() && istTrenner(text.back());
+}
+
+// The same for the clipboard's text while it is unknown: the paste decides once it has read it.
+bool vorEndezeile(const QString& zeile, int spalte, const std::optional<QString>& text)
+{
+    return text ? vorEndezeile(zeile, spalte, *text) : zeile.startsWith(u'@') && spalte == 0;
 }
 
 Zeilenblock zeilenblockSuchen(const std::function<QString(int)>& zeile, int n, int L, bool schutz)
@@ -113,6 +120,11 @@ bool istEndezeile(const QString& zeile) { return zeile.startsWith(kEndeZeile.lef
 
 bool istRahmenzeile(const QString& zeile) { return istEndezeile(zeile) || kopfzeilenblock(zeile) >= 0; }
 
+bool istGeschuetzteZeile(int zeile, const QString& text, bool rahmenschutz)
+{
+    return zeile < kKopfzeilenzahl || (rahmenschutz && istRahmenzeile(text));
+}
+
 bool istKopfvorlage(const QString& zeile)
 {
     for (const QString& v : V_ST_Blocksyntax)
@@ -127,6 +139,22 @@ Zeilenblock zeilenblock(const QStringList& zeilen, int zeile, bool rahmenschutz)
 }
 
 int TC_FORM_Editor::caretZeile() const { return C_RE_Vetlon->textCursor().blockNumber(); }
+
+bool TC_FORM_Editor::zeileGeschuetzt(int zeile) const
+{
+    return istGeschuetzteZeile(zeile, C_RE_Vetlon->document()->findBlockByNumber(zeile).text(),
+                               C_MItem_Vetlonblockzeilenschutz->isChecked());
+}
+
+TC_FORM_Editor::Caretpause::Caretpause(TC_FORM_Editor& editor) : m_editor(editor) { ++m_editor.m_caretPause; }
+
+TC_FORM_Editor::Caretpause::~Caretpause()
+{
+    if (--m_editor.m_caretPause > 0 || !std::exchange(m_editor.m_caretFaellig, false))
+        return;
+    m_editor.C_RE_Vetlon->ensureCursorVisible();
+    m_editor.P_CursorPos(true);
+}
 
 void TC_FORM_Editor::caretAnZeile(int zeile)
 {
@@ -154,10 +182,24 @@ void TC_FORM_Editor::setzeSchreibschutz(bool an)
                                             : Qt::TextEditorInteraction);
 }
 
-QString TC_FORM_Editor::zwischenablageText() const
+std::optional<QString> TC_FORM_Editor::einfuegetext()
 {
-    const QClipboard* cb = QGuiApplication::clipboard();
-    return cb ? cb->text() : QString();
+    if (!C_MItem_Einfuegen->isEnabled())
+        return std::nullopt;
+    const QString text = m_ablage->lesen();
+    // With the text known, the rules of the caret's line decide.
+    P_CursorPos(true);
+    if (!C_MItem_Einfuegen->isEnabled())
+        return std::nullopt;
+    return text;
+}
+
+QString TC_FORM_Editor::zwischenablageText() const { return m_ablage->bekannterText().value_or(QString()); }
+
+void TC_FORM_Editor::einfuegezustand()
+{
+    if (V_BL_EditorDateiGeladen)
+        P_CursorPos(false);
 }
 
 // ---- the caret's block -----------------------------------------------------------------------------
@@ -192,6 +234,10 @@ int TC_FORM_Editor::F_AktuellerBlock(bool& geschuetzt)
 
 void TC_FORM_Editor::P_CursorPos(bool V_BL_direkt)
 {
+    if (m_caretPause > 0) {
+        m_caretFaellig = true;
+        return;
+    }
     const QTextCursor c = C_RE_Vetlon->textCursor();
     if (!V_BL_EditorDateiGeladen) {
         C_TBu_kopieren->setEnabled(c.hasSelection());
@@ -199,7 +245,9 @@ void TC_FORM_Editor::P_CursorPos(bool V_BL_direkt)
     }
     if (C_TC_Vetlonblock->currentIndex() == kReiter.size() - 1)
         return;
-    const QString ablage = zwischenablageText();
+    // What the clipboard offers as far as it is known: its owner is never asked here.
+    const std::optional<QString>& ablage = m_ablage->bekannterText();
+    const bool textDa = m_ablage->bietetText();
     const bool vorEnde = vorEndezeile(c.block().text(), c.positionInBlock(), ablage);
     if (V_BL_direkt) {
         if (!c.hasSelection()) {
@@ -228,11 +276,11 @@ void TC_FORM_Editor::P_CursorPos(bool V_BL_direkt)
             C_TBu_ausschneiden->setEnabled(false);
         } else {
             setzeSchreibschutz(false);
-            C_MItem_Einfuegen->setEnabled(!ablage.isEmpty());
+            C_MItem_Einfuegen->setEnabled(textDa);
             C_TBu_einfuegen->setEnabled(C_MItem_Einfuegen->isEnabled());
         }
     } else {
-        const bool an = (!m_schreibschutz && !ablage.isEmpty()) || (m_schreibschutz && vorEnde);
+        const bool an = (!m_schreibschutz && textDa) || (m_schreibschutz && vorEnde);
         C_MItem_Einfuegen->setEnabled(an);
         C_TBu_einfuegen->setEnabled(an);
     }
@@ -388,6 +436,9 @@ bool TC_FORM_Editor::eventFilter(QObject* obj, QEvent* e)
                 tasteLosgelassen(k);
             return false;
         }
+        // A held key reports once; a click or a drop is a new attempt, which says why it fails.
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::Drop)
+            m_tasteGemeldet = false;
         if (e->type() == QEvent::MouseButtonRelease)
             P_CursorPos(true);
         if (e->type() == QEvent::MouseButtonPress) {
@@ -471,6 +522,7 @@ bool TC_FORM_Editor::rahmenGeschuetzt(const std::function<void()>& aenderung)
         m_rahmenVeraltet = false;
     }
     const int schritte = d->availableUndoSteps();
+    const QTextCursor vorher = C_RE_Vetlon->textCursor();
     m_geaendertVon = m_geaendertBis = -1;
     ++m_wachtiefe;
     aenderung();
@@ -491,6 +543,11 @@ bool TC_FORM_Editor::rahmenGeschuetzt(const std::function<void()>& aenderung)
         setzeSchreibschutz(false);
         C_RE_Vetlon->undo();
         d->clearUndoRedoStacks(QTextDocument::RedoStack);
+        // The caret goes back where it was, not where taking the change back leaves it.
+        QTextCursor c(d);
+        c.setPosition(vorher.anchor());
+        c.setPosition(vorher.position(), QTextCursor::KeepAnchor);
+        C_RE_Vetlon->setTextCursor(c);
     }
     m_rahmenVeraltet = true;
     P_CursorPos(true);
@@ -500,6 +557,12 @@ bool TC_FORM_Editor::rahmenGeschuetzt(const std::function<void()>& aenderung)
 
 void TC_FORM_Editor::bewacht(const std::function<void()>& aenderung)
 {
+    // What the text gets while a run of the editor's own checked changes goes on is nobody's
+    // typing; watching every line for each of them would make the run quadratic.
+    if (m_caretPause > 0) {
+        aenderung();
+        return;
+    }
     if (rahmenGeschuetzt(aenderung) && m_wachtiefe == 0)
         P_CursorPos(true);
 }
@@ -591,8 +654,8 @@ bool TC_FORM_Editor::tasteVerarbeiten(QKeyEvent* e)
     } else {
         geaendert = rahmenGeschuetzt([&] {
             if (einfuegen) {
-                P_PasteFromClipboard(zwischenablageText(),
-                                     QStringLiteral("wurde der Inhalt der Zwischenablage direkt eingefügt."));
+                if (const std::optional<QString> text = einfuegetext())
+                    P_PasteFromClipboard(*text, QStringLiteral("wurde der Inhalt der Zwischenablage direkt eingefügt."));
                 return;
             }
             if (zeilenumbruch && (C_RE_Vetlon->textInteractionFlags() & Qt::TextEditable)) {
@@ -804,9 +867,10 @@ void TC_FORM_Editor::C_MItem_EinfuegenClick()
 {
     P_CursorPos(true);
     m_tasteGemeldet = false;
-    if (C_MItem_Einfuegen->isEnabled())
-        rahmenGeschuetzt([this] {
-            P_PasteFromClipboard(zwischenablageText(), QStringLiteral("wurde der Inhalt der Zwischenablage direkt eingefügt."));
+    const std::optional<QString> text = einfuegetext();
+    if (text)
+        rahmenGeschuetzt([&] {
+            P_PasteFromClipboard(*text, QStringLiteral("wurde der Inhalt der Zwischenablage direkt eingefügt."));
         });
     else
         m_meldungen.ton(Ton::Standard);

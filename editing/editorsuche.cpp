@@ -10,8 +10,11 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QToolBar>
+#include <functional>
+#include <optional>
 
 #include "editing/editor.h"
 #include "evaluation/standarddatei.h"
@@ -172,7 +175,8 @@ void Editorsuche::markieren(int p, int laenge)
     c.setPosition(p);
     c.setPosition(p + laenge, QTextCursor::KeepAnchor);
     m_editor.C_RE_Vetlon->setTextCursor(c);
-    m_editor.C_RE_Vetlon->ensureCursorVisible();
+    if (!m_editor.caretPausiert())
+        m_editor.C_RE_Vetlon->ensureCursorVisible();
     m_editor.P_CursorPos(true);
     m_editor.C_RE_Vetlon->viewport()->update();
 }
@@ -348,6 +352,18 @@ void Editorsuche::C_ReplaceDialog_EditorFind(Knopf k, const QString& text, const
         markieren(p, text.size());
     };
 
+    // Replacing all holds the caret back until the run ends or a message shows it.
+    std::optional<TC_FORM_Editor::Caretpause> pause;
+    if (k == Knopf::AlleErsetzen)
+        pause.emplace(m_editor);
+    auto melden = [&](const std::function<void()>& meldung) {
+        const bool gehalten = pause.has_value();
+        pause.reset();
+        meldung();
+        if (gehalten)
+            pause.emplace(m_editor);
+    };
+
     bool gefunden = false;
     bool komplett = false;
     // Every round moves forward and the text is wrapped once, so the run ends; the bound only
@@ -367,9 +383,11 @@ void Editorsuche::C_ReplaceDialog_EditorFind(Knopf k, const QString& text, const
             // the run goes on
         } else {
             if (V_IN_Treffer != -1) {
-                ersetzenTag = 3;
-                P_ErsetzenBeenden();
-                dialogZeigen(C_ReplaceDialog_Editor);
+                melden([&] {
+                    ersetzenTag = 3;
+                    P_ErsetzenBeenden();
+                    dialogZeigen(C_ReplaceDialog_Editor);
+                });
                 ersetzenTag = 1;  // the new run is going on
             }
             V_ST_SuchtextEditor = text;
@@ -392,12 +410,11 @@ void Editorsuche::C_ReplaceDialog_EditorFind(Knopf k, const QString& text, const
             if (k != Knopf::Weitersuchen && anMarkierung) {
                 m_editor.P_CursorPos(true);
                 // A protected line keeps its text, and no line becomes a frame line.
-                if (m_editor.schreibgeschuetzt() || !m_editor.ersetzbar(ersatz)) {
+                const int zeile = t->document()->findBlock(anfang).blockNumber();
+                if (m_editor.zeileGeschuetzt(zeile) || !m_editor.ersetzbar(ersatz)) {
                     m_editor.meldungen().ton(Ton::Warnung);
                     if (k != Knopf::AlleErsetzen) {
-                        QTextCursor z(t->document());
-                        z.setPosition(anfang);
-                        information(z.blockNumber() >= kKopfzeilenzahl
+                        information(zeile >= kKopfzeilenzahl
                                         ? QStringLiteral("Die Einleitungs- und Endezeile eines Vetlonblocks sind vor "
                                                          "versehentlichen Überschreiben geschützt!")
                                         : QStringLiteral("Die ersten 8 Zeilen (der Infobereich) können nicht geändert werden!"));
@@ -433,9 +450,12 @@ void Editorsuche::C_ReplaceDialog_EditorFind(Knopf k, const QString& text, const
             if (!gefunden) {
                 if (V_IN_Laufbeginn == -1) {
                     ersetzenTag = 2;
-                    m_editor.meldungen().ton(Ton::Warnung);
-                    information(nichtGefunden(text) + CR + CR + QStringLiteral("Es wurde keine Ersetzung vorgenommen."));
-                    dialogZeigen(C_ReplaceDialog_Editor);
+                    melden([&] {
+                        m_editor.meldungen().ton(Ton::Warnung);
+                        information(nichtGefunden(text) + CR + CR
+                                    + QStringLiteral("Es wurde keine Ersetzung vorgenommen."));
+                        dialogZeigen(C_ReplaceDialog_Editor);
+                    });
                     ersetzenTag = 0;
                 } else {
                     komplett = true;
@@ -450,8 +470,10 @@ void Editorsuche::C_ReplaceDialog_EditorFind(Knopf k, const QString& text, const
         if (komplett) {
             V_IN_Treffer = -1;
             ersetzenTag = 2;
-            P_ErsetzenBeenden();
-            dialogZeigen(C_ReplaceDialog_Editor);
+            melden([&] {
+                P_ErsetzenBeenden();
+                dialogZeigen(C_ReplaceDialog_Editor);
+            });
         }
         if (k != Knopf::AlleErsetzen || !gefunden || komplett)
             break;

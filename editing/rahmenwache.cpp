@@ -20,11 +20,6 @@ public:
     const int nr;
 };
 
-bool geschuetzt(int zeile, const QString& text, bool rahmenschutz)
-{
-    return zeile < kKopfzeilenzahl || (rahmenschutz && istRahmenzeile(text));
-}
-
 } // namespace
 
 void Rahmenwache::markieren(QTextDocument& d, bool rahmenschutz)
@@ -33,7 +28,7 @@ void Rahmenwache::markieren(QTextDocument& d, bool rahmenschutz)
     int i = 0;
     for (QTextBlock b = d.begin(); b.isValid(); b = b.next(), ++i) {
         const QString t = b.text();
-        if (geschuetzt(i, t, rahmenschutz)) {
+        if (istGeschuetzteZeile(i, t, rahmenschutz)) {
             b.setUserData(new Rahmenmarke(int(m_texte.size())));
             m_texte << t;
         } else if (b.userData()) {
@@ -57,7 +52,7 @@ bool Rahmenwache::heil(const QTextDocument& d, bool rahmenschutz, bool& kopf) co
         const auto* m = static_cast<const Rahmenmarke*>(b.userData());
         if (!m) {
             // A line that has become a protected one, or taken the place of one.
-            if (geschuetzt(i, b.text(), rahmenschutz))
+            if (istGeschuetzteZeile(i, b.text(), rahmenschutz))
                 getroffen(i < kKopfzeilenzahl ? 0 : m_kopfzeilen);
             continue;
         }
@@ -87,7 +82,7 @@ bool rahmenEntfernbar(const QTextDocument& d, int von, int bis, bool rahmenschut
         b = b.previous();
     const QTextBlock ende = d.findBlock(bis).next();
     for (; b.isValid() && b != ende; b = b.next()) {
-        if (!geschuetzt(b.blockNumber(), b.text(), rahmenschutz))
+        if (!istGeschuetzteZeile(b.blockNumber(), b.text(), rahmenschutz))
             continue;
         const int s = b.position(), e = s + b.length() - 1;
         // Its characters, the whole line, its line break with the start of the line above or

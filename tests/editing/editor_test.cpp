@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QStatusBar>
 #include <QTextBlock>
 
 #include "editing/editor.h"
@@ -613,6 +614,13 @@ TEST_F(EditorTest, GehalteneTasteBeschaedigtKeineRahmenzeile)
         erwartet[kopf + 1] = f.danach;
         EXPECT_EQ(e->zeilen(), erwartet) << f.name;
         EXPECT_EQ(meldungen.texte(), QStringList{f.meldung}) << f.name;
+        // The caret stays where the last press that went in left it.
+        const QTextCursor c = e->C_RE_Vetlon->textCursor();
+        const int spalte = f.taste == Qt::Key_Delete ? int(f.danach.size()) : 0;
+        EXPECT_EQ(c.blockNumber(), f.zeile) << f.name;
+        EXPECT_EQ(c.positionInBlock(), spalte) << f.name;
+        EXPECT_EQ(e->C_SBAR_Editor->currentMessage(), QStringLiteral("(Zeile:Spalte) %1:%2").arg(f.zeile + 1).arg(spalte + 1))
+            << f.name;
         // What was refused cannot be redone.
         tastenfolge(*e, QKeySequence::Redo);
         EXPECT_EQ(e->zeilen(), erwartet) << f.name;

@@ -374,6 +374,31 @@ TEST_F(EditorZeilenschutz, MittelklickSetztDieAuswahlNurAufFreieZeilen)
     EXPECT_EQ(text(e->zeilen()), text(erwartet));
 }
 
+// A held key says once why it goes nowhere; every refused drop or middle click says it again,
+// also right after another refusal.
+TEST_F(EditorZeilenschutz, MittelklickUndAblageMeldenJedeAbweisung)
+{
+    TC_FORM_Editor* e = editorOeffnen();
+    ASSERT_TRUE(e);
+    klicken(e, kopf, 4);
+    taste(e, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    ASSERT_EQ(meldungen.texte(), QStringList{kRahmen});
+    // An end line dropped in front of an entry would be a second end line of the block.
+    QMimeData ende;
+    ende.setText(kEndeZeile + u'\n');
+    ablegen(e, ende, kopf + 1, 0, Qt::CopyAction);
+    ablegen(e, ende, kopf + 1, 0, Qt::CopyAction);
+    EXPECT_EQ(text(e->zeilen()), text(datei));
+    EXPECT_EQ(meldungen.texte(), (QStringList{kRahmen, kRahmen, kRahmen}));
+    if (!QGuiApplication::clipboard()->supportsSelection())
+        return;
+    QGuiApplication::clipboard()->setText(kEndeZeile + u'\n', QClipboard::Selection);
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(e->C_RE_Vetlon->viewport(), Qt::MiddleButton, Qt::NoModifier, stelle(e, kopf + 1, 0));
+    EXPECT_EQ(text(e->zeilen()), text(datei));
+    EXPECT_EQ(meldungen.texte().size(), 5);
+}
+
 TEST_F(EditorZeilenschutz, StrgEnterAufDerKopfzeileOeffnetDenDialogAufDerLeerzeile)
 {
     TC_FORM_Editor* e = editorOeffnen();

@@ -269,7 +269,7 @@ TEST_F(ErinnerungenTest, ErinnerungFeuertEinmalUndGibtDenPlatzFrei)
     EXPECT_EQ(e->V_RD_Erinnerungen.anzahl(), 4);
 }
 
-TEST_F(ErinnerungenTest, TickHaeltDenEinfuegebefehlDesSichtbarenEditorsAktuell)
+TEST_F(ErinnerungenTest, EinfuegebefehlDesSichtbarenEditorsFolgtDerZwischenablage)
 {
     datei({QStringLiteral("15.03.2024 Zahnarzt")});
     QGuiApplication::clipboard()->clear();
@@ -282,11 +282,15 @@ TEST_F(ErinnerungenTest, TickHaeltDenEinfuegebefehlDesSichtbarenEditorsAktuell)
     ed->P_CursorPos(true);
     ASSERT_FALSE(ed->C_MItem_Einfuegen->isEnabled());
 
-    // Another program puts text on the clipboard; the next tick offers to paste it.
+    // Text comes onto the clipboard: its change signal offers to paste it, and the tick keeps it so.
     QGuiApplication::clipboard()->setText(QStringLiteral("16.03.2024 Neu"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ed->C_MItem_Einfuegen->isEnabled());
     tick(10, 0);
     EXPECT_TRUE(ed->C_MItem_Einfuegen->isEnabled());
     QGuiApplication::clipboard()->clear();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ed->C_MItem_Einfuegen->isEnabled());
     ed->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,0 +1,45 @@
+// What the clipboard holds, known without waiting for another program.
+#include "platform/gui/zwischenablage.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace vetlon {
+
+namespace {
+
+// The data another program offers reaches Qt as a stand-in that fetches each format from its
+// owner on demand; asking it for its formats or its text asks the owner.
+bool vonAnderemProgramm(const QMimeData* m) { return m && m->inherits("QInternalMimeData"); }
+
+} // namespace
+
+Zwischenablage::Zwischenablage(QObject* parent) : QObject(parent)
+{
+    if (QClipboard* c = QGuiApplication::clipboard())
+        connect(c, &QClipboard::dataChanged, this, [this] {
+            abgleichen();
+            emit geaendert();
+        });
+    abgleichen();
+}
+
+void Zwischenablage::abgleichen()
+{
+    const QClipboard* c = QGuiApplication::clipboard();
+    const QMimeData* m = c ? c->mimeData() : nullptr;
+    if (vonAnderemProgramm(m))
+        m_text.reset();
+    else
+        m_text = m && m->hasText() ? m->text() : QString();
+}
+
+QString Zwischenablage::lesen()
+{
+    const QClipboard* c = QGuiApplication::clipboard();
+    m_text = c ? c->text() : QString();
+    return *m_text;
+}
+
+} // namespace vetlon

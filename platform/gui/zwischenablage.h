@@ -1,0 +1,34 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <optional>
+
+namespace vetlon {
+
+// The clipboard as far as this program knows it without asking. On X another program owns the
+// clipboard and hands out what it holds when asked: late, or never. So its text is read only
+// while the user pastes; until then the program knows only that it changed, from the
+// clipboard's change signal, which comes without asking anyone.
+class Zwischenablage : public QObject {
+    Q_OBJECT
+public:
+    explicit Zwischenablage(QObject* parent = nullptr);
+
+    // The text when it is known without asking: this program's own data, or what the last
+    // paste read since the clipboard last changed. None while another program's data is unread.
+    const std::optional<QString>& bekannterText() const { return m_text; }
+    // Whether there may be text to paste: known text, or another program's unread data.
+    bool bietetText() const { return !m_text || !m_text->isEmpty(); }
+    // The text as a paste takes it, read from its owner, who may keep the program waiting.
+    QString lesen();
+
+signals:
+    void geaendert();
+
+private:
+    void abgleichen();
+
+    std::optional<QString> m_text;
+};
+
+} // namespace vetlon
