@@ -586,5 +586,33 @@ TEST_F(Fenstergrenzen, SuchdialogStehtRechtsUnterDerHauptfensterecke)
     }
 }
 
+// The font, colour and file dialogs of the editor's commands belong to the editor: they stand
+// over it, and showing them does not raise the main window over it.
+TEST_F(Fenstergrenzen, DialogeDesEditorsGehoerenZumEditor)
+{
+    iniSchreiben(grenzen("Editor", QRect(bereich.topLeft() + QPoint(200, 20), QSize(600, 520))));
+    auto h = gestartet();
+    h->C_MItem_bearbeiten->trigger();
+    QPointer<TC_FORM_Editor> e = h->vetloneditor;
+    ASSERT_NE(e, nullptr);
+    fensterEingerichtet(*e);
+    for (const char* name : {"C_MItem_SchriftEditor", "C_MItem_Hintergrund_persoenlichEditor",
+                             "C_MItem_Bild_auswaehlen", "C_MItem_Ordner_Zufallsbild"}) {
+        SCOPED_TRACE(name);
+        QAction* befehl = e->findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(befehl, nullptr);
+        const bool gesehen = imNaechstenDialog([&] { befehl->trigger(); }, [&](QDialog& d) {
+            fensterEingerichtet(d);
+            EXPECT_EQ(d.parentWidget() ? d.parentWidget()->window() : nullptr, e.data());
+            EXPECT_EQ(d.windowHandle()->transientParent(), e->windowHandle());
+            EXPECT_TRUE(rahmenJetzt(*e).contains(rahmenJetzt(d).center()))
+                << rahmenJetzt(d).center().x() << "," << rahmenJetzt(d).center().y();
+        });
+        EXPECT_TRUE(gesehen);
+    }
+    e->C_MItem_Ende->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 } // namespace vetlon
