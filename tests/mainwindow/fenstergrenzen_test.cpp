@@ -614,5 +614,42 @@ TEST_F(Fenstergrenzen, DialogeDesEditorsGehoerenZumEditor)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Started maximised, restored and closed, again and again: the main window and the editor come
+// back to the normal bounds they were stored with, exactly.
+TEST_F(Fenstergrenzen, MaximiertGestartetKommenDieNormalenGrenzenGenauWieder)
+{
+    const QRect haupt(bereich.left() + 3, bereich.top() + 10, noetigeBreite(), 500);
+    const QRect editor(bereich.topLeft() + QPoint(40, 30), QSize(640, 540));
+    iniSchreiben(grenzen("Haupt", haupt) << QStringLiteral("WindowState.wsMaximized=1") << grenzen("Editor", editor)
+                 << QStringLiteral("WindowState.wsMaximized=1"));
+    const auto wiederhergestellt = [](QWidget& w) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.isMaximized(); }, 5000));
+        fensterEingerichtet(w);
+        w.showNormal();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isMaximized(); }, 5000));
+        fensterEingerichtet(w);
+        w.setWindowState(w.windowState() | Qt::WindowMaximized);  // maximised again, as it was started
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.isMaximized(); }, 5000));
+        fensterEingerichtet(w);
+    };
+    for (int zyklus = 1; zyklus <= 3; ++zyklus) {
+        SCOPED_TRACE("cycle " + std::to_string(zyklus));
+        auto h = gestartet();
+        h->C_MItem_bearbeiten->trigger();
+        QPointer<TC_FORM_Editor> e = h->vetloneditor;
+        ASSERT_NE(e, nullptr);
+        wiederhergestellt(*e);
+        e->C_MItem_Ende->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        wiederhergestellt(*h);
+        h->close();
+        h.reset();
+        EXPECT_EQ(gespeicherteGrenzen("Editor").join(u' ').toStdString(),
+                  QStringLiteral("%1 %2 %3 %4 1").arg(editor.top()).arg(editor.left()).arg(editor.width()).arg(editor.height()).toStdString());
+        EXPECT_EQ(gespeicherteGrenzen("Haupt").join(u' ').toStdString(),
+                  QStringLiteral("%1 %2 %3 %4 1").arg(haupt.top()).arg(haupt.left()).arg(haupt.width()).arg(haupt.height()).toStdString());
+    }
+}
+
 } // namespace
 } // namespace vetlon
