@@ -221,7 +221,8 @@ QString Bildleiste::bildWaehlen(QLabel* bild, const QString& bisher)
     if (ordner.isEmpty())
         ordner = m_desktop.bilderordner();
     for (;;) {
-        QFileDialog dialog(&m_fenster, QStringLiteral("Bilddatei für Bildleiste auswählen"), startordner(ordner), bildfilter());
+        // Over the window whose bar asks.
+        QFileDialog dialog(bild->window(), QStringLiteral("Bilddatei für Bildleiste auswählen"), startordner(ordner), bildfilter());
         dialog.setFileMode(QFileDialog::ExistingFile);
         if (!name.isEmpty())
             dialog.selectFile(name);
@@ -241,9 +242,9 @@ QString Bildleiste::bildWaehlen(QLabel* bild, const QString& bisher)
     }
 }
 
-bool Bildleiste::ordnerWaehlen(QString& ordner)
+bool Bildleiste::ordnerWaehlen(QWidget* eltern, QString& ordner)
 {
-    QFileDialog dialog(&m_fenster,
+    QFileDialog dialog(eltern,
                        QStringLiteral("Bitte wählen Sie den Ordner aus, der die Bilder enthält, die in Vetlon "
                                       "zufällig angezeigt werden sollen."),
                        startordner(ordner));
@@ -356,7 +357,7 @@ void Bildleiste::C_MItem_Ordner_ZufallsbildClick(QObject* Sender)
         anzeigeSchreiben();
     }
     QString gewaehlt = ordner;
-    if (ordnerWaehlen(gewaehlt)) {
+    if (ordnerWaehlen(&m_fenster, gewaehlt)) {
         ordner = gewaehlt;
         anzeigeSchreiben();
         if (!m.zufallsbild->isChecked()) {

@@ -57,11 +57,11 @@ public:
     Bildleiste(QWidget& fenster, const Bildleistenteile& teile, Einstellungsspeicher& einstellungen, const Uhr& uhr,
                Desktop& desktop);
 
-    // Asks for a picture, starting at `bisher` (or the pictures folder), until one loads into
-    // `bild` or the user gives up; the chosen file, or nothing.
+    // Asks over the window that holds `bild` for a picture, starting at `bisher` (or the pictures
+    // folder), until one loads into `bild` or the user gives up; the chosen file, or nothing.
     QString bildWaehlen(QLabel* bild, const QString& bisher);
-    // Folder choice, starting at and returning into `ordner`; false for Cancel.
-    bool ordnerWaehlen(QString& ordner);
+    // Folder choice over `eltern`, starting at and returning into `ordner`; false for Cancel.
+    bool ordnerWaehlen(QWidget* eltern, QString& ordner);
 
     QString V_ST_Zufallsbild;
 

@@ -3,10 +3,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFontDatabase>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QStyle>
 
 #include "dialogs/eingabe.h"
 #include "evaluation/ferdatei.h"
@@ -15,18 +11,9 @@
 namespace vetlon {
 
 namespace {
-// The width a window needs for the window manager to show `titel` whole: the caption in a bold
-// face of the title bar's font, with room for the symbol and the three buttons beside it.
-int titelbreite(const QWidget& fenster, const QString& titel)
-{
-    QFont schrift = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    schrift.setBold(true);
-    const int knopf = fenster.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &fenster);
-    return QFontMetrics(schrift).horizontalAdvance(titel) + 5 * knopf;
-}
-
-// The state dialog sets its own caption when shown; this keeps the school year's caption, and
-// widens the dialog so that the caption shows, as far as the work area allows.
+// The state dialog sets its own caption when shown; this keeps the school year's caption. The
+// dialog keeps its designed width: a window manager shortens a caption it cannot show whole, and
+// a dialog widened for it would only stand empty at the right.
 class Titelhalter : public QObject {
 public:
     Titelhalter(QWidget* fenster, QString titel) : QObject(fenster), m_fenster(fenster), m_titel(std::move(titel))
@@ -38,24 +25,10 @@ public:
     {
         if (obj == m_fenster && e->type() == QEvent::WindowTitleChange && m_fenster->windowTitle() != m_titel)
             m_fenster->setWindowTitle(m_titel);
-        // Before the dialog fits and centres itself on showing.
-        if (obj == m_fenster && e->type() == QEvent::Show && !e->spontaneous())
-            verbreitern();
         return false;
     }
 
 private:
-    void verbreitern()
-    {
-        const QScreen* bildschirm = m_fenster->screen() ? m_fenster->screen() : QGuiApplication::primaryScreen();
-        int hoechstens = bildschirm ? bildschirm->availableGeometry().width() : QWIDGETSIZE_MAX;
-        if (const QWidget* eigner = m_fenster->parentWidget(); eigner && eigner->window()->isVisible())
-            hoechstens -= eigner->window()->frameGeometry().width() - eigner->window()->width();
-        const int breite = std::min(titelbreite(*m_fenster, m_titel), hoechstens);
-        if (m_fenster->width() < breite)
-            m_fenster->resize(breite, m_fenster->height());
-    }
-
     QWidget* m_fenster;
     QString m_titel;
 };

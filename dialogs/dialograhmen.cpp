@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/gui/textfarben.h"
+
 namespace vetlon {
 
 // ---- arithmetic -------------------------------------------------------------------------------
@@ -371,15 +373,6 @@ void Dialograhmen::anwenden(QSize entwurf)
     farbenAnwenden();
 }
 
-namespace {
-// Only the active and inactive groups: disabled controls keep the disabled look of the skin.
-void farbeSetzen(QPalette& p, QPalette::ColorRole rolle, const QColor& farbe)
-{
-    p.setColor(QPalette::Active, rolle, farbe);
-    p.setColor(QPalette::Inactive, rolle, farbe);
-}
-} // namespace
-
 void Dialograhmen::farbenAnwenden()
 {
     // Colours: those of the text the user sees, or the system's.
@@ -387,16 +380,18 @@ void Dialograhmen::farbenAnwenden()
     if (anzeige) {
         const QColor hinten = anzeige->palette().color(QPalette::Active, QPalette::Base);
         const QColor vorn = anzeige->palette().color(QPalette::Active, QPalette::Text);
+        // Disabled controls show a colour of their own between text and ground: the system's
+        // grey may be the very colour of the text on a dark ground.
         QPalette p = QApplication::palette(this);
-        farbeSetzen(p, QPalette::Window, hinten);
-        farbeSetzen(p, QPalette::WindowText, vorn);
+        grundfarbeSetzen(p, QPalette::Window, hinten);
+        schriftfarbeSetzen(p, QPalette::WindowText, vorn, hinten);
         setPalette(p);
         for (QWidget* w : m_farbziele) {
             QPalette q = QApplication::palette(w);
             for (auto rolle : {QPalette::Window, QPalette::Base, QPalette::Button})
-                farbeSetzen(q, rolle, hinten);
+                grundfarbeSetzen(q, rolle, hinten);
             for (auto rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-                farbeSetzen(q, rolle, vorn);
+                schriftfarbeSetzen(q, rolle, vorn, hinten);
             w->setPalette(q);
         }
     } else {

@@ -194,7 +194,7 @@ void TC_FORM_Editor::C_MItem_Ordner_ZufallsbildClick(QObject* Sender)
         einstellungSchreiben(QStringLiteral("AnzeigeEditor"));
     }
     QString gewaehlt = ordner;
-    if (!h->bildordnerWaehlen(gewaehlt)) {
+    if (!h->bildordnerWaehlen(this, gewaehlt)) {
         if (Sender == C_MItem_Zufallsbild) {
             h->zufallsbild(ordner, V_ST_ZufallsbildEditor, C_Bild_Bildleiste);
             if (!C_MItem_Bildleiste->isChecked())

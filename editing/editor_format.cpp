@@ -33,7 +33,7 @@ void TC_FORM_Editor::C_MItem_Hintergrund_persoenlichEditorClick(QObject* Sender)
         return;
     Einstellungswerte& w = m_einstellungen->werte;
     QStringList eigene = w.benutzerfarben;
-    const std::optional<int> farbe = m_eigner->farbeWaehlen(w.V_IN_FarbeEditor, eigene);
+    const std::optional<int> farbe = m_eigner->farbeWaehlen(this, w.V_IN_FarbeEditor, eigene);
     if (!farbe)
         return;
     w.V_IN_FarbeEditor = *farbe;

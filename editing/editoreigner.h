@@ -24,10 +24,11 @@ public:
     virtual QPixmap standardbild() const = 0;
     // The picture the opener's bar shows by choice (a folder only with the default picture).
     virtual QString bildpfad() const = 0;
-    // Asks for a picture until one loads into `bild` or the user gives up; the file or nothing.
+    // Asks, over the window that holds `bild`, for a picture until one loads into `bild` or the
+    // user gives up; the file or nothing.
     virtual QString bildWaehlen(QLabel* bild, const QString& bisher) = 0;
-    // Folder choice, starting at and returning into `ordner`; false for Cancel.
-    virtual bool bildordnerWaehlen(QString& ordner) = 0;
+    // Folder choice over `eltern`, starting at and returning into `ordner`; false for Cancel.
+    virtual bool bildordnerWaehlen(QWidget* eltern, QString& ordner) = 0;
     // A random picture from `ordner` into the editor's bar `bild`, as the opener's bar draws it.
     virtual void zufallsbild(QString& ordner, QString& bildpfad, QLabel* bild) = 0;
     virtual void bildSuchen() = 0;
@@ -40,9 +41,10 @@ public:
 
     // ---- fonts and colours ----
     // The shared font dialog for the text control `text`, which takes the choice; false on Cancel.
+    // It stands over the window that holds `text`.
     virtual bool schriftWaehlen(QWidget* text) = 0;
-    // The shared colour dialog; nullopt on Cancel.
-    virtual std::optional<int> farbeWaehlen(int start, QStringList& benutzerfarben) = 0;
+    // The shared colour dialog over `eltern`; nullopt on Cancel.
+    virtual std::optional<int> farbeWaehlen(QWidget* eltern, int start, QStringList& benutzerfarben) = 0;
     // The opener's display takes the font of `text` and the editor's background.
     virtual void anzeigeWieEditor(const QWidget* text, bool systemfarbe) = 0;
 

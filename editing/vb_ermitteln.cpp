@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vetlon {
 
@@ -116,6 +117,15 @@ TC_FORM_VB_ermitteln::TC_FORM_VB_ermitteln(QWidget* owner, const QStringList& bl
     haupt->addLayout(ergebnisReihe);
     connect(C_PSBT_OK, &QPushButton::clicked, this, &TC_FORM_VB_ermitteln::C_PSBT_OKClick);
     connect(C_PSBT_Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+
+    // The dialog's size is fixed where it fits, so the result label keeps room for the longest
+    // block name, whichever kind is chosen.
+    int breiteste = 0;
+    for (const QString& name : m_blocknamen) {
+        C_LB_Vetlonblock->setText(name);
+        breiteste = std::max(breiteste, C_LB_Vetlonblock->sizeHint().width());
+    }
+    C_LB_Vetlonblock->setMinimumWidth(breiteste);
 
     const int start = gewaehlt >= 0 && gewaehlt < 15 ? gewaehlt : 12;
     radio[size_t(start)]->setChecked(true);

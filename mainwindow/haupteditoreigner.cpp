@@ -29,9 +29,9 @@ QString HauptEditoreigner::bildWaehlen(QLabel* bild, const QString& bisher)
     return h.bildleiste->bildWaehlen(bild, bisher);
 }
 
-bool HauptEditoreigner::bildordnerWaehlen(QString& ordner)
+bool HauptEditoreigner::bildordnerWaehlen(QWidget* eltern, QString& ordner)
 {
-    return h.bildleiste->ordnerWaehlen(ordner);
+    return h.bildleiste->ordnerWaehlen(eltern, ordner);
 }
 
 void HauptEditoreigner::zufallsbild(QString& ordner, QString& bildpfad, QLabel* bild)
@@ -81,15 +81,16 @@ void HauptEditoreigner::zufallsordnerGewaehlt(const QString& ordner)
 
 bool HauptEditoreigner::schriftWaehlen(QWidget* text)
 {
-    const std::optional<Schriftwahl> wahl = schriftdialogZeigen(&h, schriftVon(text), schriftdialogTitel(h));
+    // Over the editor that asks: a dialog over the main window would raise it over the editor.
+    const std::optional<Schriftwahl> wahl = schriftdialogZeigen(text->window(), schriftVon(text), schriftdialogTitel(h));
     if (wahl)
         schriftSetzen(text, *wahl);
     return bool(wahl);
 }
 
-std::optional<int> HauptEditoreigner::farbeWaehlen(int start, QStringList& benutzerfarben)
+std::optional<int> HauptEditoreigner::farbeWaehlen(QWidget* eltern, int start, QStringList& benutzerfarben)
 {
-    return farbdialogZeigen(&h, start, benutzerfarben, farbdialogTitel(h));
+    return farbdialogZeigen(eltern, start, benutzerfarben, farbdialogTitel(h));
 }
 
 void HauptEditoreigner::anzeigeWieEditor(const QWidget* text, bool systemfarbe)

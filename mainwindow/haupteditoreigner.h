@@ -18,7 +18,7 @@ public:
     QPixmap standardbild() const override;
     QString bildpfad() const override;
     QString bildWaehlen(QLabel* bild, const QString& bisher) override;
-    bool bildordnerWaehlen(QString& ordner) override;
+    bool bildordnerWaehlen(QWidget* eltern, QString& ordner) override;
     void zufallsbild(QString& ordner, QString& bildpfad, QLabel* bild) override;
     void bildSuchen() override;
     QString bilderordner() const override;
@@ -26,7 +26,7 @@ public:
     void zufallsordnerGewaehlt(const QString& ordner) override;
 
     bool schriftWaehlen(QWidget* text) override;
-    std::optional<int> farbeWaehlen(int start, QStringList& benutzerfarben) override;
+    std::optional<int> farbeWaehlen(QWidget* eltern, int start, QStringList& benutzerfarben) override;
     void anzeigeWieEditor(const QWidget* text, bool systemfarbe) override;
 
     bool urlAbfrage() const override;

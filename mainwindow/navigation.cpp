@@ -196,7 +196,7 @@ namespace vetlon {
 
 Anzeigenavigation::Anzeigenavigation(Auswertung& auswertung, Vetlonanzeige& anzeige, QCalendarWidget& kalender,
                                      Meldungen& meldungen)
-    : m_a(auswertung), m_anzeige(anzeige), m_kalender(kalender), m_meldungen(meldungen)
+    : m_a(auswertung), m_anzeige(anzeige), m_kalender(kalender), m_meldungen(meldungen), m_bildlauf(anzeige)
 {
 }
 
@@ -211,6 +211,7 @@ void Anzeigenavigation::setKalendertag(int tag) { m_kalender.setSelectedDate(dat
 
 void Anzeigenavigation::P_Vetlonausgabe()
 {
+    m_bildlauf.vergessen();
     V_IN_Zeilenindex = vetlonausgabe(m_anzeige, m_a.V_RD_Vetlonliste, m_a.optionen.V_IN_Blockfarbcode,
                                      m_a.optionen.schriftfarbe);
     const Ansichtsplatz p = platzNachAusgabe(kalendertag(), m_a.heute(), m_a.anzeigefenster);
@@ -227,12 +228,10 @@ void Anzeigenavigation::P_Vetlonausgabe()
 void Anzeigenavigation::P_scrollen(bool anfang)
 {
     if (const auto ziel = scrollziel(m_a.V_RD_Vetlonliste, V_IN_Zeilenindex, caretAbsatz(), kalendertag(),
-                                     m_a.optionen.C_MItem_Leerzeile)) {
-        const bool war = m_anzeige.updatesEnabled();
-        m_anzeige.setUpdatesEnabled(false);
-        caretAufZiel(m_anzeige, *ziel, anfang);
-        m_anzeige.setUpdatesEnabled(war);
-    }
+                                     m_a.optionen.C_MItem_Leerzeile))
+        m_bildlauf.ausfuehren([this, z = *ziel, anfang] { caretAufZiel(m_anzeige, z, anfang); });
+    else
+        m_bildlauf.vergessen();
     if (!fensterSichtbar || fensterSichtbar()) {
         m_anzeige.setFocus();
         P_Caret();
@@ -257,6 +256,7 @@ void Anzeigenavigation::P_Caret()
 
 void Anzeigenavigation::fehlerzeilenZeigen(const QStringList& zeilen)
 {
+    m_bildlauf.vergessen();
     m_a.V_RD_Vetlonliste.clear();
     V_IN_Zeilenindex.clear();
     m_anzeige.setPlainText(zeilen.join(QLatin1Char('\n')));

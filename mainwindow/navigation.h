@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "evaluation/auswertung.h"
+#include "mainwindow/eigener_bildlauf.h"
 #include "mainwindow/vetlonausgabe.h"
 
 namespace vetlon {
@@ -137,6 +138,7 @@ private:
     Vetlonanzeige& m_anzeige;
     QCalendarWidget& m_kalender;
     Meldungen& m_meldungen;
+    EigenerBildlauf m_bildlauf;
 };
 
 } // namespace vetlon

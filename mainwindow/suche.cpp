@@ -2,15 +2,14 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "mainwindow/vetlonanzeige.h"
+#include "platform/gui/fensterrahmen.h"
 
 namespace vetlon {
 
@@ -152,12 +151,14 @@ void Anzeigesuche::oeffnen()
 {
     if (!dialogOffen()) {
         if (m_hauptfenster) {
-            const QScreen* s = m_hauptfenster->screen() ? m_hauptfenster->screen() : QGuiApplication::primaryScreen();
-            const QRect arbeit = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-            const QRect f = m_hauptfenster->frameGeometry();
-            const int x = std::min(std::max(f.left() + 200, 30), arbeit.width() - 400);
-            const int y = std::min(f.top() + 80, arbeit.height() - 200);
-            m_dialog->move(x, y);
+            // Right below the main window's upper left corner; the place holds for the dialog's
+            // frame, also once the window manager has framed it.
+            m_dialog->adjustSize();
+            const QRect f = sichtbarerRahmen(*m_hauptfenster);
+            const QRect arbeit = arbeitsbereichFuer(f);
+            const int x = std::min(std::max(f.left() + 200, arbeit.left() + 30), arbeit.left() + arbeit.width() - 400);
+            const int y = std::min(f.top() + 80, arbeit.top() + arbeit.height() - 200);
+            aussenrahmenSetzen(*m_dialog, QRect(QPoint(x, y), m_dialog->size().grownBy(rahmenraender(*m_dialog))));
         }
         const QString auswahl = m_anzeige.ausgewaehlterText();
         if (!auswahl.isEmpty())

@@ -14,6 +14,7 @@
 #include "evaluation/auswertung.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/fensterrahmen.h"
+#include "platform/gui/textfarben.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
@@ -147,14 +148,17 @@ void textfarbeSetzen(QWidget* text, int farbe)
 {
     text->setProperty(kTextfarbe, farbe);
     QPalette p = text->palette();
-    p.setColor(QPalette::Text, farbeAufloesen(farbe));
+    schriftfarbeSetzen(p, QPalette::Text, farbeAufloesen(farbe), p.color(QPalette::Active, QPalette::Base));
     text->setPalette(p);
 }
 
 void hintergrundSetzen(QWidget* text, int farbe)
 {
     QPalette p = text->palette();
-    p.setColor(QPalette::Base, farbeAufloesen(farbe));
+    const QColor grund = farbeAufloesen(farbe);
+    grundfarbeSetzen(p, QPalette::Base, grund);
+    // The disabled text's colour depends on its ground.
+    schriftfarbeSetzen(p, QPalette::Text, p.color(QPalette::Active, QPalette::Text), grund);
     text->setPalette(p);
 }
 

@@ -89,6 +89,10 @@ std::optional<QMargins> eigeneRaender(const QWidget& w)
     if (!normalerZustand(w) || !eingerahmt(w))
         return std::nullopt;
     const QRect aussen = rahmenJetzt(w);
+    // Back from maximised, the window may report its normal state while it still has the size of
+    // the maximised frame, which has no borders: its margins are not those of the normal frame.
+    if (aussen.size() == arbeitsbereichFuer(aussen).size())
+        return std::nullopt;
     const QRect innen = w.windowHandle()->geometry();
     const QMargins r(innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
                      aussen.bottom() - innen.bottom());
@@ -241,11 +245,11 @@ private:
         }
         if (!wartet() && spaeteAntwort())
             QTimer::singleShot(0, this, [this] { nachsetzen(); });
-        // The user's moves and resizes; a frame that fills the work area is what maximising
-        // gives before the window reports its new state, not the normal bounds.
+        // The user's moves and resizes; a frame of the work area's size is what maximising gives
+        // before the window reports its new state, or restoring after it, not the normal bounds.
         if (!wartet() && m_fenster) {
             const QRect g = rahmenJetzt(*m_fenster);
-            if (g != arbeitsbereichFuer(g))
+            if (g.size() != arbeitsbereichFuer(g).size())
                 normal = g;
         }
         m_pruefend = false;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBlock>
@@ -315,6 +316,35 @@ TEST_F(EditorBedienung, BlockartfinderHatNurEineWahl)
             QTest::mouseClick(f.C_PSBT_OK, Qt::LeftButton);
         }));
         EXPECT_EQ(eingabe.C_CMBX_VetlonBlock->currentIndex(), 1);
+        d.reject();
+    }));
+}
+
+// The block-kind finder opens on the one-time block; choosing the kinds with the longest block
+// names keeps every control whole, without scroll bars.
+TEST_F(EditorBedienung, BlockartfinderZeigtJedenBlocknamenGanz)
+{
+    EXPECT_TRUE(imNaechstenDialog([&] { befehl("C_MItem_NeuerVetlon")->trigger(); }, [&](QDialog& d) {
+        auto& eingabe = dynamic_cast<TC_FORM_VEingabe&>(d);
+        EXPECT_TRUE(imNaechstenDialog([&] { QTest::mouseClick(eingabe.C_PSBT_Vetlonblock, Qt::LeftButton); },
+                                      [&](QDialog& fd) {
+            auto& f = dynamic_cast<TC_FORM_VB_ermitteln&>(fd);
+            fensterEingerichtet(f);
+            ASSERT_TRUE(f.radio[12]->isChecked());
+            for (const int block : {6, 5, 12, 9, 10}) {
+                SCOPED_TRACE(block);
+                QTest::mouseClick(f.radio[size_t(block)], Qt::LeftButton);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(f.C_LB_Vetlonblock->text(), eingabe.C_CMBX_VetlonBlock->itemText(block));
+                EXPECT_EQ(fenstermaengel(f).join(u'\n').toStdString(), "");
+                // Also where the dialog scrolls on a low screen: "Abbrechen" is whole in its width.
+                QWidget* sicht = f.findChild<QScrollArea*>(QStringLiteral("rollbereich"))->viewport();
+                const QRect knopf(f.C_PSBT_Abbrechen->mapTo(sicht, QPoint(0, 0)), f.C_PSBT_Abbrechen->size());
+                EXPECT_GE(knopf.left(), 0);
+                EXPECT_LE(knopf.right(), sicht->width() - 1);
+            }
+            f.reject();
+        }));
         d.reject();
     }));
 }

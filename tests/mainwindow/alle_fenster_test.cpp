@@ -11,8 +11,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
-#include <QFontDatabase>
-#include <QStyle>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -32,6 +30,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "dialogs/dialograhmen.h"
 #include "editing/editor.h"
 #include "editing/veingabe.h"
 #include "reminders/alarmfenster.h"
@@ -339,13 +338,11 @@ TEST_F(AlleFenster, FerienimportFragtNachDemBundesland)
     Dateidialogantwort dateidialog;
     dateidialog.pfad = fer;
     menue("Ferienimport", h->C_MItem_FerienImportieren, [](QDialog& d) {
-        // The window manager shows the school year's caption whole: beside the frame's symbol
-        // and its three buttons, each about as wide as the title bar is high.
+        // The school year's caption; the dialog stays as wide as designed or as its controls
+        // need, not wider, so that no empty strip stands at its right.
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Ferien für das Schuljahr 2022/2023 importieren"));
-        QFont titelschrift = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-        titelschrift.setBold(true);
-        const int knopf = d.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &d);
-        EXPECT_GE(d.width() - 4 * knopf, QFontMetrics(titelschrift).horizontalAdvance(d.windowTitle()));
+        auto& rahmen = dynamic_cast<Dialograhmen&>(d);
+        EXPECT_EQ(d.width(), std::max(408, rahmen.noetigeGroesse().width()));
     });
 }
 

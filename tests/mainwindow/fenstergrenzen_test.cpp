@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QWindow>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <csignal>
@@ -20,6 +21,8 @@
 
 #include "dialogs/eingabe.h"
 #include "editing/editor.h"
+#include "mainwindow/suche.h"
+#include "mainwindow/vetlonanzeige.h"
 #include "platform/textdatei.h"
 #include "settings/inidokument.h"
 #include "support/dateidialog.h"
@@ -495,6 +498,156 @@ TEST_F(Fenstergrenzen, EditorFuenfMalGeoeffnetUndGeschlossen)
             erste = werte;
         else
             EXPECT_EQ(werte.join(u' ').toStdString(), erste.join(u' ').toStdString());
+    }
+}
+
+// Started in the view of the last four weeks, today's lines stand wholly in view, also once the
+// window manager's frame has taken its room from the display and when the window gets lower
+// before the user scrolls; a place the user scrolled to stays at the next change of the height.
+TEST_F(Fenstergrenzen, LetzteVierWochenZeigenDenGanzenTag)
+{
+    ASSERT_TRUE(beispieldateiAnlegen());
+    iniSchreiben(grenzen("Haupt", QRect(bereich.left() + 3, bereich.top() + 10, noetigeBreite(), 540))
+                 << QStringLiteral("[Vetlonansicht]") << QStringLiteral("Vetlonansicht=3"));
+    auto h = gestartet();
+    Vetlonanzeige* a = h->C_RE_VetlonAnzeige;
+    ASSERT_EQ(h->C_TC_Vetlonansicht->currentIndex(), 3);
+    // Today's lines: the last day of the view, "Am Freitag, dem 15.03.2024, ...".
+    const QString heutigesDatum = uhr.jetzt().date().toString(QStringLiteral("dd.MM.yyyy"));
+    QList<int> heute;
+    for (int z = 0; z < a->zeilenanzahl(); ++z)
+        if (a->zeilentext(z).contains(heutigesDatum))
+            heute << z;
+    ASSERT_GE(heute.size(), 2);
+    ASSERT_GT(a->zeilenanzahl(), a->sichtbareSichtzeilen()) << "the lines must not all fit";
+    // Empty when today's lines are in view, else what is in view.
+    const auto heuteVerdeckt = [&] {
+        fensterEingerichtet(*h);
+        QCoreApplication::processEvents();
+        const int erste = a->ersteSichtbareZeile();
+        const int letzte = erste + a->sichtbareSichtzeilen() - 1;
+        if (heute.first() >= erste && heute.last() <= letzte)
+            return std::string();
+        return QStringLiteral("lines %1 to %2 in view, today %3 to %4")
+            .arg(erste).arg(letzte).arg(heute.first()).arg(heute.last()).toStdString();
+    };
+    EXPECT_EQ(heuteVerdeckt(), "");
+
+    // Lower, as the user drags the frame's bottom edge before scrolling.
+    const QSize vorher = h->size();
+    h->windowHandle()->resize(vorher.width(), vorher.height() - 60);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h->height() == vorher.height() - 60; }, 5000));
+    EXPECT_EQ(heuteVerdeckt(), "");
+
+    // The user's wheel turn up; a change of the height then keeps the user's place.
+    const int vorDemRad = a->ersteSichtbareZeile();
+    const QPoint mitte = a->viewport()->rect().center();
+    QWheelEvent rad(mitte, a->viewport()->mapToGlobal(mitte), QPoint(), QPoint(0, 360), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(a->viewport(), &rad);
+    const int gerollt = a->ersteSichtbareZeile();
+    ASSERT_LT(gerollt, vorDemRad);
+    h->windowHandle()->resize(vorher);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h->size() == vorher; }, 5000));
+    fensterEingerichtet(*h);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(a->ersteSichtbareZeile(), gerollt);
+}
+
+// The display's find dialog opens with its frame's corner 200 pixels right of and 80 below the
+// main window frame's corner.
+TEST_F(Fenstergrenzen, SuchdialogStehtRechtsUnterDerHauptfensterecke)
+{
+    const int breite = noetigeBreite();
+    struct Fall {
+        const char* name;
+        QPoint haupt;   // the main window frame's corner, from the work area's corner
+        QPoint dialog;  // the dialog frame's corner
+    };
+    const Fall faelle[] = {
+        {"oben links", {0, 0}, {200, 80}},
+        {"weiter unten", {0, 40}, {200, 120}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        iniSchreiben(grenzen("Haupt", QRect(bereich.topLeft() + f.haupt, QSize(breite, 420))));
+        auto h = gestartet();
+        ASSERT_EQ(rahmenJetzt(*h).topLeft(), bereich.topLeft() + f.haupt);
+        h->activateWindow();
+        QCoreApplication::processEvents();
+        QTest::keyClick(h.get(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyRelease(h.get(), Qt::Key_Control);
+        auto* d = h->findChild<Suchdialog*>();
+        ASSERT_TRUE(d && d->isVisible());
+        fensterEingerichtet(*d);
+        EXPECT_EQ(rahmenJetzt(*d).topLeft(), bereich.topLeft() + f.dialog);
+        d->reject();
+        h->close();
+    }
+}
+
+// The font, colour and file dialogs of the editor's commands belong to the editor: they stand
+// over it, and showing them does not raise the main window over it.
+TEST_F(Fenstergrenzen, DialogeDesEditorsGehoerenZumEditor)
+{
+    iniSchreiben(grenzen("Editor", QRect(bereich.topLeft() + QPoint(200, 20), QSize(600, 520))));
+    auto h = gestartet();
+    h->C_MItem_bearbeiten->trigger();
+    QPointer<TC_FORM_Editor> e = h->vetloneditor;
+    ASSERT_NE(e, nullptr);
+    fensterEingerichtet(*e);
+    for (const char* name : {"C_MItem_SchriftEditor", "C_MItem_Hintergrund_persoenlichEditor",
+                             "C_MItem_Bild_auswaehlen", "C_MItem_Ordner_Zufallsbild"}) {
+        SCOPED_TRACE(name);
+        QAction* befehl = e->findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(befehl, nullptr);
+        const bool gesehen = imNaechstenDialog([&] { befehl->trigger(); }, [&](QDialog& d) {
+            fensterEingerichtet(d);
+            EXPECT_EQ(d.parentWidget() ? d.parentWidget()->window() : nullptr, e.data());
+            EXPECT_EQ(d.windowHandle()->transientParent(), e->windowHandle());
+            EXPECT_TRUE(rahmenJetzt(*e).contains(rahmenJetzt(d).center()))
+                << rahmenJetzt(d).center().x() << "," << rahmenJetzt(d).center().y();
+        });
+        EXPECT_TRUE(gesehen);
+    }
+    e->C_MItem_Ende->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Started maximised, restored and closed, again and again: the main window and the editor come
+// back to the normal bounds they were stored with, exactly.
+TEST_F(Fenstergrenzen, MaximiertGestartetKommenDieNormalenGrenzenGenauWieder)
+{
+    const QRect haupt(bereich.left() + 3, bereich.top() + 10, noetigeBreite(), 500);
+    const QRect editor(bereich.topLeft() + QPoint(40, 30), QSize(640, 540));
+    iniSchreiben(grenzen("Haupt", haupt) << QStringLiteral("WindowState.wsMaximized=1") << grenzen("Editor", editor)
+                 << QStringLiteral("WindowState.wsMaximized=1"));
+    const auto wiederhergestellt = [](QWidget& w) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.isMaximized(); }, 5000));
+        fensterEingerichtet(w);
+        w.showNormal();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isMaximized(); }, 5000));
+        fensterEingerichtet(w);
+        w.setWindowState(w.windowState() | Qt::WindowMaximized);  // maximised again, as it was started
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.isMaximized(); }, 5000));
+        fensterEingerichtet(w);
+    };
+    for (int zyklus = 1; zyklus <= 3; ++zyklus) {
+        SCOPED_TRACE("cycle " + std::to_string(zyklus));
+        auto h = gestartet();
+        h->C_MItem_bearbeiten->trigger();
+        QPointer<TC_FORM_Editor> e = h->vetloneditor;
+        ASSERT_NE(e, nullptr);
+        wiederhergestellt(*e);
+        e->C_MItem_Ende->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        wiederhergestellt(*h);
+        h->close();
+        h.reset();
+        EXPECT_EQ(gespeicherteGrenzen("Editor").join(u' ').toStdString(),
+                  QStringLiteral("%1 %2 %3 %4 1").arg(editor.top()).arg(editor.left()).arg(editor.width()).arg(editor.height()).toStdString());
+        EXPECT_EQ(gespeicherteGrenzen("Haupt").join(u' ').toStdString(),
+                  QStringLiteral("%1 %2 %3 %4 1").arg(haupt.top()).arg(haupt.left()).arg(haupt.width()).arg(haupt.height()).toStdString());
     }
 }
 

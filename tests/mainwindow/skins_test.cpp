@@ -19,10 +19,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include "dialogs/datumsberechnung.h"
 #include "editing/editor.h"
+#include "editing/veingabe.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/schriftsystem.h"
 #include "settings/einstellungen.h"
@@ -226,6 +229,52 @@ TEST_F(Skins, PfeileDerDatumsfelderBleibenInJedemSkinSichtbar)
                 }
             });
         EXPECT_TRUE(gesehen) << skin.menuepunkt;
+    }
+}
+
+// The colour that stands out most from a text's ground in its picture: the text's own.
+QColor tintenfarbe(const QImage& roh)
+{
+    const QImage bild = roh.convertToFormat(QImage::Format_RGB32);
+    const QColor grund(grundfarbeVon(bild));
+    QColor staerkste = grund;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (kontrast(QColor(bild.pixel(x, y)), grund) > kontrast(staerkste, grund))
+                staerkste = QColor(bild.pixel(x, y));
+    return staerkste;
+}
+
+// In every skin, a disabled text of the date calculator looks out of use beside an enabled one
+// (without an editor the calculator cannot put its date into one), and can still be read.
+TEST_F(Skins, AbgeschalteteTexteSehenInJedemSkinAbgeschaltetAus)
+{
+    auto h = fenster();
+    h->C_Timer_Alarm->stop();
+    h->show();
+    for (const Skin& skin : skins()) {
+        SCOPED_TRACE(skin.menuepunkt);
+        h->findChild<QAction*>(QLatin1String(skin.menuepunkt))->trigger();
+        bool rechnerGesehen = false;
+        const bool gesehen = imNaechstenDialog([&] { h->C_MItem_NeuerVetlon->trigger(); }, [&](QDialog& d) {
+            auto& eingabe = dynamic_cast<TC_FORM_VEingabe&>(d);
+            rechnerGesehen = imNaechstenDialog([&] { QTest::mouseClick(eingabe.C_PSBT_DatumBerechnen, Qt::LeftButton); },
+                                               [&](QDialog& rd) {
+                auto& r = dynamic_cast<TC_FORM_Datumsberechnung&>(rd);
+                ASSERT_FALSE(r.C_STTX_Uebernahme->isEnabled());
+                ASSERT_TRUE(r.C_STTX_Zwischenablage->isEnabled());
+                const QImage aus = r.C_STTX_Uebernahme->grab().toImage();
+                const QImage an = r.C_STTX_Zwischenablage->grab().toImage();
+                const QColor grund(grundfarbeVon(an.convertToFormat(QImage::Format_RGB32)));
+                const double abgeschaltet = kontrast(tintenfarbe(aus), grund);
+                const double eingeschaltet = kontrast(tintenfarbe(an), grund);
+                EXPECT_LT(abgeschaltet, eingeschaltet * 0.6)
+                    << tintenfarbe(aus).name().toStdString() << " / " << tintenfarbe(an).name().toStdString() << " on "
+                    << grund.name().toStdString();
+                EXPECT_GE(abgeschaltet, 1.4) << tintenfarbe(aus).name().toStdString() << " on " << grund.name().toStdString();
+            });
+        });
+        EXPECT_TRUE(gesehen && rechnerGesehen);
     }
 }
 
