@@ -17,6 +17,7 @@
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 
+#include "evaluation/blockarten.h"
 #include "evaluation/tagnummer.h"
 #include "platform/meldungen.h"
 #include "platform/uhr.h"
@@ -169,6 +170,21 @@ TC_FORM_Datumsberechnung::TC_FORM_Datumsberechnung(QWidget* owner, Meldungen& me
     setzeAbbrechen(C_PSBT_Abbrechen);
 }
 
+std::optional<QDate> TC_FORM_Datumsberechnung::berechnen(QWidget* owner, Meldungen& meldungen, const Uhr& uhr,
+                                                         const QDate& beginn)
+{
+    TC_FORM_Datumsberechnung rechner(owner, meldungen, uhr);
+    rechner.C_DTP_Beginn->setDate(beginn);
+    if (rechner.exec() != QDialog::Accepted)
+        return std::nullopt;
+    if (rechner.aufrufer() == Aufrufer::Editor && !rechner.C_CHBX_Uebernahme->isChecked())
+        return std::nullopt;
+    const QDate d = rechner.V_RD_Formatierung.datumAus(rechner.C_LB_Vetlondatum->text());
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
 TC_FORM_Datumsberechnung::Aufrufer TC_FORM_Datumsberechnung::aufruferVon(const QWidget* owner)
 {
     if (!owner)
@@ -223,7 +239,7 @@ void TC_FORM_Datumsberechnung::FormShow()
     case Aufrufer::EingabeDatum: {
         // For a school-holiday line the date is the first day of the holidays.
         auto* block = owner->window()->findChild<QComboBox*>(QStringLiteral("C_CMBX_VetlonBlock"));
-        setWindowTitle(block && block->currentIndex() == 11 ? QStringLiteral("Ferienbeginn")
+        setWindowTitle(block && block->currentIndex() == BlockFerien ? QStringLiteral("Ferienbeginn")
                                                             : QStringLiteral("Vetlondatum"));
         setzeBezug(Bezug::Eigenes, owner->window());
         break;

@@ -48,6 +48,10 @@ public:
 
     TC_FORM_Datumsberechnung(QWidget* owner, Meldungen& meldungen, const Uhr& uhr);
 
+    // Shows the calculator for `owner`, starting from `beginn`: the computed date when OK takes
+    // it over (for the editor only with the box that puts it into the line ticked), else none.
+    static std::optional<QDate> berechnen(QWidget* owner, Meldungen& meldungen, const Uhr& uhr, const QDate& beginn);
+
     static Aufrufer aufruferVon(const QWidget* owner);
     Aufrufer aufrufer() const { return m_aufrufer; }
 

@@ -597,13 +597,8 @@ bool TC_FORM_Eingabe::AlarmEinstellungen(int& V_IN_AlarmMinuten, int& V_WD_Alarm
 
 void TC_FORM_Eingabe::C_PSBT_DatumBerechnenClick()
 {
-    TC_FORM_Datumsberechnung rechner(this, m_meldungen, m_uhr);
-    rechner.C_DTP_Beginn->setDate(C_DTP_Datum->date());
-    if (rechner.exec() != QDialog::Accepted)
-        return;
-    const QDate d = rechner.V_RD_Formatierung.datumAus(rechner.C_LB_Vetlondatum->text());
-    if (d.isValid())
-        C_DTP_Datum->setDate(d);
+    if (const std::optional<QDate> d = TC_FORM_Datumsberechnung::berechnen(this, m_meldungen, m_uhr, C_DTP_Datum->date()))
+        C_DTP_Datum->setDate(*d);
 }
 
 void TC_FORM_Eingabe::showEvent(QShowEvent* e)

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "evaluation/tabellen.h"
+#include "settings/farbwert.h"
 
 namespace vetlon {
 
@@ -29,8 +30,6 @@ const QStringList& farbnamen()
 }
 
 namespace {
-
-QColor ausFarbwert(std::uint32_t bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 
 class Farbdelegat : public QStyledItemDelegate {
 public:
@@ -63,7 +62,7 @@ void farbeintragZeichnen(QPainter& p, const QRect& rechteck, int code, const QSt
         // The field from the left edge to x = 30, one pixel in from the top and the bottom and
         // one to the right, framed by a one-pixel line.
         const QRect feld(QPoint(rechteck.left() + 1, rechteck.top() + 1), QPoint(rechteck.left() + 30, rechteck.bottom() - 1));
-        p.fillRect(feld, ausFarbwert(V_IN_Farbtabelle[std::size_t(code)]));
+        p.fillRect(feld, farbeAusBgr(V_IN_Farbtabelle[std::size_t(code)]));
         p.setPen(QPen(Qt::black, 0));
         p.setBrush(Qt::NoBrush);
         p.drawRect(feld.adjusted(0, 0, -1, -1));
@@ -185,7 +184,7 @@ TC_FORM_Vetlonblockfarbe::TC_FORM_Vetlonblockfarbe(QWidget* owner) : Dialograhme
     C_CMBX_Geburtstage->setFocus();
 }
 
-void TC_FORM_Vetlonblockfarbe::laden(const std::array<int, 22>& codes)
+void TC_FORM_Vetlonblockfarbe::laden(const std::array<int, kAnzeigebloecke>& codes)
 {
     for (std::size_t i = 0; i < listen.size(); ++i) {
         const int code = codes[i];
@@ -193,7 +192,7 @@ void TC_FORM_Vetlonblockfarbe::laden(const std::array<int, 22>& codes)
     }
 }
 
-void TC_FORM_Vetlonblockfarbe::uebernehmen(std::array<int, 22>& codes) const
+void TC_FORM_Vetlonblockfarbe::uebernehmen(std::array<int, kAnzeigebloecke>& codes) const
 {
     for (std::size_t i = 0; i < listen.size(); ++i)
         codes[i] = std::max(0, listen[i]->currentIndex());

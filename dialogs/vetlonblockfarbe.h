@@ -4,6 +4,7 @@
 #include <array>
 
 #include "dialogs/dialograhmen.h"
+#include "evaluation/blocknummern.h"
 
 class QGroupBox;
 class QPainter;
@@ -40,8 +41,8 @@ public:
 
     // Each list selects the code of its block (an unknown code shows as the standard colour),
     // and back.
-    void laden(const std::array<int, 22>& codes);
-    void uebernehmen(std::array<int, 22>& codes) const;
+    void laden(const std::array<int, kAnzeigebloecke>& codes);
+    void uebernehmen(std::array<int, kAnzeigebloecke>& codes) const;
 
     void C_PSBT_StandardClick();
 

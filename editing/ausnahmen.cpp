@@ -115,13 +115,8 @@ QStringList TC_FORM_Ausnahmen::gewaehlteTage() const
 void TC_FORM_Ausnahmen::C_PSBT_AusnahmetagBerechnenClick(int zeile)
 {
     QDateEdit* feld = C_DTP_Ausnahmetag[size_t(zeile)];
-    TC_FORM_Datumsberechnung rechner(this, m_meldungen, *m_uhr);
-    rechner.C_DTP_Beginn->setDate(feld->date());
-    if (rechner.exec() != QDialog::Accepted)
-        return;
-    const QDate d = rechner.V_RD_Formatierung.datumAus(rechner.C_LB_Vetlondatum->text());
-    if (d.isValid())
-        feld->setDate(d);
+    if (const std::optional<QDate> d = TC_FORM_Datumsberechnung::berechnen(this, m_meldungen, *m_uhr, feld->date()))
+        feld->setDate(*d);
 }
 
 void TC_FORM_Ausnahmen::C_PSBT_OkClick()

@@ -6,6 +6,7 @@
 
 #include "editing/zeilenbau.h"
 #include "evaluation/auswertung.h"
+#include "evaluation/feldformen.h"
 #include "evaluation/tagnummer.h"
 
 namespace vetlon {
@@ -23,25 +24,19 @@ bool tagesversatzfeld(const QString& z, int i)
            && z[i + 4] == u'~' && z[i + 5] == u' ';
 }
 
-bool zeichen(const QString& z, int i, QChar c) { return i < z.size() && z[i] == c; }
-
 } // namespace
 
 int optionsbeginn(const QString& zeile, int block)
 {
+    if (!istDateiblock(block))
+        return -1;
     const int t = zeile.startsWith(u'~') ? 1 : 0;
-    switch (block) {
-    case 0: case 3: case 4: case 5: case 8: case 12: case 13: return 11 + t;
-    case 1: case 7: return 6 + t;
-    case 2: return 3 + t;
-    case 6: return 4 + t;
-    case 9: return (tagesversatzfeld(zeile, 8 + t) ? 14 : 8) + t;
+    if (block == BlockXWoTag)
+        return (tagesversatzfeld(zeile, 8 + t) ? 14 : 8) + t;
     // A count written with two digits ends one column earlier.
-    case 10: return (zeile.size() > 13 + t && ziffer(zeile[13 + t]) ? 15 : 14) + t;
-    case 11: return 22 + t;
-    case 14: return 15 + t;
-    default: return -1;
-    }
+    if (block == BlockAlleXTage)
+        return (zeile.size() > 13 + t && ziffer(zeile[13 + t]) ? 15 : 14) + t;
+    return textspalte(blockart(block).datumsform) + t;
 }
 
 Ausnahmefeld ausnahmefeldSuchen(const QString& L, int block)
@@ -51,21 +46,19 @@ Ausnahmefeld ausnahmefeldSuchen(const QString& L, int block)
     if (p < 0)
         return f;
     // The fields that precede the exception days, each only where the evaluation takes it.
-    if (L.mid(p, 4).toUpper() == QStringLiteral("~F~ "))
-        p += 4;
-    if (L.size() - p >= 24 && zeichen(L, p, u'~') && zeichen(L, p + 11, u'-') && L.mid(p + 22, 2) == QStringLiteral("~ "))
-        p += 24;
-    if (zeichen(L, p, u'~') && zeichen(L, p + 3, u':') && L.mid(p + 6, 2) == QStringLiteral("~ "))
-        p += 8;
-    if (zeichen(L, p, u'~') && L.mid(p + 3, 2) == QStringLiteral("~ "))
-        p += 5;
+    auto ab = [&] { return QStringView(L).mid(p); };
+    if (istFerienfeld(ab()))
+        p += kFerienfeldLaenge;
+    if (istZeitraumfeld(ab()))
+        p += kZeitraumfeldLaenge;
+    if (istAlarmfeld(ab()))
+        p += kAlarmfeldLaenge;
+    if (istFarbfeld(ab()))
+        p += kFarbfeldLaenge;
     f.beginn = f.ende = p;
-    if (L.mid(p, 2) == QStringLiteral("~-")) {
-        const int e = int(L.indexOf(QStringLiteral("-~"), p));
-        if (e >= p + 12) {
-            f.vorhanden = true;
-            f.ende = std::min(e + 3, int(L.size()));
-        }
+    if (const qsizetype e = ausnahmefeldEnde(ab()); e >= 0) {
+        f.vorhanden = true;
+        f.ende = std::min(p + int(e) + 3, int(L.size()));
     }
     return f;
 }

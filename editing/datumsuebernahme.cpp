@@ -13,10 +13,12 @@ enum class Datumsteil { Keiner, Datum, TagMonat, Ferien };
 
 Datumsteil datumsteil(int block)
 {
-    switch (block) {
-    case 0: case 3: case 4: case 5: case 8: case 10: case 12: case 13: case 14: return Datumsteil::Datum;
-    case 1: case 7: return Datumsteil::TagMonat;
-    case 11: return Datumsteil::Ferien;
+    if (!istDateiblock(block))
+        return Datumsteil::Keiner;
+    switch (blockart(block).datumsform) {
+    case Datumsform::Datum: case Datumsform::DatumAnzahl: return Datumsteil::Datum;
+    case Datumsform::TagMonat: return Datumsteil::TagMonat;
+    case Datumsform::Zeitraum: return Datumsteil::Ferien;
     default: return Datumsteil::Keiner;
     }
 }

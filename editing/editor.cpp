@@ -27,16 +27,13 @@
 
 namespace vetlon {
 
-const QStringList TC_FORM_Editor::kReiter = {
-    QStringLiteral("&Dateianfang"),          QStringLiteral("&Geburtstage"),
-    QStringLiteral("&Namenstage"),           QStringLiteral("&Wöchentliche Vetlone"),
-    QStringLiteral("&Zweiwöchentl. Vetlone"), QStringLiteral("&Vierwöchentl. Vetlone"),
-    QStringLiteral("&_6_wöchentl. Vetlone"), QStringLiteral("&Monatliche Vetlone"),
-    QStringLiteral("&Jährliche Vetlone"),    QStringLiteral("&Seit x Jahren"),
-    QStringLiteral("&X-Wo-Tag-auswerten"),   QStringLiteral("&+Alle x Tage/Wochen"),
-    QStringLiteral("&Ferien"),               QStringLiteral("&Einmalige Vetlone"),
-    QStringLiteral("&Todestage"),            QStringLiteral("&Alle x Monate/Jahre"),
-    QStringLiteral("&Prüfliste")};
+const QStringList TC_FORM_Editor::kReiter = [] {
+    QStringList reiter{QStringLiteral("&Dateianfang")};
+    for (const Blockart& b : kBlockarten)
+        reiter << QString::fromUtf16(b.reiter);
+    reiter << QStringLiteral("&Prüfliste");
+    return reiter;
+}();
 
 namespace {
 

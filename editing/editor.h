@@ -11,6 +11,7 @@
 #include "editing/mehrzeilenreiter.h"
 #include "editing/rahmenwache.h"
 #include "editing/vetlontext.h"
+#include "evaluation/blockarten.h"
 #include "platform/dateistand.h"
 #include "platform/textdatei.h"
 
@@ -256,7 +257,12 @@ public:
     };
     bool caretPausiert() const { return m_caretPause > 0; }
 
+    // The tabs: the file's beginning, one per block kind in the file's order, the check list.
     static const QStringList kReiter;
+    static constexpr int kReiterDateianfang = 0;
+    static constexpr int kReiterPruefliste = kDateibloecke + 1;
+    // The tab of a block kind; -1 (no block) gives the file's beginning.
+    static constexpr int reiterVonBlock(int block) { return block + 1; }
 
     // ---- appointment commands: new and change through the entry dialog (editing/vetlonbefehle.cpp)
     void vetlonbefehleVerbinden();

@@ -277,7 +277,7 @@ void TC_FORM_Editor::C_MItem_speichernClick() { F_DateiSpeichern(); }
 void TC_FORM_Editor::C_RE_VetlonChange()
 {
     speicherbefehle(C_RE_Vetlon->document()->isModified());
-    rueckgaengigbefehle(C_TC_Vetlonblock->currentIndex() != kReiter.size() - 1
+    rueckgaengigbefehle(C_TC_Vetlonblock->currentIndex() != kReiterPruefliste
                         && C_RE_Vetlon->document()->isUndoAvailable());
     P_CursorPos(true);
 }
@@ -470,7 +470,7 @@ void TC_FORM_Editor::P_BearbeitungFreigeben(bool an)
         C_MItem_FerienImportieren->setEnabled(an);
     rueckgaengigbefehle(C_RE_Vetlon->document()->isUndoAvailable());
     C_MItem_Einfuegen->setEnabled(an && !zwischenablageText().isEmpty()
-                                  && C_TC_Vetlonblock->currentIndex() != kReiter.size() - 1 && V_BL_EditorDateiGeladen);
+                                  && C_TC_Vetlonblock->currentIndex() != kReiterPruefliste && V_BL_EditorDateiGeladen);
     C_TBu_einfuegen->setEnabled(an);
     for (QAction* a : {C_MItem_Ausschneiden, C_TBu_ausschneiden, C_MItem_GeheZu, C_MItem_VetlonLoeschen, C_TBu_loeschen,
                        C_MItem_Leerzeile, C_TBu_leerzeile, C_MItem_VetlonAendern, C_TBu_aendern, C_MItem_VetlonKopieren,

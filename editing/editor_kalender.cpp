@@ -276,7 +276,6 @@ void TC_FORM_Editor::C_MCal_KalenderDblClick(QObject* Sender)
 
 void TC_FORM_Editor::C_MItem_VetlondatumBerechnenClick()
 {
-    TC_FORM_Datumsberechnung rechner(this, m_meldungen, m_engine.uhr());
     const QDate heute = m_engine.uhr().jetzt().date();
     QDate start = heute;
     if (V_BL_EditorDateiGeladen) {
@@ -286,14 +285,11 @@ void TC_FORM_Editor::C_MItem_VetlondatumBerechnenClick()
         if (C_PSBT_aendern->isEnabled())
             start = rechnerStartdatum(m_engine, caret.block().text(), block, caret.positionInBlock() + 1, heute);
     }
-    rechner.C_DTP_Beginn->setDate(start);
-    if (rechner.exec() != QDialog::Accepted || !rechner.C_CHBX_Uebernahme->isChecked())
-        return;
-    const QDate ergebnis = rechner.V_RD_Formatierung.datumAus(rechner.C_LB_Vetlondatum->text());
-    if (!ergebnis.isValid())
+    const std::optional<QDate> ergebnis = TC_FORM_Datumsberechnung::berechnen(this, m_meldungen, m_engine.uhr(), start);
+    if (!ergebnis)
         return;
     // The calendar keeps its own date; the transfer reads the handed-over one.
-    setzeTag(C_MCal_Kalender, tagAusDatum(ergebnis));
+    setzeTag(C_MCal_Kalender, tagAusDatum(*ergebnis));
     C_MCal_KalenderDblClick(C_MItem_VetlondatumBerchnen);
 }
 

@@ -243,7 +243,7 @@ void TC_FORM_Editor::P_CursorPos(bool V_BL_direkt)
         C_TBu_kopieren->setEnabled(c.hasSelection());
         return;
     }
-    if (C_TC_Vetlonblock->currentIndex() == kReiter.size() - 1)
+    if (C_TC_Vetlonblock->currentIndex() == kReiterPruefliste)
         return;
     // What the clipboard offers as far as it is known: its owner is never asked here.
     const std::optional<QString>& ablage = m_ablage->bekannterText();
@@ -267,7 +267,7 @@ void TC_FORM_Editor::P_CursorPos(bool V_BL_direkt)
         C_TBu_ausschneiden->setEnabled(c.hasSelection());
         bool geschuetzt = false;
         const int block = F_AktuellerBlock(geschuetzt);
-        reiterSetzen(block + 1);
+        reiterSetzen(reiterVonBlock(block));
         if (geschuetzt) {
             setzeSchreibschutz(true);
             C_MItem_Einfuegen->setEnabled(vorEnde);
@@ -296,7 +296,7 @@ void TC_FORM_Editor::C_TC_VetlonblockChange(QObject* Sender)
         return;
     }
     const int t = C_TC_Vetlonblock->currentIndex();
-    if (t == kReiter.size() - 1) {
+    if (t == kReiterPruefliste) {
         if (pruefliste) {
             pruefliste->C_MItem_AufFehlerUeberpruefenClick();
         } else {
@@ -818,9 +818,9 @@ void TC_FORM_Editor::C_TC_VetlonblockMouseMove(int reiter)
     QString hinweis;
     if (!V_BL_EditorDateiGeladen)
         hinweis = QStringLiteral("Sie müssen zunächst eine Vetlondatei erstellen, laden oder wiederherstellen!");
-    else if (reiter == kReiter.size() - 1)
+    else if (reiter == kReiterPruefliste)
         hinweis = QStringLiteral("Die Vetlondatei auf Fehler überprüfen.");
-    else if (reiter == 0)
+    else if (reiter == kReiterDateianfang)
         hinweis = QStringLiteral("Zum Anfang der Vetlondatei wechseln.");
     else
         hinweis = QStringLiteral("Zum Vetlonblock \"") + kReiter[reiter].mid(1) + QStringLiteral("\" wechseln.");
@@ -836,7 +836,7 @@ void TC_FORM_Editor::C_TC_VetlonblockMouseMove(int reiter)
 void TC_FORM_Editor::C_MItem_BearbeitenClick()
 {
     const bool markiert = C_RE_Vetlon->textCursor().hasSelection();
-    const bool pruefliste = C_TC_Vetlonblock->currentIndex() == kReiter.size() - 1;
+    const bool pruefliste = C_TC_Vetlonblock->currentIndex() == kReiterPruefliste;
     rueckgaengigbefehle(C_RE_Vetlon->document()->isUndoAvailable() && !pruefliste);
     C_MItem_Ausschneiden->setEnabled(markiert && V_BL_EditorDateiGeladen);
     C_MItem_Kopieren->setEnabled(markiert || C_LSBX_Fehler->isVisibleTo(this));

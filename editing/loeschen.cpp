@@ -330,7 +330,7 @@ void Loeschen::C_PSBT_loeschenClick()
     const QString L = d->findBlockByNumber(n).text();
     bool geschuetzt = false;
     const int B = m_editor.F_AktuellerBlock(geschuetzt);
-    const QString name = B >= 0 ? TC_FORM_Editor::kReiter[B + 1].mid(1) : QString();
+    const QString name = B >= 0 ? TC_FORM_Editor::kReiter[TC_FORM_Editor::reiterVonBlock(B)].mid(1) : QString();
     const QString praefix = L.startsWith(u'~') ? QStringLiteral("deaktivierte ") : QString();
     const QChar erstes = (L + u' ').at(0).toUpper();
 

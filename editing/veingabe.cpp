@@ -159,7 +159,7 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     gBlock->setObjectName(QStringLiteral("C_GRBX_Vetlonblock"));
     auto* lBlock = new QHBoxLayout(gBlock);
     C_CMBX_VetlonBlock = liste(gBlock, "C_CMBX_VetlonBlock", blocknamenListe());
-    C_CMBX_VetlonBlock->setCurrentIndex(12);
+    C_CMBX_VetlonBlock->setCurrentIndex(BlockEinmalig);
     auto* oder = new QLabel(QStringLiteral("oder"), gBlock);
     oder->setObjectName(QStringLiteral("C_LB_oder"));
     C_PSBT_Vetlonblock = new QPushButton(QStringLiteral("Vetlonblock &ermitteln..."), gBlock);
@@ -484,13 +484,8 @@ void TC_FORM_VEingabe::beginnenMit(bool blockZuerst, bool textZuerst, bool datum
 
 void TC_FORM_VEingabe::datumBerechnen(QPushButton* knopf, QDateEdit* feld)
 {
-    TC_FORM_Datumsberechnung rechner(knopf, m_meldungen, m_uhr);
-    rechner.C_DTP_Beginn->setDate(feld->date());
-    if (rechner.exec() != QDialog::Accepted)
-        return;
-    const QDate d = rechner.V_RD_Formatierung.datumAus(rechner.C_LB_Vetlondatum->text());
-    if (d.isValid())
-        feld->setDate(d);
+    if (const std::optional<QDate> d = TC_FORM_Datumsberechnung::berechnen(knopf, m_meldungen, m_uhr, feld->date()))
+        feld->setDate(*d);
 }
 
 void TC_FORM_VEingabe::setzeModus(Eingabemodus modus)
@@ -529,7 +524,7 @@ void TC_FORM_VEingabe::FormShow()
     const QDate heute = m_uhr.jetzt().date();
     // The feast days of the entry's year for a new or one-time entry, else of this year.
     const QDate start = C_DTP_Datum->date();
-    const int jahr = C_CMBX_VetlonBlock->isEnabled() || C_CMBX_VetlonBlock->currentIndex() == 12 ? start.year()
+    const int jahr = C_CMBX_VetlonBlock->isEnabled() || C_CMBX_VetlonBlock->currentIndex() == BlockEinmalig ? start.year()
                                                                                                  : heute.year();
     {
         const QSignalBlocker sperre(C_DTP_Feiertagsjahr);
@@ -562,20 +557,20 @@ void TC_FORM_VEingabe::C_CMBX_VetlonBlockChange(bool vonCode)
             w->setEnabled(true);
     };
     const bool neu = C_CMBX_VetlonBlock->isEnabled();
-    if (b == 2) {
+    if (b == BlockWoechentlich) {
         an({C_CMBX_WoTag});
         fokus = C_CMBX_WoTag;
-    } else if (b == 9) {
+    } else if (b == BlockXWoTag) {
         an({C_CMBX_WoTag, C_EDTX_Tage2, C_UpDown_Tage2, C_RDBT_vor, C_RDBT_nach, C_CMBX_xterWoTag, C_CMBX_Monat});
         fokus = C_EDTX_Tage2;
-    } else if (b == 6) {
+    } else if (b == BlockMonatlich) {
         an({C_CMBX_xterTag, C_CHBX_Vorzeichen});
         fokus = C_CMBX_xterTag;
-    } else if (b >= 0 && b <= 14) {
+    } else if (istDateiblock(b)) {
         an({C_DTP_Datum, C_PSBT_DatumBerechnen});
         fokus = C_DTP_Datum;
         // The date picker: day-and-month blocks show a leap year so 29 February exists.
-        if (b == 1 || b == 7) {
+        if (blockart(b).datumsform == Datumsform::TagMonat) {
             const QDate start = datumAusTag(V_IN_Startdatum);
             C_DTP_Datum->setDate(schaltjahrDatum(start, neu, C_DTP_Datum->date()));
             C_DTP_Datum->setDisplayFormat(kFormatKurz);
@@ -585,35 +580,35 @@ void TC_FORM_VEingabe::C_CMBX_VetlonBlockChange(bool vonCode)
                 C_DTP_Datum->setDate(datumAusTag(V_IN_Startdatum));
         }
         switch (b) {
-        case 0:
+        case BlockGeburtstage:
             an({C_CHBX_GebJahr});
             C_DTP_Datum->setDisplayFormat(C_CHBX_GebJahr->isChecked() ? kFormatKurz : kFormatLang);
             C_LB_Text1->setText(QStringLiteral("Name"));
             C_EDTX_Text1->setPlaceholderText(QStringLiteral("Bitte geben Sie den Namen der Person ein."));
             break;
-        case 1:
+        case BlockNamenstage:
             C_LB_Text1->setText(QStringLiteral("Name"));
             C_EDTX_Text1->setPlaceholderText(
                 QStringLiteral("Bitte geben Sie den oder die Namen der Person(en) - getrennt durch ein Komma - ein."));
             break;
-        case 7:
+        case BlockJaehrlich:
             an({C_CHBX_Februar});
             C_DTP_Datum->setEnabled(!C_CHBX_Februar->isChecked());
             C_PSBT_DatumBerechnen->setEnabled(!C_CHBX_Februar->isChecked());
             if (C_CHBX_Februar->isChecked())
                 fokus = C_CHBX_Februar;
             break;
-        case 8:
+        case BlockSeitXJahren:
             an({C_LB_Text2, C_EDTX_Text2, C_LB_Text3});
             C_LB_Text2->setToolTip(QStringLiteral("Es wird ein Leerzeichen gefolgt von einer Zahl ausgegeben. Bei "
                                                   "leerem ersten Teil entfällt das Leerzeichen."));
             if (!C_CHBX_Alarm->isChecked())
                 C_EDTX_Text1Change();
             break;
-        case 10:
-        case 14: {
+        case BlockAlleXTage:
+        case BlockAlleXMonate: {
             an({C_LB_Wiederholung, C_EDTX_Tage, C_UpDown_Tage, C_RDBT_Tag, C_RDBT_Woche});
-            const bool tage = b == 10;
+            const bool tage = b == BlockAlleXTage;
             C_STTX_Tag->setText(tage ? QStringLiteral("&Tag(e)") : QStringLiteral("&Monat(e)"));
             C_STTX_Woche->setText(tage ? QStringLiteral("&Wochen(n)") : QStringLiteral("&Jahre(n)"));
             C_RDBT_Tag->setToolTip(tage ? QStringLiteral("Doppelklick rechnet Wiederholungswert in Tage um.")
@@ -624,10 +619,10 @@ void TC_FORM_VEingabe::C_CMBX_VetlonBlockChange(bool vonCode)
             C_STTX_Woche->setToolTip(C_RDBT_Woche->toolTip());
             break;
         }
-        case 11:
+        case BlockFerien:
             an({C_LB_Ferienende, C_DTP_Ferienende, C_PSBT_FerienendeBerechnen});
             break;
-        case 13:
+        case BlockTodestage:
             an({C_CHBX_GebJahr, C_LB_Text3, C_EDTX_Text2});
             C_DTP_Datum->setDisplayFormat(C_CHBX_GebJahr->isChecked() ? kFormatKurz : kFormatLang);
             C_LB_Text1->setText(QStringLiteral("Name"));
@@ -650,11 +645,11 @@ void TC_FORM_VEingabe::C_CMBX_VetlonBlockChange(bool vonCode)
         fokus->setFocus();
 
     // No validity period for holidays and one-time appointments.
-    const bool zeitraum = b != 11 && b != 12;
+    const bool zeitraum = b != BlockFerien && b != BlockEinmalig;
     if (!zeitraum)
         C_CHBX_Zeitraum->setChecked(false);
     C_CHBX_Zeitraum->setEnabled(zeitraum);
-    C_PSBT_Ausnahmen->setEnabled(b != 12);
+    C_PSBT_Ausnahmen->setEnabled(b != BlockEinmalig);
 }
 
 void TC_FORM_VEingabe::fokus(const QString& feld)
@@ -705,9 +700,9 @@ void TC_FORM_VEingabe::C_PSBT_OKClick()
         const QSignalBlocker a(C_EDTX_Tage), b(C_EDTX_Tage2);
         C_PSBT_OK->setFocus();
     }
-    if (fokusVorher == C_EDTX_Tage && (V_IN_Blockart == 10 || V_IN_Blockart == 14) && C_EDTX_TageExit())
+    if (fokusVorher == C_EDTX_Tage && (V_IN_Blockart == BlockAlleXTage || V_IN_Blockart == BlockAlleXMonate) && C_EDTX_TageExit())
         return;
-    if (fokusVorher == C_EDTX_Tage2 && V_IN_Blockart == 9 && C_EDTX_Tage2Exit())
+    if (fokusVorher == C_EDTX_Tage2 && V_IN_Blockart == BlockXWoTag && C_EDTX_Tage2Exit())
         return;
     const QDateTime jetzt = m_uhr.jetzt();
     const std::optional<QString> zeile = zeileBauen(werte(), jetzt.date(), jetzt.time(), [this](const Befund& b) {
@@ -774,7 +769,7 @@ void TC_FORM_VEingabe::C_RDBT_WocheClick()
     {
         // A lower limit must not rewrite the typed number: the advice below leaves it to the user.
         const QSignalBlocker sperre(C_UpDown_Tage);
-        C_UpDown_Tage->setMaximum(V_IN_Blockart == 10 ? 142 : 83);
+        C_UpDown_Tage->setMaximum(hoechsteGrosseEinheiten(V_IN_Blockart));
     }
     if (const std::optional<QString> h = einheitHinweis(intervall(), V_IN_Blockart))
         m_meldungen.melden(Boxart::Warnung, *h);
@@ -848,7 +843,7 @@ void TC_FORM_VEingabe::C_DTP_FeiertagsjahrChange()
 void TC_FORM_VEingabe::C_DTP_DatumChange()
 {
     // The year of the day-and-month blocks is artificial.
-    if (V_IN_Blockart == 1 || V_IN_Blockart == 7)
+    if (istDateiblock(V_IN_Blockart) && blockart(V_IN_Blockart).datumsform == Datumsform::TagMonat)
         return;
     const QDate vorher = datumAusTag(V_IN_Startdatum);
     const QDate d = C_DTP_Datum->date();

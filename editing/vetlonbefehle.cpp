@@ -27,8 +27,6 @@ namespace vetlon {
 
 namespace {
 
-constexpr int kFerienblock = 11;
-
 // The read values into the dialog's controls (the twin of TC_FORM_VEingabe::werte()).
 void werteSetzen(TC_FORM_VEingabe& d, const Eintragswerte& w)
 {
@@ -116,7 +114,7 @@ void TC_FORM_Editor::vetlonEinfuegen(int block, const QString& zeile)
         for (QTextBlock z = d->begin(); z.isValid(); z = z.next())
             if (kopfzeilenblock(z.text()) == block) {
                 gefunden = z;
-                if (block != kFerienblock)
+                if (block != BlockFerien)
                     break;
             }
         return gefunden;
@@ -202,7 +200,7 @@ void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender)
 
     // Moving a recurring appointment keeps the moved day as an exception day of its line.
     bool ausnahmeGesetzt = false;
-    if (verschieben && B != 12 && B >= 0 && B <= 14 && !L.trimmed().isEmpty()) {
+    if (verschieben && B != BlockEinmalig && istDateiblock(B) && !L.trimmed().isEmpty()) {
         const Ausnahmeergebnis r =
             ausnahmetagErgaenzen(m_engine, L, datumAusTag(V_IN_Auswahltag).toString(QStringLiteral("dd.MM.yyyy")), B, heute);
         if (r.ok) {
@@ -240,7 +238,7 @@ void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender)
     d.C_DTP_Alarm->setTime(QTime(jetzt.time().hour(), jetzt.time().minute()));
     d.V_ST_Ausnahmetage.clear();
 
-    if (L.trimmed().isEmpty() || B < 0 || B > 14) {
+    if (L.trimmed().isEmpty() || !istDateiblock(B)) {
         d.C_CHBX_Alarm->setChecked(false);
         d.C_DTP_Alarm->setEnabled(false);
     } else {
@@ -256,7 +254,7 @@ void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender)
     if (kopie || verschieben) {
         d.V_ST_Ausnahmetage.clear();
         d.setzeModus(kopie ? Eingabemodus::Kopieren
-                           : (B != 12 ? Eingabemodus::VerschiebenWiederkehrend : Eingabemodus::VerschiebenEinmalig));
+                           : (B != BlockEinmalig ? Eingabemodus::VerschiebenWiederkehrend : Eingabemodus::VerschiebenEinmalig));
         if (!d.C_EDTX_Text2->text().isEmpty()) {
             d.C_EDTX_Text1->setText(d.C_EDTX_Text1->text() + u' ' + d.C_EDTX_Text2->text());
             d.C_EDTX_Text2->clear();
@@ -265,7 +263,7 @@ void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender)
             d.C_EDTX_Text1->setText(V_ST_Anzeigetext);
         V_IN_Auswahltag += 1;
         d.C_DTP_Datum->setDate(datumAusTag(V_IN_Auswahltag));
-        d.C_CMBX_VetlonBlock->setCurrentIndex(12);
+        d.C_CMBX_VetlonBlock->setCurrentIndex(BlockEinmalig);
     } else {
         d.setzeModus(Eingabemodus::Aendern);
     }

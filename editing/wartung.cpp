@@ -77,8 +77,7 @@ bool tagLesen(Auswertung& engine, const QString& text, int& tag)
 
 QString reitertext(int block)
 {
-    return (block >= 0 && block + 1 < TC_FORM_Editor::kReiter.size()) ? TC_FORM_Editor::kReiter[block + 1].mid(1)
-                                                                        : QString();
+    return istDateiblock(block) ? QString::fromUtf16(blockart(block).reiter).mid(1) : QString();
 }
 
 } // namespace
@@ -90,15 +89,16 @@ QString sortierschluessel(const QString& zeile, int block)
     if (zeile.startsWith(u'*') || zeile.startsWith(u'~'))
         return zeile;
     switch (block) {
-    case 0: case 1: case 7: case 8: case 13:
+    case BlockGeburtstage: case BlockNamenstage: case BlockJaehrlich: case BlockSeitXJahren: case BlockTodestage:
         return zeile.mid(3, 2) + zeile.left(3) + zeile.mid(5);
-    case 2:
+    case BlockWoechentlich:
         return ziffer((zeile + QStringLiteral("    ")).left(2)) + zeile;
-    case 9:
+    case BlockXWoTag:
         return zeile.left(2) + ziffer((zeile + QStringLiteral("    ")).mid(2, 2)) + zeile.mid(2);
-    case 6:
+    case BlockMonatlich:
         return zeile;
-    case 3: case 4: case 5: case 10: case 11: case 12: case 14:
+    case BlockZweiwoechentlich: case BlockVierwoechentlich: case BlockSechswoechentlich: case BlockAlleXTage:
+    case BlockFerien: case BlockEinmalig: case BlockAlleXMonate:
         return zeile.mid(6, 4) + zeile.mid(2, 4) + zeile.left(2) + zeile.mid(10);
     default:
         return zeile;
@@ -111,7 +111,7 @@ QStringList eintraegeSortieren(const QStringList& eintraege, int block)
     for (const QString& z : eintraege)
         if (!leer(z))
             ohneLeere << z;
-    if (block < 0 || block > 14)
+    if (!istDateiblock(block))
         return ohneLeere;
     // Each line travels with its key, so a short or odd line comes back exactly as it was.
     std::vector<std::pair<QString, QString>> paare;
@@ -155,7 +155,7 @@ bool gueltigkeitszeitraum(Auswertung& engine, const QString& zeile, int block, i
     ende = 0;
     beginn = 0;
     // School holidays and one-time appointments have no period.
-    if (block == 11 || block == 12 || optionsbeginn(zeile, block) < 0)
+    if (block == BlockFerien || block == BlockEinmalig || optionsbeginn(zeile, block) < 0)
         return false;
     spalte = optionsbeginn(zeile, block) + 1;
     if (zeile.mid(spalte - 1, 4).toUpper() == QStringLiteral("~F~ "))
@@ -175,9 +175,9 @@ bool verstrichen(Auswertung& engine, const QString& zeile, int block, int sticht
     if (zeile.isEmpty() || zeile.startsWith(u'*') || zeile.startsWith(u'~'))
         return false;
     int tag = 0;
-    if (block == 12)
+    if (block == BlockEinmalig)
         return tagLesen(engine, zeile.left(10), tag) && tag < stichtag;
-    if (block == 11)
+    if (block == BlockFerien)
         return tagLesen(engine, zeile.mid(11, 10), tag) && tag < stichtag;
     int spalte = 0, beginn = 0;
     return gueltigkeitszeitraum(engine, zeile, block, spalte, tag, beginn) && tag < stichtag;
@@ -358,7 +358,7 @@ void Wartung::C_MItem_SortierenClick()
     const int reiter = m_editor.C_TC_Vetlonblock->currentIndex();
     const QString name = m_editor.C_TC_Vetlonblock->tabText(reiter).mid(1);
     int kopf = -1;
-    if (reiter > 0 && reiter < TC_FORM_Editor::kReiter.size() - 1) {
+    if (reiter > TC_FORM_Editor::kReiterDateianfang && reiter < TC_FORM_Editor::kReiterPruefliste) {
         Box b;
         b.art = Boxart::Bestaetigung;
         b.text = QStringLiteral("Sollen alle Vetlonblöcke oder soll nur der aktuelle Vetlonblock (") + name
@@ -412,9 +412,9 @@ void Wartung::C_MItem_VerstricheneClick(QObject* Sender, int V_IN_LoeschenFrist)
     s.zeigen = [&](int zeile, int block) {
         if (!benutzer)
             return;  // the quiet run shows nothing
-        if (m_editor.C_TC_Vetlonblock->currentIndex() != block + 1) {
+        if (m_editor.C_TC_Vetlonblock->currentIndex() != TC_FORM_Editor::reiterVonBlock(block)) {
             m_editor.C_TC_Vetlonblock->blockSignals(true);
-            m_editor.C_TC_Vetlonblock->setCurrentIndex(block + 1);
+            m_editor.C_TC_Vetlonblock->setCurrentIndex(TC_FORM_Editor::reiterVonBlock(block));
             m_editor.C_TC_Vetlonblock->blockSignals(false);
         }
         zeileMarkieren(zeile, true);

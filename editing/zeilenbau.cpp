@@ -22,7 +22,7 @@ QString datum10(const QDate& d)
     return d.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-// "00" in front, the last three characters: the count field of blocks 10 and 14.
+// "00" in front, the last three characters: the count field of the every-x kinds.
 QString dreistellig(int x)
 {
     return (QStringLiteral("00") + QString::number(x)).right(3);
@@ -101,14 +101,10 @@ bool istZiffer(QChar c)
 
 QStringList blocknamenListe()
 {
-    return {QStringLiteral("Geburtstage"),          QStringLiteral("Namenstage"),
-            QStringLiteral("Wöchentliche Vetlone"), QStringLiteral("Zweiwöchentliche Vetlone"),
-            QStringLiteral("Vierwöchentliche Vetlone"), QStringLiteral("Sechswöchentliche Vetlone"),
-            QStringLiteral("Monatliche Vetlone"),   QStringLiteral("Jährliche Vetlone"),
-            QStringLiteral("Seit x Jahren"),        QStringLiteral("X-Wo-Tag-auswerten"),
-            QStringLiteral("+Alle x Tage/Wochen"),  QStringLiteral("Ferien"),
-            QStringLiteral("Einmalige Vetlone"),    QStringLiteral("Todestage"),
-            QStringLiteral("Alle x Monate/Jahre")};
+    QStringList namen;
+    for (const Blockart& b : kBlockarten)
+        namen << QString::fromUtf16(b.name);
+    return namen;
 }
 
 std::optional<QString> zeileBauen(const Eintragswerte& w, const QDate& heute, const QTime& jetzt,
@@ -123,16 +119,16 @@ std::optional<QString> zeileBauen(const Eintragswerte& w, const QDate& heute, co
     auto fragen = [&](const QString& text, const QString& feld) { return melden(Befund{Art::Frage, text, feld}); };
 
     const int b = w.block;
-    if (b < 0 || b > 14)
+    if (!istDateiblock(b))
         return ablehnen(Art::Warnung,
                         QStringLiteral("Unbekannter Vetlonblock in C_PSBT_OKClick. Bitte den Programmierer informieren."),
                         QString());
 
     // Text first: the most common omission.
-    if (w.text1.isEmpty() && b != 8)
+    if (w.text1.isEmpty() && b != BlockSeitXJahren)
         return ablehnen(Art::Information, QStringLiteral("Bitte geben Sie zunächst eine Vetlonbeschreibung ein."),
                         QStringLiteral("C_EDTX_Text1"));
-    if (b == 8 && w.text1.isEmpty() && w.text2.isEmpty())
+    if (b == BlockSeitXJahren && w.text1.isEmpty() && w.text2.isEmpty())
         return ablehnen(Art::Information,
                         QStringLiteral("Teil 1 und Teil 3 der Vetlonbeschreibung dürfen nicht beide leer sein.") + CR + CR
                             + QStringLiteral("Bitte geben Sie zumindest einen Teil der Vetlonbeschreibung ein."),
@@ -151,23 +147,23 @@ std::optional<QString> zeileBauen(const Eintragswerte& w, const QDate& heute, co
     const QString datum = datum10(w.datum);
     QString zeile;
     switch (b) {
-    case 0:
-    case 13:
+    case BlockGeburtstage:
+    case BlockTodestage:
         zeile = w.jahrUnbekannt ? datum.left(6) + QStringLiteral("9999") : datum;
         break;
-    case 1:
+    case BlockNamenstage:
         zeile = datum.left(5);
         break;
-    case 7:
+    case BlockJaehrlich:
         zeile = w.letzterFebruar ? QStringLiteral("99.02") : datum.left(5);
         break;
-    case 3:
-    case 4:
-    case 5:
-    case 8:
+    case BlockZweiwoechentlich:
+    case BlockVierwoechentlich:
+    case BlockSechswoechentlich:
+    case BlockSeitXJahren:
         zeile = datum;
         break;
-    case 12:
+    case BlockEinmalig:
         zeile = datum;
         if (w.datum < heute) {
             if (!fragen(QStringLiteral("Achtung!\r\rSie beabsichtigen einen einmaligen Vetlon anzulegen, der in der "
@@ -183,8 +179,8 @@ std::optional<QString> zeileBauen(const Eintragswerte& w, const QDate& heute, co
                 return std::nullopt;
         }
         break;
-    case 10:
-    case 14: {
+    case BlockAlleXTage:
+    case BlockAlleXMonate: {
         // The field is checked when it is left; a value that still is no count 1..999 here
         // would write a broken line, so it is refused instead.
         const std::optional<int> zahl = ganzzahl(ohnePlus(w.tage));
@@ -194,22 +190,22 @@ std::optional<QString> zeileBauen(const Eintragswerte& w, const QDate& heute, co
                             QStringLiteral("C_EDTX_Tage"));
         int anzahl = *zahl;
         if (w.zweiteEinheit) {
-            if (b == 10 && anzahl > 142)
+            if (b == BlockAlleXTage && anzahl > hoechsteGrosseEinheiten(b))
                 return ablehnen(Art::Warnung,
                                 QStringLiteral("Vetlon kann maximal 142 Wochen berücksichtigen.\r\rBitte korrigieren Sie "
                                                "die Anzahl der Wochen!"),
                                 QStringLiteral("C_EDTX_Tage"));
-            if (b == 14 && anzahl > 83)
+            if (b == BlockAlleXMonate && anzahl > hoechsteGrosseEinheiten(b))
                 return ablehnen(Art::Warnung,
                                 QStringLiteral("Vetlon kann maximal 83 Jahre berücksichtigen.\r\rBitte korrigieren Sie "
                                                "die Anzahl der Jahre!"),
                                 QStringLiteral("C_EDTX_Tage"));
-            anzahl *= b == 10 ? 7 : 12;
+            anzahl *= einheitsfaktor(b);
         }
         zeile = datum + u' ' + dreistellig(anzahl);
         break;
     }
-    case 11:
+    case BlockFerien:
         if (w.ferienende < w.datum)
             return ablehnen(Art::Warnung,
                             QStringLiteral("Das Ferienende darf nicht vor dem Ferienbeginn liegen.\r\rBei eintägigen "
@@ -222,13 +218,13 @@ std::optional<QString> zeileBauen(const Eintragswerte& w, const QDate& heute, co
             return std::nullopt;
         zeile = datum + u'-' + datum10(w.ferienende);
         break;
-    case 2:
+    case BlockWoechentlich:
         zeile = QString::fromLatin1(kWochentagKuerzel[std::clamp(w.wochentag, 0, 6)]);
         break;
-    case 6:
+    case BlockMonatlich:
         zeile = (w.vomMonatsende ? QStringLiteral("-") : QStringLiteral("+")) + zweistellig(std::clamp(w.xterTag, 0, 30) + 1);
         break;
-    case 9: {
+    case BlockXWoTag: {
         const int x = std::clamp(w.xterWoTag, 0, 5);
         const int abstand = ganzzahl(ohnePlus(w.tage2)).value_or(0);
         if (abstand < 0 || abstand > 28)
@@ -255,7 +251,7 @@ std::optional<QString> zeileBauen(const Eintragswerte& w, const QDate& heute, co
     // Option fields in the order the reader expects them.
     if (w.ferien)
         zeile += QStringLiteral(" ~F~");
-    if (w.zeitraum && b != 11 && b != 12) {
+    if (w.zeitraum && b != BlockFerien && b != BlockEinmalig) {
         if (w.ende < w.beginn)
             return ablehnen(Art::Warnung,
                             QStringLiteral("Das Ende des Vetlonzeitraums darf nicht vor dessen Beginn liegen."),
@@ -271,17 +267,17 @@ std::optional<QString> zeileBauen(const Eintragswerte& w, const QDate& heute, co
         zeile += QStringLiteral(" ~") + zweistellig(w.alarmzeit.hour()) + u':' + zweistellig(w.alarmzeit.minute()) + u'~';
     if (w.farbe > 0 && w.farbe <= 17)
         zeile += QStringLiteral(" ~") + zweistellig(w.farbe) + u'~';
-    if (!w.ausnahmetage.isEmpty() && b != 12)
+    if (!w.ausnahmetage.isEmpty() && b != BlockEinmalig)
         zeile += QStringLiteral(" ~-") + w.ausnahmetage.join(u',') + QStringLiteral("-~");
 
     zeile += u' ' + einzeilig(w.text1);
     // A separator right behind a "~" counts as lacking its blank, and the evaluation would
     // repair the line: the blank is written.
-    if (b == 8 && zeile.endsWith(u'~'))
+    if (b == BlockSeitXJahren && zeile.endsWith(u'~'))
         zeile += u' ';
-    if (b == 8)
+    if (b == BlockSeitXJahren)
         zeile += QStringLiteral(" |") + einzeilig(w.text2);
-    else if (b == 13 && !w.text2.isEmpty())
+    else if (b == BlockTodestage && !w.text2.isEmpty())
         zeile += QStringLiteral(" | ") + einzeilig(w.text2);
 
     if (w.deaktiviert)
@@ -293,10 +289,10 @@ std::optional<QString> zeileBauen(const Eintragswerte& w, const QDate& heute, co
 
 std::optional<QString> einheitHinweis(int zahl, int block)
 {
-    if (block == 10 && zahl > 142)
+    if (block == BlockAlleXTage && zahl > hoechsteGrosseEinheiten(block))
         return QStringLiteral("Vetlon kann maximal 142 Wochen berücksichtigen.\r\rBitte korrigieren Sie die Anzahl der "
                               "Wochen oder wählen Sie die Option Tage aus!");
-    if (block != 10 && zahl > 83)
+    if (block != BlockAlleXTage && zahl > hoechsteGrosseEinheiten(block))
         return QStringLiteral("Vetlon kann maximal 83 Jahre berücksichtigen.\r\rBitte korrigieren Sie die Anzahl der "
                               "Jahre oder wählen Sie die Option Monate aus!");
     return std::nullopt;
@@ -340,10 +336,10 @@ Zahlpruefung tagesabstandPruefen(const QString& text)
 Umrechnung inKleineEinheit(int zahl, int block)
 {
     Umrechnung u;
-    u.zahl = zahl * (block == 10 ? 7 : 12);
+    u.zahl = zahl * einheitsfaktor(block);
     if (u.zahl > 999) {
         u.zahl = 999;
-        u.warnung = block == 10
+        u.warnung = block == BlockAlleXTage
                         ? QStringLiteral("Vetlon kann maximal 999 Tage berücksichtigen.\r\rDie Anzahl der von Wochen in "
                                          "Tage umgerechneten Tage wird daher auf 999 begrenzt!")
                         : QStringLiteral("Vetlon kann maximal 999 Monate berücksichtigen.\r\rDie Anzahl der von Jahren "
@@ -354,7 +350,7 @@ Umrechnung inKleineEinheit(int zahl, int block)
 
 int inGrosseEinheit(int zahl, int block)
 {
-    return std::max(1, zahl / (block == 10 ? 7 : 12));
+    return std::max(1, zahl / einheitsfaktor(block));
 }
 
 // ---- companions ---------------------------------------------------------------------------

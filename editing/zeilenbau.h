@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+#include "evaluation/blockarten.h"
+
 namespace vetlon {
 
 // The values of the entry dialog that make up one appointment line. Kept free of widgets so
@@ -67,6 +69,11 @@ struct Zahlpruefung {
 Zahlpruefung intervallPruefen(const QString& text, int block, bool zweiteEinheit);
 // The day offset of block 9.
 Zahlpruefung tagesabstandPruefen(const QString& text);
+
+// The larger unit of a count in the smaller one: a week of the every-x-days kind in days, a
+// year of every-x-months in months; and how many larger units the three digits hold.
+constexpr int einheitsfaktor(int block) { return block == BlockAlleXTage ? 7 : 12; }
+constexpr int hoechsteGrosseEinheiten(int block) { return 999 / einheitsfaktor(block); }
 
 // The advice when the interval exceeds the limit of weeks (block 10) or years (other blocks).
 std::optional<QString> einheitHinweis(int zahl, int block);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "evaluation/feldformen.h"
 #include "evaluation/tagnummer.h"
 
 namespace vetlon {
@@ -55,12 +56,12 @@ public:
     QString optionen(QString s)
     {
         const int b = w.block;
-        if (s.left(4).toUpper() == QStringLiteral("~F~ ")) {
+        if (istFerienfeld(s)) {
             w.ferien = true;
-            s.remove(0, 4);
+            s.remove(0, kFerienfeldLaenge);
         }
-        if (s.size() >= 24 && s[0] == u'~' && s[11] == u'-' && s[22] == u'~' && s[23] == u' ') {
-            if (b == 11 || b == 12) {
+        if (istZeitraumfeld(s)) {
+            if (b == BlockFerien || b == BlockEinmalig) {
                 warnung(QStringLiteral("Ein Vetlonzeitraum ist nur bei wiederholenden Vetlonen zulässig. Er wird daher "
                                        "ignoriert und nach der Vetlonänderung automatisch entfernt."));
             } else {
@@ -87,20 +88,20 @@ public:
                             + QStringLiteral(") darf nicht vor dessen Beginn (") + beginn
                             + QStringLiteral(") liegen.\r\rBitte korrigieren!"));
             }
-            s.remove(0, 24);
+            s.remove(0, kZeitraumfeldLaenge);
         }
-        if (s.size() >= 8 && s[0] == u'~' && s[3] == u':' && s[6] == u'~' && s[7] == u' ') {
+        if (istAlarmfeld(s)) {
             w.alarm = true;
             const QTime t = QTime::fromString(s.mid(1, 5), QStringLiteral("hh:mm"));
             if (t.isValid())
                 w.alarmzeit = t;
             else
                 warnung(QStringLiteral("Die Alarmzeit des Vetlons ist ungültig und wird durch die aktuelle Zeit ersetzt."));
-            s.remove(0, 8);
+            s.remove(0, kAlarmfeldLaenge);
         } else {
             w.alarm = false;
         }
-        if (s.size() >= 5 && s[0] == u'~' && s[3] == u'~' && s[4] == u' ') {
+        if (istFarbfeld(s)) {
             if (s[1].isDigit() && s[2].isDigit()) {
                 w.farbe = s.mid(1, 2).toInt();
                 if (w.farbe > 17) {
@@ -113,12 +114,12 @@ public:
                                        "berücksichtigt."));
                 w.farbe = 0;
             }
-            s.remove(0, 5);
+            s.remove(0, kFarbfeldLaenge);
         }
         w.ausnahmetage.clear();
-        const int ende = s.indexOf(QStringLiteral("-~"));
-        if (s.startsWith(QStringLiteral("~-")) && ende >= 12) {
-            if (b == 12) {
+        const qsizetype ende = ausnahmefeldEnde(s);
+        if (ende >= 0) {
+            if (b == BlockEinmalig) {
                 warnung(QStringLiteral("Ausnahmetage sind bei einmaligen Vetlonen nicht zulässig. Sie werden daher "
                                        "ignoriert und nach der Vetlonänderung automatisch entfernt."));
             } else {
@@ -146,7 +147,7 @@ public:
     // Date part of the dated blocks; false when it was refused (the picker keeps its date).
     bool datum(const QString& d)
     {
-        const bool jahr9999 = (w.block == 0 || w.block == 13) && d.size() == 10 && d.mid(6) == QStringLiteral("9999");
+        const bool jahr9999 = (w.block == BlockGeburtstage || w.block == BlockTodestage) && d.size() == 10 && d.mid(6) == QStringLiteral("9999");
         std::optional<QDate> g;
         if (jahr9999)
             g = datum10(d.left(6) + QString::number(F_Schaltjahr(heute.year())));
@@ -157,7 +158,7 @@ public:
             w.jahrUnbekannt = jahr9999;
             return true;
         }
-        if (w.block == 7 && d == QStringLiteral("99.02.") + QString::number(F_Schaltjahr(heute.year()))) {
+        if (w.block == BlockJaehrlich && d == QStringLiteral("99.02.") + QString::number(F_Schaltjahr(heute.year()))) {
             w.letzterFebruar = true;
             return false;
         }
@@ -215,22 +216,23 @@ Eintragswerte zeileLesen(const QString& zeile, int block, const Eintragswerte& s
     w.block = block;
     Leser l(w, heute, melden);
     QString L = zeile;
-    if (L.trimmed().isEmpty() || block < 0 || block > 14)
+    if (L.trimmed().isEmpty() || !istDateiblock(block))
         return w;
     if (L.startsWith(u'~')) {
         L.remove(0, 1);
         w.deaktiviert = true;
     }
     switch (block) {
-    case 0: case 3: case 4: case 5: case 12:
+    case BlockGeburtstage: case BlockZweiwoechentlich: case BlockVierwoechentlich: case BlockSechswoechentlich:
+    case BlockEinmalig:
         l.datum(spalten(L, 1, 10));
         w.text1 = l.optionen(L.mid(11));
         break;
-    case 1: case 7:
+    case BlockNamenstage: case BlockJaehrlich:
         l.datum(spalten(L, 1, 5) + u'.' + QString::number(F_Schaltjahr(heute.year())));
         w.text1 = l.optionen(L.mid(6));
         break;
-    case 8: {
+    case BlockSeitXJahren: {
         l.datum(spalten(L, 1, 10));
         int t = L.indexOf(QStringLiteral(" |"));
         if (t < 0) {
@@ -249,7 +251,7 @@ Eintragswerte zeileLesen(const QString& zeile, int block, const Eintragswerte& s
         w.text2 = L.mid(t + 2);
         break;
     }
-    case 13: {
+    case BlockTodestage: {
         l.datum(spalten(L, 1, 10));
         if (!L.contains(QStringLiteral(" | "))) {
             w.text1 = l.optionen(L.mid(11));
@@ -262,24 +264,24 @@ Eintragswerte zeileLesen(const QString& zeile, int block, const Eintragswerte& s
         w.text2 = L.mid(t + 3);
         break;
     }
-    case 10: case 14: {
+    case BlockAlleXTage: case BlockAlleXMonate: {
         const bool gut = l.datum(spalten(L, 1, 10));
         int optionenAb = 16;
         if (gut) {
             QString anzahl = spalten(L, 12, 14);
-            if (block == 10 && !ziffer(L, 14)) {
+            if (block == BlockAlleXTage && !ziffer(L, 14)) {
                 anzahl = spalten(L, 12, 13);
                 optionenAb = 15;
             }
             const auto n = zahl(anzahl);
             if (!n || *n < 1) {
-                l.warnung(block == 10
+                l.warnung(block == BlockAlleXTage
                               ? QStringLiteral("Der Vetlon enthält eine ungültige Anzahl von Tagen.\r\rDaher wird eine "
                                                "Wiederholung von einem Tag berücksichtigt.")
                               : QStringLiteral("Der Vetlon enthält eine ungültige Anzahl von Monaten.\r\rDaher wird eine "
                                                "Wiederholung von einem Tag berücksichtigt."));
             } else {
-                const int einheit = block == 10 ? 7 : 12;
+                const int einheit = einheitsfaktor(block);
                 w.zweiteEinheit = *n % einheit == 0;
                 w.tage = QString::number(w.zweiteEinheit ? *n / einheit : *n);
             }
@@ -287,7 +289,7 @@ Eintragswerte zeileLesen(const QString& zeile, int block, const Eintragswerte& s
         w.text1 = l.optionen(L.mid(optionenAb - 1));
         break;
     }
-    case 11: {
+    case BlockFerien: {
         const auto beginn = datum10(spalten(L, 1, 10));
         if (beginn && L.size() >= 10 && imKalender(*beginn))
             w.datum = *beginn;
@@ -303,11 +305,11 @@ Eintragswerte zeileLesen(const QString& zeile, int block, const Eintragswerte& s
         w.text1 = l.optionen(L.mid(22));
         break;
     }
-    case 2:
+    case BlockWoechentlich:
         l.wochentag((L + QStringLiteral("  ")).left(2));
         w.text1 = l.optionen(L.mid(3));
         break;
-    case 9: {
+    case BlockXWoTag: {
         const QString p = L + QStringLiteral("      ");
         l.wochentag(spalten(p, 3, 4));
         const bool versatz = zeichen(p, 9) == u'~' && (zeichen(p, 10) == u'+' || zeichen(p, 10) == u'-')
@@ -340,7 +342,7 @@ Eintragswerte zeileLesen(const QString& zeile, int block, const Eintragswerte& s
         w.text1 = l.optionen(L.mid(optionenAb - 1));
         break;
     }
-    case 6: {
+    case BlockMonatlich: {
         const auto tag = zahl(spalten(L, 1, 3));
         if (tag && *tag != 0 && std::abs(*tag) <= 31) {
             w.xterTag = std::abs(*tag) - 1;

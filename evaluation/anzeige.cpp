@@ -14,27 +14,13 @@ namespace {
 const QString QM = QStringLiteral("\"");
 
 // Column (1-based) that must hold the blank before the text of a line without option fields;
-// 0 for blocks whose lines are not tested.
+// 0 for the computed days, which have no file line.
 int textspalteOhneFelder(int block)
 {
-    switch (block) {
-    case 0: case 3: case 4: case 5: case 8: case 12: case 20:
-        return 11;
-    case 1: case 7:
-        return 6;
-    case 2:
-        return 3;
-    case 6:
-        return 4;
-    case 9:
-        return 8;
-    case 10: case 21:
-        return 15;
-    case 11:
-        return 22;
-    default:
-        return 0;
-    }
+    for (const Blockart& b : kBlockarten)
+        if (b.anzeige == block)
+            return textspalte(b.datumsform);
+    return 0;
 }
 
 QString tagwort(int x)
@@ -126,7 +112,7 @@ const Auswertung::Tagestexte& Auswertung::tagestexte(int tag, Tagestexte& ersatz
 void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_vetlonblock)
 {
     const int jetzt = jetztMinute();
-    const int block = qBound(0, V_WD_vetlonblock, 21);
+    const int block = qBound(0, V_WD_vetlonblock, kAnzeigebloecke - 1);
     const QString& blockname = V_ST_Blocknamen[size_t(block)];
     const bool dateizeile = V_IN_aktZeile >= 0 && V_IN_aktZeile < V_SL_Vetlondatei.size();
     // The line as the run reads it here, in the record; findings below quote this copy.
@@ -178,7 +164,7 @@ void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_v
             spalte = int(zeile.lastIndexOf(u'~')) + 2;
         if (dateizeile && spalte > 0) {
             const QChar c = zeichenAn(zeile, spalte);
-            const bool blank = c == u' ' || (block == 10 && zeichenAn(zeile, 14) == u' ');
+            const bool blank = c == u' ' || (block == AnzeigeAlleXTage && zeichenAn(zeile, 14) == u' ');
             if (!blank)
                 P_FehlerML(QStringLiteral(" ") + QM + zeilenauszug(zeile) + QM
                                + QStringLiteral(" enthält vor dem Vetlontext kein Leerzeichen. Das stattdessen genutzte Zeichen ")
@@ -222,7 +208,7 @@ void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_v
     Tagestexte ersatz;
     const Tagestexte& t = tagestexte(tag, ersatz);
     r.tag = t.tag;
-    r.zeile = dateizeile ? V_IN_aktZeile : -8;
+    r.zeile = dateizeile ? V_IN_aktZeile : kZeileBerechnet;
     r.farbe = std::uint16_t(farbcode);
     r.block = std::uint16_t(block);
     if (imFenster && size_t(V_IN_Differenz) < V_BL_Ausgabetag.size())

@@ -54,6 +54,28 @@ void Auswertung::laufzeitLesen()
     m_lauf.gueltig = true;
 }
 
+void Auswertung::blockAuswerten(Dateiblock art)
+{
+    const Blockart& b = blockart(art);
+    switch (art) {
+    case BlockGeburtstage: P_Geburtstag(); break;
+    case BlockTodestage: P_Todestag(); break;
+    case BlockNamenstage: P_Namenstag(); break;
+    case BlockWoechentlich: P_Woechentlich(); break;
+    case BlockMonatlich: P_Monatlich(); break;
+    case BlockJaehrlich: P_Jaehrlich(); break;
+    case BlockZweiwoechentlich:
+    case BlockVierwoechentlich:
+    case BlockSechswoechentlich:
+    case BlockAlleXTage: P_AlleXTage(b.abstand, b.anzeige, optionen.*b.schalter); break;
+    case BlockEinmalig: P_Einmalig(); break;
+    case BlockSeitXJahren: P_Seit_X_Jahren(); break;
+    case BlockXWoTag: P_X_Wotag_Monat(); break;
+    case BlockAlleXMonate: P_AlleXMonateJahre(); break;
+    case BlockFerien: P_BlockEnde(); break;   // the last school-holiday block was read before the walk
+    }
+}
+
 void Auswertung::P_Auswertung()
 {
     Laufrahmen lauf(*this);
@@ -150,29 +172,17 @@ void Auswertung::P_Auswertung()
             continue;
         }
         const int vorher = V_IN_aktZeile;
-        switch (zeile.at(0).toUpper().unicode()) {
-        case u'*': ++V_IN_aktZeile; break;
-        case u'G': P_Geburtstag(); break;
-        case u'T': P_Todestag(); break;
-        case u'N': P_Namenstag(); break;
-        case u'W': P_Woechentlich(); break;
-        case u'M': P_Monatlich(); break;
-        case u'J': P_Jaehrlich(); break;
-        case u'Z': P_AlleXTage(14, 3, optionen.C_MItem_ZweiwoechentlVetlone); break;
-        case u'V': P_AlleXTage(28, 4, optionen.C_MItem_VierwoechentlVetlone); break;
-        case u'_': P_AlleXTage(42, 5, optionen.C_MItem_6woechentlVetlone); break;
-        case u'+': P_AlleXTage(0, 10, optionen.C_MItem_AllexTage); break;
-        case u'E': P_Einmalig(); break;
-        case u'S': P_Seit_X_Jahren(); break;
-        case u'X': P_X_Wotag_Monat(); break;
-        case u'A': P_AlleXMonateJahre(); break;
-        case u'F': P_BlockEnde(); break;   // the last school-holiday block was read above
-        default:
+        const QChar buchstabe = zeile.at(0).toUpper();
+        const int art = dateiblockVonBuchstabe(buchstabe.unicode());
+        if (buchstabe == u'*') {
+            ++V_IN_aktZeile;
+        } else if (art >= 0) {
+            blockAuswerten(Dateiblock(art));
+        } else {
             V_BL_Folgeausgabe = false;
             P_FehlerML(QM + zeilenauszug(zeile) + QM + QStringLiteral(" befindet sich außerhalb eines gültigen Vetlonblocks."),
                        V_IN_aktZeile, QString(), false);
             ++V_IN_aktZeile;
-            break;
         }
         // An evaluator that stays on its header would hold the walk forever: pass its block.
         if (V_IN_aktZeile <= vorher) {
@@ -221,7 +231,7 @@ void Auswertung::P_Auswertung()
                                           .arg(t - optionen.V_IN_Geburtsdatum);
                 else
                     V_ST_Vetlontext = QStringLiteral("- Biorhythmus: Ist vor der Geburt nicht existent.");
-                P_Anzeige(QString(), true, 19);
+                P_Anzeige(QString(), true, AnzeigeBiorhythmus);
             }
         }
 
@@ -232,7 +242,7 @@ void Auswertung::P_Auswertung()
                 const QDate d = datumAusTag(S + i);
                 V_RD_VetlonM r;
                 r.tag = QString::number(d.year() * 10000 + d.month() * 100 + d.day()) + u'9';
-                r.zeile = -9;
+                r.zeile = kZeileTagestrenner;
                 V_RD_Vetlonliste.append(r);
             }
         }
@@ -243,8 +253,8 @@ void Auswertung::P_Auswertung()
 
         if (optionen.C_MItem_Tipps) {
             V_RD_VetlonM leer;
-            leer.zeile = -7;
-            leer.block = 18;
+            leer.zeile = kZeileTipp;
+            leer.block = AnzeigeTipps;
             V_RD_Vetlonliste.append(leer);
             V_RD_VetlonM tipp = leer;
             tipp.text = kTipps[size_t(std::uniform_int_distribution<int>(0, 6)(zufall))];

@@ -11,6 +11,7 @@
 #include "evaluation/alarmzeit.h"
 #include "evaluation/ansicht.h"
 #include "evaluation/gezeigtealarme.h"
+#include "evaluation/optionen.h"
 #include "evaluation/tabellen.h"
 #include "evaluation/tagnummer.h"
 #include "platform/dateistand.h"
@@ -23,7 +24,7 @@ namespace vetlon {
 struct V_RD_VetlonM {
     QString tag;    // sort key: YYYYMMDD + " " (occurrence) or "9" (day separator); empty for tips
     QString text;
-    int zeile = 0;  // file line, or -8 computed, -9 day separator, -7 tip lines
+    int zeile = 0;  // file line, or one of the marks below
     // Two bytes each, so that a record takes 80 bytes instead of 88: a year view holds a
     // hundred thousand of them.
     std::uint16_t farbe = 0;  // colour code 0..17
@@ -31,6 +32,11 @@ struct V_RD_VetlonM {
     // The file line's text as the run read it: a command finds its line again only by both.
     QString zeilentext;
 };
+
+// V_RD_VetlonM::zeile of a result line that stands for no file line.
+constexpr int kZeileTipp = -7;           // the tip and the blank line before it
+constexpr int kZeileBerechnet = -8;      // a computed day (feasts, moon phases, biorhythm …)
+constexpr int kZeileTagestrenner = -9;   // the blank line after a day
 
 } // namespace vetlon
 
@@ -58,58 +64,6 @@ struct V_RD_Alarmliste {
 
 // The four moon phases.
 enum TMondPhase { Neumond, ZunHalbmond, Vollmond, AbnHalbmond };
-
-// Every check mark of the main window that an evaluation reads, plus the values it needs
-// from the main window. The main window keeps its menu items and this struct in step.
-struct Optionen {
-    // blocks shown
-    bool C_MItem_Geburtstage = true;
-    bool C_MItem_GeburtstageMit = false;   // 1000-day lines of birthdays
-    bool C_MItem_Namenstage = true;
-    bool C_MItem_WoechentlicheVetlone = true;
-    bool C_MItem_ZweiwoechentlVetlone = true;
-    bool C_MItem_VierwoechentlVetlone = true;
-    bool C_MItem_6woechentlVetlone = true;
-    bool C_MItem_MonatlicheVetlone = true;
-    bool C_MItem_JaehrlicheVetlone = true;
-    bool C_MItem_SeitxJahren = true;
-    bool C_MItem_Xwotagauswerten = true;
-    bool C_MItem_AllexTage = true;
-    bool C_MItem_Ferien = true;
-    bool C_MItem_EinmaligeVetlone = true;
-    bool C_MItem_Todestage = true;
-    bool C_MItem_TodestageMit = false;     // 1000-day lines of death days
-    bool C_MItem_AllexMonate = true;
-    // computed days
-    bool C_MItem_Ostern = false;
-    bool C_MItem_Advent = false;
-    bool C_MItem_Feiertage = false;
-    bool C_MItem_Neumond = false;
-    bool C_MItem_ZunHalbmond = false;
-    bool C_MItem_Vollmond = false;
-    bool C_MItem_AbnHalbmond = false;
-    bool C_MItem_Uhrzeit = false;          // clock times of moon phases and seasons
-    bool C_MItem_Jahreszeiten = false;
-    bool C_MItem_Biorhythmus = false;
-    // layout of the list
-    bool C_MItem_Leerzeile = false;        // day separators
-    bool C_MItem_Tipps = false;
-    bool C_MItem_WTagHeute = false;        // weekday in the view "Heute"
-    bool C_MItem_WTagRest = false;         // weekday in the other views
-    bool C_MItem_MitAmBeginnenHeute = false;
-    bool C_MItem_MitAmBeginnenRest = false;
-    bool C_MItem_KWBeginn = false;
-    bool C_MItem_KWEnde = false;
-    bool C_MItem_KWOhne = true;
-    // alarms
-    bool C_MItem_AlarmNachholen = false;
-
-    std::array<int, 22> V_IN_Blockfarbcode{};   // default colour code per display block
-    int V_IN_Geburtsdatum = kKeinGeburtsdatum;
-    std::uint32_t schriftfarbe = 0x000000;      // font colour of the display, $BBGGRR
-    int kalenderMinimum = vetlon::kalenderMinimum();
-    int kalenderMaximum = vetlon::kalenderMaximum();
-};
 
 // What the engine asks of the rest of the program. Every method has a harmless default,
 // so a caller overrides only what it uses.
@@ -238,6 +192,8 @@ public:
     void P_Seit_X_Jahren();
     void P_X_Wotag_Monat();
     void P_AlleXMonateJahre();
+    // The evaluator of a block kind, started on its header line.
+    void blockAuswerten(Dateiblock art);
 
     // The frame every block evaluator shares: header check, line loop over the entry lines
     // (comments and deactivated lines skipped), stop after the end line. `zeile` evaluates

@@ -10,10 +10,6 @@ namespace vetlon {
 
 namespace {
 
-constexpr int kBlockOstern = 13;
-constexpr int kBlockAdvent = 14;
-constexpr int kBlockFeiertage = 15;
-
 struct Festtag {
     int versatz;
     const char16_t* text;
@@ -32,25 +28,11 @@ void berechneterTag(Auswertung& a, int tag, const QString& text, int block)
 
 void Auswertung::P_Ostern()
 {
-    static const Festtag feste[] = {
-        {-52, u"Altweiberfastnacht."},
-        {-48, u"Rosenmontag."},
-        {-46, u"Aschermittwoch."},
-        {-7, u"Palmsonntag."},
-        {-3, u"Gründonnerstag."},
-        {-2, u"Karfreitag."},
-        {0, u"Ostersonntag."},
-        {1, u"Ostermontag."},
-        {39, u"Christi Himmelfahrt (Vatertag)."},
-        {49, u"Pfingstsonntag."},
-        {50, u"Pfingstmontag."},
-        {60, u"Fronleichnam."},
-    };
     const int ostern = F_Ostertag(V_WD_Jahr);
     if (ostern == 0)
         return;
-    for (const Festtag& f : feste)
-        berechneterTag(*this, ostern + f.versatz, QString::fromUtf16(f.text), kBlockOstern);
+    for (const Osterfest& f : kOsterfeste)
+        berechneterTag(*this, ostern + f.versatz, QString::fromUtf16(f.name) + u'.', AnzeigeOstern);
 }
 
 void Auswertung::P_Advent()
@@ -72,10 +54,10 @@ void Auswertung::P_Advent()
         {0, u"der 4. Advent."},
     };
     for (const Festtag& f : feste)
-        berechneterTag(*this, advent4 + f.versatz, QString::fromUtf16(f.text), kBlockAdvent);
-    berechneterTag(*this, heiligabend, QStringLiteral("Heiligabend."), kBlockAdvent);
-    berechneterTag(*this, heiligabend + 1, QStringLiteral("der 1. Weihnachtstag."), kBlockAdvent);
-    berechneterTag(*this, heiligabend + 2, QStringLiteral("der 2. Weihnachtstag."), kBlockAdvent);
+        berechneterTag(*this, advent4 + f.versatz, QString::fromUtf16(f.text), AnzeigeAdvent);
+    berechneterTag(*this, heiligabend, QStringLiteral("Heiligabend."), AnzeigeAdvent);
+    berechneterTag(*this, heiligabend + 1, QStringLiteral("der 1. Weihnachtstag."), AnzeigeAdvent);
+    berechneterTag(*this, heiligabend + 2, QStringLiteral("der 2. Weihnachtstag."), AnzeigeAdvent);
 }
 
 void Auswertung::P_Feiertage()
@@ -105,10 +87,10 @@ void Auswertung::P_Feiertage()
         const int tag = tagAusJMT(V_WD_Jahr, f.monat, f.tag);
         V_IN_aktZeile = int(V_SL_Vetlondatei.size());
         if (F_imIntervall(tag)) {
-            P_AnzeigeF(text, kBlockFeiertage);
+            P_AnzeigeF(text, AnzeigeFeiertage);
         } else if (f.monat == 1 && V_WD_Monat == 12) {
             // A window starting in December reaches the first days of the next year.
-            berechneterTag(*this, tagAusJMT(V_WD_Jahr + 1, f.monat, f.tag), text, kBlockFeiertage);
+            berechneterTag(*this, tagAusJMT(V_WD_Jahr + 1, f.monat, f.tag), text, AnzeigeFeiertage);
         }
     }
 }

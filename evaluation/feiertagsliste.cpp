@@ -52,10 +52,8 @@ QStringList feiertagsliste(int jahr)
                       fest("02.02.", "Mariä Lichtmess"), fest("14.02.", "Valentinstag"),
                       fest("08.03.", "Internationaler Frauentag")};
     if (E != 0) {
-        texte << tag(E - 52, "Altweiberfastnacht") << tag(E - 48, "Rosenmontag") << tag(E - 46, "Aschermittwoch")
-              << tag(E - 7, "Palmsonntag") << tag(E - 3, "Gründonnerstag") << tag(E - 2, "Karfreitag")
-              << tag(E, "Ostersonntag") << tag(E + 1, "Ostermontag") << tag(E + 39, "Christi Himmelfahrt (Vatertag)")
-              << tag(E + 49, "Pfingstsonntag") << tag(E + 50, "Pfingstmontag") << tag(E + 60, "Fronleichnam");
+        for (const Osterfest& f : kOsterfeste)
+            texte << datumAusTag(E + f.versatz).toString(QStringLiteral("dd.MM. ")) + QString::fromUtf16(f.name);
     }
     texte << fest("01.05.", "Maifeiertag") << fest("15.08.", "Mariä Himmelfahrt") << fest("20.09.", "Weltkindertag")
           << fest("03.10.", "Tag der Deutschen Einheit") << fest("31.10.", "Reformationstag")

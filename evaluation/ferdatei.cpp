@@ -12,10 +12,6 @@
 
 namespace vetlon {
 
-namespace {
-constexpr int kFerienblock = 11;
-}
-
 bool istLandeszeile(const QString& zeile)
 {
     if (zeile.isEmpty())
@@ -86,7 +82,7 @@ bool ferieneintragGueltig(const QString& eintrag)
 
 int ferienblockKopf(const QStringList& zeilen, int ab)
 {
-    const QString& vorlage = V_ST_Blocksyntax[kFerienblock];
+    const QString& vorlage = V_ST_Blocksyntax[BlockFerien];
     // The header is recognised by the template up to and including its first ":".
     const QString anfang = vorlage.left(vorlage.indexOf(u':') + 1);
     for (int i = int(zeilen.size()) - 1; i >= qMax(0, ab); --i)

@@ -1,5 +1,6 @@
 // Anniversary blocks: birthdays, name days, years since, death days.
 #include "evaluation/auswertung.h"
+#include "evaluation/feldformen.h"
 #include "evaluation/zeilenauszug.h"
 
 namespace vetlon {
@@ -12,19 +13,16 @@ const QString kQM = QStringLiteral("\"");
 // the option parsers do, but silently and without judging their content.
 QString ohneOptionsfelder(QString t)
 {
-    if (t.left(4).toUpper() == QLatin1String("~F~ "))
-        t.remove(0, 4);
-    if (t.size() >= 24 && t[0] == u'~' && t[11] == u'-' && t[22] == u'~' && t[23] == u' ')
-        t.remove(0, 24);
-    if (t.size() >= 8 && t[0] == u'~' && t[3] == u':' && t[6] == u'~' && t[7] == u' ')
-        t.remove(0, 8);
-    if (t.size() >= 5 && t[0] == u'~' && t[3] == u'~' && t[4] == u' ')
-        t.remove(0, 5);
-    if (t.startsWith(QLatin1String("~-"))) {
-        const qsizetype d = t.indexOf(QLatin1String("-~"));
-        if (d >= 12)
-            t.remove(0, d + 3);
-    }
+    if (istFerienfeld(t))
+        t.remove(0, kFerienfeldLaenge);
+    if (istZeitraumfeld(t))
+        t.remove(0, kZeitraumfeldLaenge);
+    if (istAlarmfeld(t))
+        t.remove(0, kAlarmfeldLaenge);
+    if (istFarbfeld(t))
+        t.remove(0, kFarbfeldLaenge);
+    if (const qsizetype d = ausnahmefeldEnde(t); d >= 0)
+        t.remove(0, d + 3);
     return t;
 }
 
@@ -39,7 +37,7 @@ bool vorHeute(const Auswertung& a) { return a.V_IN_Zeitraumbeginn + a.V_IN_Diffe
 void Auswertung::P_Geburtstag()
 {
     const QString block = QStringLiteral("Geburtstage");
-    P_Blockrahmen(0, block, [&] {
+    P_Blockrahmen(BlockGeburtstage, block, [&] {
         const QString zeile = V_SL_Vetlondatei[V_IN_aktZeile];
         const QString T = textteil(12);
         bool gefunden = false;
@@ -60,11 +58,11 @@ void Auswertung::P_Geburtstag()
                 const bool vergangen = vorHeute(*this);
                 text += vergangen ? QStringLiteral(" geworden.") : QStringLiteral(".");
                 vorkommenAusgeben(V_IN_Differenz, text, vergangen ? QStringLiteral("ist ") : QStringLiteral("wird "),
-                                  optionen.C_MItem_Geburtstage, 0);
+                                  optionen.C_MItem_Geburtstage, AnzeigeGeburtstage);
             }
         }
         if (!gefunden)
-            pruefaufruf(T, 0);
+            pruefaufruf(T, AnzeigeGeburtstage);
 
         int alter = 0;
         if (optionen.C_MItem_GeburtstageMit && F_imIntervall_1000(zeile.left(10), alter)) {
@@ -72,7 +70,7 @@ void Auswertung::P_Geburtstag()
             const QString text = T + u' ' + QString::number(alter) + QStringLiteral(" Tage alt")
                 + (vergangen ? QStringLiteral(" geworden.") : QStringLiteral("."));
             vorkommenAusgeben(V_IN_Differenz, text, vergangen ? QStringLiteral("ist ") : QStringLiteral("wird "),
-                              optionen.C_MItem_Geburtstage, 0);
+                              optionen.C_MItem_Geburtstage, AnzeigeGeburtstage);
         }
     });
 }
@@ -80,11 +78,11 @@ void Auswertung::P_Geburtstag()
 void Auswertung::P_Namenstag()
 {
     const QString block = QStringLiteral("Namenstage");
-    P_Blockrahmen(1, block, [&] {
+    P_Blockrahmen(BlockNamenstage, block, [&] {
         const QString zeile = V_SL_Vetlondatei[V_IN_aktZeile];
         const QString T = textteil(7);
         if (!F_imIntervallML(zeile.left(5) + u'.' + QString::number(V_WD_Jahr), block)) {
-            pruefaufruf(T, 1);
+            pruefaufruf(T, AnzeigeNamenstage);
             return;
         }
         const QString namen = ohneOptionsfelder(T).toLower();
@@ -95,7 +93,7 @@ void Auswertung::P_Namenstag()
             verb = mehrere ? QStringLiteral("hatten ") : QStringLiteral("hatte ");
         else
             verb = mehrere ? QStringLiteral("haben ") : QStringLiteral("hat ");
-        vorkommenAusgeben(V_IN_Differenz, T + QStringLiteral(" Namenstag."), verb, optionen.C_MItem_Namenstage, 1);
+        vorkommenAusgeben(V_IN_Differenz, T + QStringLiteral(" Namenstag."), verb, optionen.C_MItem_Namenstage, AnzeigeNamenstage);
     });
 }
 
@@ -131,7 +129,7 @@ void Auswertung::P_Seit_X_Jahren()
                    V_IN_aktZeile, block, false);
     };
 
-    P_Blockrahmen(8, block, [&] {
+    P_Blockrahmen(BlockSeitXJahren, block, [&] {
         const QString zeile = V_SL_Vetlondatei[V_IN_aktZeile];
         bool vorkommen = false;
         int n = 0;
@@ -163,7 +161,7 @@ void Auswertung::P_Seit_X_Jahren()
                     teil1 += u' ';
                 text = teil1 + QString::number(n) + teil2;
             }
-            vorkommenAusgeben(differenz, text, QString(), optionen.C_MItem_SeitxJahren, 8);
+            vorkommenAusgeben(differenz, text, QString(), optionen.C_MItem_SeitxJahren, AnzeigeSeitXJahren);
             return;
         }
 
@@ -174,7 +172,7 @@ void Auswertung::P_Seit_X_Jahren()
         trennerReparieren();
         const QString T = textteil(12);
         if (T.contains(QLatin1String(" |"))) {
-            pruefaufruf(T, 8);
+            pruefaufruf(T, AnzeigeSeitXJahren);
             if (V_ST_Vetlontext == QLatin1String(" |"))
                 beideTeileLeer();
         } else {
@@ -187,7 +185,7 @@ void Auswertung::P_Todestag()
 {
     const QString block = QStringLiteral("Todestage");
     const QString trenner = QStringLiteral(" | ");
-    P_Blockrahmen(13, block, [&] {
+    P_Blockrahmen(BlockTodestage, block, [&] {
         const QString zeile = V_SL_Vetlondatei[V_IN_aktZeile];
         const QString T = textteil(12);
         const qsizetype p = T.indexOf(trenner);
@@ -221,11 +219,11 @@ void Auswertung::P_Todestag()
                 text += mitAlter ? QStringLiteral(", gestorben im Alter von ") + altersangabe + u'.' : QStringLiteral(".");
                 const bool vergangen = vorHeute(*this);
                 vorkommenAusgeben(V_IN_Differenz, text, vergangen ? QStringLiteral("war ") : QStringLiteral("ist "),
-                                  optionen.C_MItem_Todestage, 20);
+                                  optionen.C_MItem_Todestage, AnzeigeTodestage);
             }
         }
         if (!gefunden)
-            pruefaufruf(T, 20);
+            pruefaufruf(T, AnzeigeTodestage);
 
         int tage = 0;
         if (optionen.C_MItem_TodestageMit && F_imIntervall_1000(zeile.left(10), tage)) {
@@ -235,7 +233,7 @@ void Auswertung::P_Todestag()
                 : name + QStringLiteral(" seit ") + QString::number(tage) + QStringLiteral(" Tagen tot.");
             const bool vergangen = vorHeute(*this);
             vorkommenAusgeben(V_IN_Differenz, text, vergangen ? QStringLiteral("war ") : QStringLiteral("ist "),
-                              optionen.C_MItem_Todestage, 20);
+                              optionen.C_MItem_Todestage, AnzeigeTodestage);
         }
     });
 }

@@ -10,8 +10,6 @@ namespace vetlon {
 
 namespace {
 
-constexpr int kBlockMondphasen = 16;
-constexpr int kBlockJahreszeiten = 17;
 constexpr qint64 kMsProTag = 86400000;
 
 // Calendar day and clock time (to the minute, seconds dropped) of a date-time value.
@@ -77,7 +75,7 @@ void Auswertung::P_Mondphase(TMondPhase V_Mondphase)
                                  : name + QLatin1Char('.');
         V_IN_aktZeile = int(V_SL_Vetlondatei.size());
         if (F_imIntervall(z.tag))
-            P_AnzeigeF(text, kBlockMondphasen);
+            P_AnzeigeF(text, AnzeigeMondphasen);
         imFenster = z.tag <= ende;
         t += 27.0;
     }
@@ -93,7 +91,7 @@ void Auswertung::P_Jahreszeiten()
         V_IN_aktZeile = int(V_SL_Vetlondatei.size());
         if (F_imIntervall(z.tag))
             P_AnzeigeF(QString::fromUtf16(namen[i]) + host().uhrzeitText(z.uhrzeit) + V_ST_Zeitzone,
-                       kBlockJahreszeiten);
+                       AnzeigeJahreszeiten);
     }
 }
 

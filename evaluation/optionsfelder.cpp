@@ -1,6 +1,7 @@
 // Option fields of an appointment line. Each parser looks only at the front of what the
 // earlier parsers left, cuts its own field off and reports bad content for the current line.
 #include "evaluation/auswertung.h"
+#include "evaluation/feldformen.h"
 #include "evaluation/zeilenauszug.h"
 
 namespace vetlon {
@@ -64,10 +65,9 @@ static QString aktuelleZeile(const Auswertung& a)
 
 bool Auswertung::F_NichtinFerien(QString& V_ST_vetlon)
 {
-    if (V_ST_vetlon.size() < 4 || V_ST_vetlon.at(0) != u'~' || V_ST_vetlon.at(1).toUpper() != u'F'
-        || V_ST_vetlon.at(2) != u'~' || V_ST_vetlon.at(3) != u' ')
+    if (!istFerienfeld(V_ST_vetlon))
         return false;
-    V_ST_vetlon.remove(0, 4);
+    V_ST_vetlon.remove(0, kFerienfeldLaenge);
     // Outside the window there are no holiday flags; the day is then no holiday.
     if (V_IN_Differenz < 0 || size_t(V_IN_Differenz) >= V_BL_Ferientag.size())
         return false;
@@ -76,8 +76,7 @@ bool Auswertung::F_NichtinFerien(QString& V_ST_vetlon)
 
 bool Auswertung::F_imZeitraum(QString& V_ST_vetlon, const QString& V_ST_vetlonblock)
 {
-    if (V_ST_vetlon.size() < 24 || V_ST_vetlon.at(0) != u'~' || V_ST_vetlon.at(11) != u'-' || V_ST_vetlon.at(22) != u'~'
-        || V_ST_vetlon.at(23) != u' ')
+    if (!istZeitraumfeld(V_ST_vetlon))
         return true;
 
     // A sound period, as most are, is read in place: every occurrence of the line reads it again.
@@ -85,14 +84,14 @@ bool Auswertung::F_imZeitraum(QString& V_ST_vetlon, const QString& V_ST_vetlonbl
     int e = 0;
     if (V_ST_vetlonblock != kEinmalig && V_ST_vetlonblock != kFerien && gueltigerTag(QStringView(V_ST_vetlon).mid(1, 10), b)
         && gueltigerTag(QStringView(V_ST_vetlon).mid(12, 10), e) && b <= e) {
-        V_ST_vetlon.remove(0, 24);
+        V_ST_vetlon.remove(0, kZeitraumfeldLaenge);
         const int tag = V_IN_Zeitraumbeginn + V_IN_Differenz;
         return b <= tag && tag <= e;
     }
 
     const QString erster = V_ST_vetlon.mid(1, 10);
     const QString letzter = V_ST_vetlon.mid(12, 10);
-    V_ST_vetlon.remove(0, 24);
+    V_ST_vetlon.remove(0, kZeitraumfeldLaenge);
 
     if (V_ST_vetlonblock == kEinmalig || V_ST_vetlonblock == kFerien) {
         P_FehlerML(QM + zeilenauszug(aktuelleZeile(*this)) + QM + QStringLiteral(" enthält einen Vetlonzeitraum.") + CR + CR
@@ -125,13 +124,12 @@ bool Auswertung::F_imZeitraum(QString& V_ST_vetlon, const QString& V_ST_vetlonbl
 bool Auswertung::F_Alarmzeit(QString& V_ST_vetlon, int& V_WD_stunde, int& V_WD_minuten, bool& V_BL_alarmzeit_ok)
 {
     V_BL_alarmzeit_ok = true;
-    if (V_ST_vetlon.size() < 8 || V_ST_vetlon.at(0) != u'~' || V_ST_vetlon.at(3) != u':' || V_ST_vetlon.at(6) != u'~'
-        || V_ST_vetlon.at(7) != u' ')
+    if (!istAlarmfeld(V_ST_vetlon))
         return false;
     const bool stundeOk = zweistellig(QStringView(V_ST_vetlon).mid(1, 2), V_WD_stunde);
     const bool minuteOk = zweistellig(QStringView(V_ST_vetlon).mid(4, 2), V_WD_minuten);
     V_BL_alarmzeit_ok = stundeOk && minuteOk && V_WD_stunde <= 23 && V_WD_minuten <= 59;
-    V_ST_vetlon.remove(0, 8);
+    V_ST_vetlon.remove(0, kAlarmfeldLaenge);
     return true;
 }
 
@@ -139,7 +137,7 @@ bool Auswertung::F_Farbcode_ok(int& V_WD_farbcode)
 {
     QString& v = V_ST_Vetlontext;
     V_WD_farbcode = 0;
-    if (v.size() < 5 || v.at(0) != u'~' || v.at(3) != u'~' || v.at(4) != u' ')
+    if (!istFarbfeld(v))
         return true;
     bool ok = false;
     if (istZiffer(v.at(1)) && istZiffer(v.at(2))) {
@@ -149,16 +147,14 @@ bool Auswertung::F_Farbcode_ok(int& V_WD_farbcode)
             ok = true;
         }
     }
-    v.remove(0, 5);
+    v.remove(0, kFarbfeldLaenge);
     return ok;
 }
 
 bool Auswertung::F_Ausnahmetag(QString& V_ST_vetlon, const QString& V_ST_vetlonblock)
 {
-    if (V_ST_vetlon.size() < 2 || V_ST_vetlon.at(0) != u'~' || V_ST_vetlon.at(1) != u'-')
-        return false;
-    const qsizetype ende = V_ST_vetlon.indexOf(QStringLiteral("-~"));   // 0-based; column ende + 1
-    if (ende < 12)
+    const qsizetype ende = ausnahmefeldEnde(V_ST_vetlon);   // 0-based; column ende + 1
+    if (ende < 0)
         return false;
 
     bool treffer = false;

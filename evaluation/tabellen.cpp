@@ -3,40 +3,30 @@
 namespace vetlon {
 
 namespace {
-const QString kOptionen = QStringLiteral(
-    "[~F~ ][~TT.MM.JJJJ-TT.MM.JJJJ~ ][~hh:mm~ ][~xx~ ][~-TT.MM.JJJJ[,...,TT.MM.JJJJ]-~ ]");
-}
 
-const std::array<QString, 15> V_ST_Blocksyntax = {
-    QStringLiteral("Geburtstage:  TT.MM.JJJJ ") + kOptionen + QStringLiteral("Name (unbekanntes Geburtsjahr = 9999)"),
-    QStringLiteral("Namenstage:  TT.MM ") + kOptionen + QStringLiteral("Name(n)"),
-    QStringLiteral("Wöchentliche Vetlone:  Wo ") + kOptionen
-        + QStringLiteral("Ereignis;wobei Wo=Wochentag(z. B.: Fr=Freitag)"),
-    QStringLiteral("Zweiwöchentliche Vetlone:  TT.MM.JJJJ ") + kOptionen + QStringLiteral("Ereignis (ab diesem Tag)"),
-    QStringLiteral("Vierwöchentliche Vetlone:  TT.MM.JJJJ ") + kOptionen + QStringLiteral("Ereignis (ab diesem Tag)"),
-    QStringLiteral("_6_wöchentliche Vetlone:  TT.MM.JJJJ ") + kOptionen + QStringLiteral("Ereignis (ab diesem Tag)"),
-    QStringLiteral("Monatliche Vetlone:  +/-TT ") + kOptionen + QStringLiteral("Ereignis(in JEDEM Monat)"),
-    QStringLiteral("Jährliche Vetlone:  TT.MM ") + kOptionen + QStringLiteral("Ereignis"),
-    QStringLiteral("Seit x Jahren:  TT.MM.JJJJ ") + kOptionen + QStringLiteral("1.Satzteil |2.Satzteil"),
-    QStringLiteral("X-Wo-Tag-auswerten:  x.Wo MM [~+/-xx~ ]") + kOptionen + QStringLiteral("Ereignis"),
-    QStringLiteral("+Alle x Tage/Wochen:  TT.MM.JJJJ xxx ") + kOptionen + QStringLiteral("Ereignis (ab diesem Tag)"),
-    QStringLiteral("Ferien:  TT.MM.JJJJ-TT.MM.JJJJ [~F~ ][~hh:mm~ ][~xx~ ][~-TT.MM.JJJJ[,...,TT.MM.JJJJ]-~ ]Ferienname"),
-    QStringLiteral("Einmalige Vetlone:  TT.MM.JJJJ [~F~ ][~hh:mm~ ][~xx~ ]Ereignis"),
-    QStringLiteral("Todestage:  TT.MM.JJJJ ") + kOptionen
-        + QStringLiteral("Name [ | Alter ggf. mit Zusatz Jahren/Monaten] (unbekanntes Sterbejahr = 9999)"),
-    QStringLiteral("Alle x Monate/Jahre:  TT.MM.JJJJ xxx ") + kOptionen + QStringLiteral("Ereignis (ab diesem Tag)"),
-};
+// The names of the computed days between the file kinds' display numbers.
+constexpr const char16_t* kBerechneteNamen[] = {u"Ostern", u"Advent", u"Feiertage", u"Mondphasen",
+                                                u"Jahreszeiten", u"Tipps", u"Biorhythmus"};
 
-const std::array<QString, 22> V_ST_Blocknamen = {
-    QStringLiteral("Geburtstage"), QStringLiteral("Namenstage"), QStringLiteral("Wöchentliche Vetlone"),
-    QStringLiteral("Zweiwöchentliche Vetlone"), QStringLiteral("Vierwöchentliche Vetlone"),
-    QStringLiteral("Sechswöchentliche Vetlone"), QStringLiteral("Monatliche Vetlone"),
-    QStringLiteral("Jährliche Vetlone"), QStringLiteral("Seit x Jahren"), QStringLiteral("X-Wo-Tag-auswerten"),
-    QStringLiteral("+Alle x Tage/Wochen"), QStringLiteral("Ferien"), QStringLiteral("Einmalige Vetlone"),
-    QStringLiteral("Ostern"), QStringLiteral("Advent"), QStringLiteral("Feiertage"), QStringLiteral("Mondphasen"),
-    QStringLiteral("Jahreszeiten"), QStringLiteral("Tipps"), QStringLiteral("Biorhythmus"),
-    QStringLiteral("Todestage"), QStringLiteral("Alle x Monate/Jahre"),
-};
+} // namespace
+
+const std::array<QString, kDateibloecke> V_ST_Blocksyntax = [] {
+    std::array<QString, kDateibloecke> vorlagen;
+    for (const Blockart& b : kBlockarten)
+        vorlagen[std::size_t(b.datei)] =
+            QString::fromUtf16(b.kopf) + QString::fromUtf16(b.optionsteil) + QString::fromUtf16(b.beschreibung);
+    return vorlagen;
+}();
+
+const std::array<QString, kAnzeigebloecke> V_ST_Blocknamen = [] {
+    std::array<QString, kAnzeigebloecke> namen;
+    for (const Blockart& b : kBlockarten)
+        namen[std::size_t(b.anzeige)] = QString::fromUtf16(b.name);
+    int i = AnzeigeOstern;
+    for (const char16_t* name : kBerechneteNamen)
+        namen[std::size_t(i++)] = QString::fromUtf16(name);
+    return namen;
+}();
 
 const std::array<QString, 8> V_ST_Wochentag = {
     QStringLiteral("Sonntag"), QStringLiteral("Montag"), QStringLiteral("Dienstag"), QStringLiteral("Mittwoch"),
@@ -56,11 +46,7 @@ const std::array<std::uint32_t, 18> V_IN_Farbtabelle = {
 
 int anzeigeblockVonDateiblock(int dateiblock)
 {
-    if (dateiblock == 13)
-        return 20;
-    if (dateiblock == 14)
-        return 21;
-    return dateiblock;
+    return istDateiblock(dateiblock) ? blockart(dateiblock).anzeige : dateiblock;
 }
 
 } // namespace vetlon

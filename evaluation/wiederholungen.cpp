@@ -59,17 +59,17 @@ int monateSpaeter(int jahr, int monat, int tag, qint64 monate)
 
 void Auswertung::P_Woechentlich()
 {
-    const QString name = V_ST_Blocknamen[2];
-    P_Blockrahmen(2, name, [&] {
+    const QString name = V_ST_Blocknamen[AnzeigeWoechentlich];
+    P_Blockrahmen(BlockWoechentlich, name, [&] {
         int code = 9;
         if (!F_WochentagML(V_SL_Vetlondatei[V_IN_aktZeile].left(2), name, code))
             return;
         const bool gezeigt = optionen.C_MItem_WoechentlicheVetlone;
         const QString text = textteil(4);
         for (int d = (code - V_WD_Wochentag + 7) % 7; d <= V_IN_Zeitraumlaenge; d += 7)
-            vorkommenAusgeben(d, text, QString(), gezeigt, 2);
+            vorkommenAusgeben(d, text, QString(), gezeigt, AnzeigeWoechentlich);
         if (!V_BL_Folgeausgabe)
-            pruefaufruf(text, 2);
+            pruefaufruf(text, AnzeigeWoechentlich);
     });
 }
 
@@ -116,8 +116,8 @@ void Auswertung::P_AlleXTage(int V_WD_anzahl, int V_WD_vetlonblock, bool V_BL_bl
 
 void Auswertung::P_Monatlich()
 {
-    const QString name = V_ST_Blocknamen[6];
-    P_Blockrahmen(6, name, [&] {
+    const QString name = V_ST_Blocknamen[AnzeigeMonatlich];
+    P_Blockrahmen(BlockMonatlich, name, [&] {
         const QString zeile = V_SL_Vetlondatei[V_IN_aktZeile];
         const QString feld = zeile.left(3);
         int v = 0;
@@ -140,10 +140,10 @@ void Auswertung::P_Monatlich()
                 continue;
             const int d = tagAusJMT(jahr, monat, v > 0 ? v : tage + 1 + v) - V_IN_Zeitraumbeginn;
             if (d >= 0 && d <= V_IN_Zeitraumlaenge)
-                vorkommenAusgeben(d, text, QString(), gezeigt, 6);
+                vorkommenAusgeben(d, text, QString(), gezeigt, AnzeigeMonatlich);
         }
         if (!V_BL_Folgeausgabe)
-            pruefaufruf(text, 6);
+            pruefaufruf(text, AnzeigeMonatlich);
     });
 }
 
@@ -151,16 +151,16 @@ void Auswertung::P_Monatlich()
 
 void Auswertung::P_Jaehrlich()
 {
-    const QString name = V_ST_Blocknamen[7];
-    P_Blockrahmen(7, name, [&] {
+    const QString name = V_ST_Blocknamen[AnzeigeJaehrlich];
+    P_Blockrahmen(BlockJaehrlich, name, [&] {
         QString tagMonat = V_SL_Vetlondatei[V_IN_aktZeile].left(5);
         if (tagMonat == QStringLiteral("99.02"))
             tagMonat = QDate::isLeapYear(V_WD_Jahr) ? QStringLiteral("29.02") : QStringLiteral("28.02");
         const QString datum = tagMonat + QStringLiteral(".") + QString::number(V_WD_Jahr);
         if (F_imIntervallML(datum, name))
-            vorkommenAusgeben(V_IN_Differenz, textteil(7), QString(), optionen.C_MItem_JaehrlicheVetlone, 7);
+            vorkommenAusgeben(V_IN_Differenz, textteil(7), QString(), optionen.C_MItem_JaehrlicheVetlone, AnzeigeJaehrlich);
         else
-            pruefaufruf(textteil(7), 7);
+            pruefaufruf(textteil(7), AnzeigeJaehrlich);
     });
 }
 
@@ -168,13 +168,13 @@ void Auswertung::P_Jaehrlich()
 
 void Auswertung::P_Einmalig()
 {
-    const QString name = V_ST_Blocknamen[12];
-    P_Blockrahmen(12, name, [&] {
+    const QString name = V_ST_Blocknamen[AnzeigeEinmalig];
+    P_Blockrahmen(BlockEinmalig, name, [&] {
         // A match found only a year later belongs to a yearly date, not to this one.
         if (F_imIntervallML(V_SL_Vetlondatei[V_IN_aktZeile].left(10), name) && !V_BL_Folgejahr)
-            vorkommenAusgeben(V_IN_Differenz, textteil(12), QString(), optionen.C_MItem_EinmaligeVetlone, 12);
+            vorkommenAusgeben(V_IN_Differenz, textteil(12), QString(), optionen.C_MItem_EinmaligeVetlone, AnzeigeEinmalig);
         else
-            pruefaufruf(textteil(12), 12);
+            pruefaufruf(textteil(12), AnzeigeEinmalig);
     });
 }
 
@@ -182,8 +182,8 @@ void Auswertung::P_Einmalig()
 
 void Auswertung::P_AlleXMonateJahre()
 {
-    const QString name = V_ST_Blocknamen[21];
-    P_Blockrahmen(14, name, [&] {
+    const QString name = V_ST_Blocknamen[AnzeigeAlleXMonate];
+    P_Blockrahmen(BlockAlleXMonate, name, [&] {
         const QString zeile = V_SL_Vetlondatei[V_IN_aktZeile];
         if (!F_DatumOkML(zeile.left(10), name, false))
             return;
@@ -216,11 +216,11 @@ void Auswertung::P_AlleXMonateJahre()
                 if (t > E)
                     break;
                 if (t >= S)
-                    vorkommenAusgeben(t - S, text, QString(), optionen.C_MItem_AllexMonate, 21);
+                    vorkommenAusgeben(t - S, text, QString(), optionen.C_MItem_AllexMonate, AnzeigeAlleXMonate);
             }
         }
         if (!V_BL_Folgeausgabe)
-            pruefaufruf(text, 21);
+            pruefaufruf(text, AnzeigeAlleXMonate);
     });
 }
 
@@ -228,8 +228,8 @@ void Auswertung::P_AlleXMonateJahre()
 
 void Auswertung::P_Ferien()
 {
-    const QString name = V_ST_Blocknamen[11];
-    P_Blockrahmen(11, name, [&] {
+    const QString name = V_ST_Blocknamen[AnzeigeFerien];
+    P_Blockrahmen(BlockFerien, name, [&] {
         const QString zeile = V_SL_Vetlondatei[V_IN_aktZeile];
         const QString beginnFeld = zeile.left(10);
         const QString endeFeld = zeile.mid(11, 10);
@@ -263,18 +263,18 @@ void Auswertung::P_Ferien()
                 verb = vergangen ? QStringLiteral("waren die ") : QStringLiteral("sind die ");
             else
                 verb = vergangen ? QStringLiteral("begannen die ") : QStringLiteral("beginnen die ");
-            vorkommenAusgeben(beginn - S, text, verb, gezeigt, 11);
+            vorkommenAusgeben(beginn - S, text, verb, gezeigt, AnzeigeFerien);
             ausgegeben = true;
         }
         if (beginn != ende && ende >= S && ende <= S + L) {
             const QString verb = ende < heute ? QStringLiteral("endeten die ") : QStringLiteral("enden die ");
-            vorkommenAusgeben(ende - S, text, verb, gezeigt, 11);
+            vorkommenAusgeben(ende - S, text, verb, gezeigt, AnzeigeFerien);
             ausgegeben = true;
         }
         // A line whose last day alone fell on the checked day has had its fields checked already;
         // a second pass would only list the same findings twice.
         if (!ausgegeben)
-            pruefaufruf(textteil(23), 11);
+            pruefaufruf(textteil(23), AnzeigeFerien);
     });
     // The run starts its walk at the top of the file, so this evaluator leaves the position on
     // the block's end line instead of after it.

@@ -35,7 +35,7 @@ bool xterWochentag(int x, int wotag, int jahr, int monat, int& tag)
 void Auswertung::P_X_Wotag_Monat()
 {
     const QString block = QStringLiteral("X-Wo-Tag-auswerten");
-    P_Blockrahmen(9, block, [&] {
+    P_Blockrahmen(BlockXWoTag, block, [&] {
         const QString zeile = V_SL_Vetlondatei[V_IN_aktZeile];
         auto melden = [&](const QString& rest) { P_FehlerML(kQM + zeilenauszug(zeile) + kQM + rest, V_IN_aktZeile, block, false); };
         auto spalte = [&](int s) { return s <= zeile.size() ? zeile[s - 1] : QChar(); };
@@ -84,7 +84,7 @@ void Auswertung::P_X_Wotag_Monat()
             if (!xterWochentag(xte, wotag, y, m, basis) || !F_imIntervall(basis + r))
                 return;
             V_ST_Vetlontext = text;
-            P_Anzeige(QString(), optionen.C_MItem_Xwotagauswerten, 9);
+            P_Anzeige(QString(), optionen.C_MItem_Xwotagauswerten, AnzeigeXWoTag);
             vorkommen = true;
             if (folgeausgabeSetzen)
                 V_BL_Folgeausgabe = true;
@@ -116,7 +116,7 @@ void Auswertung::P_X_Wotag_Monat()
         }
 
         if (!vorkommen)
-            pruefaufruf(text, 9);
+            pruefaufruf(text, AnzeigeXWoTag);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QComboBox>
 
+#include "evaluation/blockarten.h"
 #include "evaluation/ferdatei.h"
 #include "evaluation/standarddatei.h"
 #include "dialogs/bundeslandwahl.h"
@@ -19,7 +20,6 @@
 namespace vetlon {
 
 namespace {
-constexpr int kFerienblock = 11;
 
 const QString kBlockfehler = QStringLiteral(
     "Der Vetlonblock für die Ferienvetlone konnte nicht angelegt werden. Import wird daher abgebrochen.\r\r"
@@ -97,7 +97,7 @@ bool Ferienimport::importieren()
         // No school-holiday block yet: append its skeleton and save, as a new appointment would.
         const int altesEnde = liste.size();
         QStringList mitBlock = liste;
-        mitBlock += blockskelett(kFerienblock);
+        mitBlock += blockskelett(BlockFerien);
         if (inzwischen())
             return false;
         const Sicherungsergebnis s = speichernMitSicherung(e.schreiber(), m_s.datendatei(), m_s.sicherungsdatei(),

@@ -170,7 +170,7 @@ int TC_FORM_Haupt::F_VetlonAenderbar(int V_WD_aktion, int& V_IN_anzeigezeile)
                                              "Den Vetloneditor dennoch öffnen?"))
                       : info(QStringLiteral("Die unterste Leerzeile kann nicht ") + verb(V_WD_aktion)
                              + QStringLiteral(" werden."));
-    } else if (r->zeile == -9) {
+    } else if (r->zeile == kZeileTagestrenner) {
         piep();
         antwort = V_WD_aktion == 5
                       ? frage(QStringLiteral("Die Leerzeile zwischen den Vetlontagen wird nicht in der Vetlondatei "
@@ -179,7 +179,7 @@ int TC_FORM_Haupt::F_VetlonAenderbar(int V_WD_aktion, int& V_IN_anzeigezeile)
                       : info(QStringLiteral("Die Leerzeile zwischen den Vetlontagen kann nicht ") + verb(V_WD_aktion)
                              + QStringLiteral(" werden.\r\rSie kann über das Menü Ansicht (Strg+L) abgeschaltet "
                                               "werden."));
-    } else if (r->zeile == -8) {
+    } else if (r->zeile == kZeileBerechnet) {
         const QString intern = QStringLiteral("Interne Vetlone (Ostern, Advent, Feiertage, Mondphasen, Jahreszeiten und "
                                               "Biorhythmus) können nicht ");
         const QString farbe = QStringLiteral("Die Farbe kann über den Menüpunkt Vetlonblockfarbe im Menü Format "
@@ -345,10 +345,10 @@ void TC_FORM_Haupt::C_MItem_VetlonVerschiebenClick(QObject* Sender)
         return;
     const V_RD_VetlonM& r = m_engine.V_RD_Vetlonliste[s];
     QString frage;
-    if (r.zeile == -8)
+    if (r.zeile == kZeileBerechnet)
         frage = QStringLiteral("Interne Vetlone (Ostern, Advent, Feiertage, Mondphasen, Jahreszeiten und Biorhythmus) "
                                "können nicht verschoben werden.\r\rSoll der Vetlon stattdessen kopiert werden?");
-    else if (r.zeile == -7 && !r.text.isEmpty())
+    else if (r.zeile == kZeileTipp && !r.text.isEmpty())
         frage = QStringLiteral("Tipps von Vetlon können nicht verschoben werden.\r\rSoll der Tipp stattdessen kopiert "
                                "werden?");
     if (frage.isEmpty())

@@ -13,6 +13,7 @@
 #include "dialogs/symbole.h"
 #include "platform/gui/schriften.h"
 #include "evaluation/optionsnamen.h"
+#include "settings/farbwert.h"
 
 namespace vetlon {
 
@@ -562,8 +563,7 @@ void TC_FORM_Haupt::optionenUebernehmen()
         if (QAction* a = findChild<QAction*>(QLatin1String(b.name)))
             m_engine.optionen.*(b.feld) = a->isChecked();
     const QColor schrift = C_RE_VetlonAnzeige->palette().color(QPalette::Text);
-    m_engine.optionen.schriftfarbe =
-        (std::uint32_t(schrift.blue()) << 16) | (std::uint32_t(schrift.green()) << 8) | std::uint32_t(schrift.red());
+    m_engine.optionen.schriftfarbe = bgrAusFarbe(schrift);
 }
 
 void TC_FORM_Haupt::befehleFreigeben(bool an)

@@ -193,26 +193,15 @@ QString tagXZeile(const QDate& d)
         zusatz = QStringLiteral("Valentinstag");
 
     const int E = F_Ostertag(d.year());
-    if (zusatz.isEmpty() && E != 0 && t >= E - 52 && t <= E + 60) {
-        switch (t - E) {
-        case -52: zusatz = QStringLiteral("Altweiberfastnacht"); break;
-        case -48: zusatz = QStringLiteral("Rosenmontag"); break;
-        case -46: zusatz = QStringLiteral("Aschermittwoch"); break;
-        case -7: zusatz = QStringLiteral("Palmsonntag"); break;
-        case -3: zusatz = QStringLiteral("Gründonnerstag"); break;
-        case -2: zusatz = QStringLiteral("Karfreitag"); break;
-        case -1: zusatz = QStringLiteral("Karsamstag"); break;
-        case 0: zusatz = QStringLiteral("Ostersonntag"); break;
-        case 1: zusatz = QStringLiteral("Ostermontag"); break;
-        case 39:
-            zusatz = am(5, 1) ? QStringLiteral("Maifeiertag/Christi Himmelfahrt")
-                              : QStringLiteral("Christi Himmelfahrt (Vatertag)");
-            break;
-        case 49: zusatz = QStringLiteral("Pfingstsonntag"); break;
-        case 50: zusatz = QStringLiteral("Pfingstmontag"); break;
-        case 60: zusatz = QStringLiteral("Fronleichnam"); break;
-        default: break;
-        }
+    if (zusatz.isEmpty() && E != 0) {
+        for (const Osterfest& f : kOsterfeste)
+            if (t == E + f.versatz)
+                zusatz = QString::fromUtf16(f.name);
+        // This list also names Holy Saturday, and Ascension when it falls on May Day.
+        if (t == E - 1)
+            zusatz = QStringLiteral("Karsamstag");
+        else if (t == E + 39 && am(5, 1))
+            zusatz = QStringLiteral("Maifeiertag/Christi Himmelfahrt");
     }
 
     if (zusatz.isEmpty()) {

@@ -10,7 +10,7 @@
 
 namespace vetlon {
 
-std::uint32_t zeilenfarbe(const V_RD_VetlonM& r, const std::array<int, 22>& blockfarbcode,
+std::uint32_t zeilenfarbe(const V_RD_VetlonM& r, const std::array<int, kAnzeigebloecke>& blockfarbcode,
                           std::uint32_t schriftfarbe)
 {
     const auto gueltig = [](int code) { return code > 0 && code < int(V_IN_Farbtabelle.size()); };
@@ -19,16 +19,6 @@ std::uint32_t zeilenfarbe(const V_RD_VetlonM& r, const std::array<int, 22>& bloc
     if (r.block < blockfarbcode.size() && gueltig(blockfarbcode[std::size_t(r.block)]))
         return V_IN_Farbtabelle[std::size_t(blockfarbcode[std::size_t(r.block)])];
     return schriftfarbe;
-}
-
-QColor farbeAusBGR(std::uint32_t bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
-std::uint32_t bgrAusFarbe(const QColor& farbe)
-{
-    return std::uint32_t(farbe.red()) | (std::uint32_t(farbe.green()) << 8) | (std::uint32_t(farbe.blue()) << 16);
 }
 
 namespace {
@@ -44,7 +34,7 @@ bool zeilenwechsel(char16_t u)
 // list is read only within its bounds, as it may have been emptied for a new run already.
 class Ergebniszeilen : public Anzeigequelle {
 public:
-    Ergebniszeilen(const QVector<V_RD_VetlonM>& liste, const std::array<int, 22>& blockfarbcode, std::uint32_t schriftfarbe)
+    Ergebniszeilen(const QVector<V_RD_VetlonM>& liste, const std::array<int, kAnzeigebloecke>& blockfarbcode, std::uint32_t schriftfarbe)
         : m_liste(liste), m_anzahl(int(liste.size())), m_blockfarbcode(blockfarbcode), m_schriftfarbe(schriftfarbe)
     {
         for (int k = 0; k < m_anzahl; ++k) {
@@ -70,14 +60,14 @@ public:
     QColor farbe(int zeile) const override
     {
         if (zeile < 0 || zeile >= m_liste.size())
-            return farbeAusBGR(m_schriftfarbe);
-        return farbeAusBGR(zeilenfarbe(m_liste[zeile], m_blockfarbcode, m_schriftfarbe));
+            return farbeAusBgr(m_schriftfarbe);
+        return farbeAusBgr(zeilenfarbe(m_liste[zeile], m_blockfarbcode, m_schriftfarbe));
     }
 
 private:
     const QVector<V_RD_VetlonM>& m_liste;
     int m_anzahl;
-    std::array<int, 22> m_blockfarbcode;
+    std::array<int, kAnzeigebloecke> m_blockfarbcode;
     std::uint32_t m_schriftfarbe;
     QHash<int, QString> m_einzeilig;
 };
@@ -85,7 +75,7 @@ private:
 } // namespace
 
 Zeilenindex vetlonausgabe(Vetlonanzeige& anzeige, const QVector<V_RD_VetlonM>& liste,
-                          const std::array<int, 22>& blockfarbcode, std::uint32_t schriftfarbe)
+                          const std::array<int, kAnzeigebloecke>& blockfarbcode, std::uint32_t schriftfarbe)
 {
     anzeige.quelleSetzen(std::make_shared<Ergebniszeilen>(liste, blockfarbcode, schriftfarbe));
     Zeilenindex index(liste.size());

@@ -288,7 +288,7 @@ bool TC_FORM_Alarm::C_PSBT_ErinnernClick()
             m_erinnerungen.einstellungen().P_WriteIni(nullptr, nullptr, QStringLiteral("Wecker"));
             m_erinnerungen.host().weckerTitelZeigen();
         } else {
-            m_erinnerungen.erinnerungAnlegen(t, text(), bgrAus(C_RE_Alarm->palette().color(QPalette::Text)));
+            m_erinnerungen.erinnerungAnlegen(t, text(), bgrAusFarbe(C_RE_Alarm->palette().color(QPalette::Text)));
         }
 
         if (eingabe != w.V_ST_ErinnernIn) {

@@ -16,13 +16,6 @@
 
 namespace vetlon {
 
-std::uint32_t bgrAus(const QColor& farbe)
-{
-    return std::uint32_t(farbe.red()) | (std::uint32_t(farbe.green()) << 8) | (std::uint32_t(farbe.blue()) << 16);
-}
-
-QColor farbeAusBgr(std::uint32_t bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
-
 Erinnerungen::Erinnerungen(std::unique_ptr<ErinnerungenHost> host, Auswertung& auswertung,
                            Einstellungsspeicher& einstellungen, Meldungen& meldungen, const Uhr& uhr, Desktop& desktop,
                            QObject* parent)

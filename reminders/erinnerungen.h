@@ -10,6 +10,7 @@
 #include "evaluation/auswertung.h"
 #include "reminders/erinnerungen_host.h"
 #include "settings/einstellungen.h"
+#include "settings/farbwert.h"
 
 class QDateTime;
 
@@ -22,8 +23,6 @@ class TC_FORM_Alarm;
 class TC_FORM_Wecker;
 
 // The program's colour value ($BBGGRR) of a screen colour and back.
-std::uint32_t bgrAus(const QColor& farbe);
-QColor farbeAusBgr(std::uint32_t bgr);
 
 // Everything that pops up at a minute of the day: the alarm timer's tick, the alarm windows,
 // the reminders and the alarm clock. Owned by the main window, which drives the tick and the

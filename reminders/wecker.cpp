@@ -259,7 +259,7 @@ bool TC_FORM_Wecker::C_PSBT_OkClick()
                        != IDYES)
                 return bleiben();
             m_erinnerungen.erinnerungAnlegen(p, C_EDTX_Nachricht->text(),
-                                             bgrAus(palette().color(QPalette::WindowText)));
+                                             bgrAusFarbe(palette().color(QPalette::WindowText)));
         }
         break;
     }

@@ -16,6 +16,7 @@
 #include "platform/gui/fensterrahmen.h"
 #include "platform/gui/textfarben.h"
 #include "platform/meldungen.h"
+#include "settings/farbwert.h"
 
 namespace vetlon {
 
@@ -105,8 +106,7 @@ void schriftAnwenden(QWidget* text, const Schriftwerte& s)
 QColor farbeAufloesen(int farbe)
 {
     if (!istSystemfarbe(farbe)) {
-        const quint32 w = quint32(farbe);
-        return QColor(int(w & 0xFF), int((w >> 8) & 0xFF), int((w >> 16) & 0xFF));
+        return farbeAusBgr(std::uint32_t(farbe));
     }
     const QPalette p = QApplication::palette();
     switch (systemfarbenIndex(farbe)) {
@@ -131,7 +131,7 @@ QColor farbeAufloesen(int farbe)
 
 int farbwertAus(const QColor& farbe)
 {
-    return farbwert(farbe.red(), farbe.green(), farbe.blue());
+    return int(bgrAusFarbe(farbe));
 }
 
 int textfarbe(const QWidget* text)
@@ -239,7 +239,7 @@ void Einstellungsspeicher::P_ReadIni(QWidget* Form, QWidget* Text, const QString
                                             [this](const QString& name) { return m_desktop.schriftInstalliert(name); });
         schriftAnwenden(Text, s);
         if (Section == QLatin1String("Haupt") && art == Textart::Richedit)
-            m_auswertung.optionen.schriftfarbe = std::uint32_t(farbwertAus(farbeAufloesen(s.farbe)));
+            m_auswertung.optionen.schriftfarbe = bgrAusFarbe(farbeAufloesen(s.farbe));
         if (const std::optional<Hintergrund> h = hintergrund(art, Section)) {
             const bool windows = wahrheitLesen(ini.lesen(Section, h->windowsschluessel), false);
             werte.*(h->farbe) = ganzzahlLesen(ini.lesen(Section, h->farbschluessel), h->vorgabe);

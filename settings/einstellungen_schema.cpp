@@ -223,7 +223,7 @@ Schemaabschnitt vetlonblock(Einstellungsspeicher& s)
 Schemaabschnitt vblockfarbe()
 {
     Schemaabschnitt a{QStringLiteral("VBlockfarbe"), {}, {}};
-    for (int i = 0; i < 22; ++i)
+    for (int i = 0; i < kAnzeigebloecke; ++i)
         a.eintraege << Schemaeintrag{QString::number(i),
                                      [i](Einstellungsspeicher& s, const std::optional<QString>& t) {
                                          s.auswertung().optionen.V_IN_Blockfarbcode[i] =

@@ -36,7 +36,6 @@ constexpr int kSystemfarbeFenster = int(0xFF000005u);
 constexpr int kFarbeRot = 0x0000FF;
 inline bool istSystemfarbe(int farbe) { return (quint32(farbe) >> 24) == 0xFF; }
 inline int systemfarbenIndex(int farbe) { return int(quint32(farbe) & 0xFFu); }
-inline int farbwert(int rot, int gruen, int blau) { return (blau << 16) | (gruen << 8) | rot; }
 
 // The largest font size in points that a stored font keeps.
 constexpr int kGroessteSchrift = 512;

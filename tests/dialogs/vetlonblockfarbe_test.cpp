@@ -95,7 +95,7 @@ TEST_F(VetlonblockfarbeTest, KnoepfeBeendenMitIhremErgebnis)
 TEST_F(VetlonblockfarbeTest, ListenZeigenDieCodesUndStandardSetztAlleZurueck)
 {
     TC_FORM_Vetlonblockfarbe d;
-    std::array<int, 22> codes{};
+    std::array<int, kAnzeigebloecke> codes{};
     codes[0] = 3;
     codes[21] = 17;
     codes[5] = 40;  // damaged settings: shown, and kept on OK, as the standard colour
@@ -106,7 +106,7 @@ TEST_F(VetlonblockfarbeTest, ListenZeigenDieCodesUndStandardSetztAlleZurueck)
     EXPECT_EQ(d.C_CMBX_Sechswoechentliche->currentIndex(), 0);
     EXPECT_EQ(d.C_CMBX_Monatliche->currentIndex(), 0);
     EXPECT_EQ(d.C_CMBX_Namenstage->currentIndex(), 0);
-    std::array<int, 22> zurueck{};
+    std::array<int, kAnzeigebloecke> zurueck{};
     zurueck.fill(99);
     d.uebernehmen(zurueck);
     EXPECT_EQ(zurueck[0], 3);

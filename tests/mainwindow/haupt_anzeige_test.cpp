@@ -107,7 +107,7 @@ TEST_F(HauptAnzeige, AusgabeFarbigMitIndexUndCaretAufHeute)
     EXPECT_EQ(h->C_RE_VetlonAnzeige->zeilenanzahl(), liste.size());
     EXPECT_EQ(farbeDerZeile(*h, QStringLiteral("Steuererklärung")), QColor(Qt::red));
     EXPECT_EQ(farbeDerZeile(*h, QStringLiteral("Zahnarzt")),
-              farbeAusBGR(h->engine().optionen.schriftfarbe));
+              farbeAusBgr(h->engine().optionen.schriftfarbe));
     EXPECT_EQ(h->C_MCal_Kalender->selectedDate(), QDate(2024, 3, 15));
     EXPECT_TRUE(caretzeile(*h).contains(QStringLiteral("Steuererklärung")));
 

@@ -39,7 +39,7 @@ QStringList zeilenMitFarbe(const Vetlonanzeige& a)
 
 TEST(Zeilenfarbe, EigenerCodeVorBlockcodeVorSchriftfarbe)
 {
-    std::array<int, 22> blockfarben{};
+    std::array<int, kAnzeigebloecke> blockfarben{};
     blockfarben[3] = 11;   // green 0x00FF00
     const std::uint32_t schrift = 0x123456;
     struct Fall {
@@ -56,13 +56,13 @@ TEST(Zeilenfarbe, EigenerCodeVorBlockcodeVorSchriftfarbe)
     for (const Fall& f : faelle)
         EXPECT_EQ(zeilenfarbe(satz("20240101 ", "x", f.farbe, f.block), blockfarben, schrift), f.erwartet)
             << f.farbe << "/" << f.block;
-    EXPECT_EQ(farbeAusBGR(0x0000FF), QColor(Qt::red));
+    EXPECT_EQ(farbeAusBgr(0x0000FF), QColor(Qt::red));
     EXPECT_EQ(bgrAusFarbe(QColor(0x12, 0x34, 0x56)), 0x563412u);
 }
 
 TEST(Vetlonausgabe, EineFarbigeZeileJeSatz)
 {
-    std::array<int, 22> blockfarben{};
+    std::array<int, kAnzeigebloecke> blockfarben{};
     blockfarben[1] = 13;   // blue
     Vetlonanzeige d;
     const QVector<V_RD_VetlonM> liste = {

@@ -1,0 +1,125 @@
+#pragma once
+#include <QChar>
+#include <array>
+
+#include "evaluation/blocknummern.h"
+#include "evaluation/optionen.h"
+
+namespace vetlon {
+
+// How an entry line of a kind begins, before its option fields.
+enum class Datumsform {
+    Datum,           // TT.MM.JJJJ
+    TagMonat,        // TT.MM (the year does not count)
+    Wochentag,       // Wo
+    Monatstag,       // +/-TT
+    XterWochentag,   // x.Wo MM [~+/-xx~]
+    DatumAnzahl,     // TT.MM.JJJJ xxx
+    Zeitraum,        // TT.MM.JJJJ-TT.MM.JJJJ
+};
+
+// The 1-based column of the blank before the text of a line without option fields, by how
+// the line begins.
+constexpr int textspalte(Datumsform form)
+{
+    switch (form) {
+    case Datumsform::Datum: return 11;
+    case Datumsform::TagMonat: return 6;
+    case Datumsform::Wochentag: return 3;
+    case Datumsform::Monatstag: return 4;
+    case Datumsform::XterWochentag: return 8;
+    case Datumsform::DatumAnzahl: return 15;
+    case Datumsform::Zeitraum: return 22;
+    }
+    return 0;
+}
+
+// The option fields a header template lists; school holidays have no validity period and
+// one-time appointments neither a period nor exception days.
+inline constexpr char16_t kAlleOptionen[] =
+    u"[~F~ ][~TT.MM.JJJJ-TT.MM.JJJJ~ ][~hh:mm~ ][~xx~ ][~-TT.MM.JJJJ[,...,TT.MM.JJJJ]-~ ]";
+inline constexpr char16_t kFerienoptionen[] = u"[~F~ ][~hh:mm~ ][~xx~ ][~-TT.MM.JJJJ[,...,TT.MM.JJJJ]-~ ]";
+inline constexpr char16_t kEinmaligoptionen[] = u"[~F~ ][~hh:mm~ ][~xx~ ]";
+
+// Everything the program knows of one block kind.
+struct Blockart {
+    Dateiblock datei;
+    char16_t buchstabe;              // the header's first letter: the evaluation dispatches on it
+    const char16_t* kopf;            // header template up to its option fields
+    const char16_t* optionsteil;     // the option fields of the template
+    const char16_t* beschreibung;    // the template's rest, after the option fields
+    const char16_t* name;            // the kind's name in messages and the entry dialog
+    const char16_t* reiter;          // the editor's tab, with its accelerator
+    const char* menuepunkt;          // the main window's check mark that shows the kind
+    bool Optionen::*schalter;        // the engine's mirror of that check mark
+    Anzeigeblock anzeige;
+    Datumsform datumsform;
+    int abstand;                     // days between occurrences of the fixed-interval kinds, else 0
+};
+
+inline constexpr std::array<Blockart, kDateibloecke> kBlockarten{{
+    {BlockGeburtstage, u'G', u"Geburtstage:  TT.MM.JJJJ ", kAlleOptionen, u"Name (unbekanntes Geburtsjahr = 9999)",
+     u"Geburtstage", u"&Geburtstage", "C_MItem_Geburtstage", &Optionen::C_MItem_Geburtstage, AnzeigeGeburtstage,
+     Datumsform::Datum, 0},
+    {BlockNamenstage, u'N', u"Namenstage:  TT.MM ", kAlleOptionen, u"Name(n)", u"Namenstage", u"&Namenstage",
+     "C_MItem_Namenstage", &Optionen::C_MItem_Namenstage, AnzeigeNamenstage, Datumsform::TagMonat, 0},
+    {BlockWoechentlich, u'W', u"Wöchentliche Vetlone:  Wo ", kAlleOptionen,
+     u"Ereignis;wobei Wo=Wochentag(z. B.: Fr=Freitag)", u"Wöchentliche Vetlone", u"&Wöchentliche Vetlone",
+     "C_MItem_WoechentlicheVetlone", &Optionen::C_MItem_WoechentlicheVetlone, AnzeigeWoechentlich,
+     Datumsform::Wochentag, 0},
+    {BlockZweiwoechentlich, u'Z', u"Zweiwöchentliche Vetlone:  TT.MM.JJJJ ", kAlleOptionen,
+     u"Ereignis (ab diesem Tag)", u"Zweiwöchentliche Vetlone", u"&Zweiwöchentl. Vetlone",
+     "C_MItem_ZweiwoechentlVetlone", &Optionen::C_MItem_ZweiwoechentlVetlone, AnzeigeZweiwoechentlich,
+     Datumsform::Datum, 14},
+    {BlockVierwoechentlich, u'V', u"Vierwöchentliche Vetlone:  TT.MM.JJJJ ", kAlleOptionen,
+     u"Ereignis (ab diesem Tag)", u"Vierwöchentliche Vetlone", u"&Vierwöchentl. Vetlone",
+     "C_MItem_VierwoechentlVetlone", &Optionen::C_MItem_VierwoechentlVetlone, AnzeigeVierwoechentlich,
+     Datumsform::Datum, 28},
+    {BlockSechswoechentlich, u'_', u"_6_wöchentliche Vetlone:  TT.MM.JJJJ ", kAlleOptionen,
+     u"Ereignis (ab diesem Tag)", u"Sechswöchentliche Vetlone", u"&_6_wöchentl. Vetlone",
+     "C_MItem_6woechentlVetlone", &Optionen::C_MItem_6woechentlVetlone, AnzeigeSechswoechentlich,
+     Datumsform::Datum, 42},
+    {BlockMonatlich, u'M', u"Monatliche Vetlone:  +/-TT ", kAlleOptionen, u"Ereignis(in JEDEM Monat)",
+     u"Monatliche Vetlone", u"&Monatliche Vetlone", "C_MItem_MonatlicheVetlone",
+     &Optionen::C_MItem_MonatlicheVetlone, AnzeigeMonatlich, Datumsform::Monatstag, 0},
+    {BlockJaehrlich, u'J', u"Jährliche Vetlone:  TT.MM ", kAlleOptionen, u"Ereignis", u"Jährliche Vetlone",
+     u"&Jährliche Vetlone", "C_MItem_JaehrlicheVetlone", &Optionen::C_MItem_JaehrlicheVetlone, AnzeigeJaehrlich,
+     Datumsform::TagMonat, 0},
+    {BlockSeitXJahren, u'S', u"Seit x Jahren:  TT.MM.JJJJ ", kAlleOptionen, u"1.Satzteil |2.Satzteil",
+     u"Seit x Jahren", u"&Seit x Jahren", "C_MItem_SeitxJahren", &Optionen::C_MItem_SeitxJahren,
+     AnzeigeSeitXJahren, Datumsform::Datum, 0},
+    {BlockXWoTag, u'X', u"X-Wo-Tag-auswerten:  x.Wo MM [~+/-xx~ ]", kAlleOptionen, u"Ereignis",
+     u"X-Wo-Tag-auswerten", u"&X-Wo-Tag-auswerten", "C_MItem_Xwotagauswerten", &Optionen::C_MItem_Xwotagauswerten,
+     AnzeigeXWoTag, Datumsform::XterWochentag, 0},
+    {BlockAlleXTage, u'+', u"+Alle x Tage/Wochen:  TT.MM.JJJJ xxx ", kAlleOptionen, u"Ereignis (ab diesem Tag)",
+     u"+Alle x Tage/Wochen", u"&+Alle x Tage/Wochen", "C_MItem_AllexTage", &Optionen::C_MItem_AllexTage,
+     AnzeigeAlleXTage, Datumsform::DatumAnzahl, 0},
+    {BlockFerien, u'F', u"Ferien:  TT.MM.JJJJ-TT.MM.JJJJ ", kFerienoptionen, u"Ferienname", u"Ferien", u"&Ferien",
+     "C_MItem_Ferien", &Optionen::C_MItem_Ferien, AnzeigeFerien, Datumsform::Zeitraum, 0},
+    {BlockEinmalig, u'E', u"Einmalige Vetlone:  TT.MM.JJJJ ", kEinmaligoptionen, u"Ereignis", u"Einmalige Vetlone",
+     u"&Einmalige Vetlone", "C_MItem_EinmaligeVetlone", &Optionen::C_MItem_EinmaligeVetlone, AnzeigeEinmalig,
+     Datumsform::Datum, 0},
+    {BlockTodestage, u'T', u"Todestage:  TT.MM.JJJJ ", kAlleOptionen,
+     u"Name [ | Alter ggf. mit Zusatz Jahren/Monaten] (unbekanntes Sterbejahr = 9999)", u"Todestage",
+     u"&Todestage", "C_MItem_Todestage", &Optionen::C_MItem_Todestage, AnzeigeTodestage, Datumsform::Datum, 0},
+    {BlockAlleXMonate, u'A', u"Alle x Monate/Jahre:  TT.MM.JJJJ xxx ", kAlleOptionen, u"Ereignis (ab diesem Tag)",
+     u"Alle x Monate/Jahre", u"&Alle x Monate/Jahre", "C_MItem_AllexMonate", &Optionen::C_MItem_AllexMonate,
+     AnzeigeAlleXMonate, Datumsform::DatumAnzahl, 0},
+}};
+
+// The kind of a file block number; the caller has checked it lies in 0..14.
+constexpr const Blockart& blockart(int dateiblock) { return kBlockarten[std::size_t(dateiblock)]; }
+
+constexpr bool istDateiblock(int block) { return block >= 0 && block < kDateibloecke; }
+
+// The kind whose header begins with this upper-case letter, or -1: every header begins with
+// another one.
+constexpr int dateiblockVonBuchstabe(char16_t c)
+{
+    for (const Blockart& b : kBlockarten)
+        if (b.buchstabe == c)
+            return b.datei;
+    return -1;
+}
+
+} // namespace vetlon

@@ -1,0 +1,62 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "evaluation/blocknummern.h"
+#include "evaluation/tagnummer.h"
+
+namespace vetlon {
+
+// Every check mark of the main window that an evaluation reads, plus the values it needs
+// from the main window. The main window keeps its menu items and this struct in step.
+struct Optionen {
+    // blocks shown
+    bool C_MItem_Geburtstage = true;
+    bool C_MItem_GeburtstageMit = false;   // 1000-day lines of birthdays
+    bool C_MItem_Namenstage = true;
+    bool C_MItem_WoechentlicheVetlone = true;
+    bool C_MItem_ZweiwoechentlVetlone = true;
+    bool C_MItem_VierwoechentlVetlone = true;
+    bool C_MItem_6woechentlVetlone = true;
+    bool C_MItem_MonatlicheVetlone = true;
+    bool C_MItem_JaehrlicheVetlone = true;
+    bool C_MItem_SeitxJahren = true;
+    bool C_MItem_Xwotagauswerten = true;
+    bool C_MItem_AllexTage = true;
+    bool C_MItem_Ferien = true;
+    bool C_MItem_EinmaligeVetlone = true;
+    bool C_MItem_Todestage = true;
+    bool C_MItem_TodestageMit = false;     // 1000-day lines of death days
+    bool C_MItem_AllexMonate = true;
+    // computed days
+    bool C_MItem_Ostern = false;
+    bool C_MItem_Advent = false;
+    bool C_MItem_Feiertage = false;
+    bool C_MItem_Neumond = false;
+    bool C_MItem_ZunHalbmond = false;
+    bool C_MItem_Vollmond = false;
+    bool C_MItem_AbnHalbmond = false;
+    bool C_MItem_Uhrzeit = false;          // clock times of moon phases and seasons
+    bool C_MItem_Jahreszeiten = false;
+    bool C_MItem_Biorhythmus = false;
+    // layout of the list
+    bool C_MItem_Leerzeile = false;        // day separators
+    bool C_MItem_Tipps = false;
+    bool C_MItem_WTagHeute = false;        // weekday in the view "Heute"
+    bool C_MItem_WTagRest = false;         // weekday in the other views
+    bool C_MItem_MitAmBeginnenHeute = false;
+    bool C_MItem_MitAmBeginnenRest = false;
+    bool C_MItem_KWBeginn = false;
+    bool C_MItem_KWEnde = false;
+    bool C_MItem_KWOhne = true;
+    // alarms
+    bool C_MItem_AlarmNachholen = false;
+
+    std::array<int, kAnzeigebloecke> V_IN_Blockfarbcode{};   // default colour code per display block
+    int V_IN_Geburtsdatum = kKeinGeburtsdatum;
+    std::uint32_t schriftfarbe = 0x000000;      // font colour of the display, $BBGGRR
+    int kalenderMinimum = vetlon::kalenderMinimum();
+    int kalenderMaximum = vetlon::kalenderMaximum();
+};
+
+} // namespace vetlon
