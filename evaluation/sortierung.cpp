@@ -365,7 +365,7 @@ void umordnen(QVector<V_RD_VetlonM>& liste, int lo, Feld<qint32> quelle, Taggrup
 {
     V_RD_VetlonM* d = liste.data() + lo;
     const size_t n = quelle.size();
-    Feld<qint32> herkunft(n);   // the index of the record at each place
+    Feld<qint32> herkunft = ungefuellt<qint32>(n);   // the index of the record at each place
     for (size_t k = 0; k < n; ++k)
         herkunft[k] = qint32(k);
     std::vector<qint32> frei(g.anfaenge.begin(), g.anfaenge.end() - 1);
