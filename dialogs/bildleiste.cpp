@@ -191,11 +191,10 @@ void Bildleiste::C_MItem_BildleisteClick(QObject* Sender)
     if (m.bildleiste->isChecked()) {
         if (m.zufallsbild->isChecked())
             P_Zufallsbild(m_einstellungen.werte.V_ST_Ordner_Zufallsbild, V_ST_Zufallsbild, m_teile.bild);
-        m_teile.bild->setFixedHeight(100);
     } else {
-        m_teile.bild->setFixedHeight(0);
         m.standardbild->setChecked(false);
     }
+    anwenden();
     emit hoeheGeaendert();
     anzeigeSchreiben();
 }
@@ -205,7 +204,7 @@ void Bildleiste::C_MItem_Bild_streckenClick(QObject* Sender)
     (void)Sender;
     const Bildleistenpunkte& m = m_teile.menue;
     umschalten(m.strecken);
-    m_teile.bild->setScaledContents(m.strecken->isChecked());
+    anwenden();
     if (!bildleisteSichtbar()) {
         C_MItem_BildleisteClick(m.bildleiste);
     } else {
@@ -463,6 +462,13 @@ void Bildleiste::P_Zufallsbild(QString& V_ST_ordner, QString& V_ST_bildpfad, QLa
     box.text = ordnerBox(QStringLiteral("Der hinterlegte Ordner mit Zufallsbildern enthält keine zulässigen Bilder."),
                          QStringLiteral("Vetlon verwendet daher die Option Standardbild anzeigen."));
     m_meldungen.melden(Ton::Warnung, box);
+}
+
+void Bildleiste::anwenden()
+{
+    const Bildleistenpunkte& m = m_teile.menue;
+    m_teile.bild->setFixedHeight(m.bildleiste->isChecked() ? kBildleistenHoehe : 0);
+    m_teile.bild->setScaledContents(m.strecken->isChecked());
 }
 
 void Bildleiste::einstellungenAngewendet()

@@ -15,6 +15,9 @@ class Einstellungsspeicher;
 class Meldungen;
 class Uhr;
 
+// The picture bar's height while it is shown, in both windows.
+constexpr int kBildleistenHoehe = 100;
+
 // The picture extensions, in the order the random choice searches them.
 const QStringList& bildendungen();
 // The file dialog's filter for pictures.
@@ -74,6 +77,9 @@ public:
     void C_MItem_Bildordner_gemeinsamClick(QObject* Sender);
     void C_MItem_Bild_suchenClick(QObject* Sender);
     void C_Bild_BildleisteMouseDown();
+    // The bar's height and stretching as its items say: for its commands and after the settings
+    // were read.
+    void anwenden();
 
     // A random picture from V_ST_ordner and its subfolders into C_Bild_bildleiste_x; the main
     // window's bar or the editor's, whose settings are written accordingly.

@@ -48,7 +48,6 @@ TC_FORM_Editor::TC_FORM_Editor(Auswertung& engine, Meldungen& meldungen, Einstel
     setObjectName(QStringLiteral("C_FORM_Editor"));
     setWindowTitle(QStringLiteral("Vetloneditor"));
     setAttribute(Qt::WA_DeleteOnClose, false);  // the owner decides; close() only hides
-    V_BL_EditorOffen = ++s_anzahl > 0;
     oberflaecheAnlegen();
     befehleVerbinden();
 
@@ -67,7 +66,6 @@ TC_FORM_Editor::TC_FORM_Editor(Auswertung& engine, Meldungen& meldungen, Einstel
 TC_FORM_Editor::~TC_FORM_Editor()
 {
     m_text->setSchutz(nullptr);  // the text outlives this part of the window
-    V_BL_EditorOffen = --s_anzahl > 0;
     if (m_einstellungen && m_einstellungen->editor == this)
         m_einstellungen->editor = nullptr;
 }

@@ -91,8 +91,6 @@ public:
                    QWidget* owner = nullptr, Editoreigner* eigner = nullptr);
     ~TC_FORM_Editor() override;
 
-    // An editor window exists.
-    inline static bool V_BL_EditorOffen = false;
     // The file is loaded and editable.
     bool V_BL_EditorDateiGeladen = false;
     // The line of the go-to without a dialog (1-based).
@@ -120,42 +118,49 @@ public:
           *popupSchaltflaechenleiste = nullptr;
 
     // "Datei"
-    QAction *C_MItem_Neu_erstellen, *C_MItem_letzte_Version_laden, *C_MItem_speichern, *C_MItem_Sicherungsdateiladen,
-        *C_MItem_SicherungErstellen, *C_MItem_SicherungWiederherstellen, *C_MItem_drucken, *C_MItem_Ende;
+    QAction *C_MItem_Neu_erstellen = nullptr, *C_MItem_letzte_Version_laden = nullptr, *C_MItem_speichern = nullptr,
+        *C_MItem_Sicherungsdateiladen = nullptr, *C_MItem_SicherungErstellen = nullptr,
+        *C_MItem_SicherungWiederherstellen = nullptr, *C_MItem_drucken = nullptr, *C_MItem_Ende = nullptr;
     // "Vetlon"
-    QAction *C_MItem_NeuerVetlon, *C_MItem_VetlonAendern, *C_MItem_VetlonLoeschen, *C_MItem_Leerzeile,
-        *C_MItem_VetlonKopieren, *C_MItem_VetlonVerschieben;
+    QAction *C_MItem_NeuerVetlon = nullptr, *C_MItem_VetlonAendern = nullptr, *C_MItem_VetlonLoeschen = nullptr,
+        *C_MItem_Leerzeile = nullptr, *C_MItem_VetlonKopieren = nullptr, *C_MItem_VetlonVerschieben = nullptr;
     // "Bearbeiten"
-    QAction *C_MItem_Rueckgaengig, *C_MItem_Ausschneiden, *C_MItem_Kopieren, *C_MItem_Einfuegen,
-        *C_MItem_AllesMarkieren;
+    QAction *C_MItem_Rueckgaengig = nullptr, *C_MItem_Ausschneiden = nullptr, *C_MItem_Kopieren = nullptr,
+        *C_MItem_Einfuegen = nullptr, *C_MItem_AllesMarkieren = nullptr;
     // "Ansicht"
-    QAction *C_MItem_Schaltflaechenleiste, *C_MItem_Symbolleiste, *C_MItem_Bildleiste, *C_MItem_Bild_strecken,
-        *C_MItem_Bild_auswaehlen, *C_MItem_Standardbild, *C_MItem_Zufallsbild, *C_MItem_Ordner_Zufallsbild,
-        *C_MItem_Bild_suchen, *C_MItem_Cursor;
+    QAction *C_MItem_Schaltflaechenleiste = nullptr, *C_MItem_Symbolleiste = nullptr, *C_MItem_Bildleiste = nullptr,
+        *C_MItem_Bild_strecken = nullptr, *C_MItem_Bild_auswaehlen = nullptr, *C_MItem_Standardbild = nullptr,
+        *C_MItem_Zufallsbild = nullptr, *C_MItem_Ordner_Zufallsbild = nullptr, *C_MItem_Bild_suchen = nullptr,
+        *C_MItem_Cursor = nullptr;
     // "Suchen" (find and replace come with the search)
-    QAction* C_MItem_GeheZu;
+    QAction* C_MItem_GeheZu = nullptr;
     // "Format" (the check list's items come with the check list)
-    QAction *C_MItem_SchriftEditor, *C_MItem_Hintergrund_WindowsEditor, *C_MItem_Hintergrund_persoenlichEditor,
-        *C_MItem_VetlonWieEditor;
+    QAction *C_MItem_SchriftEditor = nullptr, *C_MItem_Hintergrund_WindowsEditor = nullptr,
+        *C_MItem_Hintergrund_persoenlichEditor = nullptr, *C_MItem_VetlonWieEditor = nullptr;
     // "Extras"
-    QAction *C_MItem_URL, *C_MItem_URLabfrage, *C_MItem_BesondereKalendertage, *C_MItem_Mindestgroesse,
-        *C_MItem_Vetlonblockzeilenschutz, *C_MItem_VetlonblockauswahlStart, *C_MItem_Vetlondatum,
-        *C_MItem_Vetlonbeschreibung;
+    QAction *C_MItem_URL = nullptr, *C_MItem_URLabfrage = nullptr, *C_MItem_BesondereKalendertage = nullptr,
+        *C_MItem_Mindestgroesse = nullptr, *C_MItem_Vetlonblockzeilenschutz = nullptr,
+        *C_MItem_VetlonblockauswahlStart = nullptr, *C_MItem_Vetlondatum = nullptr,
+        *C_MItem_Vetlonbeschreibung = nullptr;
     // "Hilfe"
-    QAction* C_MItem_VetlonHilfe;
+    QAction* C_MItem_VetlonHilfe = nullptr;
     // tool bar
-    QAction *C_TBu_neu, *C_TBu_aendern, *C_TBu_loeschen, *C_TBu_leerzeile, *C_TBu_VetlonKopieren,
-        *C_TBu_verschieben, *C_TBu_laden, *C_TBu_speichern, *C_TBu_drucken, *C_TBu_rueckgaengig,
-        *C_TBu_ausschneiden, *C_TBu_kopieren, *C_TBu_einfuegen, *C_TBu_GeheZu, *C_TBu_Schrift,
-        *C_TBu_Hintergrundfarbe, *C_TBu_Pruefliste, *C_TBu_URL, *C_TBu_BesondereKalendertage, *C_TBu_Hilfe;
+    QAction *C_TBu_neu = nullptr, *C_TBu_aendern = nullptr, *C_TBu_loeschen = nullptr, *C_TBu_leerzeile = nullptr,
+        *C_TBu_VetlonKopieren = nullptr, *C_TBu_verschieben = nullptr, *C_TBu_laden = nullptr,
+        *C_TBu_speichern = nullptr, *C_TBu_drucken = nullptr, *C_TBu_rueckgaengig = nullptr,
+        *C_TBu_ausschneiden = nullptr, *C_TBu_kopieren = nullptr, *C_TBu_einfuegen = nullptr, *C_TBu_GeheZu = nullptr,
+        *C_TBu_Schrift = nullptr, *C_TBu_Hintergrundfarbe = nullptr, *C_TBu_Pruefliste = nullptr, *C_TBu_URL = nullptr,
+        *C_TBu_BesondereKalendertage = nullptr, *C_TBu_Hilfe = nullptr;
     // popup menus: the text's, the check list's copy item, the picture bar's, the bars'
-    QAction *C_KMItem_Rueckgaengig, *C_KMItem_Ausschneiden, *C_KMItem_Kopieren, *C_KMItem_Einfuegen,
-        *C_KMItem_neuerVetlon, *C_KMItem_VetlonAendern, *C_KMItem_ZeilenLoeschen, *C_KMItem_Leerzeile,
-        *C_KMItem_VetlonKopieren, *C_KMItem_VetlonVerschieben, *C_KMItem_AufFehlerUeberpruefen, *C_KMItem_Cursor,
-        *C_KMItem_PrueflisteKopieren;
-    QAction *C_KMItem_AusblendenBildleiste, *C_KMItem_Bild_strecken, *C_KMItem_Bild_auswaehlen,
-        *C_KMItem_Standardbild, *C_KMItem_Zufallsbild, *C_KMItem_Ordner_Zufallsbild, *C_KMItem_Bild_suchen;
-    QAction *C_KMItem_Ausblenden, *C_KMItem_ausblendenSBL;
+    QAction *C_KMItem_Rueckgaengig = nullptr, *C_KMItem_Ausschneiden = nullptr, *C_KMItem_Kopieren = nullptr,
+        *C_KMItem_Einfuegen = nullptr, *C_KMItem_neuerVetlon = nullptr, *C_KMItem_VetlonAendern = nullptr,
+        *C_KMItem_ZeilenLoeschen = nullptr, *C_KMItem_Leerzeile = nullptr, *C_KMItem_VetlonKopieren = nullptr,
+        *C_KMItem_VetlonVerschieben = nullptr, *C_KMItem_AufFehlerUeberpruefen = nullptr, *C_KMItem_Cursor = nullptr,
+        *C_KMItem_PrueflisteKopieren = nullptr;
+    QAction *C_KMItem_AusblendenBildleiste = nullptr, *C_KMItem_Bild_strecken = nullptr,
+        *C_KMItem_Bild_auswaehlen = nullptr, *C_KMItem_Standardbild = nullptr, *C_KMItem_Zufallsbild = nullptr,
+        *C_KMItem_Ordner_Zufallsbild = nullptr, *C_KMItem_Bild_suchen = nullptr;
+    QAction *C_KMItem_Ausblenden = nullptr, *C_KMItem_ausblendenSBL = nullptr;
 
     // ---- the window around the text (editing/editor_fenster.cpp) ----------------------------
     // Settings, picture and colours when the window is shown.
@@ -165,6 +170,10 @@ public:
     void bildleisteAuffrischen();
     void C_MItem_SchaltflaechenleisteClick(QObject* Sender);
     void C_MItem_SymbolleisteClick(QObject* Sender);
+    // The tool bar and the picture's stretching as their items say, for the commands and after
+    // the settings were read; the bars' heights are FormResize's.
+    void symbolleisteAnwenden();
+    void bildStreckenAnwenden();
     // The random picture now shown in the editor's picture bar.
     QString V_ST_ZufallsbildEditor;
     // ---- picture bar (editing/editor_bild.cpp) ----
@@ -267,7 +276,9 @@ public:
     // ---- appointment commands: new and change through the entry dialog (editing/vetlonbefehle.cpp)
     void vetlonbefehleVerbinden();
     void C_PSBT_neuClick(QObject* Sender);
-    void C_PSBT_aendernClick(QObject* Sender);
+    // Change, copy or move the caret line through the entry dialog.
+    enum class Aenderung { Aendern, Kopieren, Verschieben };
+    void C_PSBT_aendernClick(QObject* Sender, Aenderung art = Aenderung::Aendern);
     // Inserts `zeile` as the first entry of the first block `block` in file order (of the last
     // school-holiday block, the one the evaluation reads), appending the block's skeleton when
     // the file has none; one undo step.
@@ -398,11 +409,10 @@ private:
 
     Auswertung& m_engine;
     Meldungen& m_meldungen;
-    Einstellungsspeicher* m_einstellungen;
-    Editoreigner* m_eigner;  // what the opening window lends, or null
+    Einstellungsspeicher* m_einstellungen = nullptr;
+    Editoreigner* m_eigner = nullptr;  // what the opening window lends, or null
     Vetlontext* m_text = nullptr;  // C_RE_Vetlon
     Zwischenablage* m_ablage = nullptr;
-    inline static int s_anzahl = 0;  // editor windows alive
     bool m_aenderungAus = false;   // the change handler is detached
     Dateistand m_dateistand;       // vetlon.dat as this editor read or last wrote it
     Textkodierung m_kodierung = Textkodierung::Windows1252;   // and the encoding it is in

@@ -43,8 +43,14 @@ void TC_FORM_Editor::bildSchreibenOderZeigen()
 
 void TC_FORM_Editor::bildleisteAuffrischen()
 {
+    bildStreckenAnwenden();
     bildBeimZeigen();
     FormResize();
+}
+
+void TC_FORM_Editor::bildStreckenAnwenden()
+{
+    C_Bild_Bildleiste->setScaledContents(C_MItem_Bild_strecken->isChecked());
 }
 
 void TC_FORM_Editor::bildBeimZeigen()
@@ -101,7 +107,7 @@ void TC_FORM_Editor::C_MItem_Bild_streckenClick(QObject* Sender)
 {
     (void)Sender;
     C_MItem_Bild_strecken->setChecked(!C_MItem_Bild_strecken->isChecked());
-    C_Bild_Bildleiste->setScaledContents(C_MItem_Bild_strecken->isChecked());
+    bildStreckenAnwenden();
     if (!C_MItem_Bildleiste->isChecked()) {
         C_MItem_BildleisteClick(C_MItem_Bildleiste);
         return;

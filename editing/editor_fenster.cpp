@@ -15,6 +15,7 @@
 
 #include "editing/editor.h"
 #include "editing/editorsuche.h"
+#include "dialogs/bildleiste.h"
 #include "dialogs/dialograhmen.h"
 #include "editing/editoreigner.h"
 #include "settings/einstellungen.h"
@@ -22,7 +23,6 @@
 namespace vetlon {
 
 namespace {
-constexpr int kBildleiste = 100;
 constexpr int kSchaltflaechen = 41;
 constexpr int kFeiertagsbreite = 208;
 
@@ -176,8 +176,11 @@ void TC_FORM_Editor::FormShow()
     // back what was stored and nothing the main window set is lost.
     if (m_einstellungen) {
         m_einstellungen->editor = this;
-        for (const char* abschnitt : {"Kalender", "ExtrasEditor", "AnzeigeEditor"})
+        kalenderEinstellung(false);
+        for (const char* abschnitt : {"ExtrasEditor", "AnzeigeEditor"})
             m_einstellungen->P_ReadIni(nullptr, nullptr, QLatin1String(abschnitt));
+        symbolleisteAnwenden();
+        bildStreckenAnwenden();
     }
     bildBeimZeigen();
     if (m_einstellungen) {
@@ -210,7 +213,7 @@ void TC_FORM_Editor::FormResize()
 {
     if (!m_flaeche)
         return;
-    const int P = C_MItem_Bildleiste->isChecked() ? kBildleiste : 0;
+    const int P = C_MItem_Bildleiste->isChecked() ? kBildleistenHoehe : 0;
     const int B = C_MItem_Schaltflaechenleiste->isChecked() ? kSchaltflaechen : 0;
     C_Bild_Bildleiste->setFixedHeight(P);
     C_Bild_Bildleiste->setVisible(P > 0);
@@ -268,10 +271,12 @@ void TC_FORM_Editor::C_MItem_SymbolleisteClick(QObject* Sender)
 {
     (void)Sender;
     C_MItem_Symbolleiste->setChecked(!C_MItem_Symbolleiste->isChecked());
-    C_TBa_Editor->setVisible(C_MItem_Symbolleiste->isChecked());
+    symbolleisteAnwenden();
     FormResize();
     einstellungSchreiben(QStringLiteral("AnzeigeEditor"));
 }
+
+void TC_FORM_Editor::symbolleisteAnwenden() { C_TBa_Editor->setVisible(C_MItem_Symbolleiste->isChecked()); }
 
 // ---- minimising ---------------------------------------------------------------------------------
 

@@ -48,11 +48,12 @@ public:
     // The chosen scope 1..4 (the checked button's Tag).
     int tag() const { return m_tag; }
 
-    QLabel *C_LB_Einleitung, *C_LB_Vetlonblock, *C_LB_Frage;
-    QLineEdit* C_EDTX_Vetlontext;
-    QRadioButton *C_RDBT_1Ausgewaehlt, *C_RDBT_2Alle, *C_RDBT_3bisHeute, *C_RDBT_4abHeute;
-    Zwillingstext *C_STTX_RDBT1, *C_STTX_RDBT2, *C_STTX_RDBT3, *C_STTX_RDBT4;
-    QPushButton *C_PSBT_OK, *C_PSBT_Abbrechen;
+    QLabel *C_LB_Einleitung = nullptr, *C_LB_Vetlonblock = nullptr, *C_LB_Frage = nullptr;
+    QLineEdit* C_EDTX_Vetlontext = nullptr;
+    QRadioButton *C_RDBT_1Ausgewaehlt = nullptr, *C_RDBT_2Alle = nullptr, *C_RDBT_3bisHeute = nullptr,
+        *C_RDBT_4abHeute = nullptr;
+    Zwillingstext *C_STTX_RDBT1 = nullptr, *C_STTX_RDBT2 = nullptr, *C_STTX_RDBT3 = nullptr, *C_STTX_RDBT4 = nullptr;
+    QPushButton *C_PSBT_OK = nullptr, *C_PSBT_Abbrechen = nullptr;
     void C_UpDown1Click(bool vor);
 
 private:

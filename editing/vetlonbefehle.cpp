@@ -67,11 +67,6 @@ void werteSetzen(TC_FORM_VEingabe& d, const Eintragswerte& w)
     d.C_EDTX_Text2->blockSignals(alt2);
 }
 
-bool istBefehl(QObject* Sender, const char* name)
-{
-    return Sender && Sender->objectName() == QLatin1String(name);
-}
-
 } // namespace
 
 void TC_FORM_Editor::vetlonbefehleVerbinden()
@@ -93,7 +88,7 @@ void TC_FORM_Editor::C_MItem_VetlonKopierenClick()
         meldung(int(Boxart::Information), QStringLiteral("Eine leere Zeile kann nicht kopiert werden."));
         return;
     }
-    C_PSBT_aendernClick(C_MItem_VetlonKopieren);
+    C_PSBT_aendernClick(C_MItem_VetlonKopieren, Aenderung::Kopieren);
 }
 
 void TC_FORM_Editor::C_MItem_VetlonVerschiebenClick()
@@ -102,7 +97,7 @@ void TC_FORM_Editor::C_MItem_VetlonVerschiebenClick()
         meldung(int(Boxart::Information), QStringLiteral("Eine leere Zeile kann nicht verschoben werden."));
         return;
     }
-    C_PSBT_aendernClick(C_MItem_VetlonVerschieben);
+    C_PSBT_aendernClick(C_MItem_VetlonVerschieben, Aenderung::Verschieben);
 }
 
 void TC_FORM_Editor::vetlonEinfuegen(int block, const QString& zeile)
@@ -170,15 +165,16 @@ void TC_FORM_Editor::C_PSBT_neuClick(QObject* Sender)
     P_CursorPos(true);
 }
 
-void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender)
+void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender, Aenderung art)
 {
+    (void)Sender;
     // Only the blank-line command's own line is taken back on Cancel; a blank line that was
     // there before, and the changed mark of other edits, stay.
     const bool eigeneLeerzeile = std::exchange(m_leerzeileFuerDialog, false);
     if (!V_BL_EditorDateiGeladen)
         return;
-    bool kopie = istBefehl(Sender, "C_MItem_VetlonKopieren");
-    bool verschieben = istBefehl(Sender, "C_MItem_VetlonVerschieben");
+    bool kopie = art == Aenderung::Kopieren;
+    bool verschieben = art == Aenderung::Verschieben;
     const int nummer = caretZeile();
     const QTextBlock zeilenblock = C_RE_Vetlon->document()->findBlockByNumber(nummer);
     const QString L = zeilenblock.text();

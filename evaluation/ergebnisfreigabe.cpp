@@ -34,7 +34,7 @@ Feld<quint64> nachSeiten(V_RD_VetlonM* d, qsizetype n)
             verschieden |= nummer ^ nummern.front();
         nummern.push_back(nummer);
     }
-    Feld<quint64> puffer(nummern.size());
+    Feld<quint64> puffer = ungefuellt<quint64>(nummern.size());   // each pass writes every place
     constexpr quint64 kMaske = (quint64(1) << kZiffernbits) - 1;
     for (int bit = kIndexbits; bit < 64 && verschieden >> bit != 0; bit += kZiffernbits) {
         std::array<size_t, kMaske + 2> anfang{};

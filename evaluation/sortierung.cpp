@@ -328,8 +328,20 @@ Feld<qint32> reihenfolge(const QVector<V_RD_VetlonM>& liste, int lo, const Taggr
     return quelle;
 }
 
-// Records are relocatable (auswertung.h): they are moved as bytes, without the reference counts
-// of their texts being touched.
+// Records are moved as bytes, without the reference counts of their texts being touched. That
+// holds while every member may itself be moved by its bytes: a member added to the record breaks
+// the binding below until it is listed there, and so has its type checked as well.
+template <typename... Mitglieder>
+constexpr bool bytesVerschiebbar = (QTypeInfo<std::remove_cvref_t<Mitglieder>>::isRelocatable && ...);
+
+[[maybe_unused]] auto mitgliederPruefen(const V_RD_VetlonM& s)
+{
+    [[maybe_unused]] const auto& [tag, text, zeile, farbe, block, zeilentext] = s;
+    return std::bool_constant<bytesVerschiebbar<decltype(tag), decltype(text), decltype(zeile), decltype(farbe),
+                                                decltype(block), decltype(zeilentext)>>{};
+}
+static_assert(decltype(mitgliederPruefen(std::declval<const V_RD_VetlonM&>()))::value,
+              "a member of V_RD_VetlonM cannot be moved by its bytes");
 static_assert(QTypeInfo<V_RD_VetlonM>::isRelocatable);
 
 struct Satzbytes {
@@ -353,7 +365,7 @@ void umordnen(QVector<V_RD_VetlonM>& liste, int lo, Feld<qint32> quelle, Taggrup
 {
     V_RD_VetlonM* d = liste.data() + lo;
     const size_t n = quelle.size();
-    Feld<qint32> herkunft(n);   // the index of the record at each place
+    Feld<qint32> herkunft = ungefuellt<qint32>(n);   // the index of the record at each place
     for (size_t k = 0; k < n; ++k)
         herkunft[k] = qint32(k);
     std::vector<qint32> frei(g.anfaenge.begin(), g.anfaenge.end() - 1);

@@ -231,18 +231,22 @@ void Biorhythmogramm::aktualisieren()
         P_Biorhythmogramm(false);
 }
 
+void Biorhythmogramm::anwenden()
+{
+    TC_FORM_Haupt& h = m_haupt;
+    h.C_Bild_Biorhythmogramm->setFixedHeight(h.C_MItem_Biorhythmogramm_anzeigen->isChecked() ? kBioHoehe : 0);
+    h.C_Bild_Biorhythmogramm->setScaledContents(h.C_MItem_Biorhythmogramm_strecken->isChecked());
+}
+
 void Biorhythmogramm::C_MItem_Biorhythmogramm_anzeigenClick(QObject* Sender)
 {
     (void)Sender;
     TC_FORM_Haupt& h = m_haupt;
     QAction* a = h.C_MItem_Biorhythmogramm_anzeigen;
     a->setChecked(!a->isChecked());
-    if (a->isChecked()) {
-        h.C_Bild_Biorhythmogramm->setFixedHeight(kBioHoehe);
+    anwenden();
+    if (a->isChecked())
         P_Biorhythmogramm(true);
-    } else {
-        h.C_Bild_Biorhythmogramm->setFixedHeight(0);
-    }
     h.teileGeaendert();
     h.P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
 }
@@ -253,7 +257,7 @@ void Biorhythmogramm::C_MItem_Biorhythmogramm_streckenClick(QObject* Sender)
     TC_FORM_Haupt& h = m_haupt;
     QAction* a = h.C_MItem_Biorhythmogramm_strecken;
     a->setChecked(!a->isChecked());
-    h.C_Bild_Biorhythmogramm->setScaledContents(a->isChecked());
+    anwenden();
     h.teileGeaendert();
     h.P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
 }
@@ -287,13 +291,13 @@ void Biorhythmogramm::C_MItem_GeburtsdatumClick(QObject* Sender)
     if (h.C_MItem_Biorhythmogramm_anzeigen->isChecked()) {
         // When the chart itself asked, it goes on drawing.
         if (Sender != h.C_MItem_Biorhythmogramm_anzeigen) {
-            chart->setFixedHeight(kBioHoehe);
+            anwenden();
             P_Biorhythmogramm(false);
             h.teileGeaendert();
         }
         chart->setScaledContents(h.C_MItem_Biorhythmogramm_strecken->isChecked());
     } else {
-        chart->setFixedHeight(0);
+        anwenden();
         h.teileGeaendert();
     }
     if ((h.C_MItem_Biorhythmus->isChecked() != biorhythmus || geburtsdatum() != vorher) &&

@@ -71,6 +71,9 @@ public:
     // Redraws the chart while it is switched on: after settings were applied and after the
     // evaluation date changed.
     void aktualisieren();
+    // The chart's height and stretching as its items say: for its commands and after the
+    // settings were read.
+    void anwenden();
 
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override;

@@ -176,8 +176,8 @@ void TC_FORM_Haupt::flaecheAnlegen()
     C_TC_Vetlonansicht->setElideMode(Qt::ElideRight);
     C_TC_Vetlonansicht->setMouseTracking(true);
     C_TC_Vetlonansicht->installEventFilter(this);
-    for (const char* reiter : {"(&H) Tag", "(&N] 4 Wochen", "(&M] Monat", "(&L] vor 4 Wochen", "(&J) Jahr"})
-        C_TC_Vetlonansicht->addTab(QString::fromUtf8(reiter));
+    for (const QString& reiter : ansichtsreiter(false))
+        C_TC_Vetlonansicht->addTab(reiter);
     C_RE_VetlonAnzeige = new Vetlonanzeige(m_ansichtsflaeche);
     C_RE_VetlonAnzeige->setObjectName(QStringLiteral("C_RE_VetlonAnzeige"));
     spalte->addWidget(C_TC_Vetlonansicht);
@@ -192,7 +192,7 @@ void TC_FORM_Haupt::flaecheAnlegen()
 
     C_GRBX_PSBT = new QGroupBox(m_flaeche);
     C_GRBX_PSBT->setObjectName(QStringLiteral("C_GRBX_PSBT"));
-    C_GRBX_PSBT->resize(720, 41);
+    C_GRBX_PSBT->resize(720, kSchaltflaechenHoehe);
     auto knopf = [this](const char* name, const QString& text, const QString& hinweis) {
         auto* k = new QPushButton(text, C_GRBX_PSBT);
         k->setObjectName(QLatin1String(name));
@@ -362,7 +362,10 @@ void TC_FORM_Haupt::abschnittGelesen(const QString& abschnitt)
             setWindowTitle(weckerTitel(V_BL_Weckerzustand, V_WD_Weckzeit));
     } else if (abschnitt == QLatin1String("Tooltipp")) {
         C_TC_Vetlonansicht->setToolTipDuration(einstellungen.werte.V_IN_Anzeigedauer);
-    } else if (abschnitt == QLatin1String("Anzeige") || abschnitt == QLatin1String("Haupt")) {
+    } else if (abschnitt == QLatin1String("Anzeige")) {
+        ansichtsoptionenAnwenden();
+        optionenUebernehmen();
+    } else if (abschnitt == QLatin1String("Haupt")) {
         optionenUebernehmen();
     }
 }

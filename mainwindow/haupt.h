@@ -35,18 +35,20 @@ class TC_FORM_Haupt;
 QString anwendungstitel();
 
 // ---- layout arithmetic of the main window (pixels of the client area) ---------------------------
+// The push-button box while it is shown.
+constexpr int kSchaltflaechenHoehe = 41;
 struct HauptLayoutEingabe {
     int clientBreite = 0;
     int clientHoehe = 0;
     bool symbolleisteSichtbar = true;
     int symbolleisteHoehe = 0;
-    int bildleisteHoehe = 0;        // 100 or 0
-    int biorhythmusHoehe = 0;       // 101 or 0
+    int bildleisteHoehe = 0;        // kBildleistenHoehe or 0
+    int biorhythmusHoehe = 0;       // kBioHoehe or 0
     bool kalenderSichtbar = true;
     QSize kalender;
     QSize kalenderleiste;
     int kalenderleisteLinks = 0;    // kept while the tool bar is hidden
-    int schaltflaechenHoehe = 41;   // 41 or 0
+    int schaltflaechenHoehe = kSchaltflaechenHoehe;   // or 0
     int schaltflaechen = 4;         // number of push buttons in the box
 };
 struct HauptLayout {
@@ -62,6 +64,9 @@ int sichtbareZeilen(int clientHoehe, int zeilenhoehe);
 // The two step tabs that follow the views while the extra tabs are switched on.
 constexpr int kReiterZurueck = kAnsichten;
 constexpr int kReiterVor = kAnsichten + 1;
+// The captions of the view tabs before the first evaluation, with the two step tabs when
+// `zusaetzlich`.
+QStringList ansichtsreiter(bool zusaetzlich);
 // The captions of the five view tabs for evaluation date D, within the calendar limits.
 std::array<QString, kAnsichten> reiterTexte(int D, int kalenderMinimum, int kalenderMaximum);
 // The hint of the tab under the mouse (-1 over no tab).
@@ -247,75 +252,93 @@ public:
     QMenu* popupSymbolleiste = nullptr;
 
     // menu "Datei"
-    QAction *C_MItem_SicherungErstellen, *C_MItem_Sicherungsdateiladen, *C_MItem_SicherungWiederherstellen,
-        *C_MItem_FerienImportieren, *C_MItem_FerienAnfordern, *C_MItem_EinstellungenExportieren,
-        *C_MItem_EinstellungenImportieren, *C_MItem_aktEinstellung, *C_MItem_Drucken, *C_MItem_TimerSetzen,
-        *C_MItem_TimerDeaktivieren, *C_MItem_Ende;
+    QAction *C_MItem_SicherungErstellen = nullptr, *C_MItem_Sicherungsdateiladen = nullptr,
+        *C_MItem_SicherungWiederherstellen = nullptr, *C_MItem_FerienImportieren = nullptr,
+        *C_MItem_FerienAnfordern = nullptr, *C_MItem_EinstellungenExportieren = nullptr,
+        *C_MItem_EinstellungenImportieren = nullptr, *C_MItem_aktEinstellung = nullptr, *C_MItem_Drucken = nullptr,
+        *C_MItem_TimerSetzen = nullptr, *C_MItem_TimerDeaktivieren = nullptr, *C_MItem_Ende = nullptr;
     // menu "Vetlon"
-    QAction *C_MItem_NeuerVetlon, *C_MItem_VetlonAendern, *C_MItem_VetlonLoeschen, *C_MItem_VetlonKopieren,
-        *C_MItem_VetlonVerschieben, *C_MItem_Verstrichene, *C_MItem_Aktivieren, *C_MItem_Wecker;
+    QAction *C_MItem_NeuerVetlon = nullptr, *C_MItem_VetlonAendern = nullptr, *C_MItem_VetlonLoeschen = nullptr,
+        *C_MItem_VetlonKopieren = nullptr, *C_MItem_VetlonVerschieben = nullptr, *C_MItem_Verstrichene = nullptr,
+        *C_MItem_Aktivieren = nullptr, *C_MItem_Wecker = nullptr;
     // menu "Vetlondatei"
-    QAction *C_MItem_bearbeiten, *C_MItem_bearbeitenAktuellerVetlon;
+    QAction *C_MItem_bearbeiten = nullptr, *C_MItem_bearbeitenAktuellerVetlon = nullptr;
     // menu "Ansicht"
-    QAction *C_MItem_WTagHeute, *C_MItem_WTagRest, *C_MItem_MitAmBeginnenHeute, *C_MItem_MitAmBeginnenRest,
-        *C_MItem_Leerzeile, *C_MItem_Tipps, *C_MItem_KWBeginn, *C_MItem_KWEnde, *C_MItem_KWOhne, *C_MItem_AktTag,
-        *C_MItem_NaechstenVierWochen, *C_MItem_AktMonat, *C_MItem_LetztenVierWochen, *C_MItem_Jahr,
-        *C_MItem_zusReiter, *C_MItem_Zeilenumbruch, *C_MItem_Cursor, *C_MItem_Kalender, *C_MItem_Schaltflaechenleiste,
-        *C_MItem_Symbolleiste, *C_MItem_Tooltip, *C_MItem_Anzeigedauer;
-    QAction *C_MItem_Bildleiste, *C_MItem_Bild_strecken, *C_MItem_Bild_auswaehlen, *C_MItem_Standardbild,
-        *C_MItem_Zufallsbild, *C_MItem_Ordner_Zufallsbild, *C_MItem_Bildordner_gemeinsam, *C_MItem_Bild_suchen;
-    QAction *C_MItem_Biorhythmogramm_anzeigen, *C_MItem_Biorhythmogramm_strecken, *C_MItem_Biorhythmogramm_drucken;
+    QAction *C_MItem_WTagHeute = nullptr, *C_MItem_WTagRest = nullptr, *C_MItem_MitAmBeginnenHeute = nullptr,
+        *C_MItem_MitAmBeginnenRest = nullptr, *C_MItem_Leerzeile = nullptr, *C_MItem_Tipps = nullptr,
+        *C_MItem_KWBeginn = nullptr, *C_MItem_KWEnde = nullptr, *C_MItem_KWOhne = nullptr, *C_MItem_AktTag = nullptr,
+        *C_MItem_NaechstenVierWochen = nullptr, *C_MItem_AktMonat = nullptr, *C_MItem_LetztenVierWochen = nullptr,
+        *C_MItem_Jahr = nullptr, *C_MItem_zusReiter = nullptr, *C_MItem_Zeilenumbruch = nullptr,
+        *C_MItem_Cursor = nullptr, *C_MItem_Kalender = nullptr, *C_MItem_Schaltflaechenleiste = nullptr,
+        *C_MItem_Symbolleiste = nullptr, *C_MItem_Tooltip = nullptr, *C_MItem_Anzeigedauer = nullptr;
+    QAction *C_MItem_Bildleiste = nullptr, *C_MItem_Bild_strecken = nullptr, *C_MItem_Bild_auswaehlen = nullptr,
+        *C_MItem_Standardbild = nullptr, *C_MItem_Zufallsbild = nullptr, *C_MItem_Ordner_Zufallsbild = nullptr,
+        *C_MItem_Bildordner_gemeinsam = nullptr, *C_MItem_Bild_suchen = nullptr;
+    QAction *C_MItem_Biorhythmogramm_anzeigen = nullptr, *C_MItem_Biorhythmogramm_strecken = nullptr,
+        *C_MItem_Biorhythmogramm_drucken = nullptr;
     // menu "Suchen"
-    QAction *C_MItem_SuchenNach, *C_MItem_NaechstesSuchen;
+    QAction *C_MItem_SuchenNach = nullptr, *C_MItem_NaechstesSuchen = nullptr;
     // menu "Auswertungsdatum"
-    QAction *C_MItem_Rechnerdatum, *C_MItem_Vor, *C_MItem_Zurueck, *C_MItem_eingeben;
+    QAction *C_MItem_Rechnerdatum = nullptr, *C_MItem_Vor = nullptr, *C_MItem_Zurueck = nullptr,
+        *C_MItem_eingeben = nullptr;
     // menu "Vetlonblockanzeige"
-    QAction *C_MItem_Vetlonblockauswahl, *C_MItem_speichern, *C_MItem_GeburtstageMit, *C_MItem_GeburtstageNormal,
-        *C_MItem_KeineGeburtstage, *C_MItem_Namenstage, *C_MItem_WoechentlicheVetlone, *C_MItem_ZweiwoechentlVetlone,
-        *C_MItem_VierwoechentlVetlone, *C_MItem_6woechentlVetlone, *C_MItem_MonatlicheVetlone,
-        *C_MItem_JaehrlicheVetlone, *C_MItem_SeitxJahren, *C_MItem_Xwotagauswerten, *C_MItem_AllexTage,
-        *C_MItem_Ferien, *C_MItem_EinmaligeVetlone, *C_MItem_Ostern, *C_MItem_Advent, *C_MItem_Feiertage,
-        *C_MItem_Neumond, *C_MItem_ZunHalbmond, *C_MItem_Vollmond, *C_MItem_AbnHalbmond, *C_MItem_Uhrzeit,
-        *C_MItem_Jahreszeiten, *C_MItem_Biorhythmus, *C_MItem_TodestageMit, *C_MItem_TodestageNormal,
-        *C_MItem_KeineTodestage, *C_MItem_AllexMonate;
+    QAction *C_MItem_Vetlonblockauswahl = nullptr, *C_MItem_speichern = nullptr, *C_MItem_GeburtstageMit = nullptr,
+        *C_MItem_GeburtstageNormal = nullptr, *C_MItem_KeineGeburtstage = nullptr, *C_MItem_Namenstage = nullptr,
+        *C_MItem_WoechentlicheVetlone = nullptr, *C_MItem_ZweiwoechentlVetlone = nullptr,
+        *C_MItem_VierwoechentlVetlone = nullptr, *C_MItem_6woechentlVetlone = nullptr,
+        *C_MItem_MonatlicheVetlone = nullptr, *C_MItem_JaehrlicheVetlone = nullptr, *C_MItem_SeitxJahren = nullptr,
+        *C_MItem_Xwotagauswerten = nullptr, *C_MItem_AllexTage = nullptr, *C_MItem_Ferien = nullptr,
+        *C_MItem_EinmaligeVetlone = nullptr, *C_MItem_Ostern = nullptr, *C_MItem_Advent = nullptr,
+        *C_MItem_Feiertage = nullptr, *C_MItem_Neumond = nullptr, *C_MItem_ZunHalbmond = nullptr,
+        *C_MItem_Vollmond = nullptr, *C_MItem_AbnHalbmond = nullptr, *C_MItem_Uhrzeit = nullptr,
+        *C_MItem_Jahreszeiten = nullptr, *C_MItem_Biorhythmus = nullptr, *C_MItem_TodestageMit = nullptr,
+        *C_MItem_TodestageNormal = nullptr, *C_MItem_KeineTodestage = nullptr, *C_MItem_AllexMonate = nullptr;
     // menu "Format"
-    QAction *C_MItem_Schrift, *C_MItem_Hintergrund_Windows, *C_MItem_Hintergrund_persoenlich,
-        *C_MItem_Vetlonblockfarbe, *C_MItem_Classic, *C_MItem_Modern, *C_MItem_SilberBlau, *C_MItem_GruenGelb,
-        *C_MItem_Dialogfenster, *C_MItem_EditorWieVetlon;
+    QAction *C_MItem_Schrift = nullptr, *C_MItem_Hintergrund_Windows = nullptr,
+        *C_MItem_Hintergrund_persoenlich = nullptr, *C_MItem_Vetlonblockfarbe = nullptr, *C_MItem_Classic = nullptr,
+        *C_MItem_Modern = nullptr, *C_MItem_SilberBlau = nullptr, *C_MItem_GruenGelb = nullptr,
+        *C_MItem_Dialogfenster = nullptr, *C_MItem_EditorWieVetlon = nullptr;
     // menu "Extras"
-    QAction *C_MItem_BesondereKalendertage, *C_MItem_Geburtsdatum, *C_MItem_URL, *C_MItem_URLabfrage,
-        *C_MItem_Alarmvordergrund, *C_MItem_AlarmvordergrundAusgabe, *C_MItem_AlarmvordergrundDeaktiviert,
-        *C_MItem_AlarmNachholen, *C_MItem_SystemTray, *C_MItem_MinimiertStarten, *C_MItem_Mindestgroesse,
-        *C_MItem_AutoUpdate, *C_MItem_Updatesuche, *C_MItem_VetlonblockauswahlStart, *C_MItem_Vetlondatum,
-        *C_MItem_Vetlonbeschreibung, *C_MItem_LoeschenStart, *C_MItem_LoeschenFrist;
+    QAction *C_MItem_BesondereKalendertage = nullptr, *C_MItem_Geburtsdatum = nullptr, *C_MItem_URL = nullptr,
+        *C_MItem_URLabfrage = nullptr, *C_MItem_Alarmvordergrund = nullptr, *C_MItem_AlarmvordergrundAusgabe = nullptr,
+        *C_MItem_AlarmvordergrundDeaktiviert = nullptr, *C_MItem_AlarmNachholen = nullptr,
+        *C_MItem_SystemTray = nullptr, *C_MItem_MinimiertStarten = nullptr, *C_MItem_Mindestgroesse = nullptr,
+        *C_MItem_AutoUpdate = nullptr, *C_MItem_Updatesuche = nullptr, *C_MItem_VetlonblockauswahlStart = nullptr,
+        *C_MItem_Vetlondatum = nullptr, *C_MItem_Vetlonbeschreibung = nullptr, *C_MItem_LoeschenStart = nullptr,
+        *C_MItem_LoeschenFrist = nullptr;
     // menu "Hilfe"
-    QAction *C_MItem_VetlonHilfe, *C_MItem_VetlonHompage, *C_MItem_Info;
+    QAction *C_MItem_VetlonHilfe = nullptr, *C_MItem_VetlonHompage = nullptr, *C_MItem_Info = nullptr;
 
     // popup menu of the display
-    QAction *C_KMItem_neuerVetlon, *C_KMItem_VetlonAendern, *C_KMitem_VetlonLoeschen, *C_KMItem_VetlonKopieren,
-        *C_KMItem_VetlonVerschieben, *C_KMItem_kopieren, *C_KMitem_WTagHeute, *C_KMitem_WTagRest,
-        *C_KMItem_MitAmBeginnenHeute, *C_KMItem_MitAmBeginnenRest, *C_KMitem_Leerzeile, *C_KMitem_Zeilenumbruch,
-        *C_KMitem_bearbeiten, *C_KMitem_bearbeitenAktuell, *C_KMItem_Verstrichene, *C_KMItem_Aktivieren,
-        *C_KMItem_Cursor;
+    QAction *C_KMItem_neuerVetlon = nullptr, *C_KMItem_VetlonAendern = nullptr, *C_KMitem_VetlonLoeschen = nullptr,
+        *C_KMItem_VetlonKopieren = nullptr, *C_KMItem_VetlonVerschieben = nullptr, *C_KMItem_kopieren = nullptr,
+        *C_KMitem_WTagHeute = nullptr, *C_KMitem_WTagRest = nullptr, *C_KMItem_MitAmBeginnenHeute = nullptr,
+        *C_KMItem_MitAmBeginnenRest = nullptr, *C_KMitem_Leerzeile = nullptr, *C_KMitem_Zeilenumbruch = nullptr,
+        *C_KMitem_bearbeiten = nullptr, *C_KMitem_bearbeitenAktuell = nullptr, *C_KMItem_Verstrichene = nullptr,
+        *C_KMItem_Aktivieren = nullptr, *C_KMItem_Cursor = nullptr;
     // other popup menus
-    QAction *C_KMItem_GeheZuHeute, *C_KMItem_AusblendenKalender;
-    QAction *C_KMItem_AusblendenBildleiste, *C_KMItem_Bild_strecken, *C_KMItem_Bild_auswaehlen,
-        *C_KMItem_Standardbild, *C_KMItem_Zufallsbild, *C_KMItem_Ordner_Zufallsbild, *C_KMItem_Bildordner_gemeinsam,
-        *C_KMItem_Bild_suchen;
-    QAction *C_KMItem_Biorhythmogramm_anzeigen, *C_KMItem_Biorhythmogramm_strecken,
-        *C_KMItem_Biorhythmogramm_drucken, *C_KMItem_Geburtstag;
-    QAction *C_KMItem_Wiederherstellen, *C_KMItem_Beenden;
-    QAction *C_KMItem_Ausblenden, *C_KMItem_ausblendenSBL;
+    QAction *C_KMItem_GeheZuHeute = nullptr, *C_KMItem_AusblendenKalender = nullptr;
+    QAction *C_KMItem_AusblendenBildleiste = nullptr, *C_KMItem_Bild_strecken = nullptr,
+        *C_KMItem_Bild_auswaehlen = nullptr, *C_KMItem_Standardbild = nullptr, *C_KMItem_Zufallsbild = nullptr,
+        *C_KMItem_Ordner_Zufallsbild = nullptr, *C_KMItem_Bildordner_gemeinsam = nullptr,
+        *C_KMItem_Bild_suchen = nullptr;
+    QAction *C_KMItem_Biorhythmogramm_anzeigen = nullptr, *C_KMItem_Biorhythmogramm_strecken = nullptr,
+        *C_KMItem_Biorhythmogramm_drucken = nullptr, *C_KMItem_Geburtstag = nullptr;
+    QAction *C_KMItem_Wiederherstellen = nullptr, *C_KMItem_Beenden = nullptr;
+    QAction *C_KMItem_Ausblenden = nullptr, *C_KMItem_ausblendenSBL = nullptr;
 
     // main tool bar, in order
-    QAction *C_TBu_neu, *C_TBu_aendern, *C_TBu_loeschen, *C_TBu_kopieren, *C_TBu_verschieben, *C_TBu_Trenner1,
-        *C_TBu_Sicherungsdatei, *C_TBu_drucken, *C_TBu_Trenner2, *C_TBu_Vetloneditor, *C_TBu_Trenner3,
-        *C_TBu_KopierenVetlon, *C_TBu_Suchen, *C_TBu_Trenner4, *C_TBu_Heute, *C_TBu_zurueck, *C_TBu_vor,
-        *C_TBu_eingeben, *C_TBu_Trenner5, *C_TBu_VbAuswahl, *C_TBu_Trenner6, *C_TBu_Schrift,
-        *C_TBu_Hintergrundfarbe, *C_TBu_VbFarbe, *C_TBu_Wecker, *C_TBu_Trenner7, *C_TBu_BesondereKalendertage,
-        *C_TBu_URL, *C_TBu_verstrichene, *C_TBu_Trenner8, *C_TBu_Hilfe, *C_TBu_Trenner9;
+    QAction *C_TBu_neu = nullptr, *C_TBu_aendern = nullptr, *C_TBu_loeschen = nullptr, *C_TBu_kopieren = nullptr,
+        *C_TBu_verschieben = nullptr, *C_TBu_Trenner1 = nullptr, *C_TBu_Sicherungsdatei = nullptr,
+        *C_TBu_drucken = nullptr, *C_TBu_Trenner2 = nullptr, *C_TBu_Vetloneditor = nullptr, *C_TBu_Trenner3 = nullptr,
+        *C_TBu_KopierenVetlon = nullptr, *C_TBu_Suchen = nullptr, *C_TBu_Trenner4 = nullptr, *C_TBu_Heute = nullptr,
+        *C_TBu_zurueck = nullptr, *C_TBu_vor = nullptr, *C_TBu_eingeben = nullptr, *C_TBu_Trenner5 = nullptr,
+        *C_TBu_VbAuswahl = nullptr, *C_TBu_Trenner6 = nullptr, *C_TBu_Schrift = nullptr,
+        *C_TBu_Hintergrundfarbe = nullptr, *C_TBu_VbFarbe = nullptr, *C_TBu_Wecker = nullptr, *C_TBu_Trenner7 = nullptr,
+        *C_TBu_BesondereKalendertage = nullptr, *C_TBu_URL = nullptr, *C_TBu_verstrichene = nullptr,
+        *C_TBu_Trenner8 = nullptr, *C_TBu_Hilfe = nullptr, *C_TBu_Trenner9 = nullptr;
     // calendar tool bar
-    QAction *C_TBu_HeuteK, *C_TBu_zurueckK, *C_TBu_vorK, *C_TBu_eingebenK;
+    QAction *C_TBu_HeuteK = nullptr, *C_TBu_zurueckK = nullptr, *C_TBu_vorK = nullptr, *C_TBu_eingebenK = nullptr;
 
     // display and navigation
     // Creates the display's helpers and connects the display, find, print, date, block menu
@@ -361,6 +384,14 @@ public:
     void C_MItem_SchaltflaechenleisteClick(QObject* Sender);
     void C_MItem_SymbolleisteClick(QObject* Sender);
     void C_MItem_zusReiterClick(QObject* Sender);
+    // What the layout options of the View menu do to the window's parts, one function each,
+    // for their commands and after section "Anzeige" was read (haupt_ansichtsoptionen.cpp).
+    void ansichtsoptionenAnwenden();
+    void zeilenumbruchAnwenden();
+    void kalenderAnwenden();
+    void schaltflaechenleisteAnwenden();
+    void symbolleisteAnwenden();
+    void zusReiterAnwenden();
     std::shared_ptr<struct Anzeigeteile> anzeigeteile;
 
     // ---- block selection and block colours (vetlonblock.cpp): connects their commands

@@ -316,7 +316,10 @@ static void kopierenOderVerschieben(TC_FORM_Haupt& h, bool verschieben)
     imVerstecktenEditor(h, datensatz.zeile >= 0 ? &datensatz : nullptr, [&](TC_FORM_Editor& e) {
         e.V_IN_Auswahltag = tag;
         e.V_ST_Anzeigetext = text;
-        e.C_PSBT_aendernClick(verschieben ? e.C_MItem_VetlonVerschieben : e.C_MItem_VetlonKopieren);
+        if (verschieben)
+            e.C_PSBT_aendernClick(e.C_MItem_VetlonVerschieben, TC_FORM_Editor::Aenderung::Verschieben);
+        else
+            e.C_PSBT_aendernClick(e.C_MItem_VetlonKopieren, TC_FORM_Editor::Aenderung::Kopieren);
     }, false);
 }
 

@@ -251,9 +251,7 @@ void TC_FORM_Haupt::C_MItem_AnzeigedauerClick(QObject* Sender)
 void TC_FORM_Haupt::C_MItem_ZeilenumbruchClick(QObject* Sender)
 {
     (void)Sender;
-    const bool umbruch = C_MItem_Zeilenumbruch->isChecked();
-    C_RE_VetlonAnzeige->setZeilenumbruch(umbruch);
-    C_RE_VetlonAnzeige->setHorizontalScrollBarPolicy(umbruch ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    zeilenumbruchAnwenden();
     P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
     if (m_engine.V_BL_DateiGeladen)
         P_Vetlonausgabe();
@@ -263,9 +261,7 @@ void TC_FORM_Haupt::C_MItem_KalenderClick(QObject* Sender)
 {
     (void)Sender;
     P_Timer();
-    const bool an = C_MItem_Kalender->isChecked();
-    C_MCal_Kalender->setVisible(an);
-    C_TBa_Kalender->setVisible(an);
+    kalenderAnwenden();
     P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
     teileGeaendert();
 }
@@ -273,8 +269,7 @@ void TC_FORM_Haupt::C_MItem_KalenderClick(QObject* Sender)
 void TC_FORM_Haupt::C_MItem_SchaltflaechenleisteClick(QObject* Sender)
 {
     (void)Sender;
-    // Fixed, as the settings store sets it at start.
-    C_GRBX_PSBT->setFixedHeight(C_MItem_Schaltflaechenleiste->isChecked() ? 41 : 0);
+    schaltflaechenleisteAnwenden();
     teileGeaendert();
     P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
 }
@@ -282,7 +277,7 @@ void TC_FORM_Haupt::C_MItem_SchaltflaechenleisteClick(QObject* Sender)
 void TC_FORM_Haupt::C_MItem_SymbolleisteClick(QObject* Sender)
 {
     (void)Sender;
-    C_TBa_Vetlon->setVisible(C_MItem_Symbolleiste->isChecked());
+    symbolleisteAnwenden();
     teileGeaendert();
     P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
 }
@@ -290,13 +285,7 @@ void TC_FORM_Haupt::C_MItem_SymbolleisteClick(QObject* Sender)
 void TC_FORM_Haupt::C_MItem_zusReiterClick(QObject* Sender)
 {
     (void)Sender;
-    if (C_MItem_zusReiter->isChecked()) {
-        C_TC_Vetlonansicht->addTab(QStringLiteral("&<-"));
-        C_TC_Vetlonansicht->addTab(QStringLiteral("-&>"));
-    } else {
-        for (int k = 0; k < 2 && C_TC_Vetlonansicht->count() > kAnsichten; ++k)
-            C_TC_Vetlonansicht->removeTab(C_TC_Vetlonansicht->count() - 1);
-    }
+    zusReiterAnwenden();
     allesZeigen();
     P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
 }

@@ -12,6 +12,15 @@ namespace {
 QString datum10(int tag) { return datumAusTag(tag).toString(QStringLiteral("dd.MM.yyyy")); }
 } // namespace
 
+QStringList ansichtsreiter(bool zusaetzlich)
+{
+    QStringList t{QStringLiteral("(&H) Tag"), QStringLiteral("(&N] 4 Wochen"), QStringLiteral("(&M] Monat"),
+                  QStringLiteral("(&L] vor 4 Wochen"), QStringLiteral("(&J) Jahr")};
+    if (zusaetzlich)
+        t << QStringLiteral("&<-") << QStringLiteral("-&>");
+    return t;
+}
+
 std::array<QString, kAnsichten> reiterTexte(int D, int kalenderMinimum, int kalenderMaximum)
 {
     const QDate d = datumAusTag(D);

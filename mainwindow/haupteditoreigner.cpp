@@ -53,7 +53,7 @@ bool HauptEditoreigner::bildUebernehmen(const QString& datei, QString& fehler)
 {
     h.V_ST_Bildpfad = datei;
     h.C_MItem_Bildleiste->setChecked(true);
-    h.C_Bild_Bildleiste->setFixedHeight(100);
+    h.bildleiste->anwenden();
     h.C_MItem_Standardbild->setChecked(false);
     h.C_MItem_Zufallsbild->setChecked(false);
     const bool geladen = bildLaden(h.C_Bild_Bildleiste, datei, &fehler);

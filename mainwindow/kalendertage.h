@@ -104,7 +104,7 @@ public:
     bool dateiGespeichert() const override { return m_gespeichert; }
 
 private:
-    TC_FORM_Editor* m_editor;
+    TC_FORM_Editor* m_editor = nullptr;
     bool m_eigenes;
     Auswertung& m_engine;
     bool m_gespeichert = false;

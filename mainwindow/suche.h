@@ -63,10 +63,10 @@ signals:
     void suchen();
 
 private:
-    QLineEdit* m_eingabe;
-    QCheckBox* m_ganzesWort;
-    QCheckBox* m_grossKlein;
-    QPushButton* m_weiter;
+    QLineEdit* m_eingabe = nullptr;
+    QCheckBox* m_ganzesWort = nullptr;
+    QCheckBox* m_grossKlein = nullptr;
+    QPushButton* m_weiter = nullptr;
 };
 
 // The find commands of the display: open the dialog, search from it or with F3, and the
@@ -93,7 +93,7 @@ private:
 
     Vetlonanzeige& m_anzeige;
     Meldungen& m_meldungen;
-    QWidget* m_hauptfenster;
+    QWidget* m_hauptfenster = nullptr;
     QPointer<QAction> m_naechstes;
     Suchdialog* m_dialog = nullptr;
     Suchlauf m_lauf;

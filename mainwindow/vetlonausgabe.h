@@ -82,7 +82,7 @@ private:
     void mausGedrueckt(Qt::MouseButton knopf, Qt::KeyboardModifiers mod);
 
     Vetlonanzeige& m_anzeige;
-    QObject* m_viewport;
+    QObject* m_viewport = nullptr;
     bool m_weiterleitung = false;
 };
 

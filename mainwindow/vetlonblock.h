@@ -35,14 +35,18 @@ public:
     void C_BIBT_keinClick();
 
     QGroupBox* C_GRBX_block = nullptr;
-    QCheckBox *C_CHBX_Geburtstag, *C_CHBX_GeburtstagMit, *C_CHBX_Namenstage, *C_CHBX_WoechentlicheVetlone,
-        *C_CHBX_ZweiwoechentlVetlone, *C_CHBX_VierwoechentlVetlone, *C_CHBX_6woechentlVetlone,
-        *C_CHBX_MonatlicheVetlone, *C_CHBX_JaehrlicheVetlone, *C_CHBX_SeitxJahren, *C_CHBX_Xwotagauswerten,
-        *C_CHBX_AllexTage, *C_CHBX_Ferien, *C_CHBX_EinmaligeVetlone, *C_CHBX_Ostern, *C_CHBX_Advent,
-        *C_CHBX_Feiertage, *C_CHBX_Mondphasen, *C_CHBX_Neumond, *C_CHBX_zunHalbmond, *C_CHBX_Vollmond,
-        *C_CHBX_abnHalbmond, *C_CHBX_Uhrzeit, *C_CHBX_Jahreszeiten, *C_CHBX_Biorhythmus, *C_CHBX_Todestag,
-        *C_CHBX_TodestagMit, *C_CHBX_AllexMonate;
-    QPushButton *C_BIBT_alle, *C_BIBT_kein, *C_PSBT_Ok, *C_PSBT_sichern, *C_PSBT_Abbruch;
+    QCheckBox *C_CHBX_Geburtstag = nullptr, *C_CHBX_GeburtstagMit = nullptr, *C_CHBX_Namenstage = nullptr,
+        *C_CHBX_WoechentlicheVetlone = nullptr, *C_CHBX_ZweiwoechentlVetlone = nullptr,
+        *C_CHBX_VierwoechentlVetlone = nullptr, *C_CHBX_6woechentlVetlone = nullptr,
+        *C_CHBX_MonatlicheVetlone = nullptr, *C_CHBX_JaehrlicheVetlone = nullptr, *C_CHBX_SeitxJahren = nullptr,
+        *C_CHBX_Xwotagauswerten = nullptr, *C_CHBX_AllexTage = nullptr, *C_CHBX_Ferien = nullptr,
+        *C_CHBX_EinmaligeVetlone = nullptr, *C_CHBX_Ostern = nullptr, *C_CHBX_Advent = nullptr,
+        *C_CHBX_Feiertage = nullptr, *C_CHBX_Mondphasen = nullptr, *C_CHBX_Neumond = nullptr,
+        *C_CHBX_zunHalbmond = nullptr, *C_CHBX_Vollmond = nullptr, *C_CHBX_abnHalbmond = nullptr,
+        *C_CHBX_Uhrzeit = nullptr, *C_CHBX_Jahreszeiten = nullptr, *C_CHBX_Biorhythmus = nullptr,
+        *C_CHBX_Todestag = nullptr, *C_CHBX_TodestagMit = nullptr, *C_CHBX_AllexMonate = nullptr;
+    QPushButton *C_BIBT_alle = nullptr, *C_BIBT_kein = nullptr, *C_PSBT_Ok = nullptr, *C_PSBT_sichern = nullptr,
+        *C_PSBT_Abbruch = nullptr;
 
 private:
     void C_CHBX_GeburtstagClick();

@@ -162,15 +162,6 @@ void hintergrundSetzen(QWidget* text, int farbe)
     text->setPalette(p);
 }
 
-QStringList ansichtsreiter(bool zusaetzlich)
-{
-    QStringList t{QStringLiteral("(&H) Tag"), QStringLiteral("(&N] 4 Wochen"), QStringLiteral("(&M] Monat"),
-                  QStringLiteral("(&L] vor 4 Wochen"), QStringLiteral("(&J) Jahr")};
-    if (zusaetzlich)
-        t << QStringLiteral("&<-") << QStringLiteral("-&>");
-    return t;
-}
-
 // ---- the store ----------------------------------------------------------------------
 
 Einstellungsspeicher::Einstellungsspeicher(Auswertung& auswertung, Meldungen& meldungen, Desktop& desktop)
@@ -192,9 +183,11 @@ QAction* Einstellungsspeicher::aktion(QObject* halter, const QString& name) cons
 {
     if (!halter)
         return nullptr;
-    if (auto* a = halter->findChild<QAction*>(name))
+    // Only the window's own items: the editor, a child of the main window, holds items of the
+    // same names.
+    if (auto* a = halter->findChild<QAction*>(name, Qt::FindDirectChildrenOnly))
         return a;
-    if (auto* m = halter->findChild<QMenu*>(name))
+    if (auto* m = halter->findChild<QMenu*>(name, Qt::FindDirectChildrenOnly))
         return m->menuAction();
     return nullptr;
 }

@@ -78,12 +78,9 @@ public:
     // After the keys of a section were read. The store has already set the check marks and
     // values, the derived check marks (C_MItem_Kalenderwoche, C_MItem_LoeschenStartMenue,
     // C_MItem_AlarmvordergrundMenue, the items of C_MItem_SpeicherAnsicht, the background
-    // pairs), the minimum size of the main window, and, where widgets with these names exist:
-    // wrapping of C_RE_VetlonAnzeige, visibility of C_MCal_Kalender, C_TBa_Kalender,
-    // C_TBa_Vetlon, C_TBa_Editor, C_LSBX_Feiertage, the heights of C_GRBX_PSBT,
-    // C_Bild_Bildleiste and C_Bild_Biorhythmogramm, stretching of the pictures (QLabel), the
-    // tabs of C_TC_Vetlonansicht (QTabBar) and the editor calendar's date.
-    // Left to the window: hints on or off and their pause ("Tooltipp"), the selected view
+    // pairs) and the minimum size of the main window.
+    // Left to the window: what the options of "Anzeige" do to its parts (wrapping, bars,
+    // pictures, step tabs), hints on or off and their pause ("Tooltipp"), the selected view
     // tab ("Vetlonansicht"), the layout (FormResize), the caption of the alarm clock.
     virtual void abschnittGelesen(const QString& abschnitt) { (void)abschnitt; }
     // Import and reload: apply all settings at once (settings application with this caller
@@ -93,10 +90,11 @@ public:
 
 // The settings store: vetlon.ini in the data folder, one section per call.
 //
-// Binding: check marks are found by objectName among the children of `haupt` (the main
+// Binding: check marks are found by objectName among the direct children of `haupt` (the main
 // window) or `editor` (the editor window; null while none exists) as QAction, or as the
 // menuAction() of a QMenu of that name. Any QObject holding such children serves, so tests
-// use a plain QObject with named QActions.
+// use a plain QObject with named QActions. What an option does to the window's parts, the
+// window applies itself once a section is read.
 //
 // Every call reads the file anew and a write replaces the whole file in one crash-safe step,
 // so a failing write leaves the file as it was.
@@ -151,8 +149,5 @@ void hintergrundSetzen(QWidget* text, int farbe);
 // A colour value as a screen colour; system colours from the application's palette.
 QColor farbeAufloesen(int farbe);
 int farbwertAus(const QColor& farbe);
-
-// The captions of the view tabs, with the two step tabs when `zusaetzlich`.
-QStringList ansichtsreiter(bool zusaetzlich);
 
 } // namespace vetlon

@@ -1,15 +1,9 @@
 // The sections of vetlon.ini: their keys in write order, defaults, and what reading them sets.
 #include "evaluation/optionsnamen.h"
 
-#include <QAbstractScrollArea>
 #include <QAction>
-#include <QCalendarWidget>
 #include <QDateTime>
-#include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QTabBar>
-#include <QTextEdit>
 #include <QWidget>
 #include <limits>
 
@@ -94,63 +88,6 @@ Schemaeintrag text(const QString& schluessel, QString Einstellungswerte::*m, con
             [=](Einstellungsspeicher& s) -> std::optional<QString> { return s.werte.*m; }};
 }
 
-// ---- widget effects -----------------------------------------------------------------
-
-template <typename T = QWidget>
-T* widget(QObject* halter, const char* name)
-{
-    return halter ? halter->findChild<T*>(QLatin1String(name)) : nullptr;
-}
-
-void sichtbar(QObject* halter, const char* name, bool an)
-{
-    // A widget without parent would become a window of its own when shown.
-    if (QWidget* w = widget(halter, name); w && (w->parentWidget() || !an))
-        w->setVisible(an);
-}
-
-void hoehe(QObject* halter, const char* name, bool an, int pixel)
-{
-    if (QWidget* w = widget(halter, name))
-        w->setFixedHeight(an ? pixel : 0);
-}
-
-void strecken(QObject* halter, const char* name, bool an)
-{
-    if (QLabel* l = widget<QLabel>(halter, name))
-        l->setScaledContents(an);
-}
-
-void zeilenumbruch(QObject* halter, bool an)
-{
-    QWidget* w = widget(halter, "C_RE_VetlonAnzeige");
-    if (auto* te = qobject_cast<QTextEdit*>(w))
-        te->setLineWrapMode(an ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-    else if (auto* pe = qobject_cast<QPlainTextEdit*>(w))
-        pe->setLineWrapMode(an ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    else if (w)
-        w->setProperty("zeilenumbruch", an);   // the main window's own display
-    if (auto* sa = qobject_cast<QAbstractScrollArea*>(w)) {
-        sa->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        sa->setHorizontalScrollBarPolicy(an ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
-    }
-}
-
-void reiter(QObject* halter, bool zusaetzlich)
-{
-    QTabBar* tb = widget<QTabBar>(halter, "C_TC_Vetlonansicht");
-    if (!tb)
-        return;
-    const QStringList texte = ansichtsreiter(zusaetzlich);
-    const QSignalBlocker sperre(tb);
-    const int aktuell = tb->currentIndex();
-    while (tb->count() > 0)
-        tb->removeTab(tb->count() - 1);
-    for (const QString& t : texte)
-        tb->addTab(t);
-    tb->setCurrentIndex(ansichtVon(aktuell));
-}
-
 const QStringList& vetlonblockUnterpunkte()
 {
     static const QStringList namen{
@@ -186,7 +123,8 @@ QStringList vetlonblockPunkte(Einstellungsspeicher& s)
         QStringLiteral("C_MItem_Mondphasen"), QStringLiteral("C_MItem_Jahreszeiten"),
         QStringLiteral("C_MItem_Biorhythmus"), QStringLiteral("C_MItem_Todestage"),
         QStringLiteral("C_MItem_AllexMonate")};
-    QMenu* menue = s.haupt ? s.haupt->findChild<QMenu*>(QStringLiteral("C_MItem_Vetlonblock")) : nullptr;
+    QMenu* menue =
+        s.haupt ? s.haupt->findChild<QMenu*>(QStringLiteral("C_MItem_Vetlonblock"), Qt::FindDirectChildrenOnly) : nullptr;
     if (!menue)
         return feste;
     QStringList punkte;
@@ -298,21 +236,10 @@ Schemaabschnitt anzeige()
                 haken(QStringLiteral("C_MItem_Cursor"), false),
             },
             [](Einstellungsspeicher& s) {
-                auto an = [&](const char* n) { return gesetzt(s, Halter::Haupt, QLatin1String(n)); };
                 if (QAction* kw = s.aktion(s.haupt, QStringLiteral("C_MItem_Kalenderwoche"))) {
                     kw->setCheckable(true);
-                    kw->setChecked(!an("C_MItem_KWOhne"));
+                    kw->setChecked(!gesetzt(s, Halter::Haupt, QStringLiteral("C_MItem_KWOhne")));
                 }
-                zeilenumbruch(s.haupt, an("C_MItem_Zeilenumbruch"));
-                sichtbar(s.haupt, "C_MCal_Kalender", an("C_MItem_Kalender"));
-                sichtbar(s.haupt, "C_TBa_Kalender", an("C_MItem_Kalender"));
-                hoehe(s.haupt, "C_GRBX_PSBT", an("C_MItem_Schaltflaechenleiste"), 41);
-                sichtbar(s.haupt, "C_TBa_Vetlon", an("C_MItem_Symbolleiste"));
-                hoehe(s.haupt, "C_Bild_Bildleiste", an("C_MItem_Bildleiste"), 100);
-                strecken(s.haupt, "C_Bild_Bildleiste", an("C_MItem_Bild_strecken"));
-                hoehe(s.haupt, "C_Bild_Biorhythmogramm", an("C_MItem_Biorhythmogramm_anzeigen"), 101);
-                strecken(s.haupt, "C_Bild_Biorhythmogramm", an("C_MItem_Biorhythmogramm_strecken"));
-                reiter(s.haupt, an("C_MItem_zusReiter"));
             }};
 }
 
@@ -339,13 +266,7 @@ Schemaabschnitt anzeigeEditor()
                 haken(QStringLiteral("C_MItem_Zufallsbild"), false, Halter::Editor),
                 haken(QStringLiteral("C_MItem_Cursor"), false, Halter::Editor),
             },
-            [](Einstellungsspeicher& s) {
-                auto an = [&](const char* n) { return gesetzt(s, Halter::Editor, QLatin1String(n)); };
-                hoehe(s.editor, "C_GRBX_PSBT", an("C_MItem_Schaltflaechenleiste"), 41);
-                sichtbar(s.editor, "C_TBa_Editor", an("C_MItem_Symbolleiste"));
-                hoehe(s.editor, "C_Bild_Bildleiste", an("C_MItem_Bildleiste"), 100);
-                strecken(s.editor, "C_Bild_Bildleiste", an("C_MItem_Bild_strecken"));
-            }};
+            {}};
 }
 
 Schemaabschnitt vetlonansicht()
@@ -515,14 +436,7 @@ std::optional<Schemaabschnitt> Einstellungsspeicher::abschnittsschema(const QStr
     if (ist("Kalender"))
         return Schemaabschnitt{name,
                                {haken(QStringLiteral("Kalender"), true, Halter::Editor, QStringLiteral("C_MItem_Kalender"))},
-                               [](Einstellungsspeicher& s) {
-                                   const bool an = gesetzt(s, Halter::Editor, QStringLiteral("C_MItem_Kalender"));
-                                   sichtbar(s.editor, "C_MCal_Kalender", an);
-                                   sichtbar(s.editor, "C_LB_Feiertagsjahr", an);
-                                   sichtbar(s.editor, "C_LSBX_Feiertage", an);
-                                   if (auto* k = widget<QCalendarWidget>(s.editor, "C_MCal_Kalender"))
-                                       k->setSelectedDate(s.auswertung().uhr().jetzt().date());
-                               }};
+                               {}};
     if (ist("Timer"))
         return Schemaabschnitt{name,
                                {Schemaeintrag{QStringLiteral("Timer"),

@@ -275,7 +275,7 @@ TEST_F(Ausnahmetagschreiber, LoeschenUndVerschiebenImEditor)
             // The day of the display line chosen in the main window.
             e->V_IN_Auswahltag = tagAusDatum(QDate(2023, 3, 17));
             if (verschieben)
-                e->C_PSBT_aendernClick(e->C_MItem_VetlonVerschieben);
+                e->C_PSBT_aendernClick(e->C_MItem_VetlonVerschieben, TC_FORM_Editor::Aenderung::Verschieben);
             else
                 e->loeschen->C_PSBT_loeschenClick();
             Eintragswerte mitTag = voll[i].w;

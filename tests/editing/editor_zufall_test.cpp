@@ -112,8 +112,20 @@ QStringList rahmenzeilen(const QStringList& z)
     return r;
 }
 
-// A line the check takes for a misspelt end line and mends into one: it begins with "@".
-bool endzeileFuerDiePruefung(const QString& z) { return z.startsWith(u'@') && !istRahmen(z); }
+// A line the check takes for a misspelt end line and mends into one: the first line after a
+// header that begins with "@". An "@" line outside every block stays as it is.
+bool endzeileFuerDiePruefung(const QStringList& z, int i)
+{
+    if (i < 8 || i >= z.size() || !z[i].startsWith(u'@') || istRahmen(z[i]))
+        return false;
+    for (int k = i - 1; k >= 8; --k) {
+        if (kopfzeilenblock(z[k]) >= 0)
+            return true;
+        if (z[k].startsWith(u'@'))
+            return false;
+    }
+    return false;
+}
 
 // The frame lines after a check: those before, in their order, and an end line in place of
 // lines that began with "@".
@@ -129,8 +141,10 @@ bool nurEndzeilenRepariert(const QStringList& vorher, const QStringList& nachher
         else
             return false;
     }
-    return i == alt.size() && ergaenzt <= std::count_if(vorher.begin(), vorher.end(), endzeileFuerDiePruefung)
-           && nachher.mid(0, 8) == vorher.mid(0, 8);
+    int reparierbar = 0;
+    for (int k = 0; k < vorher.size(); ++k)
+        reparierbar += endzeileFuerDiePruefung(vorher, k);
+    return i == alt.size() && ergaenzt <= reparierbar && nachher.mid(0, 8) == vorher.mid(0, 8);
 }
 
 // The protected lines of a text: the file header and every frame line, where they start.
@@ -878,7 +892,7 @@ protected:
             const QString vorher = ohneLeere.value(zeile);
             const bool trenner =
                 zeilenblock(ohneLeere, zeile, true).block == kSeitXJahren && text != vorher && text == trennerErgaenzt(vorher);
-            EXPECT_TRUE(trenner || (endzeileFuerDiePruefung(vorher) && text == kEndeZeile))
+            EXPECT_TRUE(trenner || (endzeileFuerDiePruefung(ohneLeere, zeile) && text == kEndeZeile))
                 << "Zeile " << editorzeile(zeile) << " \"" << vorher.toStdString() << "\" wird zu \""
                 << text.toStdString() << "\"";
         }

@@ -166,7 +166,7 @@ TEST_F(Vetlonbefehle, KopierenLegtEinenEinmaligenVetlonAmFolgetagAn)
         EXPECT_TRUE(d.V_ST_Ausnahmetage.isEmpty());
         EXPECT_EQ(d.C_DTP_Datum->date(), QDate(2024, 3, 16));
     });
-    e->C_PSBT_aendernClick(e->C_MItem_VetlonKopieren);
+    e->C_PSBT_aendernClick(e->C_MItem_VetlonKopieren, TC_FORM_Editor::Aenderung::Kopieren);
     QStringList erwartet = datei;
     erwartet.insert(datei.indexOf(V_ST_Blocksyntax[12]) + 1, QStringLiteral("16.03.2024 Miete"));
     EXPECT_EQ(e->zeilen(), erwartet);
@@ -207,7 +207,7 @@ TEST_F(Verschieben, WiederholenderVetlonBekommtDenTagAlsAusnahmeUndEinenEinmalig
         EXPECT_EQ(d.C_DTP_Datum->date(), QDate(2024, 3, 21));
         EXPECT_EQ(e->zeilen()[kopf2 + 1], "Mi ~-20.03.2024-~ Chor");   // written before the dialog
     });
-    e->C_PSBT_aendernClick(e->C_MItem_VetlonVerschieben);
+    e->C_PSBT_aendernClick(e->C_MItem_VetlonVerschieben, TC_FORM_Editor::Aenderung::Verschieben);
     const QStringList z = e->zeilen();
     EXPECT_EQ(z[kopf2 + 1], "Mi ~-20.03.2024-~ Chor");
     EXPECT_EQ(z[z.indexOf(V_ST_Blocksyntax[12]) + 1], "21.03.2024 Chor");
@@ -217,7 +217,7 @@ TEST_F(Verschieben, AbbrechenNimmtDenAusnahmetagZurueck)
 {
     auto e = wochentermin();
     dialog([](TC_FORM_VEingabe&) {}, false);
-    e->C_PSBT_aendernClick(e->C_MItem_VetlonVerschieben);
+    e->C_PSBT_aendernClick(e->C_MItem_VetlonVerschieben, TC_FORM_Editor::Aenderung::Verschieben);
     EXPECT_EQ(gezeigt, 1);
     EXPECT_EQ(e->zeilen(), datei);
     EXPECT_FALSE(e->geaendert());
@@ -229,7 +229,7 @@ TEST_F(Verschieben, SechsKuenftigeAusnahmetageFragenNachKopieren)
     auto e = wochentermin(sechs);
     meldungen.antworten = {IDNO};
     dialog([](TC_FORM_VEingabe&) {});
-    e->C_PSBT_aendernClick(e->C_MItem_VetlonVerschieben);
+    e->C_PSBT_aendernClick(e->C_MItem_VetlonVerschieben, TC_FORM_Editor::Aenderung::Verschieben);
     EXPECT_EQ(gezeigt, 0);
     ASSERT_EQ(meldungen.boxen.size(), 1);
     EXPECT_TRUE(meldungen.boxen[0].text.startsWith("Der Vetlon kann nicht verschoben werden."));
@@ -237,7 +237,7 @@ TEST_F(Verschieben, SechsKuenftigeAusnahmetageFragenNachKopieren)
 
     meldungen.antworten = {IDYES};
     dialog([](TC_FORM_VEingabe& d) { EXPECT_EQ(d.windowTitle(), "Vetlon kopieren"); });
-    e->C_PSBT_aendernClick(e->C_MItem_VetlonVerschieben);
+    e->C_PSBT_aendernClick(e->C_MItem_VetlonVerschieben, TC_FORM_Editor::Aenderung::Verschieben);
     EXPECT_EQ(gezeigt, 1);
     const QStringList z = e->zeilen();
     EXPECT_EQ(z[kopf2 + 1], zeile);   // keeps its exception days
@@ -251,7 +251,7 @@ TEST_F(Verschieben, EinmaligerVetlonWirdErsetzt)
     caret(*e, z);
     e->V_IN_Auswahltag = tagAusDatum(QDate(2024, 3, 20));
     dialog([](TC_FORM_VEingabe& d) { EXPECT_EQ(d.modus(), Eingabemodus::VerschiebenEinmalig); });
-    e->C_PSBT_aendernClick(e->C_MItem_VetlonVerschieben);
+    e->C_PSBT_aendernClick(e->C_MItem_VetlonVerschieben, TC_FORM_Editor::Aenderung::Verschieben);
     QStringList erwartet = datei;
     erwartet[z] = QStringLiteral("21.03.2024 Friseur");
     EXPECT_EQ(e->zeilen(), erwartet);

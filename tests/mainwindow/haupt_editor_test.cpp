@@ -48,7 +48,6 @@ TEST_F(EditorHauptTest, FehlendeDateiSchreibtEinVerstecktesEditorfenster)
     EXPECT_EQ(dateizeilen(), standarddatei(h.engine().V_ST_Version, h.engine().V_ST_Versionsjahr));
     EXPECT_TRUE(h.engine().V_BL_DateiGespeichert);
     EXPECT_TRUE(meldungen.boxen.isEmpty());
-    EXPECT_FALSE(TC_FORM_Editor::V_BL_EditorOffen);
     EXPECT_EQ(h.editor(), nullptr);
 }
 

@@ -1,10 +1,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QAction>
-#include <QCalendarWidget>
-#include <QGroupBox>
-#include <QLabel>
-#include <QTabBar>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -427,14 +423,16 @@ TEST_F(Einstellungen, SchreibenNurDerGenanntenSchluessel)
 
 TEST_F(Einstellungen, BlockmenueWirdNachPositionGespeichert)
 {
-    // An item added at the end of the real menu is stored without further change.
+    // An item added at the end of the real menu is stored without further change. The items
+    // belong to the window, as the main window's do.
     QWidget fenster;
     auto* menue = new QMenu(&fenster);
     menue->setObjectName("C_MItem_Vetlonblock");
     menue->addAction("Auswahl")->setObjectName("C_MItem_Vetlonblockauswahl");
     menue->addSeparator();
     for (const char* n : {"C_MItem_Geburtstage", "C_MItem_Namenstage", "C_MItem_Neu"}) {
-        QAction* a = menue->addAction(n);
+        auto* a = new QAction(n, &fenster);
+        menue->addAction(a);
         a->setObjectName(n);
         a->setCheckable(true);
         a->setChecked(true);
@@ -649,47 +647,35 @@ TEST_F(Einstellungen, NeuLadenWendetAnUndMeldet)
     EXPECT_EQ(m.meldungen.texte(), QStringList{"Die Vetloneinstellungen wurden neu geladen und angewandt."});
 }
 
-TEST_F(Einstellungen, AnzeigeoptionenWirkenAufDieFensterteile)
+TEST_F(Einstellungen, NurDieEigenenPunkteDesFenstersWerdenGebunden)
 {
-    // A window whose parts carry their component names, as the main window's do.
+    // The editor is a child of the main window and holds items of the same names; here it comes
+    // first, so a search through all descendants would find its items.
     QWidget fenster;
+    QObject* editor = new QObject(&fenster);
+    for (const char* n : {"C_MItem_Leerzeile", "C_MItem_Schaltflaechenleiste", "C_MItem_Kalenderwoche"})
+        Modell::aktion(*editor, n);
     for (const QString& n : kHauptpunkte)
         Modell::aktion(fenster, n);
-    auto* anzeige = new QTextEdit(&fenster);
-    anzeige->setObjectName("C_RE_VetlonAnzeige");
-    auto* kalender = new QCalendarWidget(&fenster);
-    kalender->setObjectName("C_MCal_Kalender");
-    auto* knoepfe = new QGroupBox(&fenster);
-    knoepfe->setObjectName("C_GRBX_PSBT");
-    auto* bild = new QLabel(&fenster);
-    bild->setObjectName("C_Bild_Bildleiste");
-    auto* reiter = new QTabBar(&fenster);
-    reiter->setObjectName("C_TC_Vetlonansicht");
     m.speicher.haupt = &fenster;
+    const auto eigener = [&](const char* n) {
+        return fenster.findChild<QAction*>(n, Qt::FindDirectChildrenOnly)->isChecked();
+    };
 
-    schreibeDatei(ini(), "[Anzeige]\r\nC_MItem_Zeilenumbruch=1\r\nC_MItem_Kalender=0\r\n"
-                         "C_MItem_Schaltflaechenleiste=0\r\nC_MItem_Bild_strecken=0\r\nC_MItem_zusReiter=1\r\n"
-                         "[Extras]\r\nC_MItem_Mindestgroesse=0\r\n");
+    schreibeDatei(ini(), "[Anzeige]\r\nC_MItem_Leerzeile=1\r\nC_MItem_Schaltflaechenleiste=1\r\nC_MItem_KWOhne=0\r\n"
+                         "C_MItem_KWBeginn=1\r\n[Extras]\r\nC_MItem_Mindestgroesse=0\r\n");
     m.speicher.P_ReadIni(nullptr, nullptr, "Anzeige");
     m.speicher.P_ReadIni(nullptr, nullptr, "Extras");
-    EXPECT_EQ(anzeige->lineWrapMode(), QTextEdit::WidgetWidth);
-    EXPECT_EQ(anzeige->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_TRUE(kalender->isHidden());
-    EXPECT_EQ(knoepfe->maximumHeight(), 0);
-    EXPECT_EQ(bild->maximumHeight(), 100);
-    EXPECT_FALSE(bild->hasScaledContents());
-    ASSERT_EQ(reiter->count(), 7);
-    EXPECT_EQ(reiter->tabText(1), "(&N] 4 Wochen");
-    EXPECT_EQ(reiter->tabText(6), "-&>");
+    EXPECT_TRUE(eigener("C_MItem_Leerzeile"));
+    EXPECT_TRUE(eigener("C_MItem_Schaltflaechenleiste"));
+    EXPECT_TRUE(eigener("C_MItem_Kalenderwoche"));
     EXPECT_EQ(fenster.minimumSize(), QSize(0, 0));
+    for (QAction* a : editor->findChildren<QAction*>())
+        EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
 
-    schreibeDatei(ini(), "");
-    m.speicher.P_ReadIni(nullptr, nullptr, "Anzeige");
-    m.speicher.P_ReadIni(nullptr, nullptr, "Extras");
-    EXPECT_EQ(anzeige->lineWrapMode(), QTextEdit::NoWrap);
-    EXPECT_FALSE(kalender->isHidden());
-    EXPECT_EQ(knoepfe->maximumHeight(), 41);
-    EXPECT_TRUE(bild->hasScaledContents());
-    EXPECT_EQ(reiter->count(), 5);
-    EXPECT_EQ(fenster.minimumSize(), QSize(410, 410));
+    // Written back from the window's own items.
+    fenster.findChild<QAction*>("C_MItem_Leerzeile", Qt::FindDirectChildrenOnly)->setChecked(false);
+    editor->findChild<QAction*>("C_MItem_Leerzeile")->setChecked(true);
+    ASSERT_TRUE(m.speicher.P_WriteIni(nullptr, nullptr, "Anzeige"));
+    EXPECT_TRUE(inhalt(ini()).contains("C_MItem_Leerzeile=0\r\n"));
 }
