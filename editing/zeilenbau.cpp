@@ -136,7 +136,7 @@ std::optional<QString> zeileBauen(const Eintragswerte& w, const QDate& heute, co
     // The first " |" of the line separates the parts: a "|" at the start of part 1 (behind the
     // blank before it) or after a blank in it would be read as the separator, and the line
     // would mean something else.
-    if (b == 8 && (w.text1.startsWith(u'|') || einzeilig(w.text1).contains(QStringLiteral(" |"))))
+    if (b == BlockSeitXJahren && (w.text1.startsWith(u'|') || einzeilig(w.text1).contains(QStringLiteral(" |"))))
         return ablehnen(Art::Information,
                         QStringLiteral("Teil 1 der Vetlonbeschreibung darf weder mit einem senkrechten Strich \"|\" "
                                        "beginnen noch die Zeichenfolge \" |\" enthalten, weil diese der Trenner zu "
@@ -245,7 +245,7 @@ std::optional<QString> zeileBauen(const Eintragswerte& w, const QDate& heute, co
     for (const QString& feld : gepruefteDatumsfelder(zeile, b))
         if (!datumsfeldGueltig(feld))
             return ablehnen(Art::Warnung, datumsablehnung(feld, w),
-                            w.jahrUnbekannt && (b == 0 || b == 13) ? QStringLiteral("C_CHBX_GebJahr")
+                            w.jahrUnbekannt && (b == BlockGeburtstage || b == BlockTodestage) ? QStringLiteral("C_CHBX_GebJahr")
                                                                    : QStringLiteral("C_DTP_Datum"));
 
     // Option fields in the order the reader expects them.
