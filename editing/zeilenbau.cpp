@@ -97,6 +97,13 @@ bool istZiffer(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// Whether a death day's name, written behind the date's blank, would be read with the age
+// separator " | " inside it (followed by the age's own separator when an age follows).
+bool trenntTodestagsnamen(const QString& name, bool mitAlter)
+{
+    return (u' ' + name + (mitAlter ? QStringLiteral(" ") : QString())).contains(QStringLiteral(" | "));
+}
+
 } // namespace
 
 QStringList blocknamenListe()
@@ -142,6 +149,16 @@ std::optional<QString> zeileBauen(const Eintragswerte& w, const QDate& heute, co
                                        "beginnen noch die Zeichenfolge \" |\" enthalten, weil diese der Trenner zu "
                                        "Teil 3 ist.")
                             + CR + CR + QStringLiteral("Bitte ändern Sie Teil 1 der Vetlonbeschreibung."),
+                        QStringLiteral("C_EDTX_Text1"));
+
+    // A death day's name ends at the first " | ", where the age begins: a name that holds it,
+    // or that begins with "| " right behind the date's blank, would lose its head to the age.
+    if (b == BlockTodestage && trenntTodestagsnamen(einzeilig(w.text1), !w.text2.isEmpty()))
+        return ablehnen(Art::Information,
+                        QStringLiteral("Die Vetlonbeschreibung darf weder mit einem senkrechten Strich \"|\" beginnen "
+                                       "noch die Zeichenfolge \" | \" enthalten, weil diese der Trenner zur "
+                                       "Altersangabe ist.")
+                            + CR + CR + QStringLiteral("Bitte ändern Sie die Vetlonbeschreibung."),
                         QStringLiteral("C_EDTX_Text1"));
 
     const QString datum = datum10(w.datum);

@@ -165,6 +165,9 @@ TEST(Zeilenbau, AblehnungenMitMeldungUndFokus)
     const char* const kTrennerImTeil1 =
         "Teil 1 der Vetlonbeschreibung darf weder mit einem senkrechten Strich \"|\" beginnen noch die Zeichenfolge "
         "\" |\" enthalten, weil diese der Trenner zu Teil 3 ist.\r\rBitte ändern Sie Teil 1 der Vetlonbeschreibung.";
+    const char* const kTrennerImNamen =
+        "Die Vetlonbeschreibung darf weder mit einem senkrechten Strich \"|\" beginnen noch die Zeichenfolge "
+        "\" | \" enthalten, weil diese der Trenner zur Altersangabe ist.\r\rBitte ändern Sie die Vetlonbeschreibung.";
     struct A {
         const char* name;
         Eintragswerte w;
@@ -205,11 +208,15 @@ TEST(Zeilenbau, AblehnungenMitMeldungUndFokus)
          "Ein Todestag am 29. Februar kann nicht mit unbekanntem Sterbejahr gespeichert werden, weil das dafür "
          "stehende Jahr 9999 kein Schaltjahr ist.\r\rBitte geben Sie das Sterbejahr an.",
          "C_CHBX_GebJahr"},
-        // Part 1 of "Seit x Jahren" must not hold what reads as the separator " |".
+        // The first text of "Seit x Jahren" must not hold what reads as the separator " |".
         {"SeitXJahrenStrichAmAnfang", mit(werte(8, "|x"), [](auto& w) { w.text2 = QStringLiteral("y"); }),
          Befund::Art::Information, kTrennerImTeil1, "C_EDTX_Text1"},
         {"SeitXJahrenTrennerImTeil1", mit(werte(8, "a |b"), [](auto& w) { w.text2 = QStringLiteral("y"); }),
          Befund::Art::Information, kTrennerImTeil1, "C_EDTX_Text1"},
+        // A death day's name must not hold what reads as the age's separator " | ".
+        {"TodestagStrichAmAnfang", mit(werte(13, "| x"), [](auto& w) { w.text2 = QStringLiteral("80"); }),
+         Befund::Art::Information, kTrennerImNamen, "C_EDTX_Text1"},
+        {"TodestagTrennerImNamen", werte(13, "a | b"), Befund::Art::Information, kTrennerImNamen, "C_EDTX_Text1"},
         {"UnbekannterBlock", werte(15), Befund::Art::Warnung,
          "Unbekannter Vetlonblock in C_PSBT_OKClick. Bitte den Programmierer informieren.", ""},
     };

@@ -92,9 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // in them (a holiday ending before it begins) with its message, and nothing is written.
     if (!gebaut && w.deaktiviert)
         return 0;
-    // A part 1 that begins with "|" (column 11 held no blank) reads as the separator once it
-    // stands behind the date's blank: the entry dialog refuses it with its message.
-    if (!gebaut && block == 8 && w.text1.startsWith(u'|') && !ablehnung.isEmpty())
+    // A first text that begins with "|" (column 11 held no blank) reads as the separator of
+    // "Seit x Jahren" or of a death day's age once it stands behind the date's blank: the entry
+    // dialog refuses it with its message.
+    if (!gebaut && (block == 8 || block == 13) && w.text1.startsWith(u'|') && !ablehnung.isEmpty())
         return 0;
     if (!gebaut)
         fehler("Zeile nicht wieder gebaut", QStringLiteral("(keine Zeile)"));
