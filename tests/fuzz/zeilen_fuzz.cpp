@@ -113,9 +113,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!felderZwischenLeerzeichen(zeile))
         return 0;
 
+    // The display shows the 999 characters from the text's column, option fields included: of a
+    // longer text it shows more once a default field before it is left out.
     QStringList neu = datei;
     neu[an] = *gebaut;
-    if (jahresanzeige(neu) != jahresanzeige(datei))
+    if (zeile.size() <= 999 && jahresanzeige(neu) != jahresanzeige(datei))
         fehler("andere Bedeutung", *gebaut);
     bool befund2 = false;
     const Eintragswerte w2 = zeileLesen(*gebaut, block, start, heute, [&](const Befund&) { befund2 = true; });
