@@ -77,7 +77,22 @@ QByteArray vetlondatei(const QDate& tag, int H)
     return zeilen.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
 }
 
-class Uhrumstellung : public FensterTest, public ::testing::WithParamInterface<Fall> {
+// The main window started at a moment, its alarm timer ticked by the test itself.
+class UmstellungsTest : public FensterTest {
+protected:
+    std::unique_ptr<TC_FORM_Haupt> gezeigtesFenster(const QDateTime& start)
+    {
+        uhr.setzen(start.toLocalTime());
+        auto h = neuesFenster();
+        h->C_Timer_Alarm->stop();
+        h->resize(900, 600);
+        h->show();
+        QCoreApplication::processEvents();
+        return h;
+    }
+};
+
+class Uhrumstellung : public UmstellungsTest, public ::testing::WithParamInterface<Fall> {
 protected:
     void dateienAnlegen(const Fall& f)
     {
@@ -120,12 +135,7 @@ TEST_P(Uhrumstellung, JederAlarmKommtEinmal)
     const Fall& f = GetParam();
     const Zeitzone zone(f.zone);
     dateienAnlegen(f);
-    uhr.setzen(f.start.toLocalTime());
-    auto h = neuesFenster();
-    h->C_Timer_Alarm->stop();
-    h->resize(900, 600);
-    h->show();
-    QCoreApplication::processEvents();
+    auto h = gezeigtesFenster(f.start);
     ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
     if (f.erinnerungen) {
         const int stunde = f.stunde * 60;
@@ -246,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
 // at 02:00, an alarm clock at 02:00 and a 01:30 alarm snoozed by 30 minutes, the program running
 // from midnight with Ctrl+H now and then. Nothing of 02:00 comes before the change, and each
 // comes once at 03:00, with catching up on and off.
-class ErsteUebersprungeneMinute : public FensterTest, public ::testing::WithParamInterface<bool> {};
+class ErsteUebersprungeneMinute : public UmstellungsTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ErsteUebersprungeneMinute, KommtEinmalMitDerUmstellung)
 {
@@ -268,12 +278,7 @@ TEST_P(ErsteUebersprungeneMinute, KommtEinmalMitDerUmstellung)
     ini.close();
 
     const QDateTime start = utc(2026, 3, 28, 23, 0, 20);   // 00:00:20 winter time
-    uhr.setzen(start.toLocalTime());
-    auto h = neuesFenster();
-    h->C_Timer_Alarm->stop();
-    h->resize(900, 600);
-    h->show();
-    QCoreApplication::processEvents();
+    auto h = gezeigtesFenster(start);
     ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
 
     QStringList ausgeloest;
