@@ -1,5 +1,5 @@
 // The program as a user starts it, a process of its own on the offscreen platform with its own
-// data and runtime folders: where its start lock lies, and that the process ends soon after it
+// data and runtime folders: where its start lock lies, and that the process ends cleanly when it
 // is asked to.
 #include <gtest/gtest.h>
 
