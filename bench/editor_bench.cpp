@@ -90,8 +90,9 @@ BENCHMARK(BM_EditorAlleErsetzen)->Arg(5'000)->Arg(60'000)->Unit(benchmark::kMill
 namespace {
 
 // A file whose one-time block holds a line of ten million characters between two entries.
-// Measured: one repaint of the text with that line in view, and typing one key on the entry
-// below it (key press and release as the keyboard gives them).
+// Measured with that line in view: one repaint (0), typing one key on the entry below it (1, key
+// press and release as the keyboard gives them), and typing one key into the line itself (2),
+// which has Qt lay out the whole line again.
 void BM_EditorRiesenzeile(benchmark::State& state)
 {
     QTemporaryDir ordner;
@@ -112,10 +113,10 @@ void BM_EditorRiesenzeile(benchmark::State& state)
     e->show();
     e->V_BL_EditorDateiGeladen = e->F_DateiLaden();
     QApplication::processEvents();
-    e->V_IN_GeheZuZeile = kopf + 4;
+    const bool taste = state.range(0) > 0, inDerZeile = state.range(0) == 2;
+    e->V_IN_GeheZuZeile = inDerZeile ? kopf + 3 : kopf + 4;
     e->C_MItem_GeheZuClick(nullptr);
     QApplication::processEvents();
-    const bool taste = state.range(0) == 1;
     for (auto _ : state) {
         if (taste) {
             QKeyEvent druck(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
@@ -128,6 +129,6 @@ void BM_EditorRiesenzeile(benchmark::State& state)
     e->C_RE_Vetlon->document()->setModified(false);
     e->close();
 }
-BENCHMARK(BM_EditorRiesenzeile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorRiesenzeile)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -46,13 +46,11 @@ bool tipptaste(const QKeyEvent* e)
     return !t.isEmpty() && t.at(0).isPrint();
 }
 
-bool istTrenner(QChar c) { return zeilenumbruecheVereinheitlichen(QString(c)) == QStringLiteral("\n"); }
-
 // Whole lines may go in front of an end line: in its column 0, a text that ends with a line
 // break of any kind (LF, CR LF or CR, as other programs put it on the clipboard).
 bool vorEndezeile(const QString& zeile, int spalte, const QString& text)
 {
-    return zeile.startsWith(u'@') && spalte == 0 && !text.isEmpty() && istTrenner(text.back());
+    return zeile.startsWith(u'@') && spalte == 0 && !text.isEmpty() && istZeilenumbruch(text.back());
 }
 
 // The same for the clipboard's text while it is unknown: the paste decides once it has read it.
@@ -494,7 +492,7 @@ void TC_FORM_Editor::trennzeichenErsetzen()
         const QString t = b.text();
         // From the end, so that splitting the line leaves the positions before it as they are.
         for (qsizetype i = t.size() - 1; i >= 0; --i) {
-            if (!istTrenner(t[i]))
+            if (!istZeilenumbruch(t[i]))
                 continue;
             if (!offen)
                 c.joinPreviousEditBlock();  // one undo step with the change that brought it

@@ -1,6 +1,7 @@
 // The editor's text control: the roads into the text that bypass the keyboard (drop, middle
 // click, the control's own paste) and the guard around every event it handles.
 #include "editing/vetlontext.h"
+#include "editing/langezeile.h"
 #include "editing/trennzeichen.h"
 
 #include <QClipboard>
@@ -8,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTextBlock>
 
 namespace vetlon {
@@ -23,14 +25,44 @@ QByteArray auswahlKennung(const QTextCursor& c)
     return QByteArray::number(c.selectionStart()) + ' ' + QByteArray::number(c.selectionEnd());
 }
 
+// The selections of `kontext` as ranges of the block `b`.
+QList<QTextLayout::FormatRange> auswahlImBlock(const QTextBlock& b,
+                                               const QAbstractTextDocumentLayout::PaintContext& kontext)
+{
+    QList<QTextLayout::FormatRange> r;
+    const int anfang = b.position(), laenge = b.length();
+    for (const QAbstractTextDocumentLayout::Selection& s : kontext.selections) {
+        const int von = s.cursor.selectionStart() - anfang, bis = s.cursor.selectionEnd() - anfang;
+        if (von < laenge && bis > 0 && bis > von)
+            r << QTextLayout::FormatRange{von, bis - von, s.format};
+    }
+    return r;
+}
+
 } // namespace
+
+bool istZeilenumbruch(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\n':
+    case u'\r':
+    case QChar::LineSeparator:
+    case QChar::ParagraphSeparator:
+    case u'\v':
+    case u'\f':
+    case 0x85:
+        return true;
+    default:
+        return false;
+    }
+}
 
 QString zeilenumbruecheVereinheitlichen(QString text)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    for (const QChar c : {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator), QChar(u'\v'),
-                          QChar(u'\f'), QChar(0x85)})
-        text.replace(c, u'\n');
+    for (QChar& c : text)
+        if (istZeilenumbruch(c))
+            c = u'\n';
     return text;
 }
 
@@ -57,7 +89,13 @@ void zeilentreuEinsetzen(QTextCursor& c, const QString& text)
     c.endEditBlock();
 }
 
-Vetlontext::Vetlontext(QWidget* parent) : QPlainTextEdit(parent) {}
+Vetlontext::Vetlontext(QWidget* parent) : QPlainTextEdit(parent)
+{
+    // The document reports a change before its layout takes it up.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int von, int, int dazu) {
+        langeZeilenBehalten(*document(), von, von + dazu);
+    });
+}
 
 bool Vetlontext::bewacht(const std::function<bool()>& f)
 {
@@ -179,6 +217,51 @@ void Vetlontext::dropEvent(QDropEvent* e)
     e->setDropAction(verschieben ? Qt::MoveAction : Qt::CopyAction);
     e->accept();
     setFocus();
+}
+
+// Qt's own paint loop over the lines in view, but a long line is drawn only as far as it is in
+// view. (The editor shows no placeholder, block backgrounds or full-width selections.)
+void Vetlontext::paintEvent(QPaintEvent* e)
+{
+    QPainter p(viewport());
+    QPointF oben = contentOffset();
+    QRect clip = e->rect();
+    const qreal breite = document()->documentLayout()->documentSize().width();
+    p.setBrushOrigin(oben);
+    clip.setRight(std::min(clip.right(), int(oben.x() + std::max(qreal(viewport()->width()), breite)
+                                             - document()->documentMargin() + cursorWidth())));
+    p.setClipRect(clip);
+    const QAbstractTextDocumentLayout::PaintContext kontext = getPaintContext();
+    p.setPen(kontext.palette.text().color());
+    for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
+        const QRectF r = blockBoundingRect(b).translated(oben);
+        if (b.isVisible() && r.bottom() >= clip.top() && r.top() <= clip.bottom())
+            blockZeichnen(p, b, oben, clip, kontext);
+        oben.ry() += r.height();
+        if (oben.y() > viewport()->height())
+            break;
+    }
+}
+
+void Vetlontext::blockZeichnen(QPainter& p, const QTextBlock& b, QPointF oben, const QRect& clip,
+                               const QAbstractTextDocumentLayout::PaintContext& kontext)
+{
+    QTextLayout* layout = b.layout();
+    const QList<QTextLayout::FormatRange> auswahl = auswahlImBlock(b, kontext);
+    if (istLangeZeile(b))
+        langeZeileZeichnen(p, b, oben, auswahl, clip);
+    else
+        layout->draw(&p, oben, auswahl, clip);
+    const bool editierbar = !isReadOnly();
+    int caret = kontext.cursorPosition;
+    if (editierbar && caret < -1 && !layout->preeditAreaText().isEmpty())
+        caret = layout->preeditAreaPosition() - (caret + 2);  // the input method's caret
+    else if ((editierbar || (textInteractionFlags() & Qt::TextSelectableByKeyboard)) && caret >= b.position()
+             && caret < b.position() + b.length())
+        caret -= b.position();
+    else
+        return;
+    layout->drawCursor(&p, oben, caret, cursorWidth());
 }
 
 void Vetlontext::mouseReleaseEvent(QMouseEvent* e)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <functional>
 
@@ -23,8 +24,11 @@ public:
 // line go in after the line above it, so that the line itself stays the block it is.
 void zeilentreuEinsetzen(QTextCursor& c, const QString& text);
 
-// Every kind of line break (CR LF, CR, line and paragraph separators, vertical tab, form feed,
-// next line) as LF: the file knows nothing but lines.
+// Whether `c` breaks a line: LF, CR, the line and paragraph separators, vertical tab, form feed
+// or next line.
+bool istZeilenumbruch(QChar c);
+
+// Every kind of line break (those characters, and CR LF) as LF: the file knows nothing but lines.
 QString zeilenumbruecheVereinheitlichen(QString text);
 
 // The editor's text: drops, middle clicks and pastes of the control itself ask the owner first
@@ -45,12 +49,15 @@ protected:
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     bool bewacht(const std::function<bool()>& f);
     void einsetzen(QTextCursor ziel, const QString& text, QTextCursor* quelle);
     bool eigeneAuswahl(const QDropEvent* e) const;
     bool ablegbar(const QDropEvent* e);
+    void blockZeichnen(QPainter& p, const QTextBlock& b, QPointF oben, const QRect& clip,
+                       const QAbstractTextDocumentLayout::PaintContext& kontext);
 
     Textschutz* m_schutz = nullptr;
 };

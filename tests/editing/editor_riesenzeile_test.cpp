@@ -1,0 +1,166 @@
+// A line of hundreds of thousands of characters in the editor, which the editor draws only as far
+// as it is in view: what shows is what Qt's own text control shows for the same text, caret,
+// selection and scroll position, a click lands on the character drawn there, and typing and
+// saving keep the line whole.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+
+#include "editing/editor.h"
+#include "support/fenstertest.h"
+
+namespace vetlon {
+namespace {
+
+QByteArray riesenzeile()
+{
+    QByteArray z = "16.03.2024 Riesenzeile";
+    while (z.size() < 200'000)
+        z += " Zahnarzt Dr. Meier, Praxis am Markt AV Wy. To";
+    return z;
+}
+
+class Riesenzeile : public FensterTest {
+protected:
+    void SetUp() override
+    {
+        FensterTest::SetUp();
+        QFile vorlage(QStringLiteral(VETLON_TESTDATA "/../../docs/beispiel/vetlon.dat"));
+        ASSERT_TRUE(vorlage.open(QIODevice::ReadOnly));
+        original = vorlage.readAll();
+        const QByteArray kopf = "Einmalige Vetlone:  TT.MM.JJJJ [~F~ ][~hh:mm~ ][~xx~ ]Ereignis\r\n";
+        ASSERT_TRUE(original.contains(kopf));
+        original.replace(kopf, kopf + zeile + "\r\n");
+        schreiben(original);
+        h = gezeigtesFenster();
+        ASSERT_EQ(lesen(), original);
+        h->C_MItem_bearbeiten->trigger();
+        e = h->vetloneditor;
+        ASSERT_TRUE(e);
+        QCoreApplication::processEvents();
+        t = e->C_RE_Vetlon;
+        lang = t->document()->findBlock(0);
+        while (lang.isValid() && lang.text().toLatin1() != zeile)
+            lang = lang.next();
+        ASSERT_TRUE(lang.isValid());
+    }
+    void TearDown() override
+    {
+        if (e) {
+            meldungen.antworten = {IDNO};
+            e->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        h.reset();
+    }
+
+    void schreiben(const QByteArray& inhalt)
+    {
+        QFile f(ordner.filePath(QStringLiteral("vetlon.dat")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    QByteArray lesen() const
+    {
+        QFile f(ordner.filePath(QStringLiteral("vetlon.dat")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // The caret at `position` of the long line, `auswahl` characters selected up to it, the line
+    // scrolled `anteil` of the way to its end.
+    static void stellen(QPlainTextEdit& text, int block, int position, int auswahl, double anteil)
+    {
+        QTextCursor c(text.document()->findBlockByNumber(block));
+        const int anfang = c.position();
+        c.setPosition(anfang + position - auswahl);
+        c.setPosition(anfang + position, QTextCursor::KeepAnchor);
+        text.setTextCursor(c);
+        text.verticalScrollBar()->setValue(std::max(0, block - 3));
+        QScrollBar* waagrecht = text.horizontalScrollBar();
+        waagrecht->setValue(int(waagrecht->maximum() * anteil));
+    }
+    static QImage bild(QPlainTextEdit& text)
+    {
+        text.activateWindow();
+        text.setFocus();
+        QCoreApplication::processEvents();
+        return text.viewport()->grab().toImage();
+    }
+
+    const QByteArray zeile = riesenzeile();
+    QByteArray original;
+    std::unique_ptr<TC_FORM_Haupt> h;
+    TC_FORM_Editor* e = nullptr;
+    QPlainTextEdit* t = nullptr;
+    QTextBlock lang;
+};
+
+TEST_F(Riesenzeile, ZeigtWasQtsEigenesTextfeldZeigt)
+{
+    // Qt's own control with the same text, font, colours and size, which draws the whole line.
+    QPlainTextEdit vergleich;
+    vergleich.setFont(t->font());
+    vergleich.setPalette(t->palette());
+    vergleich.setLineWrapMode(t->lineWrapMode());
+    vergleich.setWordWrapMode(t->wordWrapMode());
+    vergleich.setHorizontalScrollBarPolicy(t->horizontalScrollBarPolicy());
+    vergleich.setVerticalScrollBarPolicy(t->verticalScrollBarPolicy());
+    vergleich.document()->setDefaultFont(t->document()->defaultFont());
+    vergleich.document()->setDocumentMargin(t->document()->documentMargin());
+    vergleich.document()->setDefaultTextOption(t->document()->defaultTextOption());
+    vergleich.setPlainText(t->toPlainText());
+    vergleich.resize(t->size());
+    vergleich.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(vergleich.viewport()->size(), t->viewport()->size());
+    QApplication::setCursorFlashTime(0);  // the caret stays on
+
+    const int laenge = int(zeile.size());
+    struct Fall {
+        int position, auswahl;
+        double anteil;
+    };
+    // At the start, inside, across the view's left edge, over the line break into the next
+    // line, and at the very end.
+    for (const Fall f : {Fall{0, 0, 0.0}, Fall{laenge / 3, 0, 1.0 / 3}, Fall{laenge / 2, 40, 0.5},
+                         Fall{laenge / 2 + 30, 200, 0.5}, Fall{laenge + 6, 20, 1.0}, Fall{laenge, 0, 1.0}}) {
+        SCOPED_TRACE(testing::Message() << "Stelle " << f.position << ", Auswahl " << f.auswahl);
+        stellen(*t, lang.blockNumber(), f.position, f.auswahl, f.anteil);
+        stellen(vergleich, lang.blockNumber(), f.position, f.auswahl, f.anteil);
+        ASSERT_EQ(t->horizontalScrollBar()->value(), vergleich.horizontalScrollBar()->value());
+        const QImage gezeigt = bild(*t), erwartet = bild(vergleich);
+        EXPECT_TRUE(gezeigt == erwartet);
+    }
+    QApplication::setCursorFlashTime(1000);
+}
+
+TEST_F(Riesenzeile, KlickTippenUndSpeichernHaltenDieZeileGanz)
+{
+    // A click just right of where the view shows the caret in front of a character puts it
+    // there, far inside the line.
+    QTextCursor c(lang);
+    c.setPosition(lang.position() + 150'010);
+    t->setTextCursor(c);
+    const QRect vor = t->cursorRect();
+    ASSERT_TRUE(t->viewport()->rect().contains(vor.center()));
+    c.setPosition(lang.position() + 150'000);
+    t->setTextCursor(c);
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, QPoint(vor.left() + 1, vor.center().y()));
+    EXPECT_EQ(t->textCursor().position() - lang.position(), 150'010);
+
+    QTest::keyClick(t, Qt::Key_End);
+    QTest::keyClicks(t, QStringLiteral("!"));
+    QTest::keyClick(t, Qt::Key_Home);
+    QTest::keyClick(t, Qt::Key_S, Qt::ControlModifier);
+    QByteArray erwartet = original;
+    erwartet.replace(zeile + "\r\n", zeile + "!\r\n");
+    EXPECT_EQ(lesen(), erwartet);
+}
+
+} // namespace
+} // namespace vetlon
