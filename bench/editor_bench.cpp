@@ -89,10 +89,18 @@ BENCHMARK(BM_EditorAlleErsetzen)->Arg(5'000)->Arg(60'000)->Unit(benchmark::kMill
 
 namespace {
 
+void tippen(QWidget* w, Qt::Key k, const QString& text = {})
+{
+    QKeyEvent druck(QEvent::KeyPress, k, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &druck);
+    QKeyEvent los(QEvent::KeyRelease, k, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &los);
+}
+
 // A file whose one-time block holds a line of ten million characters between two entries.
 // Measured with that line in view: one repaint (0), typing one key on the entry below it (1, key
-// press and release as the keyboard gives them), and typing one key into the line itself (2),
-// which has Qt lay out the whole line again.
+// press and release as the keyboard gives them), typing one key into the line itself (2), which
+// has Qt lay out the whole line again, and one step left at the line's far end (3).
 void BM_EditorRiesenzeile(benchmark::State& state)
 {
     QTemporaryDir ordner;
@@ -113,22 +121,22 @@ void BM_EditorRiesenzeile(benchmark::State& state)
     e->show();
     e->V_BL_EditorDateiGeladen = e->F_DateiLaden();
     QApplication::processEvents();
-    const bool taste = state.range(0) > 0, inDerZeile = state.range(0) == 2;
-    e->V_IN_GeheZuZeile = inDerZeile ? kopf + 3 : kopf + 4;
+    const int art = int(state.range(0));
+    e->V_IN_GeheZuZeile = art >= 2 ? kopf + 3 : kopf + 4;
     e->C_MItem_GeheZuClick(nullptr);
+    if (art == 3)
+        tippen(e->C_RE_Vetlon, Qt::Key_End);
     QApplication::processEvents();
     for (auto _ : state) {
-        if (taste) {
-            QKeyEvent druck(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-            QApplication::sendEvent(e->C_RE_Vetlon, &druck);
-            QKeyEvent los(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-            QApplication::sendEvent(e->C_RE_Vetlon, &los);
-        }
+        if (art == 1 || art == 2)
+            tippen(e->C_RE_Vetlon, Qt::Key_A, QStringLiteral("a"));
+        else if (art == 3)
+            tippen(e->C_RE_Vetlon, Qt::Key_Left);
         e->C_RE_Vetlon->viewport()->repaint();
     }
     e->C_RE_Vetlon->document()->setModified(false);
     e->close();
 }
-BENCHMARK(BM_EditorRiesenzeile)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorRiesenzeile)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace

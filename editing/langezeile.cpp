@@ -32,6 +32,10 @@ Stueck sichtbarerTeil(const QTextLayout& layout, const QTextLine& zeile, qreal l
     int b = zeile.xToCursor(rechts, QTextLine::CursorOnCharacter);
     if (a > b)
         std::swap(a, b);  // right-to-left text
+    // Past 2^25 pixels Qt's layout loses count of where a character stands (its fixed-point
+    // positions overflow, some four million characters into a line), and a view can seem to
+    // hold millions of them: it shows no more characters than it is pixels wide.
+    b = std::min<qint64>(b, a + qint64(std::ceil(rechts - links)) + 1);
     for (int i = 0; i < kRand && a > anfang; ++i)
         a = layout.previousCursorPosition(a);
     for (int i = 0; i <= kRand && b < ende; ++i)
