@@ -21,6 +21,7 @@
 #include "evaluation/auswertung.h"
 #include "evaluation/standarddatei.h"
 #include "evaluation/tagnummer.h"
+#include "evaluation/zeilenauszug.h"
 #include "platform/meldungen.h"
 
 namespace vetlon {
@@ -372,7 +373,9 @@ void Loeschen::vetlonLoeschen(int n, const QString& L, int B, const QString& nam
         m_editor.V_IN_Auswahltag = m_engine.heute();
     const QVariant datensatz = m_editor.property("Tag");
     const int s = datensatz.isValid() ? datensatz.toInt() : -1;
-    const QString T = !sichtbar && s >= 0 && s < m_engine.V_RD_Vetlonliste.size() ? m_engine.V_RD_Vetlonliste[s].text : L;
+    // A line of megabytes is quoted by its start: a box or field lays out all it is given.
+    const QString T = zeilenauszug(
+        !sichtbar && s >= 0 && s < m_engine.V_RD_Vetlonliste.size() ? m_engine.V_RD_Vetlonliste[s].text : L);
     if (B == 12) {
         P_ZeileLoeschen(n, QStringLiteral("Soll der ") + praefix + QStringLiteral("Vetlon\r\r") + T
                                + QStringLiteral("\r\rim Vetlonblock ") + name + QStringLiteral(" gelöscht werden?"));

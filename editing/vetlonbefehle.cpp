@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,6 +27,23 @@
 namespace vetlon {
 
 namespace {
+
+// The longest line the entry dialog takes. A line edit lays out and draws its whole text at
+// every paint: a line of some megabytes (written by another program) would stop the program
+// for seconds at each blink of the caret. The editor shows such a line as it is.
+constexpr int kLaengsteDialogzeile = 100'000;
+
+bool zuLangFuerDenDialog(Meldungen& m, const QString& zeile)
+{
+    if (zeile.size() <= kLaengsteDialogzeile)
+        return false;
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    m.melden(Boxart::Information, QStringLiteral("Diese Zeile ist mit %1 Zeichen zu lang für den Eingabedialog, der "
+                                             "höchstens %2 Zeichen fasst. Sie kann im Vetloneditor bearbeitet "
+                                             "werden.\r\rEs wurde nichts geändert.")
+                                  .arg(deutsch.toString(qsizetype(zeile.size())), deutsch.toString(kLaengsteDialogzeile)));
+    return true;
+}
 
 // The read values into the dialog's controls (the twin of TC_FORM_VEingabe::werte()).
 void werteSetzen(TC_FORM_VEingabe& d, const Eintragswerte& w)
@@ -178,6 +196,8 @@ void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender, Aenderung art)
     const int nummer = caretZeile();
     const QTextBlock zeilenblock = C_RE_Vetlon->document()->findBlockByNumber(nummer);
     const QString L = zeilenblock.text();
+    if (zuLangFuerDenDialog(m_meldungen, L))
+        return;
     bool geschuetzt = false;
     const int B = F_AktuellerBlock(geschuetzt);
     setzeSchreibschutz(false);

@@ -1,10 +1,12 @@
 // A line of hundreds of thousands of characters in the editor, which the editor draws only as far
 // as it is in view: what shows is what Qt's own text control shows for the same text, caret,
 // selection and scroll position, a click lands on the character drawn there, and typing and
-// saving keep the line whole.
+// saving keep the line whole. Deleting it quotes only its start.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -12,6 +14,8 @@
 #include <QTextBlock>
 
 #include "editing/editor.h"
+#include "editing/loeschen.h"
+#include "support/dialogantworten.h"
 #include "support/fenstertest.h"
 
 namespace vetlon {
@@ -19,7 +23,7 @@ namespace {
 
 QByteArray riesenzeile()
 {
-    QByteArray z = "16.03.2024 Riesenzeile";
+    QByteArray z = " Riesenzeile";
     while (z.size() < 200'000)
         z += " Zahnarzt Dr. Meier, Praxis am Markt AV Wy. To";
     return z;
@@ -34,8 +38,10 @@ protected:
         ASSERT_TRUE(vorlage.open(QIODevice::ReadOnly));
         original = vorlage.readAll();
         const QByteArray kopf = "Einmalige Vetlone:  TT.MM.JJJJ [~F~ ][~hh:mm~ ][~xx~ ]Ereignis\r\n";
-        ASSERT_TRUE(original.contains(kopf));
+        const QByteArray monatlich = "Ereignis(in JEDEM Monat)\r\n";
+        ASSERT_TRUE(original.contains(kopf) && original.contains(monatlich));
         original.replace(kopf, kopf + zeile + "\r\n");
+        original.replace(monatlich, monatlich + monatszeile + "\r\n");
         schreiben(original);
         h = gezeigtesFenster();
         ASSERT_EQ(lesen(), original);
@@ -44,9 +50,7 @@ protected:
         ASSERT_TRUE(e);
         QCoreApplication::processEvents();
         t = e->C_RE_Vetlon;
-        lang = t->document()->findBlock(0);
-        while (lang.isValid() && lang.text().toLatin1() != zeile)
-            lang = lang.next();
+        lang = block(zeile);
         ASSERT_TRUE(lang.isValid());
     }
     void TearDown() override
@@ -59,6 +63,22 @@ protected:
         h.reset();
     }
 
+    QTextBlock block(const QByteArray& text) const
+    {
+        QTextBlock b = t->document()->firstBlock();
+        while (b.isValid() && b.text().toLatin1() != text)
+            b = b.next();
+        return b;
+    }
+    // A click at the start of the line `b`, brought into view.
+    void anklicken(const QTextBlock& b)
+    {
+        t->setTextCursor(QTextCursor(b));
+        const QRect caret = t->cursorRect();
+        t->moveCursor(QTextCursor::Right);
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, QPoint(caret.left() + 1, caret.center().y()));
+        ASSERT_EQ(t->textCursor().position(), b.position());
+    }
     void schreiben(const QByteArray& inhalt)
     {
         QFile f(ordner.filePath(QStringLiteral("vetlon.dat")));
@@ -92,7 +112,8 @@ protected:
         return text.viewport()->grab().toImage();
     }
 
-    const QByteArray zeile = riesenzeile();
+    const QByteArray zeile = "16.03.2024" + riesenzeile();
+    const QByteArray monatszeile = "+15" + riesenzeile();
     QByteArray original;
     std::unique_ptr<TC_FORM_Haupt> h;
     TC_FORM_Editor* e = nullptr;
@@ -160,6 +181,34 @@ TEST_F(Riesenzeile, KlickTippenUndSpeichernHaltenDieZeileGanz)
     QByteArray erwartet = original;
     erwartet.replace(zeile + "\r\n", zeile + "!\r\n");
     EXPECT_EQ(lesen(), erwartet);
+}
+
+// The question before a one-time entry goes, and the field of the dialog for a recurring one,
+// quote the line's first 200 characters.
+TEST_F(Riesenzeile, LoeschenZitiertNurDenAnfang)
+{
+    const QString anfang = QString::fromLatin1(zeile.left(200)) + QChar(0x2026);
+    anklicken(lang);
+    meldungen.boxen.clear();
+    meldungen.antworten = {IDNO};
+    QTest::mouseClick(e->C_PSBT_loeschen, Qt::LeftButton);
+    ASSERT_EQ(meldungen.boxen.size(), 1);
+    EXPECT_EQ(meldungen.boxen[0].text,
+              QStringLiteral("Soll der Vetlon\r\r") + anfang + QStringLiteral("\r\rim Vetlonblock Einmalige Vetlone gelöscht werden?"));
+
+    const QTextBlock monat = block(monatszeile);
+    ASSERT_TRUE(monat.isValid());
+    anklicken(monat);
+    int dialoge = 0;
+    auto antworten = dialogeBeantworten<TC_FORM_Loeschen>([&](TC_FORM_Loeschen& d) {
+        ++dialoge;
+        EXPECT_EQ(d.C_EDTX_Vetlontext->text(), QString::fromLatin1(monatszeile.left(200)) + QChar(0x2026));
+        return int(QDialog::Rejected);
+    });
+    QTest::mouseClick(e->C_PSBT_loeschen, Qt::LeftButton);
+    EXPECT_EQ(dialoge, 1);
+    EXPECT_TRUE(block(zeile).isValid() && block(monatszeile).isValid());
+    EXPECT_FALSE(e->geaendert());
 }
 
 } // namespace

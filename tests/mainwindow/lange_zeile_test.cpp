@@ -1,5 +1,7 @@
 // A line longer than a line edit holds by Qt's default (32,767 characters) comes back from the
-// entry dialog whole: changed without a change, the file keeps every character.
+// entry dialog whole: changed without a change, the file keeps every character. A line of more
+// than 100,000 characters, which a line edit could not show without stopping the program, is
+// refused with a message before any dialog opens.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -23,6 +25,7 @@ protected:
     void SetUp() override
     {
         FensterTest::SetUp();
+        zeile = "15.03.2024 Lang" + QByteArray(laenge(), 'A');
         QFile vorlage(QStringLiteral(VETLON_TESTDATA "/anzeige/vetlon.dat"));
         ASSERT_TRUE(vorlage.open(QIODevice::ReadOnly));
         QByteArray datei = vorlage.readAll();
@@ -38,6 +41,7 @@ protected:
         ASSERT_TRUE(original.contains(zeile));
     }
     void TearDown() override { h.reset(); }
+    virtual int laenge() const { return 40000; }
 
     QByteArray lesen() const
     {
@@ -60,7 +64,7 @@ protected:
         EXPECT_EQ(gezeigt, 1);
     }
 
-    const QByteArray zeile = "15.03.2024 Lang" + QByteArray(40000, 'A');
+    QByteArray zeile;
     std::unique_ptr<TC_FORM_Haupt> h;
     QByteArray original;
 };
@@ -69,6 +73,33 @@ TEST_F(LangeZeile, AendernOhneAenderungLaesstDieDateiWieSieWar)
 {
     mitOk(h->C_MItem_VetlonAendern);
     EXPECT_EQ(lesen().size(), original.size());
+    EXPECT_TRUE(lesen() == original);
+}
+
+class UeberlangeZeile : public LangeZeile {
+protected:
+    int laenge() const override { return 300000; }
+};
+
+TEST_F(UeberlangeZeile, AendernKopierenVerschiebenWeisenSieAbUndAendernNichts)
+{
+    ASSERT_TRUE(caretAufZeileMit(*h->C_RE_VetlonAnzeige, QStringLiteral("Lang")));
+    int dialoge = 0;
+    auto antworten = dialogeBeantworten<TC_FORM_VEingabe>([&](TC_FORM_VEingabe& d) {
+        ++dialoge;
+        return d.result();
+    });
+    for (QAction* befehl : {h->C_MItem_VetlonAendern, h->C_MItem_VetlonKopieren, h->C_MItem_VetlonVerschieben}) {
+        SCOPED_TRACE(befehl->objectName().toStdString());
+        meldungen.boxen.clear();
+        befehl->trigger();
+        ASSERT_EQ(meldungen.boxen.size(), 1);
+        EXPECT_EQ(meldungen.boxen[0].text,
+                  QStringLiteral("Diese Zeile ist mit 300.015 Zeichen zu lang für den Eingabedialog, der höchstens "
+                                 "100.000 Zeichen fasst. Sie kann im Vetloneditor bearbeitet werden.\r\rEs wurde "
+                                 "nichts geändert."));
+    }
+    EXPECT_EQ(dialoge, 0);
     EXPECT_TRUE(lesen() == original);
 }
 
