@@ -35,7 +35,7 @@ Stueck sichtbarerTeil(const QTextLayout& layout, const QTextLine& zeile, qreal l
     // Past 2^25 pixels Qt's layout loses count of where a character stands (its fixed-point
     // positions overflow, some four million characters into a line), and a view can seem to
     // hold millions of them: it shows no more characters than it is pixels wide.
-    b = std::min<qint64>(b, a + qint64(std::ceil(rechts - links)) + 1);
+    b = int(std::min<qint64>(b, a + qint64(std::ceil(rechts - links)) + 1));
     for (int i = 0; i < kRand && a > anfang; ++i)
         a = layout.previousCursorPosition(a);
     for (int i = 0; i <= kRand && b < ende; ++i)
@@ -70,8 +70,10 @@ void zeileZeichnen(QPainter& p, const QTextBlock& b, const QTextLine& zeile, QPo
     const Stueck s = sichtbarerTeil(*b.layout(), zeile, clip.left() - lage.x(), clip.right() + 1 - lage.x());
     glyphenZeichnen(p, zeile, lage, s);
     for (const QTextLayout::FormatRange& f : auswahl) {
+        if (f.start + f.length <= s.von || f.start > s.bis)
+            continue;
         const QRect flaeche = auswahlflaeche(b, zeile, f, s).translated(lage).toAlignedRect() & clip;
-        if (f.start + f.length <= s.von || f.start > s.bis || flaeche.isEmpty())
+        if (flaeche.isEmpty())
             continue;
         p.save();
         p.setClipRect(flaeche);
