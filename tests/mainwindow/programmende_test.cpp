@@ -19,7 +19,6 @@
 #include <QTimer>
 #include <csignal>
 #include <functional>
-#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +30,7 @@
 #include "platform/uhr.h"
 #include "reminders/alarmfenster.h"
 #include "reminders/erinnerungen.h"
+#include "support/kindprozess.h"
 #include "support/modal.h"
 #include "support/schleifenmeldungen.h"
 #include "support/skriptdesktop.h"
@@ -281,7 +281,7 @@ TEST_F(Programmende, SignalMeldetSchreibfehlerAufStandardfehler)
     QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
     z.insert(int(z.indexOf(V_ST_Blocksyntax[12])) + 1, QStringLiteral("31.02.2024 Kein Tag"));
     ASSERT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
-    ::chmod(QFile::encodeName(ordner.path()).constData(), 0755);
+    ::chmod(QFile::encodeName(ordner.path()).constData(), 0555);
     const QByteArray ini = datei("vetlon.ini");
     for (const char* art : {"Signal", "Fenster"}) {
         SCOPED_TRACE(art);
@@ -291,8 +291,7 @@ TEST_F(Programmende, SignalMeldetSchreibfehlerAufStandardfehler)
         umgebung.insert(QStringLiteral("VETLON_ENDE_ART"), QLatin1String(art));
         kind.setProcessEnvironment(umgebung);
         kind.setChildProcessModifier([] {
-            const gid_t niemand = 65534;
-            if (::setgroups(0, nullptr) != 0 || ::setgid(niemand) != 0 || ::setuid(niemand) != 0)
+            if (!alsGewoehnlicherBenutzer())
                 ::_exit(3);
         });
         kind.start(QCoreApplication::applicationFilePath(),

@@ -10,9 +10,19 @@
 namespace vetlon {
 
 // How a child process is kept from writing: a file-size limit of a few bytes, or no right to
-// write in folders it does not own (tests run as root, who may write everywhere, so the child
-// becomes the user "nobody").
+// write in folders it does not own (see `alsGewoehnlicherBenutzer`).
 enum class Schreibsperre { Dateigroesse, KeinSchreibrecht };
+
+// Root may write everywhere, whatever a folder's mode says: a child of root becomes the user
+// "nobody". An ordinary user stays who they are, for whom a folder's mode already holds. False
+// when root could not change.
+inline bool alsGewoehnlicherBenutzer()
+{
+    if (::geteuid() != 0)
+        return true;
+    const gid_t niemand = 65534;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(niemand) == 0 && ::setuid(niemand) == 0;
+}
 
 struct Kindergebnis {
     bool normalBeendet = false;
@@ -36,10 +46,8 @@ inline Kindergebnis imKindprozess(Schreibsperre sperre, const std::function<QByt
             const rlimit grenze{64, 64};
             if (::setrlimit(RLIMIT_FSIZE, &grenze) != 0)
                 ::_exit(3);
-        } else {
-            const gid_t niemand = 65534;
-            if (::setgroups(0, nullptr) != 0 || ::setgid(niemand) != 0 || ::setuid(niemand) != 0)
-                ::_exit(3);
+        } else if (!alsGewoehnlicherBenutzer()) {
+            ::_exit(3);
         }
         const QByteArray a = arbeit();
         qsizetype geschrieben = 0;
