@@ -44,8 +44,16 @@ inline bool pruefungBestanden(const QStringList& zeilen)
     return !host.befund && !a.V_BL_Fehlerkorrektur;
 }
 
-// What a display of the year shows, with the alarms of the day: one text per result line.
-inline QStringList jahresanzeige(const QStringList& zeilen)
+// One line of a display (the day, the text, its colour and block) or one alarm of the day
+// (its time and message): what heads it, and its text.
+struct Anzeigezeile {
+    QString kopf;
+    QString text;
+    bool operator==(const Anzeigezeile&) const = default;
+};
+
+// What a display of the year shows, with the alarms of the day.
+inline QList<Anzeigezeile> jahresanzeige(const QStringList& zeilen)
 {
     Pruefhost host;
     FesteUhr uhr(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
@@ -53,11 +61,12 @@ inline QStringList jahresanzeige(const QStringList& zeilen)
     Auswertung a(host, uhr, schreiber);
     a.ansicht = AnsichtJahr;
     lauf(a, zeilen);
-    QStringList ergebnis;
+    QList<Anzeigezeile> ergebnis;
     for (const V_RD_VetlonM& r : a.V_RD_Vetlonliste)
-        ergebnis << r.tag + u'|' + r.text + u'|' + QString::number(r.farbe) + u'|' + QString::number(r.block);
+        ergebnis.append({r.tag + u'|' + QString::number(r.farbe) + u'|' + QString::number(r.block), r.text});
     for (qsizetype i = 0; i < a.V_RD_Alarme.zeit.size(); ++i)
-        ergebnis << QString::number(a.V_RD_Alarme.zeit.at(i)) + u'|' + a.V_RD_Alarme.meldung.value(i);
+        ergebnis.append({QStringLiteral("Alarm ") + QString::number(a.V_RD_Alarme.zeit.at(i)),
+                         a.V_RD_Alarme.meldung.value(i)});
     return ergebnis;
 }
 

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
 
 #include "editing/zeilenleser.h"
 #include "evaluation/standarddatei.h"
@@ -34,6 +35,43 @@ bool felderZwischenLeerzeichen(const QString& zeile)
         offen = !offen;
     }
     return !offen;
+}
+
+// The values of the entry dialog, every one of them.
+auto werte(const Eintragswerte& w)
+{
+    return std::tie(w.block, w.datum, w.jahrUnbekannt, w.letzterFebruar, w.wochentag, w.xterTag, w.vomMonatsende,
+                    w.xterWoTag, w.monat, w.tage2, w.nach, w.tage, w.zweiteEinheit, w.ferienende, w.text1, w.text2,
+                    w.ferien, w.zeitraum, w.beginn, w.ende, w.alarm, w.alarmzeit, w.farbe, w.ausnahmetage,
+                    w.deaktiviert);
+}
+
+// `lang` is `kurz` with at most `hoechstens` characters put in at one place.
+bool eingeschoben(QStringView kurz, QStringView lang, qsizetype hoechstens)
+{
+    const qsizetype mehr = lang.size() - kurz.size();
+    if (mehr < 0 || mehr > hoechstens)
+        return false;
+    qsizetype vorn = 0;
+    while (vorn < kurz.size() && kurz[vorn] == lang[vorn])
+        ++vorn;
+    return kurz.mid(vorn) == lang.mid(vorn + mehr);
+}
+
+// Both lines show the same. The display shows the 999 characters from the text's column,
+// option fields included: of a longer line it shows as much more of the text (before an age
+// or the like that follows it) as the other line spends fewer characters on its fields.
+bool gleicheAnzeige(const QList<Anzeigezeile>& a, const QList<Anzeigezeile>& b, qsizetype verschoben)
+{
+    if (verschoben == 0 || a.size() != b.size())
+        return a == b;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const QString& x = a[i].text;
+        const QString& y = b[i].text;
+        if (a[i].kopf != b[i].kopf || !(eingeschoben(x, y, verschoben) || eingeschoben(y, x, verschoben)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -113,16 +151,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!felderZwischenLeerzeichen(zeile))
         return 0;
 
-    // The display shows the 999 characters from the text's column, option fields included: of a
-    // longer text it shows more once a default field before it is left out.
     QStringList neu = datei;
     neu[an] = *gebaut;
-    if (zeile.size() <= 999 && jahresanzeige(neu) != jahresanzeige(datei))
+    const qsizetype verschoben = zeile.size() > 999 ? std::abs(zeile.size() - gebaut->size()) : 0;
+    if (!gleicheAnzeige(jahresanzeige(datei), jahresanzeige(neu), verschoben))
         fehler("andere Bedeutung", *gebaut);
+    // The line in the composer's spelling reads back as the same values, however long its text
+    // (the display shows no more than its start).
     bool befund2 = false;
     const Eintragswerte w2 = zeileLesen(*gebaut, block, start, heute, [&](const Befund&) { befund2 = true; });
+    if (befund2 || werte(w2) != werte(w))
+        fehler("andere Werte", *gebaut);
     const std::optional<QString> nochmal = zeileBauen(w2, heute, jetzt, [](const Befund&) { return true; });
-    if (befund2 || nochmal != gebaut)
+    if (nochmal != gebaut)
         fehler("zweiter Durchgang anders", nochmal.value_or(QStringLiteral("(keine Zeile)")));
     return 0;
 }
