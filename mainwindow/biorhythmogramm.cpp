@@ -247,7 +247,7 @@ void Biorhythmogramm::C_MItem_Biorhythmogramm_anzeigenClick(QObject* Sender)
     anwenden();
     if (a->isChecked())
         P_Biorhythmogramm(true);
-    h.teileGeaendert();
+    h.FormResize();
     h.P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
 }
 
@@ -258,7 +258,7 @@ void Biorhythmogramm::C_MItem_Biorhythmogramm_streckenClick(QObject* Sender)
     QAction* a = h.C_MItem_Biorhythmogramm_strecken;
     a->setChecked(!a->isChecked());
     anwenden();
-    h.teileGeaendert();
+    h.FormResize();
     h.P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
 }
 
@@ -293,12 +293,12 @@ void Biorhythmogramm::C_MItem_GeburtsdatumClick(QObject* Sender)
         if (Sender != h.C_MItem_Biorhythmogramm_anzeigen) {
             anwenden();
             P_Biorhythmogramm(false);
-            h.teileGeaendert();
+            h.FormResize();
         }
         chart->setScaledContents(h.C_MItem_Biorhythmogramm_strecken->isChecked());
     } else {
         anwenden();
-        h.teileGeaendert();
+        h.FormResize();
     }
     if ((h.C_MItem_Biorhythmus->isChecked() != biorhythmus || geburtsdatum() != vorher) &&
         h.engine().V_BL_DateiGeladen)

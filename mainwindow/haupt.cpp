@@ -5,7 +5,6 @@
 #include "mainwindow/updatesuche.h"
 #include "dialogs/bildleiste.h"
 #include "mainwindow/sicherungen.h"
-#include "platform/gui/fensterrahmen.h"
 #include "reminders/tray.h"
 
 #include <QAction>
@@ -171,9 +170,6 @@ void TC_FORM_Haupt::flaecheAnlegen()
     C_TC_Vetlonansicht = new QTabBar(m_ansichtsflaeche);
     C_TC_Vetlonansicht->setObjectName(QStringLiteral("C_TC_Vetlonansicht"));
     C_TC_Vetlonansicht->setExpanding(false);
-    // Where even the widest window cannot hold every caption, the captions shorten before a
-    // tab leaves the strip.
-    C_TC_Vetlonansicht->setElideMode(Qt::ElideRight);
     C_TC_Vetlonansicht->setMouseTracking(true);
     C_TC_Vetlonansicht->installEventFilter(this);
     for (const QString& reiter : ansichtsreiter(false))
@@ -263,7 +259,6 @@ void TC_FORM_Haupt::FormShow()
     P_ReadIni(nullptr, nullptr, QStringLiteral("Vetlonende"));
     if (!m_engine.F_DateiLaden()) {
         P_Reiter();
-        allesZeigen();
         return;
     }
     // Elapsed appointments go first when the user wants that at start; the one evaluation below
@@ -272,7 +267,6 @@ void TC_FORM_Haupt::FormShow()
         && verstricheneBeimStart(*this, einstellungen.werte.V_IN_LoeschenFrist))
         m_engine.F_DateiLaden();
     auswerten();
-    allesZeigen();
     const bool sicherung = QFileInfo::exists(m_engine.V_ST_Speicherpfad + QStringLiteral("vetlon.bak"));
     C_TBu_Sicherungsdatei->setEnabled(sicherung);
     C_MItem_Sicherungsdateiladen->setEnabled(sicherung);
@@ -336,8 +330,7 @@ void TC_FORM_Haupt::P_EinstellungenSetzen(const QString& V_ST_aufruf)
         C_Timer_Haupt->start();
         C_MItem_TimerDeaktivieren->setEnabled(true);
     }
-    // Imported bounds may be too narrow for the tabs.
-    teileGeaendert();
+    FormResize();
 }
 
 void TC_FORM_Haupt::P_ReadIni(QWidget* Form, QWidget* Text, const QString& Section)
@@ -504,36 +497,6 @@ bool TC_FORM_Haupt::eventFilter(QObject* obj, QEvent* e)
             FormResize();
     }
     return QMainWindow::eventFilter(obj, e);
-}
-
-void TC_FORM_Haupt::resizeEvent(QResizeEvent* e)
-{
-    QMainWindow::resizeEvent(e);
-    nachWiederherstellen();
-}
-
-void TC_FORM_Haupt::changeEvent(QEvent* e)
-{
-    QMainWindow::changeEvent(e);
-    if (e->type() != QEvent::WindowStateChange)
-        return;
-    const auto* wechsel = static_cast<QWindowStateChangeEvent*>(e);
-    if (wechsel->oldState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        m_wiederhergestellt = true;
-    nachWiederherstellen();
-}
-
-void TC_FORM_Haupt::nachWiederherstellen()
-{
-    if (!m_wiederhergestellt || isMaximized() || isFullScreen() || isMinimized())
-        return;
-    // Under a window manager the normal size may come after the new state; until then the
-    // frame still fills the work area.
-    const QRect rahmen = rahmenJetzt(*this);
-    if (rahmen == arbeitsbereichFuer(rahmen))
-        return;
-    m_wiederhergestellt = false;
-    QTimer::singleShot(0, this, [this] { allesZeigen(); });
 }
 
 } // namespace vetlon

@@ -154,14 +154,6 @@ public:
     void FormCreate();
     void FormShow();
     void FormResize();
-    // The smallest size that shows the whole tool bar and every view and step tab.
-    QSize noetigeGroesse();
-    // Widens the window to noetigeGroesse() where the work area allows, and narrows it back to
-    // the user's size once that is no longer needed.
-    void allesZeigen();
-    // A part of the client area was shown, hidden or resized: the layout anew, and the window as
-    // wide as the tool bar and the tabs beside the calendar need it now.
-    void teileGeaendert();
     void P_EinstellungenSetzen(const QString& V_ST_aufruf);
     void P_Reiter();
     void P_Timer();
@@ -466,17 +458,10 @@ signals:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
-    // Back from maximised: once the normal size has arrived, the window widens for its tool bar
-    // and tabs as at the start.
-    void nachWiederherstellen();
-    bool m_wiederhergestellt = false;
-
     friend class HauptHost;
     void menuesAnlegen();
     void symbolleistenAnlegen();

@@ -22,7 +22,7 @@ void TC_FORM_Haupt::bildleisteVerbinden()
                          C_KMItem_Standardbild,         C_KMItem_Zufallsbild,        C_KMItem_Ordner_Zufallsbild,
                          C_KMItem_Bildordner_gemeinsam, C_KMItem_Bild_suchen};
     bildleiste = new Bildleiste(*this, teile, einstellungen, m_uhr, m_desktop);
-    connect(bildleiste, &Bildleiste::hoeheGeaendert, this, &TC_FORM_Haupt::teileGeaendert);
+    connect(bildleiste, &Bildleiste::hoeheGeaendert, this, &TC_FORM_Haupt::FormResize);
     connect(bildleiste, &Bildleiste::angeklickt, this, &TC_FORM_Haupt::P_Timer);
     // An open editor shows the picture chosen for it here at once.
     connect(bildleiste, &Bildleiste::editorbildGeaendert, this, [this] {

@@ -1,6 +1,5 @@
 // Layout of the main window's client area, visible lines of a text control, list box width.
 #include <QAbstractItemView>
-#include <QLayout>
 #include <algorithm>
 #include <QCalendarWidget>
 #include <QGroupBox>
@@ -13,7 +12,6 @@
 
 #include "mainwindow/haupt.h"
 #include "platform/gui/desktop.h"
-#include "platform/gui/fensterrahmen.h"
 #include "platform/gui/schriften.h"
 #include "platform/meldungen.h"
 
@@ -66,11 +64,6 @@ HauptLayout hauptLayout(const HauptLayoutEingabe& e)
     return l;
 }
 
-namespace {
-// Room after the last tab, so that its right border stands apart from the window's edge.
-constexpr int kRaumHinterReitern = 4;
-} // namespace
-
 int sichtbareZeilen(int clientHoehe, int zeilenhoehe) { return zeilenhoehe > 0 ? clientHoehe / zeilenhoehe : 0; }
 
 int TC_FORM_Haupt::F_CountVisibleLines(const QWidget* richEdit) const
@@ -86,43 +79,6 @@ int TC_FORM_Haupt::F_CountVisibleLines(const QWidget* richEdit) const
     if (auto* flaeche = qobject_cast<const QAbstractScrollArea*>(richEdit))
         hoehe = flaeche->viewport()->height();
     return sichtbareZeilen(hoehe, QFontMetrics(zeichenschrift(richEdit->font())).lineSpacing());
-}
-
-QSize TC_FORM_Haupt::noetigeGroesse()
-{
-    // The whole tool bar and every view and step tab in its strip, with a few lines of the
-    // display; any more height is the user's to choose.
-    layout()->activate();
-    const QSize rand = size() - m_flaeche->size();
-    const bool leisteSichtbar = !C_TBa_Vetlon->isHidden();
-    const int leiste = leisteSichtbar ? C_TBa_Vetlon->sizeHint().height() : 0;
-    const int bild = C_Bild_Bildleiste->isHidden() ? 0 : C_Bild_Bildleiste->height();
-    const int bio = C_Bild_Biorhythmogramm->isHidden() ? 0 : C_Bild_Biorhythmogramm->height();
-    // The tabs stand beside the calendar unless picture bar and chart together push them below it.
-    const bool nebenKalender = !C_MCal_Kalender->isHidden() && (bild < 1 || bio < 1);
-    int breite = (nebenKalender ? C_MCal_Kalender->sizeHint().width() : 0) + C_TC_Vetlonansicht->sizeHint().width()
-                 + kRaumHinterReitern;
-    if (leisteSichtbar)
-        breite = std::max(breite, C_TBa_Vetlon->sizeHint().width());
-    const int anzeige = 3 * C_RE_VetlonAnzeige->fontMetrics().lineSpacing();
-    const int hoehe = leiste + bild + bio + C_TC_Vetlonansicht->sizeHint().height() + anzeige
-                      + (C_GRBX_PSBT->isHidden() ? 0 : C_GRBX_PSBT->height());
-    return QSize(breite, hoehe) + rand.expandedTo(QSize(0, 0));
-}
-
-void TC_FORM_Haupt::allesZeigen()
-{
-    // The size the user chose stays unless it cannot show the tool bar and the tabs; then the
-    // window widens as far as the work area allows while they need it, its frame on the screen.
-    if (!m_flaeche || !isVisible() || isMaximized() || isFullScreen() || isMinimized())
-        return;
-    groesseSichern(*this, noetigeGroesse());
-}
-
-void TC_FORM_Haupt::teileGeaendert()
-{
-    FormResize();
-    allesZeigen();
 }
 
 void TC_FORM_Haupt::FormResize()

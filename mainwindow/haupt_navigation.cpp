@@ -263,14 +263,14 @@ void TC_FORM_Haupt::C_MItem_KalenderClick(QObject* Sender)
     P_Timer();
     kalenderAnwenden();
     P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
-    teileGeaendert();
+    FormResize();
 }
 
 void TC_FORM_Haupt::C_MItem_SchaltflaechenleisteClick(QObject* Sender)
 {
     (void)Sender;
     schaltflaechenleisteAnwenden();
-    teileGeaendert();
+    FormResize();
     P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
 }
 
@@ -278,7 +278,7 @@ void TC_FORM_Haupt::C_MItem_SymbolleisteClick(QObject* Sender)
 {
     (void)Sender;
     symbolleisteAnwenden();
-    teileGeaendert();
+    FormResize();
     P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
 }
 
@@ -286,7 +286,6 @@ void TC_FORM_Haupt::C_MItem_zusReiterClick(QObject* Sender)
 {
     (void)Sender;
     zusReiterAnwenden();
-    allesZeigen();
     P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
 }
 

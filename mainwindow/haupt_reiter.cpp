@@ -63,8 +63,6 @@ void TC_FORM_Haupt::P_Reiter()
                                    tagAusDatum(C_MCal_Kalender->maximumDate()));
     for (int i = 0; i < kAnsichten && i < C_TC_Vetlonansicht->count(); ++i)
         C_TC_Vetlonansicht->setTabText(i, texte[size_t(i)]);
-    // Longer captions must not push a tab out of its strip.
-    allesZeigen();
 }
 
 void TC_FORM_Haupt::C_TC_VetlonansichtChange(QObject* Sender)

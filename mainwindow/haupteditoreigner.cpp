@@ -62,7 +62,7 @@ bool HauptEditoreigner::bildUebernehmen(const QString& datei, QString& fehler)
         h.C_MItem_Standardbild->setChecked(true);
         h.V_ST_Bildpfad = ordnerteil(datei);
     }
-    h.teileGeaendert();
+    h.FormResize();
     h.P_WriteIni(nullptr, nullptr, QStringLiteral("Anzeige"));
     return geladen;
 }

@@ -135,8 +135,6 @@ public:
 
     QRect normal;           // outer frame of the normal window
     QRect gesetzt;          // the client bounds the program set for it last
-    QSize benutzergroesse;  // outer size the user chose (or the stored one)
-    QSize programmgroesse;  // outer size the program widened the window to, while it does
 
     // Whether a placement made with guessed margins awaits the real frame.
     bool wartet() const { return !m_wartende.empty(); }
@@ -399,8 +397,6 @@ QRect aussenrahmen(const QWidget& fenster)
         g = eigeneRaender(fenster) ? rahmenJetzt(fenster) : fenster.geometry().marginsAdded(rahmenraender(fenster));
     else
         g = fenster.normalGeometry().marginsAdded(rahmenraender(fenster));
-    if (f && f->programmgroesse.isValid() && f->benutzergroesse.isValid() && g.size() == f->programmgroesse)
-        g.setSize(f->benutzergroesse);
     return g;
 }
 
@@ -411,12 +407,10 @@ QRect sichtbarerRahmen(const QWidget& fenster)
 
 void aussenrahmenSetzen(QWidget& fenster, const QRect& rahmen)
 {
-    Rahmenfuehrung& f = Rahmenfuehrung::von(fenster);
-    f.programmgroesse = QSize();
     // Fitted at the size the window can take: one stored below its minimum size grows, and then
     // stays on the work area too.
     const QRect moeglich(rahmen.topLeft(), erreichbar(fenster, rahmen.size(), rahmenraender(fenster)));
-    f.benutzergroesse = platzieren(fenster, einpassen(moeglich, arbeitsbereichFuer(rahmen))).size();
+    platzieren(fenster, einpassen(moeglich, arbeitsbereichFuer(rahmen)));
 }
 
 void zentriertSetzen(QWidget& fenster, const QRect& bezug, bool ueberBezug)
@@ -433,51 +427,6 @@ void zentriertSetzen(QWidget& fenster, const QRect& bezug, bool ueberBezug)
         if (p)
             zentriertSetzen(*p, bezug, ueberBezug);
     });
-}
-
-namespace {
-
-// The outer size that keeps the user's size and lets the client hold `noetig`, within `bereich`.
-QSize gesicherteGroesse(const QWidget& fenster, QSize benutzergroesse, QSize noetig, const QRect& bereich)
-{
-    return benutzergroesse.expandedTo(noetig.grownBy(rahmenraender(fenster)).boundedTo(bereich.size()));
-}
-
-// Places the window widened from the frame corner `ecke`. A width found with guessed margins is
-// found again once the real frame is known, in place of the placement alone: keeping the outer
-// size would leave the client short by the frame's borders.
-void verbreitern(QWidget& fenster, QPoint ecke, QSize noetig)
-{
-    Rahmenfuehrung& f = Rahmenfuehrung::von(fenster);
-    const QRect bereich = arbeitsbereichFuer(QRect(ecke, f.benutzergroesse));
-    const QRect ziel(ecke, gesicherteGroesse(fenster, f.benutzergroesse, noetig, bereich));
-    const QSize erreicht = platzieren(fenster, einpassen(ziel, bereich)).size();
-    f.programmgroesse = erreicht == f.benutzergroesse ? QSize() : erreicht;
-    QPointer<QWidget> p(&fenster);
-    nachEchtemRahmen(fenster, kPlatzierung, [p, ecke, noetig] {
-        if (p && normalerZustand(*p))
-            verbreitern(*p, ecke, noetig);
-    });
-}
-
-} // namespace
-
-bool groesseSichern(QWidget& fenster, QSize noetig)
-{
-    if (!normalerZustand(fenster))
-        return false;
-    Rahmenfuehrung& f = Rahmenfuehrung::von(fenster);
-    const QRect jetzt = jetzigerRahmen(fenster);
-    // A size other than the one the program widened to is the user's.
-    if (!f.benutzergroesse.isValid() || jetzt.size() != f.programmgroesse)
-        f.benutzergroesse = jetzt.size();
-    const QSize ziel = gesicherteGroesse(fenster, f.benutzergroesse, noetig, arbeitsbereichFuer(jetzt));
-    if (ziel == jetzt.size()) {
-        f.programmgroesse = ziel == f.benutzergroesse ? QSize() : ziel;
-        return false;
-    }
-    verbreitern(fenster, jetzt.topLeft(), noetig);
-    return true;
 }
 
 } // namespace vetlon

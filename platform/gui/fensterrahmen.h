@@ -54,11 +54,10 @@ void nachEchtemRahmen(QWidget& fenster, const QString& schluessel, std::function
 // is made again.
 inline const QString kPlatzierung = QStringLiteral("platzierung");
 
-// The bounds to store: the outer frame of the normal window, also while it is maximised; where
-// the program widened the window for its own needs, the size the user chose.
+// The bounds to store: the outer frame of the normal window, also while it is maximised.
 QRect aussenrahmen(const QWidget& fenster);
 
-// The outer frame where the user sees the window now (widened, maximised, as it may be); the one
+// The outer frame where the user sees the window now (maximised, as it may be); the one
 // the program set last while the window manager has not framed the window yet. What a dialog
 // centres over.
 QRect sichtbarerRahmen(const QWidget& fenster);
@@ -70,10 +69,5 @@ void aussenrahmenSetzen(QWidget& fenster, const QRect& rahmen);
 // Places a top-level window's outer frame centred on the work area of the screen that holds
 // `bezug` (centred over `bezug` itself when `ueberBezug`), kept inside it.
 void zentriertSetzen(QWidget& fenster, const QRect& bezug, bool ueberBezug = false);
-
-// The program's own need of client room (tool bar, tabs): the window takes the size the user
-// chose, widened as far as `noetig` asks and the work area allows, and goes back to the user's
-// size once the need is gone. Says whether the size changed.
-bool groesseSichern(QWidget& fenster, QSize noetig);
 
 } // namespace vetlon

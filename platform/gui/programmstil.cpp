@@ -57,4 +57,14 @@ QSize Programmstil::sizeFromContents(ContentsType art, const QStyleOption* optio
     return g;
 }
 
+int Programmstil::styleHint(StyleHint hinweis, const QStyleOption* option, const QWidget* widget,
+                           QStyleHintReturn* rueckgabe) const
+{
+    switch (hinweis) {
+    case SH_TabBar_PreferNoArrows: return 0;
+    case SH_TabBar_ElideMode: return Qt::ElideNone;
+    default: return QProxyStyle::styleHint(hinweis, option, widget, rueckgabe);
+    }
+}
+
 } // namespace vetlon

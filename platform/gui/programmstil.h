@@ -9,7 +9,10 @@ namespace vetlon {
 //   labels would otherwise draw them pale on the near-white buttons;
 // - a tool button that opens its menu on a click and shows a text (the month of a month
 //   calendar) gets room for its menu arrow beside the text, which the style would draw over the
-//   text's last letter.
+//   text's last letter;
+// - a tab row too wide for its window scrolls with its arrows and keeps every caption whole, as
+//   desktop tab controls do; so it asks no more width than two arrows of its window, and never
+//   widens it.
 class Programmstil : public QProxyStyle {
     Q_OBJECT
 public:
@@ -21,6 +24,8 @@ public:
                      const QWidget* widget = nullptr) const override;
     QSize sizeFromContents(ContentsType art, const QStyleOption* option, const QSize& groesse,
                            const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hinweis, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* rueckgabe = nullptr) const override;
 };
 
 } // namespace vetlon

@@ -1,13 +1,16 @@
 // The stored bounds of the main window and the editor are their outer frames: restored, the
 // title bar stands where the bounds say; closed, the frame is what is stored. The main window
-// keeps a stored size that shows its tool bar and tabs, and grows where the tabs need it.
+// keeps the size the user and the settings give it, down to its minimum; a tab row too wide for
+// it scrolls.
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QFile>
+#include <QLabel>
 #include <QScreen>
 #include <QTabBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWindow>
 #include <QTest>
 #include <QWheelEvent>
@@ -15,12 +18,14 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include "dialogs/eingabe.h"
 #include "editing/editor.h"
+#include "evaluation/tagnummer.h"
 #include "mainwindow/suche.h"
 #include "mainwindow/vetlonanzeige.h"
 #include "platform/textdatei.h"
@@ -74,13 +79,8 @@ protected:
         return ini.lesen(abschnitt, schluessel);
     }
 
-    // The outer width the window needs for its tool bar and tabs, as a start with the defaults
-    // shows it.
-    int noetigeBreite()
-    {
-        auto h = gestartet();
-        return h->noetigeGroesse().width() + rahmenJetzt(*h).width() - h->width();
-    }
+    // An outer width the window keeps, whatever its tabs need.
+    static constexpr int kBreite = 720;
 
     static QStringList grenzen(const char* abschnitt, QRect r)
     {
@@ -102,23 +102,50 @@ protected:
         fensterEingerichtet(h);
     }
 
-    // The first tab that its strip cuts, empty when every tab is in sight.
-    static QString abgeschnittenerReiter(TC_FORM_Haupt& h)
+    // Empty when the view tabs fit into their window: the row inside it, its arrows shown
+    // exactly while its tabs are wider than the row, and the chosen tab whole beside them.
+    static QString reiterreihenmangel(TC_FORM_Haupt& h)
     {
         QTabBar* t = h.C_TC_Vetlonansicht;
-        for (int i = 0; i < t->count(); ++i)
-            if (!t->rect().contains(t->tabRect(i)))
-                return t->tabText(i);
-        // Too narrow a strip shortens the captions with "…" instead, which only the work area's
-        // width excuses; so does a last tab whose right border runs into the window's edge.
-        const bool breitMoeglich = rahmenJetzt(h).width() < arbeitsbereichFuer(rahmenJetzt(h)).width();
-        if (t->width() < t->sizeHint().width() && breitMoeglich)
-            return QStringLiteral("Reiter gekürzt: %1 von %2 px").arg(t->width()).arg(t->sizeHint().width());
-        const QRect letzter = t->tabRect(t->count() - 1);
-        const int rechterRand = t->mapTo(&h, letzter.topRight()).x();
-        if (rechterRand + 2 >= h.width() && breitMoeglich)
-            return QStringLiteral("Rand des letzten Reiters am Fensterrand: ") + t->tabText(t->count() - 1);
+        const QRect reihe(t->mapTo(&h, QPoint(0, 0)), t->size());
+        if (!h.rect().contains(reihe))
+            return QStringLiteral("Reiterreihe %1 px breit reicht über das Fenster (%2 px) hinaus")
+                .arg(reihe.right() + 1).arg(h.width());
+        const int breite = t->sizeHint().width();  // every tab at its full width
+        QList<QRect> pfeile;
+        for (QToolButton* pfeil : t->findChildren<QToolButton*>())
+            if (pfeil->isVisibleTo(t))
+                pfeile << pfeil->geometry();
+        if (pfeile.isEmpty() != (breite <= t->width()))
+            return QStringLiteral("%1 Pfeile bei Reitern von %2 px in %3 px").arg(pfeile.size()).arg(breite).arg(t->width());
+        const QRect gewaehlt = t->tabRect(t->currentIndex());
+        const bool verdeckt =
+            std::any_of(pfeile.cbegin(), pfeile.cend(), [&](const QRect& p) { return p.intersects(gewaehlt); });
+        if (!t->rect().contains(gewaehlt) || verdeckt)
+            return QStringLiteral("gewählter Reiter nicht ganz zu sehen: ") + t->tabText(t->currentIndex());
         return {};
+    }
+
+    // A click on view tab `i`, after clicks on the row's arrows until it stands whole in sight.
+    static void reiterAnklicken(TC_FORM_Haupt& h, int i)
+    {
+        QTabBar* t = h.C_TC_Vetlonansicht;
+        for (int n = 0; n < 20; ++n) {
+            QToolButton* pfeil = nullptr;
+            bool verdeckt = false;
+            for (QToolButton* p : t->findChildren<QToolButton*>()) {
+                if (!p->isVisibleTo(t))
+                    continue;
+                verdeckt = verdeckt || p->geometry().intersects(t->tabRect(i));
+                if (p->arrowType() == (i > t->currentIndex() ? Qt::RightArrow : Qt::LeftArrow))
+                    pfeil = p;
+            }
+            if (t->rect().contains(t->tabRect(i)) && !verdeckt)
+                break;
+            ASSERT_NE(pfeil, nullptr) << "tab " << i << " out of sight without arrows";
+            QTest::mouseClick(pfeil, Qt::LeftButton);
+        }
+        QTest::mouseClick(t, Qt::LeftButton, {}, t->tabRect(i).center());
     }
 
     // Ctrl+K as pressed in the main window.
@@ -135,21 +162,21 @@ protected:
     // every time, and what one close stores the next stores too.
     void fuenfStarts()
     {
-        const int breite = noetigeBreite();
+        const int breite = kBreite;
         const QRect a = bereich;
         const int links = a.left() + (a.width() - breite) / 2;
         const struct {
             const char* name;
             QRect gespeichert;  // none: no [Haupt] yet
             bool maximiert;
-            QRect erwartet;  // stored at the first close; none where the tabs decide
+            QRect erwartet;  // stored at the first close; none where the frame's borders decide
         } faelle[] = {
             {"none stored yet", {}, false, {a.left(), a.top(), 720, 520}},
             {"normal", {links, a.top() + 30, breite, 450}, false, {links, a.top() + 30, breite, 450}},
             {"taller than the work area", {links, a.top(), breite, a.height() + 200}, false,
              {links, a.top(), breite, a.height()}},
             {"at -50", {links, -50, breite, 450}, false, {links, a.top(), breite, 450}},
-            {"narrower than the tabs", {links, a.top() + 10, 300, 450}, false, {}},
+            {"narrower than its minimum", {links, a.top() + 10, 300, 450}, false, {}},
             {"maximised", {links, a.top() + 50, breite, 450}, true, {links, a.top() + 50, breite, 450}},
         };
         for (const auto& f : faelle) {
@@ -166,7 +193,7 @@ protected:
                 EXPECT_TRUE(a.contains(rahmen)) << rahmen.x() << "," << rahmen.y() << " " << rahmen.width() << "x"
                                                 << rahmen.height();
                 EXPECT_EQ(h->isMaximized(), f.maximiert);
-                EXPECT_EQ(abgeschnittenerReiter(*h).toStdString(), "");
+                EXPECT_EQ(reiterreihenmangel(*h).toStdString(), "");
                 h->close();
                 h.reset();
                 const QStringList werte = gespeicherteGrenzen("Haupt");
@@ -221,7 +248,7 @@ private:
 
 TEST_F(Fenstergrenzen, HauptfensterRahmenStehtWoGespeichert)
 {
-    const QRect gespeichertesRechteck(3, 40, noetigeBreite(), 540);
+    const QRect gespeichertesRechteck(3, 40, kBreite, 540);
     iniSchreiben(grenzen("Haupt", gespeichertesRechteck));
     auto h = gestartet();
     // The frame has a border here, so the client area lies inside the stored bounds.
@@ -259,7 +286,7 @@ TEST_F(Fenstergrenzen, TitelleisteBleibtAufDemBildschirm)
 
 TEST_F(Fenstergrenzen, ImportVersetztDenRahmen)
 {
-    const int breite = noetigeBreite();
+    const int breite = kBreite;
     auto h = gestartet();
     const QString quelle = ordner.filePath(QStringLiteral("andere.ini"));
     ASSERT_TRUE(textdateiAnlegen(quelle, grenzen("Haupt", QRect(2, 40, breite, 530))).ok);
@@ -337,23 +364,23 @@ TEST_F(Fenstergrenzen, EditorKommtInDerGewaehltenGroesseWieder)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// A stored size that shows the tool bar and the tabs stays as it is at the next start.
+// A stored size stays as it is at the next start.
 TEST_F(Fenstergrenzen, KleinereGespeicherteHoeheBleibt)
 {
-    const QRect klein(bereich.left() + 3, bereich.top() + 10, noetigeBreite(), 480);
+    const QRect klein(bereich.left() + 3, bereich.top() + 10, kBreite, 480);
     iniSchreiben(grenzen("Haupt", klein));
     auto h = gestartet();
     EXPECT_EQ(rahmenJetzt(*h), klein);
 }
 
-// A dialog centres over the main window as the user sees it, also where the program widened the
-// window beyond the stored width for its tabs.
-TEST_F(Fenstergrenzen, DialogStehtUeberDemVerbreitertenFenster)
+// A dialog centres over the main window as the user sees it, also where the window grew from a
+// stored width below its minimum.
+TEST_F(Fenstergrenzen, DialogStehtUeberDemFensterInMindestgroesse)
 {
     iniSchreiben(grenzen("Haupt", QRect(bereich.left() + 20, bereich.top() + 10, 300, 450)));
     auto h = gestartet();
     const QRect haupt = rahmenJetzt(*h);
-    ASSERT_GT(haupt.width(), 300);
+    ASSERT_EQ(h->width(), 410);
     ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_Wecker->trigger(); }, [&](QDialog& d) {
         fensterEingerichtet(d);
         EXPECT_LE(std::abs(rahmenJetzt(d).center().x() - haupt.center().x()), 1)
@@ -361,9 +388,9 @@ TEST_F(Fenstergrenzen, DialogStehtUeberDemVerbreitertenFenster)
     }));
 }
 
-// A window started maximised from bounds too narrow for its tabs, then restored: it widens for
-// its tool bar and tabs as a start in the normal state does.
-TEST_F(Fenstergrenzen, WiederhergestelltZeigtAlleReiter)
+// Started maximised from narrow bounds, then restored: the window comes back at those bounds, its
+// tab row scrolling.
+TEST_F(Fenstergrenzen, WiederhergestelltBleibtDieGespeicherteBreite)
 {
     iniSchreiben(grenzen("Haupt", QRect(bereich.left() + 20, bereich.top() + 10, 420, 450))
                  << QStringLiteral("WindowState.wsMaximized=1"));
@@ -372,61 +399,33 @@ TEST_F(Fenstergrenzen, WiederhergestelltZeigtAlleReiter)
     h->showNormal();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !h->isMaximized() && rahmenJetzt(*h).width() < bereich.width(); }, 5000));
     fensterEingerichtet(*h);
-    EXPECT_EQ(abgeschnittenerReiter(*h).toStdString(), "");
-    EXPECT_EQ(fenstermaengel(*h).join(u'\n').toStdString(), "");
+    EXPECT_EQ(rahmenJetzt(*h).width(), 420);
+    EXPECT_EQ(reiterreihenmangel(*h).toStdString(), "");
 }
 
-// Longer tab captions, the step tabs and a narrow imported width: every tab stays in its strip.
-TEST_F(Fenstergrenzen, ReiterBleibenImStreifen)
-{
-    iniSchreiben(grenzen("Haupt", QRect(0, 0, 420, 450)));
-    auto h = gestartet();
-    EXPECT_EQ(abgeschnittenerReiter(*h).toStdString(), "");
-    schrittreiterZeigen(*h);
-    EXPECT_EQ(h->C_TC_Vetlonansicht->count(), 7);
-    EXPECT_EQ(abgeschnittenerReiter(*h).toStdString(), "");
-    EXPECT_EQ(fenstermaengel(*h).join(u'\n').toStdString(), "");
-}
-
-// Parts that narrow the tab strip (the calendar beside it, the step tabs) widen the window while
-// they are shown, as a start with them does, and give the room back when they go; what is stored
-// is the user's width.
-TEST_F(Fenstergrenzen, KalenderUndSchrittreiterNehmenUndGebenPlatz)
+// Longer tab captions, the step tabs, the calendar shown and hidden, at a narrow stored width: the
+// window keeps that width, the tab row fits itself into it, and that width is stored.
+TEST_F(Fenstergrenzen, KalenderUndSchrittreiterLassenDieBreite)
 {
     const QRect gespeichert(bereich.left() + 3, bereich.top() + 10, 420, 450);
     iniSchreiben(grenzen("Haupt", gespeichert) << QStringLiteral("[Anzeige]") << QStringLiteral("C_MItem_Kalender=0"));
     auto h = gestartet();
     ASSERT_FALSE(h->C_MCal_Kalender->isVisible());
-    const int ohneKalender = rahmenJetzt(*h).width();
-    EXPECT_EQ(abgeschnittenerReiter(*h).toStdString(), "");
+    EXPECT_EQ(rahmenJetzt(*h).width(), 420);
+    EXPECT_EQ(reiterreihenmangel(*h).toStdString(), "");
 
     strgK(*h);
     ASSERT_TRUE(h->C_MCal_Kalender->isVisible());
-    const int mitKalender = rahmenJetzt(*h).width();
-    EXPECT_GT(mitKalender, ohneKalender);
-    EXPECT_EQ(abgeschnittenerReiter(*h).toStdString(), "");
+    EXPECT_EQ(rahmenJetzt(*h).width(), 420);
+    EXPECT_EQ(reiterreihenmangel(*h).toStdString(), "");
+    schrittreiterZeigen(*h);
+    ASSERT_EQ(h->C_TC_Vetlonansicht->count(), 7);
+    EXPECT_EQ(rahmenJetzt(*h).width(), 420);
+    EXPECT_EQ(reiterreihenmangel(*h).toStdString(), "");
     strgK(*h);
     EXPECT_FALSE(h->C_MCal_Kalender->isVisible());
-    EXPECT_EQ(rahmenJetzt(*h).width(), ohneKalender);
-
-    // Closed without the calendar and started again: it comes back as wide as before.
-    h->close();
-    h.reset();
-    EXPECT_EQ(this->gespeichert("Haupt", "Width").toInt(), gespeichert.width());
-    h = gestartet();
-    EXPECT_EQ(rahmenJetzt(*h).width(), ohneKalender);
-    strgK(*h);
-    EXPECT_EQ(rahmenJetzt(*h).width(), mitKalender);
-    EXPECT_EQ(abgeschnittenerReiter(*h).toStdString(), "");
-
-    h->C_MItem_zusReiter->trigger();
-    fensterEingerichtet(*h);
-    ASSERT_EQ(h->C_TC_Vetlonansicht->count(), 7);
-    EXPECT_EQ(abgeschnittenerReiter(*h).toStdString(), "");
-    h->C_MItem_zusReiter->trigger();
-    fensterEingerichtet(*h);
-    EXPECT_EQ(rahmenJetzt(*h).width(), mitKalender);
-    EXPECT_EQ(fenstermaengel(*h).join(u'\n').toStdString(), "");
+    EXPECT_EQ(rahmenJetzt(*h).width(), 420);
+    EXPECT_EQ(reiterreihenmangel(*h).toStdString(), "");
     h->close();
     EXPECT_EQ(this->gespeichert("Haupt", "Width").toInt(), gespeichert.width());
 }
@@ -441,7 +440,7 @@ TEST_F(Fenstergrenzen, ZweiterBildschirm)
     if (schirme.size() < 2)
         GTEST_SKIP() << "one screen";
     const QRect zweiter = schirme.at(1)->availableGeometry();
-    const int breite = noetigeBreite();
+    const int breite = kBreite;
     const QRect dort(zweiter.left() + 50, zweiter.top() + 40, breite, 500);
     iniSchreiben(grenzen("Haupt", dort));
     auto h = gestartet();
@@ -463,17 +462,88 @@ TEST_F(Fenstergrenzen, FuenfStartsUnterLast)
     fuenfStarts();
 }
 
-// The program widens the window for longer tabs while they need it; the user's width is stored.
-TEST_F(Fenstergrenzen, GespeichertWirdDieBreiteDesBenutzers)
+// Narrowed by the user, the main window keeps that width through date steps, "Heute", changes of
+// view and the biorhythm chart; its tab row scrolls instead. Down to its minimum size, too.
+TEST_F(Fenstergrenzen, BreiteDesBenutzersBleibt)
 {
-    const int breite = noetigeBreite();
-    iniSchreiben(grenzen("Haupt", QRect(bereich.left() + 3, bereich.top() + 10, breite, 420)));
+    ASSERT_TRUE(beispieldateiAnlegen());
+    // With a birth date the chart asks for none.
+    iniSchreiben(QStringList{QStringLiteral("Geburtsdatum=%1").arg(tagAusJMT(1980, 5, 17))}
+                 << grenzen("Haupt", QRect(bereich.left() + 3, bereich.top() + 10, 720, 500)));
     auto h = gestartet();
-    schrittreiterZeigen(*h);
-    ASSERT_GT(rahmenJetzt(*h).width(), breite);
-    EXPECT_EQ(abgeschnittenerReiter(*h).toStdString(), "");
+    EXPECT_EQ(rahmenJetzt(*h).width(), 720);
+    EXPECT_EQ(h->minimumSize(), QSize(410, 410));
+    EXPECT_EQ(reiterreihenmangel(*h).toStdString(), "");
+
+    const auto taste = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::ControlModifier) {
+        return [&h, k, m] {
+            h->activateWindow();
+            QCoreApplication::processEvents();
+            QTest::keyClick(h.get(), k, m);
+            QTest::keyRelease(h.get(), Qt::Key_Control);
+        };
+    };
+    const auto knopf = [&](QToolBar* leiste, QAction* a) {
+        return [leiste, a] {
+            auto* k = qobject_cast<QToolButton*>(leiste->widgetForAction(a));
+            ASSERT_TRUE(k && k->isVisible()) << a->objectName().toStdString();
+            QTest::mouseClick(k, Qt::LeftButton);
+        };
+    };
+    const auto reiter = [&](int i) { return [&h, i] { reiterAnklicken(*h, i); }; };
+    const struct {
+        const char* name;
+        std::function<void()> schritt;
+    } schritte[] = {
+        {"Strg+Y", taste(Qt::Key_Y)},
+        {"vor unter dem Kalender", knopf(h->C_TBa_Kalender, h->C_TBu_vorK)},
+        {"Strg+Z", taste(Qt::Key_Z)},
+        {"Strg+H", taste(Qt::Key_H)},
+        {"Reiter Jahr", reiter(4)},
+        {"Strg+Y im Jahr", taste(Qt::Key_Y)},
+        {"Reiter Tag", reiter(0)},
+        {"Schrittreiter", [&] { h->C_MItem_zusReiter->trigger(); }},
+        {"Schrittreiter vor", reiter(6)},
+        {"Biorhythmogramm an",
+         [&] {
+             h->C_MItem_Biorhythmogramm_anzeigen->trigger();
+             EXPECT_EQ(h->C_Bild_Biorhythmogramm->height(), 101);
+         }},
+        {"Strg+Y mit Biorhythmogramm", taste(Qt::Key_Y)},
+        {"Biorhythmogramm aus",
+         [&] {
+             h->C_MItem_Biorhythmogramm_anzeigen->trigger();
+             EXPECT_FALSE(h->C_MItem_Biorhythmogramm_anzeigen->isChecked());
+         }},
+    };
+    const auto durchgehen = [&](int breite) {
+        for (const auto& s : schritte) {
+            SCOPED_TRACE(std::string(s.name) + " at " + std::to_string(breite));
+            s.schritt();
+            fensterEingerichtet(*h);
+            EXPECT_EQ(rahmenJetzt(*h).width(), breite);
+            EXPECT_EQ(reiterreihenmangel(*h).toStdString(), "");
+        }
+        h->C_MItem_zusReiter->trigger();
+    };
+    durchgehen(720);
+
+    // Narrowed by the user.
+    const int rand = rahmenJetzt(*h).width() - h->width();
+    h->windowHandle()->resize(650 - rand, h->height());  // as the user drags the frame's edge
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rahmenJetzt(*h).width() == 650; }, 5000));
+    fensterEingerichtet(*h);
+    durchgehen(650);
+
+    // As small as it may be.
+    h->windowHandle()->resize(410, 410);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return h->size() == QSize(410, 410); }, 5000));
+    fensterEingerichtet(*h);
+    durchgehen(410 + rand);
+    EXPECT_EQ(h->size(), QSize(410, 410));
+
     h->close();
-    EXPECT_EQ(gespeichert("Haupt", "Width").toInt(), breite);
+    EXPECT_EQ(gespeichert("Haupt", "Width").toInt(), 410 + rand);
 }
 
 // Opened and closed with its menu's "Beenden" five times, the editor stays where it was.
@@ -507,7 +577,7 @@ TEST_F(Fenstergrenzen, EditorFuenfMalGeoeffnetUndGeschlossen)
 TEST_F(Fenstergrenzen, LetzteVierWochenZeigenDenGanzenTag)
 {
     ASSERT_TRUE(beispieldateiAnlegen());
-    iniSchreiben(grenzen("Haupt", QRect(bereich.left() + 3, bereich.top() + 10, noetigeBreite(), 540))
+    iniSchreiben(grenzen("Haupt", QRect(bereich.left() + 3, bereich.top() + 10, kBreite, 540))
                  << QStringLiteral("[Vetlonansicht]") << QStringLiteral("Vetlonansicht=3"));
     auto h = gestartet();
     Vetlonanzeige* a = h->C_RE_VetlonAnzeige;
@@ -558,7 +628,7 @@ TEST_F(Fenstergrenzen, LetzteVierWochenZeigenDenGanzenTag)
 // main window frame's corner.
 TEST_F(Fenstergrenzen, SuchdialogStehtRechtsUnterDerHauptfensterecke)
 {
-    const int breite = noetigeBreite();
+    const int breite = kBreite;
     struct Fall {
         const char* name;
         QPoint haupt;   // the main window frame's corner, from the work area's corner
@@ -618,7 +688,7 @@ TEST_F(Fenstergrenzen, DialogeDesEditorsGehoerenZumEditor)
 // back to the normal bounds they were stored with, exactly.
 TEST_F(Fenstergrenzen, MaximiertGestartetKommenDieNormalenGrenzenGenauWieder)
 {
-    const QRect haupt(bereich.left() + 3, bereich.top() + 10, noetigeBreite(), 500);
+    const QRect haupt(bereich.left() + 3, bereich.top() + 10, kBreite, 500);
     const QRect editor(bereich.topLeft() + QPoint(40, 30), QSize(640, 540));
     iniSchreiben(grenzen("Haupt", haupt) << QStringLiteral("WindowState.wsMaximized=1") << grenzen("Editor", editor)
                  << QStringLiteral("WindowState.wsMaximized=1"));

@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
+#include <algorithm>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -104,7 +105,7 @@ QStringList fenstermaengel(QWidget& fenster)
                      + QStringLiteral(" außerhalb von ") + benennung(eltern) + QLatin1Char(' ') + rechteck(eltern->rect());
         if (auto* l = qobject_cast<QLabel*>(w); l && zeigtUnd(l))
             m << wo + benennung(w) + QStringLiteral(" zeigt ein &");
-        // The main window's tab bars and the editor's tab rows alike show every tab whole.
+        // A tab row that does not scroll (a dialog's, the editor's rows) shows every tab whole.
         auto reiterPruefen = [&](auto* t) {
             for (int i = 0; i < t->count(); ++i)
                 if (!t->rect().contains(t->tabRect(i)))
@@ -112,14 +113,27 @@ QStringList fenstermaengel(QWidget& fenster)
                              + QStringLiteral("\" nicht ganz: ") + rechteck(t->tabRect(i));
         };
         if (auto* t = qobject_cast<QTabBar*>(w)) {
+            // One too wide for its window scrolls: its chosen tab stands whole beside the arrows.
+            QList<QRect> pfeile;
             for (QToolButton* pfeil : t->findChildren<QToolButton*>())
                 if (pfeil->isVisibleTo(&fenster))
-                    m << wo + benennung(t) + QStringLiteral(" braucht Rollpfeile");
-            reiterPruefen(t);
+                    pfeile << pfeil->geometry();
+            if (!t->usesScrollButtons()) {
+                reiterPruefen(t);
+            } else if (const QRect gewaehlt = t->tabRect(t->currentIndex());
+                       t->currentIndex() >= 0
+                       && (!t->rect().contains(gewaehlt)
+                           || std::any_of(pfeile.cbegin(), pfeile.cend(),
+                                          [&](const QRect& p) { return p.intersects(gewaehlt); }))) {
+                m << wo + benennung(t) + QStringLiteral(" zeigt den gewählten Reiter \"")
+                         + t->tabText(t->currentIndex()) + QStringLiteral("\" nicht ganz: ") + rechteck(gewaehlt);
+            }
         }
         if (auto* t = qobject_cast<Mehrzeilenreiter*>(w))
             reiterPruefen(t);
-        if (auto* leiste = qobject_cast<QToolBar*>(w))
+        // A window the user sizes keeps the size he gives it: its tool bar folds what it cannot
+        // hold behind its "»". A dialog is as large as its controls need.
+        if (auto* leiste = qobject_cast<QToolBar*>(w); leiste && qobject_cast<QDialog*>(&fenster))
             for (QToolButton* k : leiste->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
                 if (k->isVisibleTo(&fenster))
                     m << wo + benennung(leiste) + QStringLiteral(" verbirgt Knöpfe hinter »");

@@ -12,9 +12,9 @@ namespace vetlon {
 
 // What a user would find wrong in a window as it stands: a frame beyond the screen's work area,
 // a control cut off by the window or by the box it sits in (a dialog's controls may lie beyond
-// its scrolled view), scroll bars on a dialog that fits the work area, a tab bar that needs its
-// scroll arrows or cuts a tab, a tool bar that hides buttons behind its "»", a label that shows
-// its "&". One line per finding.
+// its scrolled view), scroll bars on a dialog that fits the work area, a tab row that cuts a tab
+// (one that scrolls: its chosen tab), a dialog's tool bar that hides buttons behind its "»", a
+// label that shows its "&". One line per finding.
 QStringList fenstermaengel(QWidget& fenster);
 
 // Waits until a shown top-level window stands still in its frame: under a window manager the
