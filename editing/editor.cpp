@@ -21,6 +21,7 @@
 #include "dialogs/dateiwahl.h"
 #include "dialogs/dialograhmen.h"
 #include "editing/editoreigner.h"
+#include "editing/trennzeichen.h"
 #include "platform/gui/schriften.h"
 #include "platform/gui/zwischenablage.h"
 #include "settings/einstellungen.h"
@@ -192,7 +193,7 @@ void TC_FORM_Editor::befehleVerbinden()
     C_RE_Vetlon->viewport()->installEventFilter(this);  // the mouse acts on the viewport
     C_TC_Vetlonblock->installEventFilter(this);
     // "Einfügen" follows what the clipboard offers as it changes; its text is read only to paste.
-    m_ablage = new Zwischenablage(this);
+    m_ablage = new Zwischenablage(editortextAus, this);
     connect(m_ablage, &Zwischenablage::geaendert, this, &TC_FORM_Editor::einfuegezustand);
     connect(C_TC_Vetlonblock, &Mehrzeilenreiter::currentChanged, this, [this] {
         if (!m_reiterIntern)

@@ -51,7 +51,7 @@ bool kopieren(Dateischreiber& schreiber, const QString& quelle, const QString& z
         fehler = dateifehlerText(quelle, f, true);
         return false;
     }
-    const Schreibergebnis r = sicherSchreiben(schreiber, ziel, daten);
+    const Schreibergebnis r = sicherSchreiben(schreiber, ziel, daten, quelle);
     fehler = r.fehler;
     return r.ok;
 }
@@ -372,7 +372,7 @@ void TC_FORM_Editor::C_MItem_SicherungErstellenClick()
         F_DateiSpeichern();
     // The copy holds the file's text in the file's encoding.
     Textkodierung kodierung = m_kodierung;
-    const Schreibergebnis r = textdateiSchreiben(m_engine.schreiber(), gewaehlt, zeilen(), kodierung);
+    const Schreibergebnis r = textdateiSchreiben(m_engine.schreiber(), gewaehlt, zeilen(), kodierung, datei());
     sicherungspfadSchreiben(gewaehlt, r.ok);
     if (!r.ok) {
         // The system's own words first, in a plain box; then what to do about it.

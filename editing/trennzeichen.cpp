@@ -1,8 +1,13 @@
 #include "editing/trennzeichen.h"
 
+#include <QMimeData>
+
 namespace vetlon {
 
 namespace {
+
+// The file's characters of the editor's text, as UTF-8.
+const QString kEigenerText = QStringLiteral("application/x-vetlon-zeilen");
 
 // The stand-in of c: the low surrogate with c's low byte; 0 for every other character.
 char16_t vertreter(char16_t c)
@@ -53,6 +58,29 @@ QStringList ausEditortext(QStringList zeilen)
     for (QString& z : zeilen)
         z = ausEditortext(z);
     return zeilen;
+}
+
+} // namespace vetlon
+
+namespace vetlon {
+
+void editortextAblegen(QMimeData& daten, const QString& editortext)
+{
+    const QString text = ausEditortext(editortext);
+    daten.setText(text);
+    daten.setData(kEigenerText, text.toUtf8());
+}
+
+QString editortextAus(const QMimeData* daten)
+{
+    if (!daten)
+        return {};
+    // One look at the formats: another program's data asks its owner for them, who may answer
+    // late or never; without formats there is nothing to read.
+    const QStringList formate = daten->formats();
+    if (formate.contains(kEigenerText))
+        return inEditortext(QString::fromUtf8(daten->data(kEigenerText)));
+    return formate.isEmpty() ? QString() : daten->text();
 }
 
 } // namespace vetlon

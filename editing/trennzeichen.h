@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+class QMimeData;
+
 namespace vetlon {
 
 // A line of the file may hold line and paragraph separators (U+2028, U+2029) and the two
@@ -14,5 +16,13 @@ namespace vetlon {
 QString inEditortext(QString text);
 QString ausEditortext(QString text);
 QStringList ausEditortext(QStringList zeilen);
+
+// The editor's own text on the clipboard and in drags. Other programs get the file's
+// characters as plain text, where U+2028 and U+2029 break lines; the editor reads its own text
+// back from a format of its own, in which only LF ends a line, so every line stays whole.
+// `editortext` holds the editor's lines joined by LF.
+void editortextAblegen(QMimeData& daten, const QString& editortext);
+// The text `daten` brings into the editor: its own text as it left, other text as it came.
+QString editortextAus(const QMimeData* daten);
 
 } // namespace vetlon

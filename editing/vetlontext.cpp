@@ -120,11 +120,12 @@ bool Vetlontext::canInsertFromMimeData(const QMimeData* quelle) const { return q
 
 QMimeData* Vetlontext::createMimeDataFromSelection() const
 {
-    QMimeData* m = QPlainTextEdit::createMimeDataFromSelection();
-    if (m) {
-        m->setText(ausEditortext(m->text()));   // the file's own characters leave the editor
-        m->setData(kAuswahlFormat, auswahlKennung(textCursor()));
-    }
+    // The selection as the document holds it (a line break between lines is a paragraph
+    // separator there), without the conversions of a rich-text copy.
+    const QTextCursor c = textCursor();
+    auto* m = new QMimeData;
+    editortextAblegen(*m, c.selectedText().replace(QChar::ParagraphSeparator, u'\n'));
+    m->setData(kAuswahlFormat, auswahlKennung(c));
     return m;
 }
 
@@ -147,9 +148,10 @@ void Vetlontext::insertFromMimeData(const QMimeData* quelle)
     // Paste and the control's own insertions: the caret stands where the text goes.
     if (!canInsertFromMimeData(quelle))
         return;
-    if (m_schutz && !m_schutz->einfuegbar(textCursor(), quelle->text()))
+    const QString text = editortextAus(quelle);
+    if (m_schutz && !m_schutz->einfuegbar(textCursor(), text))
         return;
-    einsetzen(textCursor(), quelle->text(), nullptr);
+    einsetzen(textCursor(), text, nullptr);
 }
 
 bool Vetlontext::eigeneAuswahl(const QDropEvent* e) const
@@ -175,7 +177,7 @@ bool Vetlontext::ablegbar(const QDropEvent* e)
         if (!m_schutz->entfernbar(quelle))
             return false;
     }
-    return m_schutz->einfuegbar(ziel, m->text());
+    return m_schutz->einfuegbar(ziel, editortextAus(m));
 }
 
 void Vetlontext::dragEnterEvent(QDragEnterEvent* e)
@@ -213,7 +215,7 @@ void Vetlontext::dropEvent(QDropEvent* e)
     }
     QTextCursor quelle = textCursor();
     const bool verschieben = eigeneAuswahl(e);
-    einsetzen(cursorForPosition(e->position().toPoint()), e->mimeData()->text(), verschieben ? &quelle : nullptr);
+    einsetzen(cursorForPosition(e->position().toPoint()), editortextAus(e->mimeData()), verschieben ? &quelle : nullptr);
     e->setDropAction(verschieben ? Qt::MoveAction : Qt::CopyAction);
     e->accept();
     setFocus();
@@ -277,8 +279,9 @@ void Vetlontext::mouseReleaseEvent(QMouseEvent* e)
     if (!canInsertFromMimeData(m))
         return;
     const QTextCursor ziel = cursorForPosition(e->position().toPoint());
-    if (m_schutz->einfuegbar(ziel, m->text()))
-        einsetzen(ziel, m->text(), nullptr);
+    const QString text = editortextAus(m);
+    if (m_schutz->einfuegbar(ziel, text))
+        einsetzen(ziel, text, nullptr);
     else
         m_schutz->abgewiesen(ziel);
 }

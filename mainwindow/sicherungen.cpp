@@ -29,7 +29,7 @@ QString dateiKopieren(Dateischreiber& schreiber, const QString& quelle, const QS
         return dateifehlerText(quelle, q, true);
     q.close();
     // Written anew, so a read-only source still gives a writable file dated now.
-    const Schreibergebnis s = sicherSchreiben(schreiber, ziel, daten);
+    const Schreibergebnis s = sicherSchreiben(schreiber, ziel, daten, quelle);
     return s.ok ? QString() : s.fehler;
 }
 

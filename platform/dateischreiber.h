@@ -23,13 +23,16 @@ class Dateischreiber {
 public:
     virtual ~Dateischreiber() = default;
     // Creates the temporary file for `pfad`; null, and the reason in `fehler`, when that failed.
-    virtual std::unique_ptr<Schreibdatei> oeffnen(const QString& pfad, QString& fehler) = 0;
+    // Before it holds a byte, the file is open to no one that the file it replaces shuts out,
+    // nor (when given) one that `vorbild`, the file it copies, shuts out: a private file's
+    // copies and backups stay private.
+    virtual std::unique_ptr<Schreibdatei> oeffnen(const QString& pfad, QString& fehler, const QString& vorbild) = 0;
 };
 
 // Writes to disk.
 class QtDateischreiber : public Dateischreiber {
 public:
-    std::unique_ptr<Schreibdatei> oeffnen(const QString& pfad, QString& fehler) override;
+    std::unique_ptr<Schreibdatei> oeffnen(const QString& pfad, QString& fehler, const QString& vorbild) override;
 };
 
 } // namespace vetlon

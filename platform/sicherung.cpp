@@ -23,7 +23,7 @@ QString sicherungAnlegen(Dateischreiber& schreiber, const QString& datei, const 
     const QByteArray bytes = quelle.readAll();
     if (quelle.error() != QFileDevice::NoError)
         return dateifehlerText(datei, quelle, true);
-    const Schreibergebnis r = sicherSchreiben(schreiber, sicherung, bytes);
+    const Schreibergebnis r = sicherSchreiben(schreiber, sicherung, bytes, datei);
     if (!r.ok)
         return r.fehler;
     QFile ziel(sicherung);

@@ -329,7 +329,10 @@ Leseergebnis textdateiLesen(const QString& pfad)
     return r;
 }
 
-Schreibvorgang::Schreibvorgang(Dateischreiber& schreiber, const QString& pfad) : m_schreiber(schreiber), m_pfad(pfad) {}
+Schreibvorgang::Schreibvorgang(Dateischreiber& schreiber, const QString& pfad, const QString& vorbild)
+    : m_schreiber(schreiber), m_pfad(pfad), m_vorbild(vorbild)
+{
+}
 
 Schreibvorgang::~Schreibvorgang()
 {
@@ -359,7 +362,7 @@ QString nichtGeoeffnet(const QString& pfad)
 Schreibergebnis Schreibvorgang::oeffnen()
 {
     QString fehler;
-    m_datei = m_schreiber.oeffnen(m_pfad, fehler);
+    m_datei = m_schreiber.oeffnen(m_pfad, fehler, m_vorbild);
     if (!m_datei)
         return fehlschlag(fehler);
     Schreibergebnis r;
@@ -396,9 +399,10 @@ Schreibergebnis Schreibvorgang::uebernehmen()
     return r;
 }
 
-Schreibergebnis sicherSchreiben(Dateischreiber& schreiber, const QString& pfad, const QByteArray& daten)
+Schreibergebnis sicherSchreiben(Dateischreiber& schreiber, const QString& pfad, const QByteArray& daten,
+                                const QString& vorbild)
 {
-    Schreibvorgang s(schreiber, pfad);
+    Schreibvorgang s(schreiber, pfad, vorbild);
     Schreibergebnis r = s.vorbereiten(daten);
     if (r.ok)
         r = s.uebernehmen();
@@ -408,10 +412,10 @@ Schreibergebnis sicherSchreiben(Dateischreiber& schreiber, const QString& pfad, 
 }
 
 Schreibergebnis textdateiSchreiben(Dateischreiber& schreiber, const QString& pfad, const QStringList& zeilen,
-                                   Textkodierung& kodierung)
+                                   Textkodierung& kodierung, const QString& vorbild)
 {
     Textkodierung neu = kodierung;
-    const Schreibergebnis r = sicherSchreiben(schreiber, pfad, textKodieren(zeilen, neu));
+    const Schreibergebnis r = sicherSchreiben(schreiber, pfad, textKodieren(zeilen, neu), vorbild);
     // What failed to reach the disk changes nothing about the file's encoding.
     if (r.ok)
         kodierung = neu;

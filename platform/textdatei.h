@@ -64,7 +64,9 @@ struct Schreibergebnis {
 
 // Crash-safe: a temporary file in the same folder is written, flushed to disk and renamed
 // over the target, so the target is always either the complete old or the complete new text.
-Schreibergebnis sicherSchreiben(Dateischreiber& schreiber, const QString& pfad, const QByteArray& daten);
+// A copy names the file it copies as `vorbild`: the new file is no more open to others than it.
+Schreibergebnis sicherSchreiben(Dateischreiber& schreiber, const QString& pfad, const QByteArray& daten,
+                                const QString& vorbild = {});
 
 // The same write in steps, for callers that must know the new text is written in full before
 // they change anything else (a backup), or that receive it piece by piece (a download):
@@ -74,7 +76,7 @@ Schreibergebnis sicherSchreiben(Dateischreiber& schreiber, const QString& pfad, 
 // target alone. Every failure says why, in the system's words.
 class Schreibvorgang {
 public:
-    Schreibvorgang(Dateischreiber& schreiber, const QString& pfad);
+    Schreibvorgang(Dateischreiber& schreiber, const QString& pfad, const QString& vorbild = {});
     ~Schreibvorgang();
     Schreibvorgang(const Schreibvorgang&) = delete;
     Schreibvorgang& operator=(const Schreibvorgang&) = delete;
@@ -90,11 +92,13 @@ private:
 
     Dateischreiber& m_schreiber;
     QString m_pfad;
+    QString m_vorbild;
     std::unique_ptr<Schreibdatei> m_datei;
 };
 // Writes in `kodierung` (see textKodieren); the overload without one writes a new file.
+// `vorbild` as for sicherSchreiben.
 Schreibergebnis textdateiSchreiben(Dateischreiber& schreiber, const QString& pfad, const QStringList& zeilen,
-                                   Textkodierung& kodierung);
+                                   Textkodierung& kodierung, const QString& vorbild = {});
 Schreibergebnis textdateiSchreiben(Dateischreiber& schreiber, const QString& pfad, const QStringList& zeilen);
 
 } // namespace vetlon

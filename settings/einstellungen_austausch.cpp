@@ -35,7 +35,7 @@ Kopie kopieren(Dateischreiber& schreiber, const QString& quelle, const QString& 
         return k;
     }
     f.close();
-    const Schreibergebnis r = sicherSchreiben(schreiber, ziel, daten);
+    const Schreibergebnis r = sicherSchreiben(schreiber, ziel, daten, quelle);
     k.ok = r.ok;
     k.fehler = r.fehler;
     return k;

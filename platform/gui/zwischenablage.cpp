@@ -15,7 +15,7 @@ bool vonAnderemProgramm(const QMimeData* m) { return m && m->inherits("QInternal
 
 } // namespace
 
-Zwischenablage::Zwischenablage(QObject* parent) : QObject(parent)
+Zwischenablage::Zwischenablage(Leser leser, QObject* parent) : QObject(parent), m_leser(std::move(leser))
 {
     if (QClipboard* c = QGuiApplication::clipboard())
         connect(c, &QClipboard::dataChanged, this, [this] {
@@ -32,13 +32,13 @@ void Zwischenablage::abgleichen()
     if (vonAnderemProgramm(m))
         m_text.reset();
     else
-        m_text = m && m->hasText() ? m->text() : QString();
+        m_text = m_leser(m);
 }
 
 QString Zwischenablage::lesen()
 {
     const QClipboard* c = QGuiApplication::clipboard();
-    m_text = c ? c->text() : QString();
+    m_text = c ? m_leser(c->mimeData()) : QString();
     return *m_text;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
+
+class QMimeData;
 
 namespace vetlon {
 
@@ -12,7 +15,9 @@ namespace vetlon {
 class Zwischenablage : public QObject {
     Q_OBJECT
 public:
-    explicit Zwischenablage(QObject* parent = nullptr);
+    // What a paste takes from the clipboard's data: `leser` turns it into text (empty: none).
+    using Leser = std::function<QString(const QMimeData*)>;
+    Zwischenablage(Leser leser, QObject* parent);
 
     // The text when it is known without asking: this program's own data, or what the last
     // paste read since the clipboard last changed. None while another program's data is unread.
@@ -28,6 +33,7 @@ signals:
 private:
     void abgleichen();
 
+    Leser m_leser;
     std::optional<QString> m_text;
 };
 

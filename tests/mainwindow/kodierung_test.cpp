@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -23,6 +24,7 @@
 #include "evaluation/standarddatei.h"
 #include "evaluation/tabellen.h"
 #include "platform/textdatei.h"
+#include "support/ablegen.h"
 #include "support/anzeigezeilen.h"
 #include "support/eingabedialog.h"
 #include "support/fenstertest.h"
@@ -335,6 +337,74 @@ TEST_F(Kodierung, TrennzeichenInEinerZeileBleibenZeichen)
     ASSERT_GE(e->C_LSBX_Fehler->count(), 1);
     EXPECT_EQ(e->C_LSBX_Fehler->item(0)->text(), QStringLiteral("Die Vetlonliste enthält keine formalen Fehler."));
     EXPECT_EQ(e->zeilen(), textZeilen(erwartet));
+}
+
+// The editor's own cut, paste and drag keep such a line one line, byte for byte, while other
+// programs still get its characters as plain text.
+TEST_F(Kodierung, TrennzeichenUeberstehenAusschneidenEinfuegenUndZiehen)
+{
+    const QString besonders = QString::fromUtf8("15.03.2024 Absatz\u2029Zeile\u2028Ende\uFDD0Rahmen\uFDD1");
+    QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
+    const int kopf = int(z.indexOf(V_ST_Blocksyntax[12]));
+    z.insert(kopf + 1, besonders);
+    z.insert(kopf + 2, QStringLiteral("16.03.2024 Darunter"));
+    auto bytesVon = [](const QStringList& zeilen) { return (zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(); };
+    const QByteArray original = bytesVon(z);
+    schreiben(original);
+    auto h = gezeigtesFenster();
+    ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
+    h->C_PSBT_Vetloneditor->click();
+    TC_FORM_Editor* e = h->vetloneditor;
+    ASSERT_TRUE(e);
+    QApplication::setActiveWindow(e);  // as the user's click on the editor makes it
+    QPlainTextEdit* t = e->C_RE_Vetlon;
+    int gespeichert = schreiber.schreibvorgaenge(QStringLiteral("vetlon.dat"));
+    auto speichern = [&] {
+        QTest::keyClick(t, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(schreiber.schreibvorgaenge(QStringLiteral("vetlon.dat")), ++gespeichert);
+    };
+    auto taste = [t](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(t, k, m); };
+    auto klicken = [t](int zeile) {
+        t->setTextCursor(QTextCursor(t->document()->findBlockByNumber(zeile)));
+        t->ensureCursorVisible();
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->cursorRect().center());
+        ASSERT_EQ(t->textCursor().blockNumber(), zeile);
+    };
+
+    // Home, Shift+End, Ctrl+X, then the paste by key and by the menu command, Ctrl+S.
+    for (QAction* menue : {static_cast<QAction*>(nullptr), e->C_MItem_Einfuegen}) {
+        SCOPED_TRACE(menue ? "Menü" : "Strg+V");
+        klicken(kopf + 1);
+        taste(Qt::Key_Home);
+        taste(Qt::Key_End, Qt::ShiftModifier);
+        taste(Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/plain")), besonders.toUtf8());
+        if (menue)
+            menue->trigger();
+        else
+            taste(Qt::Key_V, Qt::ControlModifier);
+        speichern();
+        EXPECT_EQ(e->zeilen(), z);
+        EXPECT_EQ(bytes("vetlon.dat"), original);
+    }
+
+    // The whole line dragged below the next one: what a drag carries is what the editor makes of
+    // its selection, as a copy makes it.
+    klicken(kopf + 1);
+    taste(Qt::Key_Home);
+    taste(Qt::Key_Down, Qt::ShiftModifier);
+    taste(Qt::Key_C, Qt::ControlModifier);
+    QMimeData gezogen;
+    const QMimeData* ablage = QGuiApplication::clipboard()->mimeData();
+    for (const QString& f : ablage->formats())
+        gezogen.setData(f, ablage->data(f));
+    const QRect ziel = t->cursorRect(QTextCursor(t->document()->findBlockByNumber(kopf + 3)));
+    EXPECT_TRUE(ablegen(t->viewport(), ziel.center(), gezogen, Qt::MoveAction));
+    speichern();
+    z.swapItemsAt(kopf + 1, kopf + 2);
+    EXPECT_EQ(e->zeilen(), z);
+    EXPECT_EQ(bytes("vetlon.dat"), bytesVon(z));
+    EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(u'|').toStdString();
 }
 
 } // namespace

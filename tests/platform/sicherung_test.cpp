@@ -11,6 +11,7 @@
 
 #include "platform/sicherung.h"
 #include "platform/textdatei.h"
+#include "support/dateirechte.h"
 #include "support/testschreiber.h"
 
 using namespace vetlon;
@@ -159,4 +160,56 @@ TEST(Sicherung, DieselbeDateiIstDieGleicheAufDerPlatte)
         EXPECT_EQ(dieselbeDatei(f.anderer, dat), f.gleich) << f.anderer.toStdString();
     ASSERT_TRUE(textdateiSchreiben(schreiber, dir.filePath("VETLON.DAT"), {"y"}).ok);
     EXPECT_FALSE(dieselbeDatei(dir.filePath("VETLON.DAT"), dat));
+}
+
+// A file written over another keeps that file's mode; a copy is no more open to group and
+// others than the file it copies, while its owner may still replace it. No file in the folder,
+// the temporary one included, is ever open to more.
+TEST(Sicherung, DateirechteBleibenBeiKopieUndErsatz)
+{
+    const Umask umask(022);
+    struct Fall {
+        const char* name;
+        int quelle;   // mode of the copied file; 0: no copy
+        int ziel;     // mode of the file replaced; 0: a new file
+        int erwartet;
+    };
+    const Fall faelle[] = {
+        {"private Kopie als neue Datei", 0600, 0, 0600},
+        {"private Kopie über eine lesbare Datei", 0600, 0644, 0600},
+        {"für die Gruppe lesbare Kopie", 0640, 0, 0640},
+        {"schreibgeschützte Quelle", 0400, 0, 0600},
+        {"lesbare Kopie über eine private Datei", 0644, 0600, 0600},
+        {"private Datei neu geschrieben", 0, 0600, 0600},
+        {"neue Datei", 0, 0, 0644},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir dir;
+        const QString quelle = dir.filePath("vetlon.dat"), ziel = dir.filePath("vetlon.bak");
+        QtDateischreiber echt;
+        if (f.quelle) {
+            ASSERT_TRUE(textdateiSchreiben(echt, quelle, {"quelle"}).ok);
+            ASSERT_EQ(::chmod(QFile::encodeName(quelle).constData(), mode_t(f.quelle)), 0);
+        }
+        if (f.ziel) {
+            ASSERT_TRUE(textdateiSchreiben(echt, ziel, {"ziel"}).ok);
+            ASSERT_EQ(::chmod(QFile::encodeName(ziel).constData(), mode_t(f.ziel)), 0);
+        }
+        const QStringList vorher = fuerAndereOffen(dir.path());
+        Testschreiber schreiber;
+        QStringList offen;
+        schreiber.fehler = [&](const QString&) {
+            for (const QString& d : fuerAndereOffen(dir.path()))
+                if (!vorher.contains(d) && !offen.contains(d))
+                    offen << d;
+            return QString();
+        };
+        const Schreibergebnis r = sicherSchreiben(schreiber, ziel, "neu\r\n", f.quelle ? quelle : QString());
+        ASSERT_TRUE(r.ok) << r.fehler.toStdString();
+        EXPECT_EQ(dateimodus(ziel), f.erwartet) << QString::number(dateimodus(ziel), 8).toStdString();
+        if (f.erwartet == 0600) {
+            EXPECT_TRUE(offen.isEmpty()) << offen.join(u',').toStdString();
+        }
+    }
 }

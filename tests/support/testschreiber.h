@@ -34,13 +34,13 @@ public:
         fehler = [pfad, text](const QString& p) { return pfad.isEmpty() || p == pfad ? text : QString(); };
     }
 
-    std::unique_ptr<Schreibdatei> oeffnen(const QString& pfad, QString& fehlertext) override
+    std::unique_ptr<Schreibdatei> oeffnen(const QString& pfad, QString& fehlertext, const QString& vorbild) override
     {
         if (const QString f = gestoert(pfad); !f.isEmpty()) {
             fehlertext = f;
             return nullptr;
         }
-        std::unique_ptr<Schreibdatei> echt = m_echt.oeffnen(pfad, fehlertext);
+        std::unique_ptr<Schreibdatei> echt = m_echt.oeffnen(pfad, fehlertext, vorbild);
         if (!echt)
             return nullptr;
         return std::make_unique<Datei>(*this, pfad, std::move(echt));
