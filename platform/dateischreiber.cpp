@@ -3,6 +3,7 @@
 #include <QSaveFile>
 #include <cerrno>
 
+#include "platform/dateilesen.h"
 #include "platform/textdatei.h"
 
 namespace vetlon {
@@ -46,6 +47,10 @@ private:
 
 std::unique_ptr<Schreibdatei> QtDateischreiber::oeffnen(const QString& pfad, QString& fehler)
 {
+    // A pipe or device in the target's place (also through a link) is never replaced.
+    fehler = keineGewoehnlicheDatei(pfad);
+    if (!fehler.isEmpty())
+        return nullptr;
     auto datei = std::make_unique<QSaveFile>(pfad);
     if (!datei->open(QIODevice::WriteOnly)) {
         fehler = dateifehlerText(pfad, *datei, false);
