@@ -1,6 +1,7 @@
 #include "dialogs/bildleiste.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -13,6 +14,7 @@
 
 #include "dialogs/dateiwahl.h"
 #include "dialogs/eingabe.h"
+#include "platform/dateilesen.h"
 #include "platform/gui/desktop.h"
 #include "platform/meldungen.h"
 #include "settings/einstellungen.h"
@@ -75,14 +77,13 @@ void dateienSuchen(QStringList& FileList, const QString& RootFolder, const QStri
     const QDir dir(wurzel);
     if (Recurse) {
         const QStringList unterordner =
-            dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System | QDir::NoSymLinks,
-                          QDir::NoSort);
+            dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, QDir::NoSort);
         for (const QString& name : unterordner)
             dateienSuchen(FileList, wurzel + name, Maske, Recurse, restOrdner);
     }
     for (const QString& m : Maske) {
         const QStringList treffer =
-            dir.entryList({QStringLiteral("*") + m}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+            dir.entryList({QStringLiteral("*") + m}, QDir::Files | QDir::Hidden, QDir::NoSort);
         for (const QString& name : treffer)
             FileList << wurzel + name;
     }
@@ -98,7 +99,16 @@ void FindAllFiles(QStringList& FileList, const QString& RootFolder, const QStrin
 
 bool bildLaden(QLabel* bild, const QString& datei, QString* fehler)
 {
-    QImageReader leser(datei);
+    // Read through the one reader of the program, which opens no pipe or device; the picture's
+    // kind is then told by its bytes.
+    Dateiinhalt inhalt = dateiLesen(datei);
+    if (!inhalt.ok) {
+        if (fehler)
+            *fehler = inhalt.fehler;
+        return false;
+    }
+    QBuffer puffer(&inhalt.bytes);
+    QImageReader leser(&puffer);
     const QImage geladen = leser.read();
     if (geladen.isNull()) {
         if (fehler)

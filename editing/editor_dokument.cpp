@@ -15,6 +15,7 @@
 #include "editing/editor.h"
 #include "evaluation/auswertung.h"
 #include "evaluation/standarddatei.h"
+#include "evaluation/wiederherstellung.h"
 #include "dialogs/dialograhmen.h"
 #include "editing/editoreigner.h"
 #include "editing/trennzeichen.h"
@@ -36,24 +37,6 @@ void aufteilen(const QString& pfad, QString& ordner, QString& name)
     const int s = pfad.lastIndexOf(u'/');
     ordner = s < 0 ? QString() : pfad.left(s);
     name = s < 0 ? pfad : pfad.mid(s + 1);
-}
-
-// Copies `quelle` over `ziel` in one crash-safe step: `ziel` is the old or the complete new file.
-bool kopieren(Dateischreiber& schreiber, const QString& quelle, const QString& ziel, QString& fehler)
-{
-    QFile f(quelle);
-    if (!f.open(QIODevice::ReadOnly)) {
-        fehler = dateifehlerText(quelle, f, true);
-        return false;
-    }
-    const QByteArray daten = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        fehler = dateifehlerText(quelle, f, true);
-        return false;
-    }
-    const Schreibergebnis r = sicherSchreiben(schreiber, ziel, daten, quelle);
-    fehler = r.fehler;
-    return r.ok;
 }
 
 } // namespace
@@ -391,8 +374,8 @@ void TC_FORM_Editor::C_MItem_SicherungsdateiladenClick()
                              "wiederhergestellt."))
         != IDYES)
         return;
-    QString fehler;
-    if (kopieren(m_engine.schreiber(), sicherung(), datei(), fehler)) {
+    const QString fehler = vetlondateiWiederherstellen(m_engine.schreiber(), sicherung(), datei());
+    if (fehler.isEmpty()) {
         m_engine.V_BL_DateiGespeichert = true;
         P_EditorZeigen(true);
         V_BL_EditorDateiGeladen = F_DateiLaden();
@@ -439,8 +422,8 @@ void TC_FORM_Editor::C_MItem_SicherungWiederherstellenClick()
                                "\"Zuletzt gespeicherte Version laden\" im Menü Datei."));
         return;
     }
-    QString fehler;
-    if (!kopieren(m_engine.schreiber(), gewaehlt, datei(), fehler)) {
+    const QString fehler = vetlondateiWiederherstellen(m_engine.schreiber(), gewaehlt, datei());
+    if (!fehler.isEmpty()) {
         meldung(int(Boxart::Fehler), QStringLiteral("A C H T U N G ! ! !\r\rDie Datei ") + gewaehlt
                                          + QStringLiteral(" konnte nicht wiederhergestellt werden!") + u'\r'
                                          + QStringLiteral("Die Fehlermeldung lautet: ") + fehler + u'.');

@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMenu>
@@ -283,11 +282,8 @@ void TC_FORM_Haupt::P_EinstellungenSetzen(const QString& V_ST_aufruf)
     if (!(C_MItem_Zufallsbild->isChecked() && C_MItem_Bildleiste->isChecked())) {
         const QFileInfo bild(V_ST_Bildpfad);
         if (!V_ST_Bildpfad.isEmpty() && bild.isFile()) {
-            QImageReader leser(V_ST_Bildpfad);
-            const QImage geladen = leser.read();
-            if (!geladen.isNull()) {
-                C_Bild_Bildleiste->setPixmap(QPixmap::fromImage(geladen));
-            } else {
+            QString fehler;
+            if (!bildLaden(C_Bild_Bildleiste, V_ST_Bildpfad, &fehler)) {
                 C_Bild_Bildleiste->setPixmap(eingebaut);
                 C_MItem_Standardbild->setChecked(true);
                 if (C_MItem_Bildleiste->isChecked()) {
@@ -299,7 +295,7 @@ void TC_FORM_Haupt::P_EinstellungenSetzen(const QString& V_ST_aufruf)
                     box.text = QStringLiteral("A C H T U N G ! ! !\r\r") + wer +
                                QStringLiteral(" Bild der Bildleiste konnte nicht geladen werden. Die Fehlermeldung"
                                               " lautet: ") +
-                               leser.errorString() +
+                               fehler +
                                QStringLiteral(".\rVetlon verwendet daher die Option Standardbild anzeigen.\r\r"
                                               "Im Menü Ansicht -> Bildleiste -> \"Bild auswählen...\" kann ein "
                                               "anderes Bild ausgewählt werden.");
@@ -452,7 +448,9 @@ static Dateiwahl einstellungsdatei(TC_FORM_Haupt& h, bool speichern, const QStri
     w.ordner = h.einstellungen.sicherungsordner();
     w.name = QStringLiteral("vetlon.ini");
     w.filter = kIniFilter;
-    w.endung = QStringLiteral("ini");
+    // Only a new file gets the extension: a chosen file is taken by the name it has.
+    if (speichern)
+        w.endung = QStringLiteral("ini");
     return w;
 }
 

@@ -7,8 +7,10 @@
 
 #include "dialogs/dateiwahl.h"
 #include "evaluation/standarddatei.h"
+#include "evaluation/wiederherstellung.h"
 #include "mainwindow/ferienimport.h"
 #include "mainwindow/haupt.h"
+#include "platform/dateilesen.h"
 #include "platform/meldungen.h"
 #include "platform/sicherung.h"
 #include "platform/textdatei.h"
@@ -17,20 +19,6 @@ namespace vetlon {
 
 namespace {
 const QString kAchtung = QStringLiteral("A C H T U N G ! ! !\r\r");
-}
-
-QString dateiKopieren(Dateischreiber& schreiber, const QString& quelle, const QString& ziel)
-{
-    QFile q(quelle);
-    if (!q.open(QIODevice::ReadOnly))
-        return dateifehlerText(quelle, q, true);
-    const QByteArray daten = q.readAll();
-    if (q.error() != QFileDevice::NoError)
-        return dateifehlerText(quelle, q, true);
-    q.close();
-    // Written anew, so a read-only source still gives a writable file dated now.
-    const Schreibergebnis s = sicherSchreiben(schreiber, ziel, daten, quelle);
-    return s.ok ? QString() : s.fehler;
 }
 
 Sicherungen::Sicherungen(TC_FORM_Haupt& haupt) : QObject(&haupt), m_haupt(haupt)
@@ -138,7 +126,7 @@ void Sicherungen::C_MItem_SicherungsdateiladenClick()
                            Knoepfe::JaNein);
     if (a != IDYES)
         return;
-    const QString fehler = dateiKopieren(m_haupt.schreiber(), sicherungsdatei(), datendatei());
+    const QString fehler = vetlondateiWiederherstellen(m_haupt.schreiber(), sicherungsdatei(), datendatei());
     if (fehler.isEmpty()) {
         QFile bak(sicherungsdatei());
         if (!bak.remove())
@@ -182,7 +170,7 @@ void Sicherungen::C_MItem_SicherungWiederherstellenClick()
                                                        "Datei."));
         return;
     }
-    const QString fehler = dateiKopieren(m_haupt.schreiber(), quelle, datendatei());
+    const QString fehler = vetlondateiWiederherstellen(m_haupt.schreiber(), quelle, datendatei());
     if (!fehler.isEmpty()) {
         m.melden(Boxart::Fehler, kAchtung + QStringLiteral("Die Datei ") + quelle
                                      + QStringLiteral(" konnte nicht wiederhergestellt werden!\rDie "

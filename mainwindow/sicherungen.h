@@ -4,7 +4,6 @@
 
 namespace vetlon {
 
-class Dateischreiber;
 class TC_FORM_Haupt;
 
 // What a file dialog of the backup commands is asked for.
@@ -49,8 +48,5 @@ public:
 private:
     TC_FORM_Haupt& m_haupt;
 };
-
-// Copies a file over another in one crash-safe step; "" on success, else the reason.
-QString dateiKopieren(Dateischreiber& schreiber, const QString& quelle, const QString& ziel);
 
 } // namespace vetlon

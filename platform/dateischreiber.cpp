@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+#include "platform/dateilesen.h"
 #include "platform/textdatei.h"
 
 namespace vetlon {
@@ -67,6 +68,10 @@ QString rechteAngleichen(QSaveFile& datei, const QString& vorbild)
 
 std::unique_ptr<Schreibdatei> QtDateischreiber::oeffnen(const QString& pfad, QString& fehler, const QString& vorbild)
 {
+    // A pipe or device in the target's place (also through a link) is never replaced.
+    fehler = keineGewoehnlicheDatei(pfad);
+    if (!fehler.isEmpty())
+        return nullptr;
     // QSaveFile creates the temporary file closed to everyone but the owner while the target
     // exists, and gives it the target's mode before anything is written.
     auto datei = std::make_unique<QSaveFile>(pfad);

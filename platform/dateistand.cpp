@@ -3,6 +3,8 @@
 #include <QCryptographicHash>
 #include <QFile>
 
+#include "platform/dateilesen.h"
+
 namespace vetlon {
 
 namespace {
@@ -25,14 +27,14 @@ Dateistand dateistandVon(const QByteArray& daten)
 
 Dateistand dateistand(const QString& pfad)
 {
-    QFile f(pfad);
-    if (!f.exists()) {
+    if (!QFile::exists(pfad)) {
         Dateistand s;
         s.bekannt = true;
         return s;
     }
-    QCryptographicHash h(kSumme);
-    if (!f.open(QIODevice::ReadOnly) || !h.addData(&f)) {
+    // Through the one reader: a pipe or device in the file's place is unreadable, not waited on.
+    const Dateiinhalt inhalt = dateiLesen(pfad);
+    if (!inhalt.ok) {
         // Unreadable: a stand no later reading can equal.
         Dateistand s;
         s.bekannt = true;
@@ -40,12 +42,7 @@ Dateistand dateistand(const QString& pfad)
         s.pruefsumme = QByteArrayLiteral("?");
         return s;
     }
-    Dateistand s;
-    s.bekannt = true;
-    s.vorhanden = true;
-    s.groesse = f.size();
-    s.pruefsumme = h.result();
-    return s;
+    return dateistandVon(inhalt.bytes);
 }
 
 bool inzwischenGeaendert(const QString& pfad, const Dateistand& stand)

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <sys/stat.h>
 
+#include "platform/dateilesen.h"
 #include "platform/textdatei.h"
 
 namespace vetlon {
@@ -18,12 +19,10 @@ QString sicherungAnlegen(Dateischreiber& schreiber, const QString& datei, const 
     QFile quelle(datei);
     if (!quelle.exists() || quelle.size() == 0)
         return {};
-    if (!quelle.open(QIODevice::ReadOnly))
-        return dateifehlerText(datei, quelle, true);
-    const QByteArray bytes = quelle.readAll();
-    if (quelle.error() != QFileDevice::NoError)
-        return dateifehlerText(datei, quelle, true);
-    const Schreibergebnis r = sicherSchreiben(schreiber, sicherung, bytes, datei);
+    const Dateiinhalt gelesen = dateiLesen(datei);
+    if (!gelesen.ok)
+        return gelesen.fehler;
+    const Schreibergebnis r = sicherSchreiben(schreiber, sicherung, gelesen.bytes, datei);
     if (!r.ok)
         return r.fehler;
     QFile ziel(sicherung);

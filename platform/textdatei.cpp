@@ -1,5 +1,7 @@
 #include "platform/textdatei.h"
 
+#include "platform/dateilesen.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -304,17 +306,18 @@ QByteArray textKodieren(const QStringList& zeilen)
 
 Leseergebnis textdateiLesen(const QString& pfad)
 {
+    const Dateiinhalt d = dateiLesen(pfad);
+    if (!d.ok) {
+        Leseergebnis r;
+        r.fehler = d.fehler;
+        return r;
+    }
+    return textAuswerten(pfad, d.bytes);
+}
+
+Leseergebnis textAuswerten(const QString& pfad, const QByteArray& bytes)
+{
     Leseergebnis r;
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        r.fehler = dateifehlerText(pfad, f, true);
-        return r;
-    }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        r.fehler = dateifehlerText(pfad, f, true);
-        return r;
-    }
     r.zeilen = textZeilen(bytes, &r.kodierung);
     if (nullbytesOhneKodierung(bytes, r.kodierung)) {
         // Not read at all, so that nothing is written back over it.

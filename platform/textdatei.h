@@ -54,7 +54,10 @@ QString dateifehlerText(const QString& pfad, const QFileDevice& datei, bool lese
 // `fehlernummer` is the error number where the caller caught it.
 QString systemfehler(const QFileDevice& datei, int fehlernummer = 0);
 
+// Reads the file through dateiLesen, so only a regular file of bounded size is opened.
 Leseergebnis textdateiLesen(const QString& pfad);
+// The same for bytes already read from `pfad`, which names the file in the reason.
+Leseergebnis textAuswerten(const QString& pfad, const QByteArray& bytes);
 
 struct Schreibergebnis {
     bool ok = false;

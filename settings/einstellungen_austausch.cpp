@@ -5,6 +5,7 @@
 #include "evaluation/auswertung.h"
 #include "settings/einstellungen.h"
 #include "settings/inidokument.h"
+#include "platform/dateilesen.h"
 #include "platform/meldungen.h"
 #include "platform/sicherung.h"
 
@@ -18,28 +19,6 @@ struct Kopie {
     bool ok = false;
     QString fehler;
 };
-
-// Reads the source whole before the target is replaced crash-safe, so a failure on either
-// side leaves the target as it was.
-Kopie kopieren(Dateischreiber& schreiber, const QString& quelle, const QString& ziel)
-{
-    Kopie k;
-    QFile f(quelle);
-    if (!f.open(QIODevice::ReadOnly)) {
-        k.fehler = f.errorString();
-        return k;
-    }
-    const QByteArray daten = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        k.fehler = f.errorString();
-        return k;
-    }
-    f.close();
-    const Schreibergebnis r = sicherSchreiben(schreiber, ziel, daten, quelle);
-    k.ok = r.ok;
-    k.fehler = r.fehler;
-    return k;
-}
 
 // The settings from another file, with this program's own section "Update" (the server it
 // asks for new versions) kept as it is here: a file from someone else must not redirect that.
@@ -86,12 +65,14 @@ bool Einstellungsspeicher::einstellungenExportieren(const QString& zieldatei)
 {
     P_ReadIni(nullptr, nullptr, QStringLiteral("Sicherungspfad"));
     const QString name = QFileInfo(werte.V_ST_Sicherungspfad).fileName();
-    const Kopie k = kopieren(m_auswertung.schreiber(), inipfad(), zieldatei);
-    if (!k.ok) {
+    // Read whole before the target is replaced crash-safe, so a failure on either side leaves
+    // the target as it was.
+    const QString fehler = dateiKopieren(m_auswertung.schreiber(), inipfad(), zieldatei);
+    if (!fehler.isEmpty()) {
         m_meldungen.melden(Boxart::Fehler,
                   QStringLiteral("A C H T U N G ! ! !\r\rBeim Exportieren der Vetloneinstellungen ist der folgende "
                                  "Fehler aufgetreten: ")
-                      + k.fehler + u'.');
+                      + fehler + u'.');
         return false;
     }
     werte.V_ST_Sicherungspfad = ordnerMitTrenner(zieldatei) + name;
