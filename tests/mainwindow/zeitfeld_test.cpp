@@ -53,6 +53,9 @@ protected:
     static void tippen(QTimeEdit* feld, const QString& text)
     {
         QLineEdit* z = feld->findChild<QLineEdit*>();
+        // Under a window manager the dialog takes the focus only once it is active.
+        feld->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(feld->window()));
         QTest::mouseClick(z, Qt::LeftButton, {}, QPoint(z->width() / 2, z->height() / 2));
         ASSERT_EQ(QApplication::focusWidget(), feld);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
