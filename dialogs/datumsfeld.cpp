@@ -71,14 +71,93 @@ void klickwahl(QAbstractSpinBox* feld, QLineEdit* zeile, std::function<void(bool
     new Klickwahl(feld, zeile, std::move(wahl));
 }
 
+// The section-wise editing of Qt's date and time fields is switched off: the sections would
+// clamp a day to the month's end, jump to the next section on a dot or a colon, and keep the
+// hour from before when the whole text is typed over. The field reads its text as a whole.
+void ganzerTextStattAbschnitten(QAbstractSpinBox* feld, QLineEdit* zeile)
+{
+    QObject::disconnect(zeile, SIGNAL(cursorPositionChanged(int,int)), feld, SLOT(_q_editorCursorPositionChanged(int,int)));
+    QObject::disconnect(zeile, SIGNAL(textChanged(QString)), feld, SLOT(_q_editorTextChanged(QString)));
+}
+
+// A full field takes a typed character in place of the one after the cursor, so a value typed
+// over the shown one is taken as typed rather than refused as too long.
+void ueberschreiben(QLineEdit* zeile, const QString& zeichen, qsizetype voll)
+{
+    if (zeichen.size() != 1 || !zeichen[0].isPrint() || zeile->hasSelectedText())
+        return;
+    const int stelle = zeile->cursorPosition();
+    if (zeile->text().size() >= voll && stelle < zeile->text().size())
+        zeile->setSelection(stelle, 1);
+}
+
+// A key in a field that edits its text as a whole. `nehmen` takes what is typed (false: it was
+// refused, and the key goes no further); `weiter` hands the key to the spin box.
+void ganzerTextTaste(QKeyEvent* e, QLineEdit* zeile, qsizetype voll, const std::function<bool()>& nehmen,
+                     const std::function<void()>& weiter)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // An invalid value is refused before Enter reaches the dialog's default button.
+        if (!nehmen()) {
+            e->accept();
+            return;
+        }
+        weiter();
+        return;
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_F4:
+        weiter();
+        return;
+    default:
+        if (e->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) {
+            weiter();
+            return;
+        }
+        ueberschreiben(zeile, e->text(), voll);
+        // Typing, deleting, moving the cursor, the clipboard and undo work as in any text field.
+        // Handed to the line edit directly: a key it ignores then goes on to the dialog, where
+        // sending it would bring it back here.
+        zeile->event(e);
+        return;
+    }
+}
+
+// Whether leaving the field takes what is typed. The calendar popup and another window taking
+// the focus leave it as typed, to go on with later. Cancel, Esc and the close box discard the
+// dialog: a half-typed value is no error then, and a message would swallow the click on Cancel.
+bool beimVerlassenPruefen(const QWidget* feld, Qt::FocusReason grund)
+{
+    if (grund == Qt::PopupFocusReason || grund == Qt::ActiveWindowFocusReason)
+        return false;
+    const auto* rahmen = qobject_cast<const Dialograhmen*>(feld->window());
+    return !(rahmen && rahmen->istAbbrechen(QApplication::focusWidget()));
+}
+
+// Hours 0 to 23 and minutes 0 to 59, each given by its digits.
+std::optional<QTime> uhrzeit(const QString& stunden, const QString& minuten)
+{
+    if (!nurZiffern(stunden, 1, 2) || !nurZiffern(minuten, 2, 2))
+        return std::nullopt;
+    const int h = stunden.toInt();
+    const int m = minuten.toInt();
+    if (h > 23 || m > 59)
+        return std::nullopt;
+    return QTime(h, m);
+}
+
 } // namespace
 
 Datumsfeld::Datumsfeld(Meldungen& meldungen, QWidget* parent) : QDateEdit(parent), m_meldungen(meldungen)
 {
-    // The field edits its text as a whole, not section by section: the sections would clamp
-    // a day to the month's end and jump to the next section on a dot.
-    disconnect(lineEdit(), SIGNAL(cursorPositionChanged(int,int)), this, SLOT(_q_editorCursorPositionChanged(int,int)));
-    disconnect(lineEdit(), SIGNAL(textChanged(QString)), this, SLOT(_q_editorTextChanged(QString)));
+    ganzerTextStattAbschnitten(this, lineEdit());
     connect(lineEdit(), &QLineEdit::textEdited, this, &Datumsfeld::getippt);
     // A click selects the whole date, so a date typed next replaces it rather than being
     // typed over the shown one from wherever the click put the cursor. A click into a date
@@ -89,14 +168,16 @@ Datumsfeld::Datumsfeld(Meldungen& meldungen, QWidget* parent) : QDateEdit(parent
     });
 }
 
-Zeitfeld::Zeitfeld(QWidget* parent) : QTimeEdit(parent)
+Zeitfeld::Zeitfeld(Meldungen& meldungen, QWidget* parent) : QTimeEdit(parent), m_meldungen(meldungen)
 {
     setDisplayFormat(QStringLiteral("HH:mm"));
-    // Typed digits go into the selected section and move on to the next one; with only a
-    // cursor placed by the click the field would refuse them.
-    klickwahl(this, lineEdit(), [this](bool) {
-        setCurrentSection(QDateTimeEdit::HourSection);
-        setSelectedSection(QDateTimeEdit::HourSection);
+    ganzerTextStattAbschnitten(this, lineEdit());
+    connect(lineEdit(), &QLineEdit::textEdited, this, &Zeitfeld::getippt);
+    // A click selects the whole time, so a time typed next replaces it. A click into a time
+    // still being typed places the cursor there.
+    klickwahl(this, lineEdit(), [this](bool fokusklick) {
+        if (fokusklick || gelesen(lineEdit()->text()))
+            lineEdit()->selectAll();
     });
 }
 
@@ -237,50 +318,8 @@ bool Datumsfeld::uebernehmen()
 
 void Datumsfeld::keyPressEvent(QKeyEvent* e)
 {
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        // An invalid date is refused before Enter reaches the dialog's default button.
-        if (!uebernehmen()) {
-            e->accept();
-            return;
-        }
-        QDateEdit::keyPressEvent(e);
-        return;
-    case Qt::Key_Escape:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_F4:
-        QDateEdit::keyPressEvent(e);
-        return;
-    default:
-        if (e->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) {
-            QDateEdit::keyPressEvent(e);
-            return;
-        }
-        ueberschreiben(e->text());
-        // Typing, deleting, moving the cursor, the clipboard and undo work as in any text field.
-        // Handed to the line edit directly: a key it ignores then goes on to the dialog, where
-        // sending it would bring it back here.
-        lineEdit()->event(e);
-        return;
-    }
-}
-
-void Datumsfeld::ueberschreiben(const QString& zeichen)
-{
-    // A full field takes a typed character in place of the one after the cursor, so a date
-    // typed over the shown one is taken as typed rather than refused as too long.
-    QLineEdit* zeile = lineEdit();
-    if (zeichen.size() != 1 || !zeichen[0].isPrint() || zeile->hasSelectedText())
-        return;
-    const int stelle = zeile->cursorPosition();
-    if (zeile->text().size() >= displayFormat().size() && stelle < zeile->text().size())
-        zeile->setSelection(stelle, 1);
+    ganzerTextTaste(
+        e, lineEdit(), displayFormat().size(), [this] { return uebernehmen(); }, [this, e] { QDateEdit::keyPressEvent(e); });
 }
 
 void Datumsfeld::focusInEvent(QFocusEvent* e)
@@ -292,20 +331,9 @@ void Datumsfeld::focusInEvent(QFocusEvent* e)
 
 void Datumsfeld::focusOutEvent(QFocusEvent* e)
 {
-    if (beimVerlassenPruefen(e->reason()))
+    if (beimVerlassenPruefen(this, e->reason()))
         uebernehmen();
     QDateEdit::focusOutEvent(e);
-}
-
-bool Datumsfeld::beimVerlassenPruefen(Qt::FocusReason grund) const
-{
-    // The calendar popup and another window taking the focus leave the date as typed, to go
-    // on with later. Cancel, Esc and the close box discard the dialog: a half-typed date is no
-    // error then, and a message would swallow the click on Cancel.
-    if (grund == Qt::PopupFocusReason || grund == Qt::ActiveWindowFocusReason)
-        return false;
-    const auto* rahmen = qobject_cast<const Dialograhmen*>(window());
-    return !(rahmen && rahmen->istAbbrechen(QApplication::focusWidget()));
 }
 
 bool Datumsfeld::focusNextPrevChild(bool next)
@@ -313,5 +341,95 @@ bool Datumsfeld::focusNextPrevChild(bool next)
     // Tab leaves the field instead of walking through its sections.
     return QWidget::focusNextPrevChild(next);
 }
+
+std::optional<QTime> Zeitfeld::gelesen(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (const qsizetype doppelpunkt = t.indexOf(u':'); doppelpunkt >= 0)
+        return uhrzeit(t.left(doppelpunkt), t.mid(doppelpunkt + 1));
+    if (t.size() == 4)
+        return uhrzeit(t.left(2), t.mid(2));
+    return std::nullopt;
+}
+
+QString Zeitfeld::angezeigt() const { return textFromDateTime(dateTime()); }
+
+// The field shows no seconds: a typed time that names the shown minute keeps the seconds the
+// field was given.
+bool Zeitfeld::gleicheMinute(const QTime& t) const { return t.hour() == time().hour() && t.minute() == time().minute(); }
+
+QValidator::State Zeitfeld::validate(QString& text, int& pos) const
+{
+    (void)pos;
+    // Digits and one colon, no longer than "HH:mm"; whether it is a time is told when it is taken.
+    if (text.size() > displayFormat().size() || text.count(u':') > 1)
+        return QValidator::Invalid;
+    for (QChar c : text)
+        if (!c.isDigit() && c != u':' && c != u' ')
+            return QValidator::Invalid;
+    return gelesen(text) ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+void Zeitfeld::fixup(QString& text) const { (void)text; }
+
+QDateTime Zeitfeld::dateTimeFromText(const QString& text) const
+{
+    QDateTime wert = dateTime();
+    if (const std::optional<QTime> t = gelesen(text); t && !gleicheMinute(*t))
+        wert.setTime(*t);
+    return wert;
+}
+
+void Zeitfeld::getippt(const QString& text)
+{
+    if (m_setzt)
+        return;
+    // A complete time counts at once, so a command that reads the field sees what is typed.
+    if (const std::optional<QTime> t = gelesen(text); t && !gleicheMinute(*t)) {
+        m_setzt = true;
+        const int stelle = lineEdit()->cursorPosition();
+        setTime(*t);
+        lineEdit()->setText(text);
+        lineEdit()->setCursorPosition(stelle);
+        m_setzt = false;
+    }
+}
+
+bool Zeitfeld::uebernehmen()
+{
+    const QString text = lineEdit()->text();
+    if (text == angezeigt())
+        return true;
+    const std::optional<QTime> t = gelesen(text);
+    if (t && !gleicheMinute(*t))
+        setTime(*t);
+    lineEdit()->setText(angezeigt());
+    if (t)
+        return true;
+    m_meldungen.ton(Ton::Standard);
+    return false;
+}
+
+void Zeitfeld::keyPressEvent(QKeyEvent* e)
+{
+    ganzerTextTaste(
+        e, lineEdit(), displayFormat().size(), [this] { return uebernehmen(); }, [this, e] { QTimeEdit::keyPressEvent(e); });
+}
+
+void Zeitfeld::focusInEvent(QFocusEvent* e)
+{
+    QTimeEdit::focusInEvent(e);
+    if (e->reason() != Qt::MouseFocusReason && e->reason() != Qt::PopupFocusReason)
+        lineEdit()->selectAll();
+}
+
+void Zeitfeld::focusOutEvent(QFocusEvent* e)
+{
+    if (beimVerlassenPruefen(this, e->reason()))
+        uebernehmen();
+    QTimeEdit::focusOutEvent(e);
+}
+
+bool Zeitfeld::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
 
 } // namespace vetlon

@@ -40,8 +40,6 @@ private:
     // The year of a date typed without one.
     int jahrOhneJahreszahl() const;
     void getipptesDatumSetzen(const QDate& d);
-    void ueberschreiben(const QString& zeichen);
-    bool beimVerlassenPruefen(Qt::FocusReason grund) const;
 
     Meldungen& m_meldungen;
     bool m_meldet = false;
@@ -50,12 +48,38 @@ private:
     int m_schalttagStatt = 0;    // ... instead of this year, which the next typed date takes again
 };
 
-// A time field ("HH:mm") into which a click lets the user type the time: the click starts at
-// the hours, so "1234" or "12:34" typed next gives 12:34.
+// A time field ("HH:mm") that takes a time as the user types it, as a whole: "18:30", "8:30"
+// or "1830". A click or Tab selects the shown time, so a time typed next replaces it. A complete
+// time becomes the field's time at once; anything else is left as typed until Enter or leaving
+// the field, where a beep sounds and the field shows its last valid time again. It never turns
+// a typed time into another one (no hour kept from before, no carrying past 23:59).
 class Zeitfeld : public QTimeEdit {
     Q_OBJECT
 public:
-    explicit Zeitfeld(QWidget* parent = nullptr);
+    explicit Zeitfeld(Meldungen& meldungen, QWidget* parent = nullptr);
+
+    // Takes what is typed now. False (after the beep) when it is no time.
+    bool uebernehmen();
+
+    // The time `text` stands for; empty when it is none.
+    static std::optional<QTime> gelesen(const QString& text);
+
+protected:
+    QValidator::State validate(QString& text, int& pos) const override;
+    void fixup(QString& text) const override;
+    QDateTime dateTimeFromText(const QString& text) const override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void getippt(const QString& text);
+    QString angezeigt() const;
+    bool gleicheMinute(const QTime& t) const;
+
+    Meldungen& m_meldungen;
+    bool m_setzt = false;
 };
 
 } // namespace vetlon

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
-#include <QFontDialog>
 #include <QDialog>
 #include <QListWidget>
 #include <QMenu>
@@ -16,6 +15,7 @@
 #include <QStatusBar>
 #include <QTextBlock>
 
+#include "dialogs/schriftdialog.h"
 #include "editing/editor.h"
 #include "editing/editorsuche.h"
 #include "editing/trennzeichen.h"
@@ -188,12 +188,11 @@ void Pruefliste::speichern(const QString& abschnitt)
 
 void Pruefliste::C_MItem_SchriftPrueflisteClick()
 {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, m_editor.C_LSBX_Fehler->font(), &m_editor,
-                                         QStringLiteral("Schriftart Prüfliste"));
-    if (!ok)
+    const std::optional<QFont> f =
+        schriftdialog(&m_editor, m_editor.C_LSBX_Fehler->font(), QStringLiteral("Schriftart Prüfliste"));
+    if (!f)
         return;
-    m_editor.C_LSBX_Fehler->setFont(f);
+    m_editor.C_LSBX_Fehler->setFont(*f);
     neuZeigen();
     speichern(QStringLiteral("Prüfliste"));
 }

@@ -297,7 +297,7 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     gAlarm->setObjectName(QStringLiteral("C_GRBX_Alarm"));
     auto* lAlarm = new QHBoxLayout(gAlarm);
     C_CHBX_Alarm = pruefkasten(gAlarm, "C_CHBX_Alarm", QStringLiteral("Ala&rm um"));
-    C_DTP_Alarm = new Zeitfeld(gAlarm);
+    C_DTP_Alarm = new Zeitfeld(m_meldungen, gAlarm);
     C_DTP_Alarm->setObjectName(QStringLiteral("C_DTP_Alarm"));
     C_DTP_Alarm->setEnabled(false);
     C_PSBT_Alarmeinstellungen = new QPushButton(QStringLiteral("*..."), gAlarm);

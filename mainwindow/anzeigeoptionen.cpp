@@ -3,11 +3,10 @@
 
 #include <QAction>
 #include <QColorDialog>
-#include <QFontDialog>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPointer>
 
+#include "dialogs/schriftdialog.h"
 #include "editing/editor.h"
 #include "settings/einstellungen.h"
 #include "mainwindow/haupt.h"
@@ -34,18 +33,10 @@ QString farbdialogTitel(const TC_FORM_Haupt& haupt) { return QStringLiteral("Hin
 
 std::optional<Schriftwahl> schriftdialogZeigen(QWidget* eltern, const Schriftwahl& start, const QString& titel)
 {
-    // On the heap: the program may end while the dialog is open, and its owner with it.
-    const QPointer<QFontDialog> dialog = new QFontDialog(start.schrift, eltern);
-    dialog->setWindowTitle(titel);
-    // A face that lacks the stored style (the bitmap MS Sans Serif has no bold) is shown in
-    // one it has; OK without a change keeps the stored font, style included.
-    const QFont gezeigt = dialog->currentFont();
-    const bool ok = dialog->exec() == QDialog::Accepted && dialog;
-    const QFont f = ok ? dialog->selectedFont() : QFont();
-    delete dialog.data();
-    if (!ok)
+    const std::optional<QFont> schrift = schriftdialog(eltern, start.schrift, titel);
+    if (!schrift)
         return std::nullopt;
-    Schriftwahl w{f == gezeigt ? start.schrift : f, start.farbe};
+    Schriftwahl w{*schrift, start.farbe};
     const QColor c = QColorDialog::getColor(farbeAufloesen(start.farbe), eltern, titel);
     if (c.isValid())
         w.farbe = farbwertAus(c);

@@ -43,7 +43,7 @@ TC_FORM_Wecker::TC_FORM_Wecker(Erinnerungen& erinnerungen, QWidget* owner)
     setzeFarbquelle(Bezug::Hauptfenster);
 
     QWidget* f = inhalt();
-    C_DTP_Weckzeit = new Zeitfeld(f);
+    C_DTP_Weckzeit = new Zeitfeld(m_erinnerungen.meldungen(), f);
     C_DTP_Weckzeit->setObjectName(QStringLiteral("C_DTP_Weckzeit"));
     C_CMBX_WeckenIn = new QComboBox(f);
     C_CMBX_WeckenIn->setObjectName(QStringLiteral("C_CMBX_WeckenIn"));

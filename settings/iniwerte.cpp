@@ -69,6 +69,18 @@ bool wahrheitLesen(const QString& text, bool vorgabe)
 
 // ---- fonts --------------------------------------------------------------------------
 
+int schriftgroesseLesen(const QString& text, int vorgabe)
+{
+    const std::optional<int> wert = ganzzahlLesen(text);
+    if (!wert)
+        return vorgabe;
+    // A negative size is the height in pixels at the 96 dots per inch the file was made for.
+    const qint64 punkte = *wert < 0 ? (-qint64(*wert) * 72 + 48) / 96 : qint64(*wert);
+    if (punkte < kKleinsteSchrift)
+        return vorgabe;
+    return int(std::min<qint64>(punkte, kGroessteSchrift));
+}
+
 Schriftwerte schriftLesen(const IniDokument& ini, const QString& abschnitt, const Schriftwerte& vorgabe,
                           const std::function<bool(const QString&)>& installiert)
 {
@@ -76,7 +88,7 @@ Schriftwerte schriftLesen(const IniDokument& ini, const QString& abschnitt, cons
     s.name = ini.lesen(abschnitt, QStringLiteral("Font.Name"), vorgabe.name);
     if (s.name.isEmpty() || !installiert(s.name))
         s.name = kErsatzschrift;
-    s.groesse = ganzzahlLesen(ini.lesen(abschnitt, QStringLiteral("Font.Size")), vorgabe.groesse, 1, kGroessteSchrift);
+    s.groesse = schriftgroesseLesen(ini.lesen(abschnitt, QStringLiteral("Font.Size")), vorgabe.groesse);
     s.farbe = ganzzahlLesen(ini.lesen(abschnitt, QStringLiteral("Font.Color")), vorgabe.farbe);
     s.fett = wahrheitLesen(ini.lesen(abschnitt, QStringLiteral("Font.Style.fsBold")), vorgabe.fett);
     s.kursiv = wahrheitLesen(ini.lesen(abschnitt, QStringLiteral("Font.Style.fsItalic")), vorgabe.kursiv);

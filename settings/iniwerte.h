@@ -37,8 +37,13 @@ constexpr int kFarbeRot = 0x0000FF;
 inline bool istSystemfarbe(int farbe) { return (quint32(farbe) >> 24) == 0xFF; }
 inline int systemfarbenIndex(int farbe) { return int(quint32(farbe) & 0xFFu); }
 
-// The largest font size in points that a stored font keeps.
+// The largest font size in points that a stored font keeps, and the smallest that is still
+// readable on a screen.
 constexpr int kGroessteSchrift = 512;
+constexpr int kKleinsteSchrift = 6;
+// "Font.Size" read: points; a negative value is a height in pixels (-13 is 10 points); a size
+// too small to read, or no number, gives `vorgabe`.
+int schriftgroesseLesen(const QString& text, int vorgabe);
 
 // A font as its seven keys "Font.Name", "Font.Size", "Font.Color", "Font.Style.fsBold",
 // "Font.Style.fsItalic", "Font.Style.fsUnderline", "Font.Style.fsStrikeOut".

@@ -189,7 +189,7 @@ TEST_F(EditorBedienung, AlarmzeitWirdGetippt)
             auto* z = eingabe.C_DTP_Alarm->findChild<QLineEdit*>();
             QTest::mouseClick(z, Qt::LeftButton, {}, QPoint(z->width() - 4, z->height() / 2));
             QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(getippt));
-            EXPECT_EQ(z->text(), QStringLiteral("12:34"));
+            EXPECT_EQ(eingabe.C_DTP_Alarm->time(), QTime(12, 34));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }));
         EXPECT_EQ(zeile(nummer), QStringLiteral("20.12.2019 ~12:34~ Mia"));

@@ -451,7 +451,8 @@ TEST_F(EditorFenster, SchriftAenderungIstKeineAenderungDerDatei)
     modalBeantworten<QColorDialog>([](QColorDialog& d) { d.reject(); });  // the colour stays
     e->C_MItem_SchriftEditor->trigger();
     EXPECT_EQ(e->C_RE_Vetlon->font().pointSize(), 17);
-    EXPECT_EQ(e->C_RE_Vetlon->font(), gewaehlt);
+    EXPECT_EQ(e->C_RE_Vetlon->font().family(), gewaehlt.family());
+    EXPECT_TRUE(e->C_RE_Vetlon->font().bold());   // the stored bold, which the user left alone
     EXPECT_FALSE(e->C_MItem_speichern->isEnabled());
     EXPECT_FALSE(e->C_RE_Vetlon->document()->isUndoAvailable());
     EXPECT_TRUE(abschnitt(ini(), QStringLiteral("Editor")).contains(QStringLiteral("Font.Size=17")));

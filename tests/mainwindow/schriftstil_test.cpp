@@ -1,0 +1,173 @@
+// The stored font of the display, the editor's text and the check list: a style the user did
+// not change in the font dialog stays, and a stored size too small to read does not make it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFontDialog>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "editing/editor.h"
+#include "settings/inidokument.h"
+#include "support/fenstertest.h"
+#include "support/modal.h"
+
+namespace vetlon {
+namespace {
+
+// The three texts with a font of their own: its settings section, its font dialog's caption,
+// the text and the command that opens its font dialog. The main window's command runs while
+// no editor is open (with one, the shared dialog names the editor).
+struct Schriftort {
+    const char* abschnitt;
+    const char* titel;
+    bool imEditor;
+    std::function<QWidget*(TC_FORM_Haupt&, TC_FORM_Editor*)> text;
+    std::function<void(TC_FORM_Haupt&, TC_FORM_Editor*)> befehl;
+};
+
+const Schriftort kOrte[] = {
+    {"Haupt", "Schriftart Vetlon", false,
+     [](TC_FORM_Haupt& h, TC_FORM_Editor*) -> QWidget* { return h.C_RE_VetlonAnzeige; },
+     [](TC_FORM_Haupt& h, TC_FORM_Editor*) { h.C_MItem_Schrift->trigger(); }},
+    {"Editor", "Schriftart Editor", true, [](TC_FORM_Haupt&, TC_FORM_Editor* e) -> QWidget* { return e->C_RE_Vetlon; },
+     [](TC_FORM_Haupt&, TC_FORM_Editor* e) { e->C_MItem_SchriftEditor->trigger(); }},
+    {"Prüfliste", "Schriftart Prüfliste", true,
+     [](TC_FORM_Haupt&, TC_FORM_Editor* e) -> QWidget* { return e->C_LSBX_Fehler; },
+     [](TC_FORM_Haupt&, TC_FORM_Editor* e) {
+         e->findChild<QAction*>(QStringLiteral("C_MItem_SchriftPruefliste"))->trigger();
+     }},
+};
+
+class Schriftstil : public FensterTest {
+protected:
+    void iniSchreiben(const QString& abschnittsinhalt)
+    {
+        QString text;
+        for (const Schriftort& o : kOrte)
+            text += u'[' + QString::fromUtf8(o.abschnitt) + QStringLiteral("]\r\n") + abschnittsinhalt;
+        QFile f(ordner.filePath(QStringLiteral("vetlon.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+    }
+    IniDokument iniDokument() const
+    {
+        IniDokument d;
+        d.laden(ordner.filePath(QStringLiteral("vetlon.ini")));
+        return d;
+    }
+    void starten(bool mitEditor = true)
+    {
+        h = gezeigtesFenster();
+        h->C_Timer_Alarm->stop();
+        if (!mitEditor)
+            return;
+        h->C_MItem_bearbeiten->trigger();
+        e = h->vetloneditor;
+        ASSERT_NE(e, nullptr);
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        if (e)
+            e->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        h.reset();
+    }
+
+    std::unique_ptr<TC_FORM_Haupt> h;
+    QPointer<TC_FORM_Editor> e;
+};
+
+// Only the size typed into "Größe", then OK, and OK in the colour dialog that follows: every
+// stored style stays, although the bitmap MS Sans Serif lists only "Medium".
+TEST_F(Schriftstil, NurDieGroesseGeaendertBehaeltDieStile)
+{
+    struct Stile {
+        const char* ini;
+        bool fett, kursiv, unterstrichen, durchgestrichen;
+    } const stile[] = {
+        {"", true, false, false, false},   // the default skin: MS Sans Serif 10 bold
+        {"Font.Name=MS Sans Serif\r\nFont.Size=10\r\nFont.Style.fsBold=1\r\nFont.Style.fsItalic=1\r\n"
+         "Font.Style.fsUnderline=1\r\nFont.Style.fsStrikeOut=1\r\n",
+         true, true, true, true},
+        {"Font.Name=MS Sans Serif\r\nFont.Size=10\r\nFont.Style.fsBold=0\r\nFont.Style.fsItalic=1\r\n",
+         false, true, false, false},
+    };
+    Dauerantwort<QColorDialog> farbe{[](QColorDialog& d) { d.accept(); }};
+    for (const Stile& s : stile) {
+        for (const Schriftort& o : kOrte) {
+            SCOPED_TRACE(std::string(o.abschnitt) + " " + s.ini);
+            iniSchreiben(QString::fromUtf8(s.ini));
+            starten(o.imEditor);
+            QString titel;
+            modalBeantworten<QFontDialog>([&](QFontDialog& d) {
+                titel = d.windowTitle();
+                QLineEdit* groesse = nullptr;
+                for (QLineEdit* feld : d.findChildren<QLineEdit*>())
+                    if (feld->text() == QStringLiteral("10"))
+                        groesse = feld;
+                if (!groesse)
+                    return d.reject();
+                groesse->setFocus();
+                groesse->selectAll();
+                QTest::keyClicks(groesse, QStringLiteral("12"));
+                d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            });
+            o.befehl(*h, e);
+            EXPECT_EQ(titel, QString::fromUtf8(o.titel));
+            const QFont f = o.text(*h, e)->font();
+            EXPECT_EQ(f.family(), QStringLiteral("MS Sans Serif"));
+            EXPECT_EQ(f.pointSize(), 12);
+            EXPECT_EQ(f.bold(), s.fett);
+            EXPECT_EQ(f.italic(), s.kursiv);
+            EXPECT_EQ(f.underline(), s.unterstrichen);
+            EXPECT_EQ(f.strikeOut(), s.durchgestrichen);
+            const IniDokument d = iniDokument();
+            const QString a = QString::fromUtf8(o.abschnitt);
+            auto wert = [&](const char* schluessel) { return d.lesen(a, QString::fromUtf8(schluessel)); };
+            EXPECT_EQ(wert("Font.Size"), QStringLiteral("12"));
+            EXPECT_EQ(wert("Font.Style.fsBold"), QString::number(s.fett));
+            EXPECT_EQ(wert("Font.Style.fsItalic"), QString::number(s.kursiv));
+            EXPECT_EQ(wert("Font.Style.fsUnderline"), QString::number(s.unterstrichen));
+            EXPECT_EQ(wert("Font.Style.fsStrikeOut"), QString::number(s.durchgestrichen));
+            TearDown();
+        }
+    }
+}
+
+// A negative size is a height in pixels; a size too small to read gives the default size. Every
+// text with a stored font takes it so, and its lines are as high as a readable font's.
+TEST_F(Schriftstil, ZuKleineOderNegativeGroesse)
+{
+    struct Fall {
+        const char* groesse;
+        int punkte;
+    } const faelle[] = {{"-13", 10}, {"-16", 12}, {"1", 10}, {"5", 10}, {"-2", 10}, {"0", 10}, {"14", 14}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.groesse);
+        iniSchreiben(QStringLiteral("Font.Name=MS Sans Serif\r\nFont.Size=") + QString::fromLatin1(f.groesse)
+                     + QStringLiteral("\r\nFont.Style.fsBold=1\r\n"));
+        starten();
+        for (const Schriftort& o : kOrte) {
+            SCOPED_TRACE(o.abschnitt);
+            const QWidget* text = o.text(*h, e);
+            EXPECT_EQ(text->font().pointSize(), f.punkte);
+            EXPECT_GE(QFontMetrics(text->font()).height(), 10);
+        }
+        TearDown();
+    }
+}
+
+} // namespace
+} // namespace vetlon
