@@ -60,10 +60,6 @@ QStringList ausEditortext(QStringList zeilen)
     return zeilen;
 }
 
-} // namespace vetlon
-
-namespace vetlon {
-
 void editortextAblegen(QMimeData& daten, const QString& editortext)
 {
     const QString text = ausEditortext(editortext);

@@ -73,7 +73,8 @@ std::unique_ptr<Schreibdatei> QtDateischreiber::oeffnen(const QString& pfad, QSt
     if (!fehler.isEmpty())
         return nullptr;
     // QSaveFile creates the temporary file closed to everyone but the owner while the target
-    // exists, and gives it the target's mode before anything is written.
+    // exists, and gives it the target's mode before anything is written; here it is a file
+    // without a name until it takes the target's place, which no one else can open.
     auto datei = std::make_unique<QSaveFile>(pfad);
     if (!datei->open(QIODevice::WriteOnly)) {
         fehler = dateifehlerText(pfad, *datei, false);
