@@ -173,7 +173,7 @@ private:
 
     Meldungen& m_meldungen;
     const Uhr& m_uhr;
-    Einstellungsspeicher* m_einstellungen;
+    Einstellungsspeicher* m_einstellungen = nullptr;
     Eingabemodus m_tag = Eingabemodus::Neu;
     QString m_zeile;
     bool m_gezeigt = false;
