@@ -379,6 +379,7 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
         l->addWidget(z, 1);
         m_zwillinge.insert(b, z);
         z->setEnabled(b->isEnabled());
+        b->installEventFilter(this);  // the text follows the box's enabled state
         return z;
     };
     C_STTX_GebJahr = zwilling(C_CHBX_GebJahr, "C_STTX_GebJahr");
