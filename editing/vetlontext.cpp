@@ -3,10 +3,9 @@
 #include "editing/vetlontext.h"
 #include "editing/langezeile.h"
 #include "editing/trennzeichen.h"
+#include "platform/gui/zwischenablage.h"
 
-#include <QClipboard>
 #include <QDropEvent>
-#include <QGuiApplication>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -266,14 +265,13 @@ void Vetlontext::blockZeichnen(QPainter& p, const QTextBlock& b, QPointF oben, c
 
 void Vetlontext::mouseReleaseEvent(QMouseEvent* e)
 {
-    const QClipboard* ablage = QGuiApplication::clipboard();
-    if (!m_schutz || e->button() != Qt::MiddleButton || !ablage->supportsSelection()) {
+    if (!m_schutz || e->button() != Qt::MiddleButton || !gibtAuswahl()) {
         QPlainTextEdit::mouseReleaseEvent(e);
         return;
     }
     // The selection clipboard goes in where the click was, when that line takes it.
     e->accept();
-    const QMimeData* m = ablage->mimeData(QClipboard::Selection);
+    const QMimeData* m = auswahlLesen();
     if (!canInsertFromMimeData(m))
         return;
     const QTextCursor ziel = cursorForPosition(e->position().toPoint());
