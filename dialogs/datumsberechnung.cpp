@@ -58,6 +58,7 @@ TC_FORM_Datumsberechnung::TC_FORM_Datumsberechnung(QWidget* owner, Meldungen& me
     C_EDTX_Anzahl->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), C_EDTX_Anzahl));
     C_EDTX_Anzahl->setGeometry(16, 12, 40, 23);
+    C_EDTX_Anzahl->installEventFilter(this);  // keys and leaving are checked
 
     // The up-down beside the count: up counts up, down counts down.
     C_UpDown1 = new QScrollBar(Qt::Vertical, f);

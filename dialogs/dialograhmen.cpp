@@ -166,6 +166,36 @@ bool istEnter(const QKeyEvent* k)
 
 } // namespace
 
+// The frame's rules on keys and buttons, watched application-wide: Esc must reach the frame
+// before the focused control acts on it. One filter serves every dialog frame; it hands each
+// event to the frame that holds its widget.
+class Dialogregeln : public QObject {
+public:
+    using QObject::QObject;
+
+    // Installs the filter unless it is already there (it goes with the application).
+    static void einrichten()
+    {
+        static QPointer<Dialogregeln> filter;
+        if (filter || !qApp)
+            return;
+        filter = new Dialogregeln(qApp);
+        qApp->installEventFilter(filter);
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::Polish)
+            return QObject::eventFilter(obj, e);
+        auto* w = qobject_cast<QWidget*>(obj);
+        auto* rahmen = w ? qobject_cast<Dialograhmen*>(w->window()) : nullptr;
+        if (rahmen && rahmen->regelnAnwenden(obj, e))
+            return true;
+        return QObject::eventFilter(obj, e);
+    }
+};
+
 Dialograhmen::Dialograhmen(QWidget* owner) : QDialog(owner)
 {
     auto* layout = new QVBoxLayout(this);
@@ -182,14 +212,7 @@ Dialograhmen::Dialograhmen(QWidget* owner) : QDialog(owner)
     m_inhalt->setAutoFillBackground(false);
     m_rollbereich->setWidget(m_inhalt);
     layout->addWidget(m_rollbereich);
-    // Esc must reach the frame before the focused control acts on it.
-    qApp->installEventFilter(this);
-}
-
-Dialograhmen::~Dialograhmen()
-{
-    if (qApp)
-        qApp->removeEventFilter(this);
+    Dialogregeln::einrichten();
 }
 
 Programmfenster* Dialograhmen::programmfenster() const
@@ -420,18 +443,14 @@ QSize Dialograhmen::entwurfImRahmen(QSize entwurf, const QMargins& raender) cons
     return entwurf;
 }
 
-bool Dialograhmen::eventFilter(QObject* obj, QEvent* e)
+bool Dialograhmen::regelnAnwenden(QObject* obj, QEvent* e)
 {
-    const bool taste = e->type() == QEvent::KeyPress && isVisible();
-    if (!taste && e->type() != QEvent::Polish)
-        return QDialog::eventFilter(obj, e);
-    auto* w = qobject_cast<QWidget*>(obj);
-    if (!w || w->window() != this)
-        return QDialog::eventFilter(obj, e);
-    if (!taste) {
+    if (e->type() == QEvent::Polish) {
         keinAutoDefault(obj);  // a button that joins the dialog after it was shown
-        return QDialog::eventFilter(obj, e);
+        return false;
     }
+    if (!isVisible())
+        return false;
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() == Qt::Key_Escape) {
         escGedrueckt();
@@ -443,7 +462,7 @@ bool Dialograhmen::eventFilter(QObject* obj, QEvent* e)
         knopf->click();
         return true;
     }
-    return QDialog::eventFilter(obj, e);
+    return false;
 }
 
 void Dialograhmen::changeEvent(QEvent* e)

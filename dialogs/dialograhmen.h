@@ -90,7 +90,6 @@ public:
     };
 
     explicit Dialograhmen(QWidget* owner = nullptr);
-    ~Dialograhmen() override;
 
     void setzeProgrammfenster(Programmfenster* programm) { m_programm = programm; }
     // The one given, else the first the owners have.
@@ -123,7 +122,6 @@ public:
     bool optionDialogfenster() const;
 
 protected:
-    bool eventFilter(QObject* obj, QEvent* e) override;
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     // Esc: a modal dialog ends as Cancel; the alarm window overrides to close itself.
@@ -133,6 +131,10 @@ protected:
     virtual QSize entwurfImRahmen(QSize entwurf, const QMargins& raender) const;
 
 private:
+    friend class Dialogregeln;
+    // Esc and Enter on a key press `e` at `obj`, a widget of this dialog; a push button polished
+    // for it is no auto default. True when the event is used up.
+    bool regelnAnwenden(QObject* obj, QEvent* e);
     // Fitting from `entwurf`, the size the dialog had before it was fitted.
     void anwenden(QSize entwurf);
     void farbenAnwenden();

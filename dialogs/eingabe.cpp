@@ -113,6 +113,7 @@ TC_FORM_Eingabe::TC_FORM_Eingabe(QWidget* owner, Meldungen& meldungen, const Uhr
     benennen(C_CMBX_Bundesland, "C_CMBX_Bundesland");
     C_EDTX_FreieURL = new QLineEdit(f);
     benennen(C_EDTX_FreieURL, "C_EDTX_FreieURL");
+    C_EDTX_FreieURL->installEventFilter(this);  // typing into it chooses it
 
     C_GRBX_Bio = new QGroupBox(f);
     benennen(C_GRBX_Bio, "C_GRBX_Bio");

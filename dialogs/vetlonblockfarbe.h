@@ -50,12 +50,31 @@ public:
     std::array<Farbliste*, 22> listen{};
 
     QGroupBox* C_GRBX_Blockfarbe = nullptr;
-    Farbliste *C_CMBX_Geburtstage, *C_CMBX_Namenstage, *C_CMBX_Woechentliche, *C_CMBX_Zweiwoechentliche,
-        *C_CMBX_Vierwoechentliche, *C_CMBX_Sechswoechentliche, *C_CMBX_Monatliche, *C_CMBX_Jaehrliche,
-        *C_CMBX_Seit_x_Jahren, *C_CMBX_X_wo_tag, *C_CMBX_alle_x_Tage, *C_CMBX_Ferien, *C_CMBX_Einmalige,
-        *C_CMBX_Ostern, *C_CMBX_Advent, *C_CMBX_Feiertage, *C_CMBX_Mondphasen, *C_CMBX_Jahreszeiten, *C_CMBX_Tipps,
-        *C_CMBX_Biorhythmus, *C_CMBX_Todestage, *C_CMBX_Alle_x_Monate;
-    QPushButton *C_PSBT_Standard, *C_PSBT_Ok, *C_PSBT_Abbruch;
+    Farbliste* C_CMBX_Geburtstage = nullptr;
+    Farbliste* C_CMBX_Namenstage = nullptr;
+    Farbliste* C_CMBX_Woechentliche = nullptr;
+    Farbliste* C_CMBX_Zweiwoechentliche = nullptr;
+    Farbliste* C_CMBX_Vierwoechentliche = nullptr;
+    Farbliste* C_CMBX_Sechswoechentliche = nullptr;
+    Farbliste* C_CMBX_Monatliche = nullptr;
+    Farbliste* C_CMBX_Jaehrliche = nullptr;
+    Farbliste* C_CMBX_Seit_x_Jahren = nullptr;
+    Farbliste* C_CMBX_X_wo_tag = nullptr;
+    Farbliste* C_CMBX_alle_x_Tage = nullptr;
+    Farbliste* C_CMBX_Ferien = nullptr;
+    Farbliste* C_CMBX_Einmalige = nullptr;
+    Farbliste* C_CMBX_Ostern = nullptr;
+    Farbliste* C_CMBX_Advent = nullptr;
+    Farbliste* C_CMBX_Feiertage = nullptr;
+    Farbliste* C_CMBX_Mondphasen = nullptr;
+    Farbliste* C_CMBX_Jahreszeiten = nullptr;
+    Farbliste* C_CMBX_Tipps = nullptr;
+    Farbliste* C_CMBX_Biorhythmus = nullptr;
+    Farbliste* C_CMBX_Todestage = nullptr;
+    Farbliste* C_CMBX_Alle_x_Monate = nullptr;
+    QPushButton* C_PSBT_Standard = nullptr;
+    QPushButton* C_PSBT_Ok = nullptr;
+    QPushButton* C_PSBT_Abbruch = nullptr;
 };
 
 } // namespace vetlon

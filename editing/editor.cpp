@@ -44,7 +44,7 @@ namespace {
 TC_FORM_Editor::TC_FORM_Editor(Auswertung& engine, Meldungen& meldungen, Einstellungsspeicher* einstellungen,
                                QWidget* owner, Editoreigner* eigner)
     : QMainWindow(owner, Qt::Window), m_engine(engine), m_meldungen(meldungen), m_einstellungen(einstellungen),
-      m_eigner(eigner)
+      m_eigner(eigner), m_ablage(new Zwischenablage(editortextAus, this))
 {
     setObjectName(QStringLiteral("C_FORM_Editor"));
     setWindowTitle(QStringLiteral("Vetloneditor"));
@@ -193,7 +193,6 @@ void TC_FORM_Editor::befehleVerbinden()
     C_RE_Vetlon->viewport()->installEventFilter(this);  // the mouse acts on the viewport
     C_TC_Vetlonblock->installEventFilter(this);
     // "Einfügen" follows what the clipboard offers as it changes; its text is read only to paste.
-    m_ablage = new Zwischenablage(editortextAus, this);
     connect(m_ablage, &Zwischenablage::geaendert, this, &TC_FORM_Editor::einfuegezustand);
     connect(C_TC_Vetlonblock, &Mehrzeilenreiter::currentChanged, this, [this] {
         if (!m_reiterIntern)

@@ -402,8 +402,6 @@ private:
     // when it may not (the paste command is then disabled).
     std::optional<QString> einfuegetext();
     void einfuegezustand();
-    // The clipboard's text when it is known without asking its owner, else empty.
-    QString zwischenablageText() const;
     QString sicherungspfadLesen();
     void sicherungspfadSchreiben(const QString& pfad, bool speichern);
 

@@ -21,6 +21,7 @@
 #include "editing/trennzeichen.h"
 #include "settings/einstellungen.h"
 #include "platform/dateistand.h"
+#include "platform/gui/zwischenablage.h"
 #include "platform/meldungen.h"
 #include "platform/sicherung.h"
 #include "platform/textdatei.h"
@@ -452,7 +453,7 @@ void TC_FORM_Editor::P_BearbeitungFreigeben(bool an)
     if (C_MItem_FerienImportieren)
         C_MItem_FerienImportieren->setEnabled(an);
     rueckgaengigbefehle(C_RE_Vetlon->document()->isUndoAvailable());
-    C_MItem_Einfuegen->setEnabled(an && !zwischenablageText().isEmpty()
+    C_MItem_Einfuegen->setEnabled(an && m_ablage->bietetText()
                                   && C_TC_Vetlonblock->currentIndex() != kReiterPruefliste && V_BL_EditorDateiGeladen);
     C_TBu_einfuegen->setEnabled(an);
     for (QAction* a : {C_MItem_Ausschneiden, C_TBu_ausschneiden, C_MItem_GeheZu, C_MItem_VetlonLoeschen, C_TBu_loeschen,

@@ -192,8 +192,6 @@ std::optional<QString> TC_FORM_Editor::einfuegetext()
     return text;
 }
 
-QString TC_FORM_Editor::zwischenablageText() const { return m_ablage->bekannterText().value_or(QString()); }
-
 void TC_FORM_Editor::einfuegezustand()
 {
     if (V_BL_EditorDateiGeladen)

@@ -327,6 +327,29 @@ void Editorsuche::C_FindDialog_EditorClose()
     fokusZurueck();
 }
 
+// Replacing all holds the caret back until the run ends or a message shows it.
+class Ersetzpause {
+public:
+    Ersetzpause(TC_FORM_Editor& editor, bool an) : m_editor(editor)
+    {
+        if (an)
+            m_pause.emplace(editor);
+    }
+    // Shows a message with the caret where the run has got to.
+    void melden(const std::function<void()>& meldung)
+    {
+        const bool gehalten = m_pause.has_value();
+        m_pause.reset();
+        meldung();
+        if (gehalten)
+            m_pause.emplace(m_editor);
+    }
+
+private:
+    TC_FORM_Editor& m_editor;
+    std::optional<TC_FORM_Editor::Caretpause> m_pause;
+};
+
 void Editorsuche::C_ReplaceDialog_EditorFind(Knopf k, const QString& text, const QString& ersatz, Editorsuchoptionen o)
 {
     if (text.isEmpty())
@@ -341,143 +364,147 @@ void Editorsuche::C_ReplaceDialog_EditorFind(Knopf k, const QString& text, const
         V_BL_Umlauf = false;
         V_BL_BeginnVorUmlauf = false;
     }
-    QPlainTextEdit* t = m_editor.C_RE_Vetlon;
-
-    auto treffer = [&](int p) {
-        if (V_IN_Laufbeginn == -1) {
-            V_IN_Laufbeginn = p;
-            V_BL_BeginnVorUmlauf = !V_BL_Umlauf;
-        }
-        V_IN_Treffer = p;
-        markieren(p, text.size());
-    };
-
-    // Replacing all holds the caret back until the run ends or a message shows it.
-    std::optional<TC_FORM_Editor::Caretpause> pause;
-    if (k == Knopf::AlleErsetzen)
-        pause.emplace(m_editor);
-    auto melden = [&](const std::function<void()>& meldung) {
-        const bool gehalten = pause.has_value();
-        pause.reset();
-        meldung();
-        if (gehalten)
-            pause.emplace(m_editor);
-    };
-
-    bool gefunden = false;
-    bool komplett = false;
+    Ersetzpause pause(m_editor, k == Knopf::AlleErsetzen);
     // Every round moves forward and the text is wrapped once, so the run ends; the bound only
     // guards against a replacement that keeps recreating hits ahead of the search.
     for (qint64 runde = 0; runde < 10'000'000; ++runde) {
-        QTextCursor c = t->textCursor();
-        const bool anMarkierung = trefferAnMarkierung(text, o);
-        const int markLaenge = c.selectionEnd() - c.selectionStart();
-        if (V_IN_Laufbeginn == -1 && anMarkierung) {
-            V_ST_SuchtextEditor = text;
-            V_IN_Laufbeginn = c.selectionStart();
-            V_WD_SuchoptionenEditor = o;
-            V_BL_Umlauf = false;
-            V_BL_BeginnVorUmlauf = true;
-        } else if (c.selectionStart() == V_IN_Treffer && o == V_WD_SuchoptionenEditor && markLaenge == text.size()
-                   && text == V_ST_SuchtextEditor) {
-            // the run goes on
-        } else {
-            if (V_IN_Treffer != -1) {
-                melden([&] {
-                    ersetzenTag = 3;
-                    P_ErsetzenBeenden();
-                    dialogZeigen(C_ReplaceDialog_Editor);
-                });
-                ersetzenTag = 1;  // the new run is going on
-            }
-            V_ST_SuchtextEditor = text;
-            V_WD_SuchoptionenEditor = o;
-            V_IN_Ersetzungen = 0;
-            V_BL_Umlauf = false;
-            if (anMarkierung) {
-                V_IN_Laufbeginn = V_IN_Treffer = c.selectionStart();
-                V_BL_BeginnVorUmlauf = true;
-            } else {
-                V_IN_Laufbeginn = V_IN_Treffer = -1;
-                V_BL_BeginnVorUmlauf = false;
-            }
-        }
+        const QTextCursor c = m_editor.C_RE_Vetlon->textCursor();
+        const bool anMarkierung = ersetzlaufAbgleichen(c, text, o, pause);
+        const int von = markierungErsetzen(c, k, text, ersatz, anMarkierung);
+        const bool weiter = ersetzTrefferSuchen(text, o, von, pause);
+        if (k != Knopf::AlleErsetzen || !weiter)
+            break;
+    }
+}
 
-        int von = c.position();
-        if (c.hasSelection()) {
-            const int anfang = c.selectionStart();
-            von = c.selectionEnd();
-            if (k != Knopf::Weitersuchen && anMarkierung) {
-                m_editor.P_CursorPos(true);
-                // A protected line keeps its text, and no line becomes a frame line.
-                const int zeile = t->document()->findBlock(anfang).blockNumber();
-                if (m_editor.zeileGeschuetzt(zeile) || !m_editor.ersetzbar(ersatz)) {
-                    m_editor.meldungen().ton(Ton::Warnung);
-                    if (k != Knopf::AlleErsetzen) {
-                        information(zeile >= kKopfzeilenzahl
-                                        ? QStringLiteral("Die Einleitungs- und Endezeile eines Vetlonblocks sind vor "
-                                                         "versehentlichen Überschreiben geschützt!")
-                                        : QStringLiteral("Die ersten 8 Zeilen (der Infobereich) können nicht geändert werden!"));
-                        dialogZeigen(C_ReplaceDialog_Editor);
-                    }
-                } else {
-                    if (anfang < V_IN_Laufbeginn)
-                        V_IN_Laufbeginn += ersatz.size() - text.size();
-                    if (V_IN_Laufbeginn == -1)
-                        V_IN_Laufbeginn = anfang;
-                    m_editor.P_PasteFromClipboard(ersatz, QStringLiteral("wurde der Text direkt ersetzt."));
-                    ++V_IN_Ersetzungen;
-                    von = anfang + ersatz.size();
-                }
-            } else if (V_IN_Laufbeginn == -1 && anMarkierung) {
-                V_IN_Laufbeginn = anfang;
-            }
-        }
-
-        int p = finden(text, o, von);
-        gefunden = p >= 0;
-        if (gefunden) {
-            if (V_IN_Laufbeginn != -1 && V_BL_Umlauf && V_BL_BeginnVorUmlauf && p >= V_IN_Laufbeginn)
-                komplett = true;
-            else
-                treffer(p);
-        } else if (V_BL_Umlauf) {
-            komplett = true;
-        } else {
-            V_BL_Umlauf = true;
-            p = finden(text, o, 0);
-            gefunden = p >= 0;
-            if (!gefunden) {
-                if (V_IN_Laufbeginn == -1) {
-                    ersetzenTag = 2;
-                    melden([&] {
-                        m_editor.meldungen().ton(Ton::Warnung);
-                        information(nichtGefunden(text) + CR + CR
-                                    + QStringLiteral("Es wurde keine Ersetzung vorgenommen."));
-                        dialogZeigen(C_ReplaceDialog_Editor);
-                    });
-                    ersetzenTag = 0;
-                } else {
-                    komplett = true;
-                }
-            } else if (V_IN_Laufbeginn == -1 || p < V_IN_Laufbeginn) {
-                treffer(p);
-            } else {
-                V_IN_Laufbeginn = -1;
-                komplett = true;
-            }
-        }
-        if (komplett) {
-            V_IN_Treffer = -1;
-            ersetzenTag = 2;
-            melden([&] {
+bool Editorsuche::ersetzlaufAbgleichen(const QTextCursor& c, const QString& text, Editorsuchoptionen o,
+                                       Ersetzpause& pause)
+{
+    const bool anMarkierung = trefferAnMarkierung(text, o);
+    const int markLaenge = c.selectionEnd() - c.selectionStart();
+    if (V_IN_Laufbeginn == -1 && anMarkierung) {
+        V_ST_SuchtextEditor = text;
+        V_IN_Laufbeginn = c.selectionStart();
+        V_WD_SuchoptionenEditor = o;
+        V_BL_Umlauf = false;
+        V_BL_BeginnVorUmlauf = true;
+    } else if (c.selectionStart() == V_IN_Treffer && o == V_WD_SuchoptionenEditor && markLaenge == text.size()
+               && text == V_ST_SuchtextEditor) {
+        // the run goes on
+    } else {
+        if (V_IN_Treffer != -1) {
+            pause.melden([&] {
+                ersetzenTag = 3;
                 P_ErsetzenBeenden();
                 dialogZeigen(C_ReplaceDialog_Editor);
             });
+            ersetzenTag = 1;  // the new run is going on
         }
-        if (k != Knopf::AlleErsetzen || !gefunden || komplett)
-            break;
+        V_ST_SuchtextEditor = text;
+        V_WD_SuchoptionenEditor = o;
+        V_IN_Ersetzungen = 0;
+        V_BL_Umlauf = false;
+        if (anMarkierung) {
+            V_IN_Laufbeginn = V_IN_Treffer = c.selectionStart();
+            V_BL_BeginnVorUmlauf = true;
+        } else {
+            V_IN_Laufbeginn = V_IN_Treffer = -1;
+            V_BL_BeginnVorUmlauf = false;
+        }
     }
+    return anMarkierung;
+}
+
+int Editorsuche::markierungErsetzen(const QTextCursor& c, Knopf k, const QString& text, const QString& ersatz,
+                                    bool anMarkierung)
+{
+    if (!c.hasSelection())
+        return c.position();
+    const int anfang = c.selectionStart();
+    int von = c.selectionEnd();
+    if (k != Knopf::Weitersuchen && anMarkierung) {
+        m_editor.P_CursorPos(true);
+        // A protected line keeps its text, and no line becomes a frame line.
+        const int zeile = m_editor.C_RE_Vetlon->document()->findBlock(anfang).blockNumber();
+        if (m_editor.zeileGeschuetzt(zeile) || !m_editor.ersetzbar(ersatz)) {
+            m_editor.meldungen().ton(Ton::Warnung);
+            if (k != Knopf::AlleErsetzen) {
+                information(zeile >= kKopfzeilenzahl
+                                ? QStringLiteral("Die Einleitungs- und Endezeile eines Vetlonblocks sind vor "
+                                                 "versehentlichen Überschreiben geschützt!")
+                                : QStringLiteral("Die ersten 8 Zeilen (der Infobereich) können nicht geändert werden!"));
+                dialogZeigen(C_ReplaceDialog_Editor);
+            }
+        } else {
+            if (anfang < V_IN_Laufbeginn)
+                V_IN_Laufbeginn += ersatz.size() - text.size();
+            if (V_IN_Laufbeginn == -1)
+                V_IN_Laufbeginn = anfang;
+            m_editor.P_PasteFromClipboard(ersatz, QStringLiteral("wurde der Text direkt ersetzt."));
+            ++V_IN_Ersetzungen;
+            von = anfang + ersatz.size();
+        }
+    } else if (V_IN_Laufbeginn == -1 && anMarkierung) {
+        V_IN_Laufbeginn = anfang;
+    }
+    return von;
+}
+
+bool Editorsuche::ersetzTrefferSuchen(const QString& text, Editorsuchoptionen o, int von, Ersetzpause& pause)
+{
+    bool komplett = false;
+    int p = finden(text, o, von);
+    bool gefunden = p >= 0;
+    if (gefunden) {
+        if (V_IN_Laufbeginn != -1 && V_BL_Umlauf && V_BL_BeginnVorUmlauf && p >= V_IN_Laufbeginn)
+            komplett = true;
+        else
+            ersetzTreffer(p, text.size());
+    } else if (V_BL_Umlauf) {
+        komplett = true;
+    } else {
+        V_BL_Umlauf = true;
+        p = finden(text, o, 0);
+        gefunden = p >= 0;
+        if (!gefunden) {
+            if (V_IN_Laufbeginn == -1) {
+                ersetzenTag = 2;
+                pause.melden([&] {
+                    m_editor.meldungen().ton(Ton::Warnung);
+                    information(nichtGefunden(text) + CR + CR
+                                + QStringLiteral("Es wurde keine Ersetzung vorgenommen."));
+                    dialogZeigen(C_ReplaceDialog_Editor);
+                });
+                ersetzenTag = 0;
+            } else {
+                komplett = true;
+            }
+        } else if (V_IN_Laufbeginn == -1 || p < V_IN_Laufbeginn) {
+            ersetzTreffer(p, text.size());
+        } else {
+            V_IN_Laufbeginn = -1;
+            komplett = true;
+        }
+    }
+    if (komplett) {
+        V_IN_Treffer = -1;
+        ersetzenTag = 2;
+        pause.melden([&] {
+            P_ErsetzenBeenden();
+            dialogZeigen(C_ReplaceDialog_Editor);
+        });
+    }
+    return gefunden && !komplett;
+}
+
+void Editorsuche::ersetzTreffer(int p, int laenge)
+{
+    if (V_IN_Laufbeginn == -1) {
+        V_IN_Laufbeginn = p;
+        V_BL_BeginnVorUmlauf = !V_BL_Umlauf;
+    }
+    V_IN_Treffer = p;
+    markieren(p, laenge);
 }
 
 void Editorsuche::C_ReplaceDialog_EditorClose()

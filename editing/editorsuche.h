@@ -8,9 +8,11 @@ class QAction;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class QTextCursor;
 
 namespace vetlon {
 
+class Ersetzpause;
 class TC_FORM_Editor;
 
 struct Editorsuchoptionen {
@@ -82,6 +84,18 @@ private:
     int finden(const QString& text, Editorsuchoptionen o, int von) const;
     bool trefferAnMarkierung(const QString& text, Editorsuchoptionen o) const;
     void markieren(int p, int laenge);
+    // The steps of one round of a replace run, which starts at the selection `c`. Whether the
+    // selection goes on with the run; else a new run begins (an earlier one ends with its
+    // report). Returns whether the selection is a hit.
+    bool ersetzlaufAbgleichen(const QTextCursor& c, const QString& text, Editorsuchoptionen o, Ersetzpause& pause);
+    // Replaces a selected hit (Ersetzen, Alle ersetzen) unless its line is protected; returns
+    // where the search goes on.
+    int markierungErsetzen(const QTextCursor& c, Knopf k, const QString& text, const QString& ersatz,
+                           bool anMarkierung);
+    // Marks the next hit from `von` on, wrapping around once; the end of the run is reported.
+    // True while a hit is marked to go on with.
+    bool ersetzTrefferSuchen(const QString& text, Editorsuchoptionen o, int von, Ersetzpause& pause);
+    void ersetzTreffer(int p, int laenge);
     void information(const QString& text);
     void fokusZurueck();
     void dialogOeffnen(Editorsuchdialog* d);

@@ -18,6 +18,13 @@ namespace {
 // outside (a bold or italic overhang) is still drawn.
 constexpr int kRand = 8;
 
+// Far enough right for any view, near enough to count in whole pixels.
+constexpr qreal kBisZumRand = 1 << 28;
+
+// Where a long line's layout stands while Qt paints: below any view, so that Qt's draw() of the
+// layout finds no line to draw.
+constexpr qreal kAbseits = 1 << 22;
+
 struct Stueck {
     int von = 0;
     int bis = 0;
@@ -44,13 +51,15 @@ Stueck sichtbarerTeil(const QTextLayout& layout, const QTextLine& zeile, qreal l
 }
 
 // Where the selection `f` shows on `zeile` between `s.von` and `s.bis`; a selection that takes in
-// the line break runs on by a blank's width, as Qt draws it.
+// the line break runs on by a blank's width, a full-width one to the view's edge, as Qt draws them.
 QRectF auswahlflaeche(const QTextBlock& b, const QTextLine& zeile, const QTextLayout::FormatRange& f, Stueck s)
 {
     const int ende = zeile.textStart() + zeile.textLength();
     const int von = std::max(f.start, s.von), bis = std::min(f.start + f.length, s.bis);
     qreal x1 = zeile.cursorToX(von), x2 = zeile.cursorToX(std::max(von, bis));
-    if (f.start + f.length > ende && s.bis == ende)
+    if (f.start + f.length > ende && s.bis == ende && f.format.boolProperty(QTextFormat::FullWidthSelection))
+        x2 = kBisZumRand;
+    else if (f.start + f.length > ende && s.bis == ende)
         x2 += QFontMetricsF(b.charFormat().font().resolve(b.document()->defaultFont())).horizontalAdvance(u' ');
     const QRectF r = zeile.naturalTextRect();
     return QRectF(std::min(x1, x2), r.top(), std::abs(x2 - x1), std::ceil(r.bottom()) - r.top());
@@ -107,6 +116,21 @@ void langeZeileZeichnen(QPainter& p, const QTextBlock& b, QPointF oben,
         if (r.bottom() >= clip.top() && r.top() <= clip.bottom() + 1)
             zeileZeichnen(p, b, zeile, lage, auswahl, clip);
     }
+}
+
+LangeZeilenAbseits::LangeZeilenAbseits(const QList<QTextBlock>& zeilen)
+{
+    for (const QTextBlock& b : zeilen) {
+        QTextLayout* layout = b.layout();
+        m_lagen.append({layout, layout->position()});
+        layout->setPosition(layout->position() + QPointF(0, kAbseits));
+    }
+}
+
+LangeZeilenAbseits::~LangeZeilenAbseits()
+{
+    for (const auto& [layout, lage] : m_lagen)
+        layout->setPosition(lage);
 }
 
 } // namespace vetlon

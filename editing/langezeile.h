@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QTextLayout>
+#include <utility>
 
 class QPainter;
 class QTextBlock;
@@ -24,5 +25,19 @@ void langeZeilenBehalten(const QTextDocument& d, int von, int bis);
 // own draw(), which draws every glyph of the line.
 void langeZeileZeichnen(QPainter& p, const QTextBlock& b, QPointF oben,
                         const QList<QTextLayout::FormatRange>& auswahl, const QRect& clip);
+
+// While it lives, the layouts of the long lines `zeilen` stand far below any view, so that Qt's
+// own paint loop, which draws a layout whole, draws nothing of them; their places come back
+// with it. Their shaping stays.
+class LangeZeilenAbseits {
+public:
+    explicit LangeZeilenAbseits(const QList<QTextBlock>& zeilen);
+    ~LangeZeilenAbseits();
+    LangeZeilenAbseits(const LangeZeilenAbseits&) = delete;
+    LangeZeilenAbseits& operator=(const LangeZeilenAbseits&) = delete;
+
+private:
+    QList<std::pair<QTextLayout*, QPointF>> m_lagen;
+};
 
 } // namespace vetlon

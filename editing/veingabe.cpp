@@ -137,6 +137,23 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     auto* rechts = new QVBoxLayout;
     spalten->addLayout(haupt, 1);
     spalten->addLayout(rechts);
+    feiertagslisteAnlegen(rechts);
+    QLabel* oder = blockwahlAnlegen(haupt);
+    datumAnlegen(haupt);
+    beschreibungAnlegen(haupt);
+    farbeUndAlarmAnlegen(haupt);
+    deaktivierenAnlegen(haupt);
+    zeitraumAnlegen(haupt);
+    knoepfeAnlegen(rechts);
+    setzeFarbziele({C_CMBX_VetlonBlock, C_CMBX_xterWoTag, C_CMBX_WoTag, C_CMBX_Monat, oder});
+    zwillingeAnlegen();
+    startwerteSetzen();
+    verbinden();
+}
+
+void TC_FORM_VEingabe::feiertagslisteAnlegen(QVBoxLayout* rechts)
+{
+    QWidget* f = inhalt();
     auto* jahrReihe = new QHBoxLayout;
     auto* jahrText = new QLabel(QStringLiteral("Feiertage des Jahres"), f);
     jahrText->setObjectName(QStringLiteral("C_LB_Feiertagsjahr"));
@@ -153,7 +170,11 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     C_LSBX_Feiertage->setMouseTracking(true);
     C_LSBX_Feiertage->viewport()->installEventFilter(this);
     rechts->addWidget(C_LSBX_Feiertage, 1);
+}
 
+QLabel* TC_FORM_VEingabe::blockwahlAnlegen(QVBoxLayout* haupt)
+{
+    QWidget* f = inhalt();
     // Block.
     auto* gBlock = new QGroupBox(QStringLiteral("Vetlonblock (Art des Vetlons / der Vetlonwiederholung) auswählen"), f);
     gBlock->setObjectName(QStringLiteral("C_GRBX_Vetlonblock"));
@@ -168,7 +189,12 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     lBlock->addWidget(oder);
     lBlock->addWidget(C_PSBT_Vetlonblock);
     haupt->addWidget(gBlock);
+    return oder;
+}
 
+void TC_FORM_VEingabe::datumAnlegen(QVBoxLayout* haupt)
+{
+    QWidget* f = inhalt();
     // Date.
     auto* gDatum = new QGroupBox(QStringLiteral("Vetlondatum, an dem der Vetlon (erstmalig) fällig ist."), f);
     gDatum->setObjectName(QStringLiteral("C_GRBX_Datum"));
@@ -259,7 +285,11 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     lDatum->addWidget(einheit, 3, 0, 1, 2);
     lDatum->addLayout(ferienReihe, 3, 2);
     haupt->addWidget(gDatum);
+}
 
+void TC_FORM_VEingabe::beschreibungAnlegen(QVBoxLayout* haupt)
+{
+    QWidget* f = inhalt();
     // Description.
     auto* gText = new QGroupBox(QStringLiteral("Vetlonbeschreibung"), f);
     gText->setObjectName(QStringLiteral("C_GRBX_Vetlontext"));
@@ -280,7 +310,11 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     lText->addWidget(C_LB_Text3, 2, 0);
     lText->addWidget(C_EDTX_Text2, 2, 1);
     haupt->addWidget(gText);
+}
 
+void TC_FORM_VEingabe::farbeUndAlarmAnlegen(QVBoxLayout* haupt)
+{
+    QWidget* f = inhalt();
     // Colour and alarm.
     auto* reihe = new QHBoxLayout;
     auto* gFarbe = new QGroupBox(QStringLiteral("Schriftfarbe des Vetlons"), f);
@@ -310,7 +344,11 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     reihe->addWidget(gFarbe, 1);
     reihe->addWidget(gAlarm, 1);
     haupt->addLayout(reihe);
+}
 
+void TC_FORM_VEingabe::deaktivierenAnlegen(QVBoxLayout* haupt)
+{
+    QWidget* f = inhalt();
     // Options.
     auto* gDeakt = new QGroupBox(QStringLiteral("Deaktivieren"), f);
     gDeakt->setObjectName(QStringLiteral("C_GRBX_Deaktivieren"));
@@ -324,7 +362,11 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     lDeakt->addWidget(C_CHBX_Deaktiviert);
     lDeakt->addWidget(C_PSBT_Ausnahmen);
     haupt->addWidget(gDeakt);
+}
 
+void TC_FORM_VEingabe::zeitraumAnlegen(QVBoxLayout* haupt)
+{
+    QWidget* f = inhalt();
     auto* gZeitraum = new QGroupBox(QStringLiteral("Vetlonzeitraum für Vetlone mit Wiederholung"), f);
     gZeitraum->setObjectName(QStringLiteral("C_GRBX_Vetlonzeitraum"));
     m_zeitraumgruppe = gZeitraum;
@@ -350,7 +392,11 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     for (QWidget* w : zeitraumsteuerung())
         w->setEnabled(false);
     haupt->addWidget(gZeitraum);
+}
 
+void TC_FORM_VEingabe::knoepfeAnlegen(QVBoxLayout* rechts)
+{
+    QWidget* f = inhalt();
     auto* knoepfe = new QHBoxLayout;
     C_PSBT_OK = new QPushButton(QStringLiteral("&Ok"), f);
     C_PSBT_OK->setObjectName(QStringLiteral("C_PSBT_OK"));
@@ -360,8 +406,10 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     knoepfe->addWidget(C_PSBT_OK);
     knoepfe->addWidget(C_PSBT_Abbrechen);
     rechts->addLayout(knoepfe);
-    setzeFarbziele({C_CMBX_VetlonBlock, C_CMBX_xterWoTag, C_CMBX_WoTag, C_CMBX_Monat, oder});
+}
 
+void TC_FORM_VEingabe::zwillingeAnlegen()
+{
     // Each box gets its static text; the pairs of radio buttons stay exclusive in their own groups.
     auto zwilling = [this](QAbstractButton* b, const char* name) {
         QWidget* eltern = b->parentWidget();
@@ -379,6 +427,7 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
         l->addWidget(z, 1);
         m_zwillinge.insert(b, z);
         z->setEnabled(b->isEnabled());
+        b->installEventFilter(this);  // the text follows the box's enabled state
         return z;
     };
     C_STTX_GebJahr = zwilling(C_CHBX_GebJahr, "C_STTX_GebJahr");
@@ -401,7 +450,10 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
     C_RDBT_Tag->setChecked(true);
     C_STTX_Tag->installEventFilter(this);
     C_STTX_Woche->installEventFilter(this);
+}
 
+void TC_FORM_VEingabe::startwerteSetzen()
+{
     // Dates not set by the caller; showing replaces them by today.
     C_DTP_Ferienende->setDate(kNichtGesetzt);
     C_DTP_Beginn->setDate(kNichtGesetzt);
@@ -412,7 +464,10 @@ TC_FORM_VEingabe::TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const U
                          C_DTP_Ferienende, C_PSBT_FerienendeBerechnen, C_LB_Wiederholung, C_EDTX_Tage, C_UpDown_Tage, C_RDBT_Tag,
                          C_RDBT_Woche, C_EDTX_Tage2, C_UpDown_Tage2, C_RDBT_vor, C_RDBT_nach, C_CMBX_xterWoTag, C_CMBX_WoTag,
                          C_CMBX_Monat, C_CMBX_xterTag, C_CHBX_Vorzeichen, C_LB_Text2, C_EDTX_Text2, C_LB_Text3};
+}
 
+void TC_FORM_VEingabe::verbinden()
+{
     connect(C_CMBX_VetlonBlock, QOverload<int>::of(&QComboBox::activated), this, [this] { C_CMBX_VetlonBlockChange(); });
     connect(C_PSBT_OK, &QPushButton::clicked, this, &TC_FORM_VEingabe::C_PSBT_OKClick);
     setzeAbbrechen(C_PSBT_Abbrechen);

@@ -18,6 +18,7 @@ class QRadioButton;
 class QScrollBar;
 class QSpinBox;
 class QTimeEdit;
+class QVBoxLayout;
 
 namespace vetlon {
 
@@ -171,9 +172,26 @@ private:
     void fokus(const QString& feld);
     int intervall() const;
 
+    // The steps of building the dialog: the feast-day list and the buttons in the right column,
+    // the groups in the main column from top to bottom.
+    void feiertagslisteAnlegen(QVBoxLayout* rechts);
+    // Returns the "oder" between the list and the button, which takes the dialog's colours.
+    QLabel* blockwahlAnlegen(QVBoxLayout* haupt);
+    void datumAnlegen(QVBoxLayout* haupt);
+    void beschreibungAnlegen(QVBoxLayout* haupt);
+    void farbeUndAlarmAnlegen(QVBoxLayout* haupt);
+    void deaktivierenAnlegen(QVBoxLayout* haupt);
+    void zeitraumAnlegen(QVBoxLayout* haupt);
+    void knoepfeAnlegen(QVBoxLayout* rechts);
+    // The static texts beside the boxes and the groups of the radio button pairs.
+    void zwillingeAnlegen();
+    // The dates the caller has not set, and the controls the block set-up switches.
+    void startwerteSetzen();
+    void verbinden();
+
     Meldungen& m_meldungen;
     const Uhr& m_uhr;
-    Einstellungsspeicher* m_einstellungen;
+    Einstellungsspeicher* m_einstellungen = nullptr;
     Eingabemodus m_tag = Eingabemodus::Neu;
     QString m_zeile;
     bool m_gezeigt = false;

@@ -3,10 +3,9 @@
 #include "editing/vetlontext.h"
 #include "editing/langezeile.h"
 #include "editing/trennzeichen.h"
+#include "platform/gui/zwischenablage.h"
 
-#include <QClipboard>
 #include <QDropEvent>
-#include <QGuiApplication>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,7 +24,7 @@ QByteArray auswahlKennung(const QTextCursor& c)
     return QByteArray::number(c.selectionStart()) + ' ' + QByteArray::number(c.selectionEnd());
 }
 
-// The selections of `kontext` as ranges of the block `b`.
+// The selections of `kontext` as ranges of the block `b`, as Qt's own paint loop takes them.
 QList<QTextLayout::FormatRange> auswahlImBlock(const QTextBlock& b,
                                                const QAbstractTextDocumentLayout::PaintContext& kontext)
 {
@@ -33,8 +32,17 @@ QList<QTextLayout::FormatRange> auswahlImBlock(const QTextBlock& b,
     const int anfang = b.position(), laenge = b.length();
     for (const QAbstractTextDocumentLayout::Selection& s : kontext.selections) {
         const int von = s.cursor.selectionStart() - anfang, bis = s.cursor.selectionEnd() - anfang;
-        if (von < laenge && bis > 0 && bis > von)
+        if (von < laenge && bis > 0 && bis > von) {
             r << QTextLayout::FormatRange{von, bis - von, s.format};
+        } else if (!s.cursor.hasSelection() && s.format.hasProperty(QTextFormat::FullWidthSelection)
+                   && b.contains(s.cursor.position())) {
+            // A full-width selection needs only a place: it takes in that place's line.
+            const QTextLine zeile = b.layout()->lineForTextPosition(s.cursor.position() - anfang);
+            QTextLayout::FormatRange f{zeile.textStart(), zeile.textLength(), s.format};
+            if (f.start + f.length == laenge - 1)
+                ++f.length;  // with the line break
+            r << f;
+        }
     }
     return r;
 }
@@ -221,45 +229,71 @@ void Vetlontext::dropEvent(QDropEvent* e)
     setFocus();
 }
 
-// Qt's own paint loop over the lines in view, but a long line is drawn only as far as it is in
-// view. (The editor shows no placeholder, block backgrounds or full-width selections.)
+// Qt paints the text. A long line's layout stands aside meanwhile, where Qt finds nothing of it
+// in view (its draw() would draw every glyph of the line), and the line is drawn afterwards as
+// far as it is in view.
 void Vetlontext::paintEvent(QPaintEvent* e)
 {
+    const QList<QPair<QTextBlock, QPointF>> lang = langeZeilenImBild(e->rect());
+    {
+        QList<QTextBlock> bloecke;
+        for (const auto& [b, oben] : lang)
+            bloecke << b;
+        const LangeZeilenAbseits abseits(bloecke);
+        QPlainTextEdit::paintEvent(e);
+    }
+    if (lang.isEmpty())
+        return;
     QPainter p(viewport());
-    QPointF oben = contentOffset();
+    // Where Qt paints: the update area, without the margin right of the text.
     QRect clip = e->rect();
     const qreal breite = document()->documentLayout()->documentSize().width();
-    p.setBrushOrigin(oben);
-    clip.setRight(std::min(clip.right(), int(oben.x() + std::max(qreal(viewport()->width()), breite)
+    p.setBrushOrigin(contentOffset());
+    clip.setRight(std::min(clip.right(), int(contentOffset().x() + std::max(qreal(viewport()->width()), breite)
                                              - document()->documentMargin() + cursorWidth())));
     p.setClipRect(clip);
     const QAbstractTextDocumentLayout::PaintContext kontext = getPaintContext();
     p.setPen(kontext.palette.text().color());
+    for (const auto& [b, oben] : lang)
+        langeZeileMitCaret(p, b, oben, clip, kontext);
+}
+
+QList<QPair<QTextBlock, QPointF>> Vetlontext::langeZeilenImBild(const QRect& clip) const
+{
+    QList<QPair<QTextBlock, QPointF>> r;
+    QPointF oben = contentOffset();
     for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
-        const QRectF r = blockBoundingRect(b).translated(oben);
-        if (b.isVisible() && r.bottom() >= clip.top() && r.top() <= clip.bottom())
-            blockZeichnen(p, b, oben, clip, kontext);
-        oben.ry() += r.height();
+        const QRectF flaeche = blockBoundingRect(b).translated(oben);
+        if (b.isVisible() && istLangeZeile(b) && flaeche.bottom() >= clip.top() && flaeche.top() <= clip.bottom())
+            r.append({b, oben});
+        oben.ry() += flaeche.height();
         if (oben.y() > viewport()->height())
             break;
     }
+    return r;
 }
 
-void Vetlontext::blockZeichnen(QPainter& p, const QTextBlock& b, QPointF oben, const QRect& clip,
-                               const QAbstractTextDocumentLayout::PaintContext& kontext)
+void Vetlontext::langeZeileMitCaret(QPainter& p, const QTextBlock& b, QPointF oben, const QRect& clip,
+                                    const QAbstractTextDocumentLayout::PaintContext& kontext)
 {
     QTextLayout* layout = b.layout();
-    const QList<QTextLayout::FormatRange> auswahl = auswahlImBlock(b, kontext);
-    if (istLangeZeile(b))
-        langeZeileZeichnen(p, b, oben, auswahl, clip);
-    else
-        layout->draw(&p, oben, auswahl, clip);
     const bool editierbar = !isReadOnly();
     int caret = kontext.cursorPosition;
+    const bool caretHier = (editierbar || (textInteractionFlags() & Qt::TextSelectableByKeyboard))
+                           && caret >= b.position() && caret < b.position() + b.length();
+    QList<QTextLayout::FormatRange> auswahl = auswahlImBlock(b, kontext);
+    // The overwrite caret is the character under it in reversed colours, as Qt shows it.
+    const bool blockcaret = caretHier && overwriteMode() && caret != b.position() + b.length() - 1;
+    if (blockcaret) {
+        QTextLayout::FormatRange f{caret - b.position(), 1, {}};
+        f.format.setForeground(palette().base());
+        f.format.setBackground(palette().text());
+        auswahl << f;
+    }
+    langeZeileZeichnen(p, b, oben, auswahl, clip);
     if (editierbar && caret < -1 && !layout->preeditAreaText().isEmpty())
         caret = layout->preeditAreaPosition() - (caret + 2);  // the input method's caret
-    else if ((editierbar || (textInteractionFlags() & Qt::TextSelectableByKeyboard)) && caret >= b.position()
-             && caret < b.position() + b.length())
+    else if (caretHier && !blockcaret)
         caret -= b.position();
     else
         return;
@@ -268,14 +302,13 @@ void Vetlontext::blockZeichnen(QPainter& p, const QTextBlock& b, QPointF oben, c
 
 void Vetlontext::mouseReleaseEvent(QMouseEvent* e)
 {
-    const QClipboard* ablage = QGuiApplication::clipboard();
-    if (!m_schutz || e->button() != Qt::MiddleButton || !ablage->supportsSelection()) {
+    if (!m_schutz || e->button() != Qt::MiddleButton || !gibtAuswahl()) {
         QPlainTextEdit::mouseReleaseEvent(e);
         return;
     }
     // The selection clipboard goes in where the click was, when that line takes it.
     e->accept();
-    const QMimeData* m = ablage->mimeData(QClipboard::Selection);
+    const QMimeData* m = auswahlLesen();
     if (!canInsertFromMimeData(m))
         return;
     const QTextCursor ziel = cursorForPosition(e->position().toPoint());

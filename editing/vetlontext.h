@@ -1,6 +1,8 @@
 #pragma once
 #include <QAbstractTextDocumentLayout>
+#include <QPair>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <functional>
 
 namespace vetlon {
@@ -56,8 +58,10 @@ private:
     void einsetzen(QTextCursor ziel, const QString& text, QTextCursor* quelle);
     bool eigeneAuswahl(const QDropEvent* e) const;
     bool ablegbar(const QDropEvent* e);
-    void blockZeichnen(QPainter& p, const QTextBlock& b, QPointF oben, const QRect& clip,
-                       const QAbstractTextDocumentLayout::PaintContext& kontext);
+    // The long lines in view that reach into `clip`, each with its top left corner.
+    QList<QPair<QTextBlock, QPointF>> langeZeilenImBild(const QRect& clip) const;
+    void langeZeileMitCaret(QPainter& p, const QTextBlock& b, QPointF oben, const QRect& clip,
+                            const QAbstractTextDocumentLayout::PaintContext& kontext);
 
     Textschutz* m_schutz = nullptr;
 };

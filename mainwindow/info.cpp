@@ -87,6 +87,7 @@ TC_FORM_Info::TC_FORM_Info(QWidget* owner, Desktop& desktop, Infodaten daten)
     for (QLabel* l : {C_LB_Kontakt, C_LB_Internet}) {
         l->setFont(tahoma(16, true));
         l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);  // a click opens the address
     }
 
     C_PSBT_Ok = new QPushButton(QStringLiteral("&OK"), f);
@@ -105,6 +106,7 @@ TC_FORM_Info::TC_FORM_Info(QWidget* owner, Desktop& desktop, Infodaten daten)
     C_EDTX_Versuch->setObjectName(QStringLiteral("C_EDTX_Versuch"));
     C_EDTX_Versuch->setGeometry(96, 26, 60, 22);
     C_EDTX_Versuch->setToolTip(QStringLiteral("Hier geben Sie bitten Ihren Versuch ein."));
+    C_EDTX_Versuch->installEventFilter(this);  // only digits go in
     C_PSBT_Raten = new QPushButton(QStringLiteral("&Raten"), C_GRBX_Easteregg);
     C_PSBT_Raten->setObjectName(QStringLiteral("C_PSBT_Raten"));
     C_PSBT_Raten->setGeometry(166, 24, 64, 25);

@@ -1,10 +1,8 @@
 #include "platform/gui/feldregeln.h"
+#include "platform/gui/zwischenablage.h"
 
 #include <QChildEvent>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -42,18 +40,13 @@ bool fuegtAuswahlEin(QObject* obj)
     return false;
 }
 
-// A middle click that would paste a selection nobody owns: X then gives no selection, or one
-// without a single format. The selection is read only here, while the user pastes.
+// A middle click that would paste a selection nobody owns.
 bool auswahlFehlt(QObject* obj, QEvent* e)
 {
     const auto* maus = static_cast<QMouseEvent*>(e);
     if (maus->button() != Qt::MiddleButton || !fuegtAuswahlEin(obj))
         return false;
-    const QClipboard* ablage = QGuiApplication::clipboard();
-    if (!ablage->supportsSelection())
-        return false;
-    const QMimeData* auswahl = ablage->mimeData(QClipboard::Selection);
-    return !auswahl || auswahl->formats().isEmpty();
+    return gibtAuswahl() && !auswahlLesen();
 }
 
 } // namespace

@@ -42,4 +42,16 @@ QString Zwischenablage::lesen()
     return *m_text;
 }
 
+bool gibtAuswahl()
+{
+    const QClipboard* c = QGuiApplication::clipboard();
+    return c && c->supportsSelection();
+}
+
+const QMimeData* auswahlLesen()
+{
+    const QMimeData* m = gibtAuswahl() ? QGuiApplication::clipboard()->mimeData(QClipboard::Selection) : nullptr;
+    return m && !m->formats().isEmpty() ? m : nullptr;
+}
+
 } // namespace vetlon

@@ -37,4 +37,11 @@ private:
     std::optional<QString> m_text;
 };
 
+// The X selection, which a middle click pastes. Only X has one; elsewhere a middle click does
+// what a control does by itself.
+bool gibtAuswahl();
+// What the selection holds, read from the program that owns it: only while the user pastes.
+// Null when nobody owns it (X then gives no data, or data without a single format).
+const QMimeData* auswahlLesen();
+
 } // namespace vetlon

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QTest>
 #include <QTextBlock>
 
@@ -91,7 +92,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    // The caret at `position` of the long line, `auswahl` characters selected up to it, the line
+    // The caret at `position` of line `block`, `auswahl` characters selected up to it, the line
     // scrolled `anteil` of the way to its end.
     static void stellen(QPlainTextEdit& text, int block, int position, int auswahl, double anteil)
     {
@@ -112,6 +113,24 @@ protected:
         return text.viewport()->grab().toImage();
     }
 
+    // Qt's own control with the same text, font, colours and size, which draws the whole line.
+    void vergleichEinrichten(QPlainTextEdit& vergleich) const
+    {
+        vergleich.setFont(t->font());
+        vergleich.setPalette(t->palette());
+        vergleich.setLineWrapMode(t->lineWrapMode());
+        vergleich.setWordWrapMode(t->wordWrapMode());
+        vergleich.setHorizontalScrollBarPolicy(t->horizontalScrollBarPolicy());
+        vergleich.setVerticalScrollBarPolicy(t->verticalScrollBarPolicy());
+        vergleich.document()->setDefaultFont(t->document()->defaultFont());
+        vergleich.document()->setDocumentMargin(t->document()->documentMargin());
+        vergleich.document()->setDefaultTextOption(t->document()->defaultTextOption());
+        vergleich.setPlainText(t->toPlainText());
+        vergleich.resize(t->size());
+        vergleich.show();
+        QCoreApplication::processEvents();
+    }
+
     const QByteArray zeile = "16.03.2024" + riesenzeile();
     const QByteArray monatszeile = "+15" + riesenzeile();
     QByteArray original;
@@ -123,21 +142,8 @@ protected:
 
 TEST_F(Riesenzeile, ZeigtWasQtsEigenesTextfeldZeigt)
 {
-    // Qt's own control with the same text, font, colours and size, which draws the whole line.
     QPlainTextEdit vergleich;
-    vergleich.setFont(t->font());
-    vergleich.setPalette(t->palette());
-    vergleich.setLineWrapMode(t->lineWrapMode());
-    vergleich.setWordWrapMode(t->wordWrapMode());
-    vergleich.setHorizontalScrollBarPolicy(t->horizontalScrollBarPolicy());
-    vergleich.setVerticalScrollBarPolicy(t->verticalScrollBarPolicy());
-    vergleich.document()->setDefaultFont(t->document()->defaultFont());
-    vergleich.document()->setDocumentMargin(t->document()->documentMargin());
-    vergleich.document()->setDefaultTextOption(t->document()->defaultTextOption());
-    vergleich.setPlainText(t->toPlainText());
-    vergleich.resize(t->size());
-    vergleich.show();
-    QCoreApplication::processEvents();
+    vergleichEinrichten(vergleich);
     ASSERT_EQ(vergleich.viewport()->size(), t->viewport()->size());
     QApplication::setCursorFlashTime(0);  // the caret stays on
 
@@ -157,6 +163,43 @@ TEST_F(Riesenzeile, ZeigtWasQtsEigenesTextfeldZeigt)
         const QImage gezeigt = bild(*t), erwartet = bild(vergleich);
         EXPECT_TRUE(gezeigt == erwartet);
     }
+    QApplication::setCursorFlashTime(1000);
+}
+
+// What Qt's paint loop draws beyond the text shows in the editor as in Qt's own control: here a
+// highlight of the caret's whole line, on an ordinary line and on the long one, inside it and
+// past its end.
+TEST_F(Riesenzeile, ZeilenhervorhebungWieInQtsEigenemTextfeld)
+{
+    QPlainTextEdit vergleich;
+    vergleichEinrichten(vergleich);
+    ASSERT_EQ(vergleich.viewport()->size(), t->viewport()->size());
+    QApplication::setCursorFlashTime(0);
+    auto hervorheben = [](QPlainTextEdit& text) {
+        QTextEdit::ExtraSelection s;
+        s.format.setBackground(QColor(255, 255, 160));
+        s.format.setProperty(QTextFormat::FullWidthSelection, true);
+        s.cursor = text.textCursor();
+        s.cursor.clearSelection();
+        text.setExtraSelections({s});
+    };
+    const int laenge = int(zeile.size());
+    struct Fall {
+        int block, position;
+        double anteil;
+    };
+    for (const Fall f : {Fall{lang.blockNumber() - 1, 3, 0.0}, Fall{lang.blockNumber(), laenge / 2, 0.5},
+                         Fall{lang.blockNumber(), laenge, 1.0}}) {
+        SCOPED_TRACE(testing::Message() << "Zeile " << f.block << ", Stelle " << f.position);
+        for (QPlainTextEdit* text : {t, &vergleich}) {
+            stellen(*text, f.block, f.position, 0, f.anteil);
+            hervorheben(*text);
+        }
+        ASSERT_EQ(t->horizontalScrollBar()->value(), vergleich.horizontalScrollBar()->value());
+        const QImage gezeigt = bild(*t), erwartet = bild(vergleich);
+        EXPECT_TRUE(gezeigt == erwartet);
+    }
+    t->setExtraSelections({});
     QApplication::setCursorFlashTime(1000);
 }
 
