@@ -13,6 +13,9 @@ const QString kEigenerText = QStringLiteral("application/x-vetlon-zeilen");
 char16_t vertreter(char16_t c)
 {
     switch (c) {
+    case u'\v':
+    case u'\f':
+    case 0x85:
     case 0x2028:
     case 0x2029:
     case 0xFDD0:
@@ -25,7 +28,8 @@ char16_t vertreter(char16_t c)
 
 char16_t urzeichen(char16_t v)
 {
-    for (const char16_t c : {char16_t(0x2028), char16_t(0x2029), char16_t(0xFDD0), char16_t(0xFDD1)})
+    for (const char16_t c : {char16_t(u'\v'), char16_t(u'\f'), char16_t(0x85), char16_t(0x2028), char16_t(0x2029),
+                             char16_t(0xFDD0), char16_t(0xFDD1)})
         if (vertreter(c) == v)
             return c;
     return 0;

@@ -6,10 +6,10 @@ class QMimeData;
 
 namespace vetlon {
 
-// A line of the file may hold line and paragraph separators (U+2028, U+2029) and the two
-// characters the text document takes as frame marks (U+FDD0, U+FDD1): characters of the line,
-// written by other programs. The editor's text would break its line at each of them, or show a
-// break there. In the editor's text each stands as an unpaired low surrogate instead, which no
+// A line of the file may hold line and paragraph separators (U+2028, U+2029, U+0085, vertical
+// tab and form feed) and the two characters the text document takes as frame marks (U+FDD0,
+// U+FDD1): characters of the line, written by other programs. The editor's text would break its
+// line at each of them, or show a break there. In the editor's text each stands as an unpaired low surrogate instead, which no
 // file read and nothing typed or pasted holds, and which shows as a replacement mark. Every
 // line goes into the editor's text through `inEditortext` and leaves it through
 // `ausEditortext`, so it is written back byte for byte.

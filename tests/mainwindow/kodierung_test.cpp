@@ -268,7 +268,7 @@ TEST_F(Kodierung, TrennzeichenInEinerZeileBleibenZeichen)
 {
     // U+1F028 is a surrogate pair whose second half has the low byte of U+2028.
     const QString besonders =
-        QString::fromUtf8("15.03.2024 Absatz\u2029Zeile\u2028Ende\uFDD0Rahmen\uFDD1 \U0001F028\u2029");
+        QString::fromUtf8("15.03.2024 Absatz\u2029Zeile\u2028Ende\uFDD0Rahmen\uFDD1 \U0001F028\u2029 Tab\vSeite\fNel\u0085.");
     QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
     const int kopf = int(z.indexOf(V_ST_Blocksyntax[12]));
     z.insert(kopf + 1, besonders);
@@ -343,7 +343,7 @@ TEST_F(Kodierung, TrennzeichenInEinerZeileBleibenZeichen)
 // programs still get its characters as plain text.
 TEST_F(Kodierung, TrennzeichenUeberstehenAusschneidenEinfuegenUndZiehen)
 {
-    const QString besonders = QString::fromUtf8("15.03.2024 Absatz\u2029Zeile\u2028Ende\uFDD0Rahmen\uFDD1");
+    const QString besonders = QString::fromUtf8("15.03.2024 Absatz\u2029Zeile\u2028Ende\uFDD0Rahmen\uFDD1 Tab\vSeite\fNel\u0085.");
     QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
     const int kopf = int(z.indexOf(V_ST_Blocksyntax[12]));
     z.insert(kopf + 1, besonders);
