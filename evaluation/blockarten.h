@@ -107,19 +107,31 @@ inline constexpr std::array<Blockart, kDateibloecke> kBlockarten{{
      AnzeigeAlleXMonate, Datumsform::DatumAnzahl, 0},
 }};
 
-// The kind of a file block number; the caller has checked it lies in 0..14.
-constexpr const Blockart& blockart(int dateiblock) { return kBlockarten[std::size_t(dateiblock)]; }
+// The table is in number order: a kind's entry is found by its number, and the name and
+// template tables are filled by walking it.
+constexpr bool inNummernfolge()
+{
+    for (std::size_t i = 0; i < kBlockarten.size(); ++i)
+        if (platz(kBlockarten[i].datei) != i)
+            return false;
+    return true;
+}
+static_assert(inNummernfolge());
 
-constexpr bool istDateiblock(int block) { return block >= 0 && block < kDateibloecke; }
+constexpr const Blockart& blockart(Dateiblock b) { return kBlockarten[platz(b)]; }
 
-// The kind whose header begins with this upper-case letter, or -1: every header begins with
+// The kind whose header begins with this upper-case letter, or none: every header begins with
 // another one.
-constexpr int dateiblockVonBuchstabe(char16_t c)
+constexpr std::optional<Dateiblock> dateiblockVonBuchstabe(char16_t c)
 {
     for (const Blockart& b : kBlockarten)
         if (b.buchstabe == c)
             return b.datei;
-    return -1;
+    return std::nullopt;
 }
+
+// The display kind of a file kind: the death days and the monthly intervals, added to the file
+// last, come after the computed days.
+constexpr Anzeigeblock anzeigeblockVonDateiblock(Dateiblock b) { return blockart(b).anzeige; }
 
 } // namespace vetlon

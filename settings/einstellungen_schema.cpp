@@ -161,14 +161,15 @@ Schemaabschnitt vetlonblock(Einstellungsspeicher& s)
 Schemaabschnitt vblockfarbe()
 {
     Schemaabschnitt a{QStringLiteral("VBlockfarbe"), {}, {}};
-    for (int i = 0; i < kAnzeigebloecke; ++i)
-        a.eintraege << Schemaeintrag{QString::number(i),
-                                     [i](Einstellungsspeicher& s, const std::optional<QString>& t) {
-                                         s.auswertung().optionen.V_IN_Blockfarbcode[i] =
+    // One key per display kind, its number.
+    for (Anzeigeblock art : kAlleAnzeigebloecke)
+        a.eintraege << Schemaeintrag{QString::number(blocknummer(art)),
+                                     [art](Einstellungsspeicher& s, const std::optional<QString>& t) {
+                                         s.auswertung().optionen.V_IN_Blockfarbcode[art] =
                                              t ? ganzzahlLesen(*t, 0, 0, kHoechsterFarbcode) : 0;
                                      },
-                                     [i](Einstellungsspeicher& s) -> std::optional<QString> {
-                                         return QString::number(s.auswertung().optionen.V_IN_Blockfarbcode[i]);
+                                     [art](Einstellungsspeicher& s) -> std::optional<QString> {
+                                         return QString::number(s.auswertung().optionen.V_IN_Blockfarbcode[art]);
                                      }};
     return a;
 }
