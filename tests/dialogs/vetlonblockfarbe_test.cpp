@@ -45,7 +45,7 @@ protected:
         h.engine().V_BL_DateiGeladen = true;
         V_RD_VetlonM r;
         r.text = QStringLiteral("Heute ist Ferienbeginn");
-        r.block = 11;
+        r.block = AnzeigeFerien;
         h.engine().V_RD_Vetlonliste = {r};
         h.C_RE_VetlonAnzeige->setPlainText(QStringLiteral("veraltet"));
     }
@@ -123,7 +123,7 @@ TEST_F(VetlonblockfarbeTest, OkSpeichertDieCodesUndGibtAusOhneNeueAuswertung)
 {
     {
         auto h = fenster();
-        h->engine().optionen.V_IN_Blockfarbcode[12] = 5;
+        h->engine().optionen.V_IN_Blockfarbcode[AnzeigeEinmalig] = 5;
         geladeneAnzeige(*h);
         farbwahl(
             [](TC_FORM_Vetlonblockfarbe& d) {
@@ -133,8 +133,8 @@ TEST_F(VetlonblockfarbeTest, OkSpeichertDieCodesUndGibtAusOhneNeueAuswertung)
             QDialog::Accepted);
         h->C_MItem_Vetlonblockfarbe->trigger();
         EXPECT_EQ(aufrufe, 1);
-        EXPECT_EQ(h->engine().optionen.V_IN_Blockfarbcode[11], 13);
-        EXPECT_EQ(h->engine().optionen.V_IN_Blockfarbcode[12], 5);
+        EXPECT_EQ(h->engine().optionen.V_IN_Blockfarbcode[AnzeigeFerien], 13);
+        EXPECT_EQ(h->engine().optionen.V_IN_Blockfarbcode[AnzeigeEinmalig], 5);
         EXPECT_TRUE(ini().contains("[VBlockfarbe]\r\n"));
         EXPECT_TRUE(ini().contains("11=13\r\n"));
         // The same result list is output again.
@@ -143,20 +143,20 @@ TEST_F(VetlonblockfarbeTest, OkSpeichertDieCodesUndGibtAusOhneNeueAuswertung)
     }
     auto neu = fenster();
     neu->show();
-    EXPECT_EQ(neu->engine().optionen.V_IN_Blockfarbcode[11], 13);
-    EXPECT_EQ(neu->engine().optionen.V_IN_Blockfarbcode[12], 5);
+    EXPECT_EQ(neu->engine().optionen.V_IN_Blockfarbcode[AnzeigeFerien], 13);
+    EXPECT_EQ(neu->engine().optionen.V_IN_Blockfarbcode[AnzeigeEinmalig], 5);
 }
 
 TEST_F(VetlonblockfarbeTest, AbbrechenSpeichertNichtsGibtAberAus)
 {
     auto h = fenster();
-    h->engine().optionen.V_IN_Blockfarbcode[0] = 10;
+    h->engine().optionen.V_IN_Blockfarbcode[AnzeigeGeburtstage] = 10;
     geladeneAnzeige(*h);
     const QByteArray iniVorher = ini();
     farbwahl([](TC_FORM_Vetlonblockfarbe& d) { d.C_PSBT_Standard->click(); }, QDialog::Rejected);
     h->C_TBu_VbFarbe->trigger();
     EXPECT_EQ(aufrufe, 1);
-    EXPECT_EQ(h->engine().optionen.V_IN_Blockfarbcode[0], 10);
+    EXPECT_EQ(h->engine().optionen.V_IN_Blockfarbcode[AnzeigeGeburtstage], 10);
     EXPECT_EQ(ini(), iniVorher);
     EXPECT_EQ(h->C_RE_VetlonAnzeige->toPlainText(), QStringLiteral("Heute ist Ferienbeginn"));
 

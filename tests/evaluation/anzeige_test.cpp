@@ -15,7 +15,7 @@ protected:
 
     void fenster(const QDate& beginn, int laenge, int ansicht) { fensterEinrichten(a, beginn, laenge, ansicht); }
     // One occurrence of file line 1 (`zeile`, text from `spalte`) on day S + differenz.
-    void vorkommen(const QString& zeile, int spalte, int differenz, int block, const QString& verb = QString(),
+    void vorkommen(const QString& zeile, int spalte, int differenz, Anzeigeblock block, const QString& verb = QString(),
                    bool gezeigt = true)
     {
         a.V_SL_Vetlondatei = QStringList{QStringLiteral("*"), zeile, QStringLiteral("@ E N D E")};
@@ -41,7 +41,7 @@ TEST_F(Anzeige, DerDatensatz)
     EXPECT_EQ(r.text, QStringLiteral("Übermorgen ist Zahnarzt"));
     EXPECT_EQ(r.zeile, 1);
     EXPECT_EQ(r.farbe, 7);
-    EXPECT_EQ(r.block, 12);
+    EXPECT_EQ(r.block, AnzeigeEinmalig);
     EXPECT_EQ(a.V_BL_Ausgabetag, (std::vector<bool>{false, false, true, false, false, false, false, false}));
 
     // A switched-off block gives nothing.
@@ -55,14 +55,14 @@ TEST_F(Anzeige, BerechneterTag)
     a.V_IN_aktZeile = 1;
     fenster(QDate(2022, 6, 13), 7, 1);
     a.V_IN_Differenz = 1;   // yesterday
-    a.P_AnzeigeF(QStringLiteral("Fronleichnam."), 15);
+    a.P_AnzeigeF(QStringLiteral("Fronleichnam."), AnzeigeFeiertage);
     a.V_IN_Differenz = 2;   // today
-    a.P_AnzeigeF(QStringLiteral("Vollmond."), 16);
+    a.P_AnzeigeF(QStringLiteral("Vollmond."), AnzeigeMondphasen);
     ASSERT_EQ(a.V_RD_Vetlonliste.size(), 2);
     EXPECT_EQ(a.V_RD_Vetlonliste[0].text, QStringLiteral("14.06.2022 war Fronleichnam."));
     EXPECT_EQ(a.V_RD_Vetlonliste[1].text, QStringLiteral("15.06.2022 ist Vollmond."));
     EXPECT_EQ(a.V_RD_Vetlonliste[0].zeile, -8);
-    EXPECT_EQ(a.V_RD_Vetlonliste[1].block, 16);
+    EXPECT_EQ(a.V_RD_Vetlonliste[1].block, AnzeigeMondphasen);
 }
 
 TEST_F(Anzeige, TagwoerterUndWochentag)
@@ -207,8 +207,8 @@ TEST_F(Anzeige, AlarmNurHeuteUndMitFarbe)
     EXPECT_EQ(a.V_RD_Alarme.anzahl(), 0);
 
     a.optionen.schriftfarbe = 0x123456;
-    a.optionen.V_IN_Blockfarbcode[2] = 3;
-    a.optionen.V_IN_Blockfarbcode[12] = 0;
+    a.optionen.V_IN_Blockfarbcode[AnzeigeWoechentlich] = 3;
+    a.optionen.V_IN_Blockfarbcode[AnzeigeEinmalig] = 0;
     vorkommen(QStringLiteral("W Mi ~09:00~ ~10~ Sport"), 6, 0, 2);   // own colour code
     vorkommen(QStringLiteral("W Mi ~09:00~ Sport"), 6, 0, 2);        // block colour
     vorkommen(QStringLiteral("15.06.2022 ~09:00~ Arzt"), 12, 0, 12); // display font colour
@@ -234,7 +234,7 @@ TEST_F(Anzeige, PruefmodusLeerzeichenVorDemText)
         "wird bei der Vetlonausgabe ignoriert. (%3;2)");
     struct Fall {
         const char* zeile;
-        int block;
+        Anzeigeblock block;
         const char* zeichen;   // nullptr: no finding
     } faelle[] = {
         {"15.06.2022 Zahnarzt", 12, nullptr},
@@ -258,7 +258,7 @@ TEST_F(Anzeige, PruefmodusLeerzeichenVorDemText)
         host.pruefliste.clear();
         vorkommen(QString::fromUtf8(f.zeile), 1, 0, f.block);
         const QStringList erwartet = f.zeichen
-            ? QStringList{meldung.arg(QString::fromUtf8(f.zeile), QString::fromUtf8(f.zeichen), V_ST_Blocknamen[size_t(f.block)])}
+            ? QStringList{meldung.arg(QString::fromUtf8(f.zeile), QString::fromUtf8(f.zeichen), V_ST_Blocknamen[f.block])}
             : QStringList{};
         EXPECT_EQ(host.pruefliste, erwartet) << f.zeile;
     }

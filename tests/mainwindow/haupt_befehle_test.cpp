@@ -96,8 +96,8 @@ TEST_F(HauptBefehle, NeuerVetlonLandetInDerDateiMitSicherungUndWirdAngezeigt)
 // the reader would reject the line. The dialog refuses it and nothing is written.
 TEST_F(HauptBefehle, SchalttagMitUnbekanntemJahrWirdAbgelehnt)
 {
-    for (const int block : {0, 13}) {
-        SCOPED_TRACE(block);
+    for (const Dateiblock block : {BlockGeburtstage, BlockTodestage}) {
+        SCOPED_TRACE(blocknummer(block));
         meldungen.boxen.clear();
         bool offenNachOk = false;
         editordialogeBeantworten([&](QDialog& dlg) {
@@ -213,11 +213,11 @@ TEST_F(HauptBefehle, NichtAenderbareAnzeigezeilen)
         }
     }
     // The day of the line is remembered; a tip gives today.
-    r.block = 0;
+    r.block = AnzeigeGeburtstage;
     int z = 0;
     h->F_VetlonAenderbar(1, z);
     EXPECT_EQ(h->V_IN_Auswahltag, tagAusDatum(QDate(2024, 3, 18)));
-    r.block = 18;
+    r.block = AnzeigeTipps;
     h->F_VetlonAenderbar(3, z);
     EXPECT_EQ(h->V_IN_Auswahltag, tagAusDatum(QDate(2024, 3, 15)));
 }

@@ -8,7 +8,7 @@ namespace {
 
 int tag(int j, int m, int t) { return tagAusJMT(j, m, t); }
 
-V_RD_VetlonM satz(const QString& schluessel, const QString& text, int block = 9)
+V_RD_VetlonM satz(const QString& schluessel, const QString& text, Anzeigeblock block = AnzeigeXWoTag)
 {
     V_RD_VetlonM r;
     r.tag = schluessel;
