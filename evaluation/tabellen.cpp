@@ -2,21 +2,6 @@
 
 namespace vetlon {
 
-namespace {
-
-// The names of the computed days between the file kinds' display numbers.
-struct Berechneter {
-    Anzeigeblock anzeige;
-    const char16_t* name;
-};
-constexpr Berechneter kBerechnete[] = {
-    {AnzeigeOstern, u"Ostern"},           {AnzeigeAdvent, u"Advent"}, {AnzeigeFeiertage, u"Feiertage"},
-    {AnzeigeMondphasen, u"Mondphasen"},   {AnzeigeJahreszeiten, u"Jahreszeiten"},
-    {AnzeigeTipps, u"Tipps"},             {AnzeigeBiorhythmus, u"Biorhythmus"},
-};
-
-} // namespace
-
 const Dateitabelle<QString> V_ST_Blocksyntax = [] {
     Dateitabelle<QString> vorlagen;
     for (const Blockart& b : kBlockarten)
@@ -27,10 +12,8 @@ const Dateitabelle<QString> V_ST_Blocksyntax = [] {
 
 const Anzeigetabelle<QString> V_ST_Blocknamen = [] {
     Anzeigetabelle<QString> namen;
-    for (const Blockart& b : kBlockarten)
-        namen[b.anzeige] = QString::fromUtf16(b.name);
-    for (const Berechneter& b : kBerechnete)
-        namen[b.anzeige] = QString::fromUtf16(b.name);
+    for (Anzeigeblock art : kAlleAnzeigebloecke)
+        namen[art] = QString::fromUtf16(kAnzeigearten[art].name);
     return namen;
 }();
 
