@@ -276,7 +276,7 @@ protected:
         engine.V_ST_Speicherpfad = ordner.path() + u'/';
     }
     // The standard file with the given lines inserted below the header of their block.
-    void datei(const std::vector<std::pair<int, QStringList>>& eintraege)
+    void datei(const std::vector<std::pair<Dateiblock, QStringList>>& eintraege)
     {
         QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
         for (const auto& [block, zeilen] : eintraege) {
@@ -339,7 +339,7 @@ protected:
 
 TEST_F(WartungEditor, SortierenAufDemErstenReiterSortiertAllesInEinemRueckgaengigSchritt)
 {
-    datei({{12, {"02.01.2025 B", "", "01.01.2024 A"}}, {7, {"05.05 Y", "01.01 X"}}});
+    datei({{BlockEinmalig, {"02.01.2025 B", "", "01.01.2024 A"}}, {BlockJaehrlich, {"05.05 Y", "01.01 X"}}});
     auto e = geladen();
     const QStringList vorher = e->zeilen();
     e->C_TC_Vetlonblock->setCurrentIndex(0);
@@ -357,7 +357,7 @@ TEST_F(WartungEditor, SortierenAufDemErstenReiterSortiertAllesInEinemRueckgaengi
 
 TEST_F(WartungEditor, SortierenNurDesAktuellenBlocksOderAbbrechen)
 {
-    datei({{12, {"02.01.2025 B", "01.01.2024 A"}}, {7, {"05.05 Y", "01.01 X"}}});
+    datei({{BlockEinmalig, {"02.01.2025 B", "01.01.2024 A"}}, {BlockJaehrlich, {"05.05 Y", "01.01 X"}}});
     auto e = geladen();
     const QStringList vorher = e->zeilen();
     e->C_TC_Vetlonblock->setCurrentIndex(13);  // one-time appointments
@@ -388,7 +388,7 @@ TEST_F(WartungEditor, SortierenNurDesAktuellenBlocksOderAbbrechen)
 
 TEST_F(WartungEditor, VerstricheneLoeschenFragtUndMeldetDieAnzahl)
 {
-    datei({{12, {"14.03.2024 gestern", "15.03.2024 heute", "~01.01.2020 aus"}},
+    datei({{BlockEinmalig, {"14.03.2024 gestern", "15.03.2024 heute", "~01.01.2020 aus"}},
            {2, {"Mo ~01.01.2024-14.03.2024~ vorbei", "Di ohne Zeitraum"}}});
     auto e = geladen();
     antworten(*e, {W_JA, W_JA});
@@ -415,7 +415,7 @@ TEST_F(WartungEditor, FragenEinesLaufsBleibenWoSieKamen)
     QStringList vorbei;
     for (int i = 1; i <= 20; ++i)
         vorbei << QStringLiteral("%1.01.2024 vorbei %1").arg(i, 2, 10, QChar(u'0'));
-    datei({{12, vorbei}});
+    datei({{BlockEinmalig, vorbei}});
     auto e = geladen();
     e->show();
     fensterEingerichtet(*e);
@@ -454,7 +454,7 @@ TEST_F(WartungEditor, VerstricheneLoeschenMeldungen)
         {{"14.03.2024 a", "13.03.2024 b"}, {W_NEIN, W_JA}, "Es ist ein verstrichener Vetlon gelöscht worden."},
     };
     for (const Fall& f : faelle) {
-        datei({{12, f.eintraege}});
+        datei({{BlockEinmalig, f.eintraege}});
         meldungen.boxen.clear();
         auto e = geladen();
         antworten(*e, f.antworten);
@@ -465,7 +465,7 @@ TEST_F(WartungEditor, VerstricheneLoeschenMeldungen)
 
 TEST_F(WartungEditor, ProgrammstartLoeschtStillMitMindestalter)
 {
-    datei({{12, {"08.03.2024 sieben", "09.03.2024 sechs"}}});
+    datei({{BlockEinmalig, {"08.03.2024 sieben", "09.03.2024 sechs"}}});
     auto e = geladen();
     antworten(*e, {});
     e->wartung->C_MItem_VerstricheneClick(nullptr, 7);
@@ -476,7 +476,7 @@ TEST_F(WartungEditor, ProgrammstartLoeschtStillMitMindestalter)
 
 TEST_F(WartungEditor, AktivierenMitAlleJaUndWarnungAusserhalbDerBloecke)
 {
-    datei({{12, {"~14.03.2024 eins", "~15.03.2024 zwei"}}, {7, {"~24.12 drei"}}});
+    datei({{BlockEinmalig, {"~14.03.2024 eins", "~15.03.2024 zwei"}}, {BlockJaehrlich, {"~24.12 drei"}}});
     auto e = geladen();
     // a deactivated line in the file header, outside every block
     QTextCursor c(e->C_RE_Vetlon->document()->findBlockByNumber(8));
@@ -502,7 +502,7 @@ TEST_F(WartungEditor, AktivierenMitAlleJaUndWarnungAusserhalbDerBloecke)
 
 TEST_F(WartungEditor, AktivierenAlleNeinBeendetDenLauf)
 {
-    datei({{12, {"~14.03.2024 eins", "~15.03.2024 zwei"}}});
+    datei({{BlockEinmalig, {"~14.03.2024 eins", "~15.03.2024 zwei"}}});
     auto e = geladen();
     antworten(*e, {W_NEIN_ALLE});
     e->wartung->C_MItem_AktivierenClick();
@@ -515,7 +515,7 @@ TEST_F(WartungEditor, AktivierenFrageSchliesstMitEscOderSchliessfeldUndBeendetDe
 {
     for (const bool mitEsc : {true, false}) {
         SCOPED_TRACE(mitEsc ? "Esc" : "Schliessfeld");
-        datei({{12, {"~14.03.2024 eins", "~15.03.2024 zwei"}}});
+        datei({{BlockEinmalig, {"~14.03.2024 eins", "~15.03.2024 zwei"}}});
         auto e = geladen();
         int fragenZahl = 0;
         bool nochOffen = true;
@@ -549,7 +549,7 @@ TEST_F(WartungEditor, AktivierenFrageSchliesstMitEscOderSchliessfeldUndBeendetDe
 // such a line stays deactivated with the protection's message, the others are asked about.
 TEST_F(WartungEditor, HauptfensterAktiviertKeineRahmenzeilenBeiZeilenschutz)
 {
-    datei({{13, {"~Ferien: Test", "~15.03.2020 Opa", "~@ E N D E"}}});
+    datei({{BlockTodestage, {"~Ferien: Test", "~15.03.2020 Opa", "~@ E N D E"}}});
     SkriptDesktop desktop;
     Testschreiber schreiber;
     TC_FORM_Haupt h(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
@@ -573,7 +573,7 @@ TEST_F(WartungEditor, HauptfensterAktiviertKeineRahmenzeilenBeiZeilenschutz)
 
 TEST_F(WartungEditor, HauptfensterLoeschtImVerstecktenEditorMitSicherung)
 {
-    datei({{12, {"14.03.2024 gestern", "15.03.2024 heute"}}});
+    datei({{BlockEinmalig, {"14.03.2024 gestern", "15.03.2024 heute"}}});
     QFile alt(ordner.filePath(QStringLiteral("vetlon.dat")));
     ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
     const QByteArray vorher = alt.readAll();

@@ -279,27 +279,27 @@ TEST(Zeilenbau, FragenNachVergangenheit)
 TEST(Zahlfelder, IntervallUndTagesabstand)
 {
     const QString ende = QStringLiteral("\r\rBitte korrigieren Sie gegebenenfalls die Zahl!");
-    Zahlpruefung p = intervallPruefen(QStringLiteral("+7"), 10, false);
+    Zahlpruefung p = intervallPruefen(QStringLiteral("+7"), BlockAlleXTage, false);
     EXPECT_EQ(p.text, "7");
     EXPECT_FALSE(p.meldung);
-    p = intervallPruefen(QStringLiteral("abc"), 10, false);
+    p = intervallPruefen(QStringLiteral("abc"), BlockAlleXTage, false);
     EXPECT_EQ(p.text, "1");
     EXPECT_EQ(p.meldung, QStringLiteral("Die eingegebene Zahl \"abc\" ist keine gültige Zahl. Sie wird daher durch die "
                                         "Zahl \"1\" ersetzt.") + ende);
-    p = intervallPruefen(QStringLiteral("0"), 14, false);
+    p = intervallPruefen(QStringLiteral("0"), BlockAlleXMonate, false);
     EXPECT_EQ(p.text, "1");
     EXPECT_EQ(p.meldung, QStringLiteral("Die eingegebene Zahl \"0\" ist kleiner oder gleich Null und somit unzulässig. "
                                         "Sie wird daher durch die Zahl \"1\" ersetzt.") + ende);
     // Above the unit's limit: advice only, the value stays.
-    p = intervallPruefen(QStringLiteral("150"), 10, true);
+    p = intervallPruefen(QStringLiteral("150"), BlockAlleXTage, true);
     EXPECT_EQ(p.text, "150");
     EXPECT_FALSE(p.meldung);
     EXPECT_EQ(p.hinweis, QStringLiteral("Vetlon kann maximal 142 Wochen berücksichtigen.\r\rBitte korrigieren Sie die "
                                         "Anzahl der Wochen oder wählen Sie die Option Tage aus!"));
-    EXPECT_EQ(intervallPruefen(QStringLiteral("84"), 14, true).hinweis,
+    EXPECT_EQ(intervallPruefen(QStringLiteral("84"), BlockAlleXMonate, true).hinweis,
               QStringLiteral("Vetlon kann maximal 83 Jahre berücksichtigen.\r\rBitte korrigieren Sie die Anzahl der "
                              "Jahre oder wählen Sie die Option Monate aus!"));
-    EXPECT_FALSE(intervallPruefen(QStringLiteral("150"), 10, false).hinweis);
+    EXPECT_FALSE(intervallPruefen(QStringLiteral("150"), BlockAlleXTage, false).hinweis);
 
     p = tagesabstandPruefen(QStringLiteral("35"));
     EXPECT_EQ(p.text, "28");
@@ -315,18 +315,18 @@ TEST(Zahlfelder, IntervallUndTagesabstand)
 
 TEST(Zahlfelder, Einheitenumrechnung)
 {
-    const Umrechnung u = inKleineEinheit(150, 10);
+    const Umrechnung u = inKleineEinheit(150, BlockAlleXTage);
     EXPECT_EQ(u.zahl, 999);
     EXPECT_EQ(u.warnung, QStringLiteral("Vetlon kann maximal 999 Tage berücksichtigen.\r\rDie Anzahl der von Wochen in "
                                         "Tage umgerechneten Tage wird daher auf 999 begrenzt!"));
-    EXPECT_EQ(inKleineEinheit(84, 14).warnung,
+    EXPECT_EQ(inKleineEinheit(84, BlockAlleXMonate).warnung,
               QStringLiteral("Vetlon kann maximal 999 Monate berücksichtigen.\r\rDie Anzahl der von Jahren in Monate "
                              "umgerechneten Monate wird daher auf 999 begrenzt!"));
-    EXPECT_EQ(inKleineEinheit(3, 14).zahl, 36);
-    EXPECT_FALSE(inKleineEinheit(3, 14).warnung);
-    EXPECT_EQ(inGrosseEinheit(30, 14), 2);
-    EXPECT_EQ(inGrosseEinheit(5, 14), 1);
-    EXPECT_EQ(inGrosseEinheit(20, 10), 2);
+    EXPECT_EQ(inKleineEinheit(3, BlockAlleXMonate).zahl, 36);
+    EXPECT_FALSE(inKleineEinheit(3, BlockAlleXMonate).warnung);
+    EXPECT_EQ(inGrosseEinheit(30, BlockAlleXMonate), 2);
+    EXPECT_EQ(inGrosseEinheit(5, BlockAlleXMonate), 1);
+    EXPECT_EQ(inGrosseEinheit(20, BlockAlleXTage), 2);
 }
 
 TEST(Alarmzeit, AusDerBeschreibung)
