@@ -47,7 +47,7 @@ const QString& K(Dateiblock block) { return V_ST_Blocksyntax[block]; }
 TEST(WartungSortieren, JederBlockSortiertNachSeinemSchluessel)
 {
     struct Fall {
-        Dateiblock block;
+        std::optional<Dateiblock> block;
         QStringList eintraege, erwartet;
     };
     const std::vector<Fall> faelle = {
@@ -72,18 +72,18 @@ TEST(WartungSortieren, JederBlockSortiertNachSeinemSchluessel)
          {"01.07.2024-10.08.2024 Sommer", "25.03.2024-06.04.2024 Ostern"},
          {"25.03.2024-06.04.2024 Ostern", "01.07.2024-10.08.2024 Sommer"}},
         // monthly: the text of the line, case-insensitive
-        {6, {"15 b", "01 Z", "01 a"}, {"01 a", "01 Z", "15 b"}},
+        {BlockMonatlich, {"15 b", "01 Z", "01 a"}, {"01 a", "01 Z", "15 b"}},
         // blank lines drop out; comment and deactivated lines stay in the block
         {BlockEinmalig,
          {"", "31.12.2024 C", "   ", "* Notiz", "~01.01.2024 Alt", "01.01.2024 A"},
          {"* Notiz", "~01.01.2024 Alt", "01.01.2024 A", "31.12.2024 C"}},
         // short lines come back exactly as they were
-        {0, {"12.3", "x"}, {"12.3", "x"}},
-        // an unknown block only loses its blank lines
-        {20, {"b", "", "a"}, {"b", "a"}},
+        {BlockGeburtstage, {"12.3", "x"}, {"12.3", "x"}},
+        // lines outside every block only lose their blank lines
+        {std::nullopt, {"b", "", "a"}, {"b", "a"}},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(eintraegeSortieren(f.eintraege, f.block), f.erwartet) << "Block " << blocknummer(f.block);
+        EXPECT_EQ(eintraegeSortieren(f.eintraege, f.block), f.erwartet) << "Block " << (f.block ? blocknummer(*f.block) : -1);
 }
 
 TEST(WartungSortieren, GanzerTextOderNurEinBlockUndLeerzeilenVerschwindenUeberall)
@@ -389,7 +389,7 @@ TEST_F(WartungEditor, SortierenNurDesAktuellenBlocksOderAbbrechen)
 TEST_F(WartungEditor, VerstricheneLoeschenFragtUndMeldetDieAnzahl)
 {
     datei({{BlockEinmalig, {"14.03.2024 gestern", "15.03.2024 heute", "~01.01.2020 aus"}},
-           {2, {"Mo ~01.01.2024-14.03.2024~ vorbei", "Di ohne Zeitraum"}}});
+           {BlockWoechentlich, {"Mo ~01.01.2024-14.03.2024~ vorbei", "Di ohne Zeitraum"}}});
     auto e = geladen();
     antworten(*e, {W_JA, W_JA});
     e->wartung->C_MItem_VerstricheneClick(e->wartung->C_MItem_Verstrichene);
