@@ -75,7 +75,7 @@ QByteArray kalendergrenzen()
     for (Dateiblock block : {BlockGeburtstage, BlockZweiwoechentlich, BlockSeitXJahren, BlockAlleXTage, BlockEinmalig, BlockTodestage, BlockAlleXMonate}) {
         k << V_ST_Blocksyntax[block];
         for (const QString& d : daten)
-            k << (block == 10 || block == 14 ? d + " 001 Grenze" : d + " Grenze");
+            k << (block == BlockAlleXTage || block == BlockAlleXMonate ? d + " 001 Grenze" : d + " Grenze");
         k << QStringLiteral("@ E N D E");
     }
     k << V_ST_Blocksyntax[BlockFerien] << QStringLiteral("01.01.1753-31.12.9998 Immer") << QStringLiteral("@ E N D E");
