@@ -106,7 +106,7 @@ TEST_F(HauptBefehle, SchalttagMitUnbekanntemJahrWirdAbgelehnt)
                 return int(QDialog::Rejected);
             ++gezeigt;
             // The block chosen from the keyboard: Home is the first, End and Up the last but one.
-            if (block == 0) {
+            if (block == BlockGeburtstage) {
                 QTest::keyClick(d->C_CMBX_VetlonBlock, Qt::Key_Home);
             } else {
                 QTest::keyClick(d->C_CMBX_VetlonBlock, Qt::Key_End);
