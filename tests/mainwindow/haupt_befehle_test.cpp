@@ -176,23 +176,24 @@ TEST_F(HauptBefehle, NichtAenderbareAnzeigezeilen)
     ASSERT_GE(s, 0);
     V_RD_VetlonM& r = h->engine().V_RD_Vetlonliste[s];
     const struct {
-        int zeile, block;
+        int zeile;
+        Anzeigeblock block;
         QString text;
         int aktion, ergebnis;
         const char* anfang;   // empty: no box
         bool ton;
     } faelle[] = {
-        {-9, 0, "", 1, 98, "Die Leerzeile zwischen den Vetlontagen kann nicht geändert werden.", true},
-        {-9, 0, "", 2, 98, "Die Leerzeile zwischen den Vetlontagen kann nicht gelöscht werden.", true},
-        {-9, 0, "", 5, 1, "Die Leerzeile zwischen den Vetlontagen wird nicht in der Vetlondatei gespeichert.", true},
-        {-8, 19, "Ostermontag", 1, 98, "Interne Vetlone (Ostern, Advent, Feiertage, Mondphasen, Jahreszeiten und Biorhythmus) können nicht geändert werden.", true},
-        {-8, 19, "Ostermontag", 3, 99, "", false},
-        {-8, 19, "Ostermontag", 4, 98, "", false},
-        {-7, 18, "", 3, 98, "Die Leerzeile vor dem Tipp kann nicht kopiert werden.", true},
-        {-7, 18, "Tipp", 3, 99, "", true},
-        {-7, 18, "Tipp", 4, 98, "", true},
-        {-7, 18, "Tipp", 1, 98, "Tipps und die vorherige Leerzeile können nicht geändert werden.", true},
-        {12, 12, "Zahnarzt", 1, 99, "", false},
+        {-9, AnzeigeGeburtstage, "", 1, 98, "Die Leerzeile zwischen den Vetlontagen kann nicht geändert werden.", true},
+        {-9, AnzeigeGeburtstage, "", 2, 98, "Die Leerzeile zwischen den Vetlontagen kann nicht gelöscht werden.", true},
+        {-9, AnzeigeGeburtstage, "", 5, 1, "Die Leerzeile zwischen den Vetlontagen wird nicht in der Vetlondatei gespeichert.", true},
+        {-8, AnzeigeBiorhythmus, "Ostermontag", 1, 98, "Interne Vetlone (Ostern, Advent, Feiertage, Mondphasen, Jahreszeiten und Biorhythmus) können nicht geändert werden.", true},
+        {-8, AnzeigeBiorhythmus, "Ostermontag", 3, 99, "", false},
+        {-8, AnzeigeBiorhythmus, "Ostermontag", 4, 98, "", false},
+        {-7, AnzeigeTipps, "", 3, 98, "Die Leerzeile vor dem Tipp kann nicht kopiert werden.", true},
+        {-7, AnzeigeTipps, "Tipp", 3, 99, "", true},
+        {-7, AnzeigeTipps, "Tipp", 4, 98, "", true},
+        {-7, AnzeigeTipps, "Tipp", 1, 98, "Tipps und die vorherige Leerzeile können nicht geändert werden.", true},
+        {12, AnzeigeEinmalig, "Zahnarzt", 1, 99, "", false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.anfang);
