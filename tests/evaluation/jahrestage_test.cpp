@@ -257,7 +257,7 @@ TEST_F(Jahrestage, PruefmodusListetReparaturSpiegeltSieUndSpeichertNicht)
 {
     a.V_BL_Pruefmodus = true;
     // None of these lines falls on the evaluation date.
-    lauf(8,
+    lauf(BlockSeitXJahren,
          {QStringLiteral("11.05.2014 |. Jahrestag"), QStringLiteral("11.05.2014 ohne Trenner"),
           QStringLiteral("11.05.2014 ~07~ |")},
          d(10, 3, 2024));
