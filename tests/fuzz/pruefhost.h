@@ -55,7 +55,7 @@ inline QStringList jahresanzeige(const QStringList& zeilen)
     lauf(a, zeilen);
     QStringList ergebnis;
     for (const V_RD_VetlonM& r : a.V_RD_Vetlonliste)
-        ergebnis << r.tag + u'|' + r.text + u'|' + QString::number(r.farbe) + u'|' + QString::number(r.block);
+        ergebnis << r.tag + u'|' + r.text + u'|' + QString::number(r.farbe) + u'|' + QString::number(blocknummer(r.block));
     for (qsizetype i = 0; i < a.V_RD_Alarme.zeit.size(); ++i)
         ergebnis << QString::number(a.V_RD_Alarme.zeit.at(i)) + u'|' + a.V_RD_Alarme.meldung.value(i);
     return ergebnis;
