@@ -588,7 +588,7 @@ TEST(Wiederholungen, GoldenJahr)
         int ansicht;
         const char* soll;
     };
-    for (const G& g : {G{"15.06.2024", BlockVierwoechentlich, "jahr_ansicht4.erwartet"}, G{"16.12.2024", BlockNamenstage, "jahr_ansicht1.erwartet"}}) {
+    for (const G& g : {G{"15.06.2024", 4, "jahr_ansicht4.erwartet"}, G{"16.12.2024", 1, "jahr_ansicht1.erwartet"}}) {
         SCOPED_TRACE(g.soll);
         Lauf l;
         l.starten(datei.zeilen, tag(g.datum), g.ansicht);

@@ -69,11 +69,11 @@ TEST(Vetlonausgabe, EineFarbigeZeileJeSatz)
     const QVector<V_RD_VetlonM> liste = {
         satz("20240101 ", "Heute ist Neujahr.", 10),
         satz("20240101 ", "Heute hat Anna Namenstag.", 0, AnzeigeNamenstage),
-        satz("202401019", "", 0, 0, -9),
+        satz("202401019", "", 0, AnzeigeGeburtstage, -9),
         satz("20240102 ", "Morgen: Zahnarzt", 0, AnzeigeXWoTag),
     };
     const Zeilenindex index = vetlonausgabe(d, liste, blockfarben, 0x000000);
-    EXPECT_EQ(index, (Zeilenindex{0, AnzeigeNamenstage, 2, 3}));
+    EXPECT_EQ(index, (Zeilenindex{0, 1, 2, 3}));
     EXPECT_EQ(d.toPlainText(), "Heute ist Neujahr.\nHeute hat Anna Namenstag.\n\nMorgen: Zahnarzt");
     EXPECT_EQ(d.zeilenanzahl(), 4);
     EXPECT_EQ(d.zeilenfarbe(0), QColor(Qt::red));
@@ -115,7 +115,7 @@ TEST(Vetlonausgabe, FarbigeZeilenUndZeilenwechselImText)
         satz("20240101 ", "rot eins", 10),
         satz("20240101 ", QStringLiteral("rot\u2029zwei"), 10),
         satz("20240101 ", QStringLiteral("a\nb\rc\uFDD0d\uFDD1e\u2028f")),
-        satz("202401019", "", 0, 0, -9),
+        satz("202401019", "", 0, AnzeigeGeburtstage, -9),
         satz("20240102 ", "rot drei", 10),
         satz("20240102 ", "", 10),
     };
@@ -135,7 +135,7 @@ TEST(Vetlonausgabe, DokumentZumDruckenHatJedeZeileInIhrerFarbe)
     a.setFont(f);
     const QVector<V_RD_VetlonM> liste = {
         satz("20240101 ", "rot eins", 10),   satz("20240101 ", "rot zwei", 10), satz("20240101 ", "schwarz"),
-        satz("202401019", "", 0, 0, -9), satz("20240102 ", "", 10),
+        satz("202401019", "", 0, AnzeigeGeburtstage, -9), satz("20240102 ", "", 10),
     };
     vetlonausgabe(a, liste, {}, 0x000000);
     const std::unique_ptr<QTextDocument> d = anzeigedokument(a);
@@ -174,7 +174,7 @@ TEST(Vetlonausgabe, ZeilenindexMitUndOhneUmbruch)
     };
     const Zeilenindex index = vetlonausgabe(anzeige, liste, {}, 0);
     QApplication::processEvents();
-    EXPECT_EQ(index, (Zeilenindex{0, AnzeigeNamenstage, 2, 3}));
+    EXPECT_EQ(index, (Zeilenindex{0, 1, 2, 3}));
 
     const Vetlonanzeige& d = anzeige;
     const int ersteZeilen = d.zeileZuSichtzeile(1);
