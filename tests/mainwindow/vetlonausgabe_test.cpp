@@ -120,7 +120,7 @@ TEST(Vetlonausgabe, FarbigeZeilenUndZeilenwechselImText)
         satz("20240102 ", "", 10),
     };
     const Zeilenindex index = vetlonausgabe(d, liste, {}, 0x000000);
-    EXPECT_EQ(index, (Zeilenindex{0, AnzeigeNamenstage, 2, 3, 4, 5}));
+    EXPECT_EQ(index, (Zeilenindex{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(zeilenMitFarbe(d), (QStringList{"rot eins|#ff0000", "rot zwei|#ff0000", "a b c d e f|#000000", "|#000000",
                                               "rot drei|#ff0000", "|#ff0000"}));
 }
