@@ -124,8 +124,8 @@ TEST(Zeilenleser, FelderImEinzelnen)
     EXPECT_EQ(g.w.text1, "Opa");
     EXPECT_EQ(g.w.text2, "90 Jahre");
 
-    // A blank line or a line outside every block is not read.
-    g = lesen(std::nullopt, "*    Vetlon 19.00");
+    // A blank line is not read (a line outside every block never gets here: it has no kind).
+    g = lesen(BlockEinmalig, "   ");
     EXPECT_EQ(g.w.text1, "");
     EXPECT_TRUE(g.meldungen.isEmpty());
 }

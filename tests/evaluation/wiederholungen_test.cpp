@@ -164,12 +164,12 @@ TEST(Wiederholungen, AlleXTageUngueltigeAnzahl)
 {
     const QString m = QStringLiteral(" enthält die ungültige Anzahl an Tagen: ");
     fehlerPruefen({
-        {10, QStringLiteral("01.01.2024 000 Nie"), m + QStringLiteral("\"000\".")},
-        {10, QStringLiteral("01.01.2024 -05 Rückwärts"), m + QStringLiteral("\"-05\".")},
-        {10, QStringLiteral("01.01.2024 1x Text"), m + QStringLiteral("\"1x\".")},
-        {10, QStringLiteral("01.01.2024"), m + QStringLiteral("\"\".")},
-        {10, QStringLiteral("32.01.2024 005 Falsch"), QStringLiteral(" enthält das fehlerhafte Datum \"32.01.2024\".")},
-        {3, QStringLiteral("1.1.2024 Kurz"), QStringLiteral(" enthält das fehlerhafte Datum ")},
+        {BlockAlleXTage, QStringLiteral("01.01.2024 000 Nie"), m + QStringLiteral("\"000\".")},
+        {BlockAlleXTage, QStringLiteral("01.01.2024 -05 Rückwärts"), m + QStringLiteral("\"-05\".")},
+        {BlockAlleXTage, QStringLiteral("01.01.2024 1x Text"), m + QStringLiteral("\"1x\".")},
+        {BlockAlleXTage, QStringLiteral("01.01.2024"), m + QStringLiteral("\"\".")},
+        {BlockAlleXTage, QStringLiteral("32.01.2024 005 Falsch"), QStringLiteral(" enthält das fehlerhafte Datum \"32.01.2024\".")},
+        {BlockZweiwoechentlich, QStringLiteral("1.1.2024 Kurz"), QStringLiteral(" enthält das fehlerhafte Datum ")},
     });
 }
 
@@ -202,11 +202,11 @@ TEST(Wiederholungen, MonatlichUngueltigerTag)
 {
     const QString m = QStringLiteral(" enthält die ungültige Tagesangabe: ");
     fehlerPruefen({
-        {6, QStringLiteral("+00 Nie"), m + QStringLiteral("\"+00\".")},
-        {6, QStringLiteral("+32 Nie"), m + QStringLiteral("\"+32\".")},
-        {6, QStringLiteral("-32 Nie"), m + QStringLiteral("\"-32\".")},
-        {6, QStringLiteral("257 Nie"), m + QStringLiteral("\"257\".")},
-        {6, QStringLiteral("+a1 Nie"), m + QStringLiteral("\"+a1\".")},
+        {BlockMonatlich, QStringLiteral("+00 Nie"), m + QStringLiteral("\"+00\".")},
+        {BlockMonatlich, QStringLiteral("+32 Nie"), m + QStringLiteral("\"+32\".")},
+        {BlockMonatlich, QStringLiteral("-32 Nie"), m + QStringLiteral("\"-32\".")},
+        {BlockMonatlich, QStringLiteral("257 Nie"), m + QStringLiteral("\"257\".")},
+        {BlockMonatlich, QStringLiteral("+a1 Nie"), m + QStringLiteral("\"+a1\".")},
     });
 }
 
@@ -234,8 +234,8 @@ TEST(Wiederholungen, Jaehrlich)
 TEST(Wiederholungen, JaehrlichUnmoeglichesDatum)
 {
     fehlerPruefen({
-        {7, QStringLiteral("31.04 April"), QStringLiteral(" enthält das fehlerhafte Datum \"31.04.2024\".")},
-        {7, QStringLiteral("1.5 Kurz"), QStringLiteral(" enthält das fehlerhafte Datum ")},
+        {BlockJaehrlich, QStringLiteral("31.04 April"), QStringLiteral(" enthält das fehlerhafte Datum \"31.04.2024\".")},
+        {BlockJaehrlich, QStringLiteral("1.5 Kurz"), QStringLiteral(" enthält das fehlerhafte Datum ")},
     });
 }
 
@@ -255,7 +255,7 @@ TEST(Wiederholungen, Einmalig)
 TEST(Wiederholungen, EinmaligUngueltigesDatum)
 {
     fehlerPruefen({
-        {12, QStringLiteral("29.02.2023 Gibt es nicht"), QStringLiteral(" enthält das fehlerhafte Datum \"29.02.2023\".")},
+        {BlockEinmalig, QStringLiteral("29.02.2023 Gibt es nicht"), QStringLiteral(" enthält das fehlerhafte Datum \"29.02.2023\".")},
     });
 }
 
@@ -287,9 +287,9 @@ TEST(Wiederholungen, AlleXMonateUngueltigeAnzahl)
 {
     const QString m = QStringLiteral(" enthält die ungültige Anzahl an Monaten: ");
     fehlerPruefen({
-        {14, QStringLiteral("01.01.2024 000 Nie"), m + QStringLiteral("\"000\".")},
-        {14, QStringLiteral("01.01.2024 -12 Nie"), m + QStringLiteral("\"-12\".")},
-        {14, QStringLiteral("01.01.2024 1a2 Nie"), m + QStringLiteral("\"1a2\".")},
+        {BlockAlleXMonate, QStringLiteral("01.01.2024 000 Nie"), m + QStringLiteral("\"000\".")},
+        {BlockAlleXMonate, QStringLiteral("01.01.2024 -12 Nie"), m + QStringLiteral("\"-12\".")},
+        {BlockAlleXMonate, QStringLiteral("01.01.2024 1a2 Nie"), m + QStringLiteral("\"1a2\".")},
     });
 }
 
@@ -461,7 +461,7 @@ TEST(Wiederholungen, AusgeschalteterBlockMeldetNurFehler)
         {BlockAlleXMonate, &Optionen::C_MItem_AllexMonate, "01.01.2024 001 A", "01.01.2024 000 B"},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.art);
+        SCOPED_TRACE(blocknummer(f.art));
         Lauf l;
         l.a.optionen.*f.schalter = false;
         EXPECT_TRUE(l.zeigen(block(f.art, {f.gut, f.schlecht}), tag("01.01.2024"), 4).isEmpty());

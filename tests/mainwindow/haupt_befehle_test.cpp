@@ -112,7 +112,7 @@ TEST_F(HauptBefehle, SchalttagMitUnbekanntemJahrWirdAbgelehnt)
                 QTest::keyClick(d->C_CMBX_VetlonBlock, Qt::Key_End);
                 QTest::keyClick(d->C_CMBX_VetlonBlock, Qt::Key_Up);
             }
-            EXPECT_EQ(d->C_CMBX_VetlonBlock->currentIndex(), block);
+            EXPECT_EQ(d->C_CMBX_VetlonBlock->currentIndex(), blocknummer(block));
             QTest::mouseClick(d->C_CHBX_GebJahr, Qt::LeftButton, {}, QPoint(5, d->C_CHBX_GebJahr->height() / 2));
             EXPECT_TRUE(d->C_CHBX_GebJahr->isChecked());
             d->C_DTP_Datum->setFocus();
