@@ -112,8 +112,8 @@ void anzeige(benchmark::State& state)
     StilleMeldungen meldungen;
     auto haupt = hauptfenster(*ordner, meldungen);
     Auswertung& e = haupt->engine();
-    e.optionen.V_IN_Blockfarbcode[0] = 5;
-    e.optionen.V_IN_Blockfarbcode[16] = 12;
+    e.optionen.V_IN_Blockfarbcode[AnzeigeGeburtstage] = 5;
+    e.optionen.V_IN_Blockfarbcode[AnzeigeMondphasen] = 12;
     e.V_RD_Vetlonliste = liste;
     e.anzeigefenster = fenster;
 

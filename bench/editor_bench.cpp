@@ -33,7 +33,7 @@ public:
 QStringList dateiMitTreffern(int treffer)
 {
     QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
-    const int kopf = int(z.indexOf(V_ST_Blocksyntax[12]));
+    const int kopf = int(z.indexOf(V_ST_Blocksyntax[BlockEinmalig]));
     QStringList eintraege;
     eintraege.reserve(treffer);
     for (int i = 0; i < treffer; ++i)
@@ -106,7 +106,7 @@ void BM_EditorRiesenzeile(benchmark::State& state)
     QTemporaryDir ordner;
     QtDateischreiber schreiber;
     QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
-    const int kopf = int(z.indexOf(V_ST_Blocksyntax[12]));
+    const int kopf = int(z.indexOf(V_ST_Blocksyntax[BlockEinmalig]));
     z.insert(kopf + 1, QStringLiteral("15.03.2024 davor"));
     z.insert(kopf + 2, QStringLiteral("16.03.2024 ") + QString(10'000'000, u'x'));
     z.insert(kopf + 3, QStringLiteral("17.03.2024 danach"));

@@ -12,7 +12,7 @@ namespace vetlon::bench {
 namespace {
 
 // Share of the entries per file block kind, in percent.
-constexpr std::array<int, 15> kAnteil = {20, 5, 5, 3, 3, 2, 7, 10, 5, 3, 2, 3, 25, 5, 2};
+constexpr Dateitabelle<int> kAnteil{{20, 5, 5, 3, 3, 2, 7, 10, 5, 3, 2, 3, 25, 5, 2}};
 
 const std::array<const char*, 7> kWochentag = {"MO", "DI", "MI", "DO", "FR", "SA", "SO"};
 const std::array<const char*, 12> kVornamen = {"Anna", "Bernd", "Clara", "Dieter", "Eva", "Fritz",
@@ -75,43 +75,43 @@ QString optionen(Zufall& z, bool zeitraum, bool ausnahmen)
     return o;
 }
 
-QString eintrag(int art, Zufall& z)
+QString eintrag(Dateiblock art, Zufall& z)
 {
     const QString ereignis = z.wahl(kEreignisse);
     const QString name = z.wahl(kVornamen);
     switch (art) {
-    case 0: {
+    case BlockGeburtstage: {
         const QDate d = tagIm(z, 1930, 2020);
         return (z.prozent(10) ? datum(d).left(6) + QStringLiteral("9999") : datum(d)) + u' ' + optionen(z, true, true) + name;
     }
-    case 1:
+    case BlockNamenstage:
         return datum(tagIm(z, 2024, 2024)).left(5) + u' ' + optionen(z, true, true) + name;
-    case 2:
+    case BlockWoechentlich:
         return z.wahl(kWochentag) + u' ' + optionen(z, true, true) + ereignis;
-    case 3: case 4: case 5:
+    case BlockZweiwoechentlich: case BlockVierwoechentlich: case BlockSechswoechentlich:
         return datum(tagIm(z, 2020, 2024)) + u' ' + optionen(z, true, true) + ereignis;
-    case 6:
+    case BlockMonatlich:
         return (z.prozent(80) ? u'+' : u'-') + zwei(z.zahl(1, 31)) + u' ' + optionen(z, true, true) + ereignis;
-    case 7:
+    case BlockJaehrlich:
         return datum(tagIm(z, 2024, 2024)).left(5) + u' ' + optionen(z, true, true) + ereignis;
-    case 8:
+    case BlockSeitXJahren:
         return datum(tagIm(z, 1960, 2023)) + u' ' + optionen(z, true, true) + QStringLiteral("Wir feiern das |. Jubiläum von ")
             + name;
-    case 9:
+    case BlockXWoTag:
         return QString::number(z.zahl(1, 4)) + u'.' + QString(z.wahl(kWochentag)).left(1)
             + QString(z.wahl(kWochentag)).mid(1).toLower().left(1) + u' ' + zwei(z.zahl(1, 12)) + u' '
             + optionen(z, true, true) + ereignis;
-    case 10: case 14:
-        return datum(tagIm(z, 2020, 2024)) + u' ' + QStringLiteral("%1").arg(z.zahl(art == 10 ? 3 : 1, art == 10 ? 60 : 24), 3, 10, QLatin1Char('0'))
+    case BlockAlleXTage: case BlockAlleXMonate:
+        return datum(tagIm(z, 2020, 2024)) + u' ' + QStringLiteral("%1").arg(z.zahl(art == BlockAlleXTage ? 3 : 1, art == BlockAlleXTage ? 60 : 24), 3, 10, QLatin1Char('0'))
             + u' ' + optionen(z, true, true) + ereignis;
-    case 11: {
+    case BlockFerien: {
         const QDate b = tagIm(z, 2024, 2024);
         return datum(b) + u'-' + datum(b.addDays(z.zahl(0, 14))) + u' ' + optionen(z, false, true) + QStringLiteral("Ferien ")
             + name;
     }
-    case 12:
+    case BlockEinmalig:
         return datum(tagIm(z, 2023, 2025)) + u' ' + optionen(z, false, false) + ereignis + QStringLiteral(" mit ") + name;
-    case 13:
+    case BlockTodestage:
         return datum(tagIm(z, 1950, 2023)) + u' ' + optionen(z, true, true) + name + QStringLiteral(" | 80 Jahren");
     default:
         return {};
@@ -119,31 +119,31 @@ QString eintrag(int art, Zufall& z)
 }
 
 // One entry of the file full of repeating appointments; `n` numbers the texts.
-QString wiederholung(int art, int n, int jahr, Zufall& z)
+QString wiederholung(Dateiblock art, int n, int jahr, Zufall& z)
 {
     const QString termin = QStringLiteral("Termin ") + QString::number(n);
     switch (art) {
-    case 0:
+    case BlockGeburtstage:
         return zwei(z.zahl(1, 28)) + u'.' + zwei(z.zahl(1, 12)) + u'.' + QString::number(z.zahl(1930, 2020))
             + QStringLiteral(" Person ") + QString::number(n);
-    case 2:
+    case BlockWoechentlich:
         return z.wahl(kWochentag) + u' ' + termin;
-    case 3:   // the series begins within its first step of the year, so it covers the year
+    case BlockZweiwoechentlich:   // the series begins within its first step of the year, so it covers the year
         return datum(QDate(jahr, 1, 1).addDays(z.zahl(0, 13))) + u' ' + termin;
-    case 6:
+    case BlockMonatlich:
         return u'+' + zwei(z.zahl(1, 28)) + u' ' + termin;
-    case 7:
+    case BlockJaehrlich:
         return zwei(z.zahl(1, 28)) + u'.' + zwei(z.zahl(1, 12)) + u' ' + termin;
-    case 9: {
+    case BlockXWoTag: {
         const QString wotag = z.wahl(kWochentag);
         return QString::number(z.zahl(1, 4)) + u'.' + wotag.left(1) + wotag.mid(1).toLower() + QStringLiteral(" 00 ") + termin;
     }
-    case 10: {
+    case BlockAlleXTage: {
         const int schritt = z.zahl(3, 40);
         return datum(QDate(jahr, 1, 1).addDays(z.zahl(0, schritt - 1))) + u' '
             + QStringLiteral("%1").arg(schritt, 3, 10, QLatin1Char('0')) + u' ' + termin;
     }
-    case 12:
+    case BlockEinmalig:
         return datum(tagIm(z, jahr, jahr)) + QStringLiteral(" ~") + zwei(z.zahl(6, 21)) + u':' + zwei(z.zahl(0, 11) * 5)
             + QStringLiteral("~ ") + termin;
     default:
@@ -159,10 +159,10 @@ QStringList vetlondatei(int eintraege, unsigned seed)
     QStringList datei{QStringLiteral("*"), QStringLiteral("*    Vetlon 19.00"), QStringLiteral("*"),
                       QStringLiteral("* Erzeugte Datei"), QStringLiteral("*"), QStringLiteral("*"),
                       QStringLiteral("*"), QStringLiteral("*")};
-    for (int art = 0; art < 15; ++art) {
-        datei << QStringLiteral("* ") + V_ST_Blocksyntax[size_t(art)].section(u':', 0, 0);
-        datei << V_ST_Blocksyntax[size_t(art)];
-        const int n = std::max(1, eintraege * kAnteil[size_t(art)] / 100);
+    for (Dateiblock art : kAlleDateibloecke) {
+        datei << QStringLiteral("* ") + V_ST_Blocksyntax[art].section(u':', 0, 0);
+        datei << V_ST_Blocksyntax[art];
+        const int n = std::max(1, eintraege * kAnteil[art] / 100);
         for (int i = 0; i < n; ++i) {
             if (i % 25 == 24)
                 datei << QStringLiteral("* Kommentar");
@@ -176,13 +176,13 @@ QStringList vetlondatei(int eintraege, unsigned seed)
 QStringList wiederholungsdatei(int eintraege, int jahr, unsigned seed)
 {
     // Share of the entries per file block kind, in percent; the other kinds stay empty.
-    constexpr std::array<int, 15> anteil = {20, 0, 10, 10, 0, 0, 10, 15, 0, 10, 5, 0, 20, 0, 0};
+    constexpr Dateitabelle<int> anteil{{20, 0, 10, 10, 0, 0, 10, 15, 0, 10, 5, 0, 20, 0, 0}};
     Zufall z(seed);
     QStringList datei = kopfzeilen(QStringLiteral("19.00"), QStringLiteral("2022"));
     int n = 0;
-    for (int art = 0; art < 15; ++art) {
-        datei << V_ST_Blocksyntax[size_t(art)];
-        for (int i = eintraege * anteil[size_t(art)] / 100; i > 0; --i)
+    for (Dateiblock art : kAlleDateibloecke) {
+        datei << V_ST_Blocksyntax[art];
+        for (int i = eintraege * anteil[art] / 100; i > 0; --i)
             datei << wiederholung(art, ++n, jahr, z);
         datei << kEndeZeile;
     }

@@ -93,34 +93,34 @@ QString jahre(int seit)
     return QStringLiteral("[$Ty-") + QString::number(seit) + u']';
 }
 
-void eintragUmsetzen(int art, const QString& zeile, QStringList& skript)
+void eintragUmsetzen(Dateiblock art, const QString& zeile, QStringList& skript)
 {
     switch (art) {
-    case 0: {   // birthday
+    case BlockGeburtstage: {   // birthday
         const Datum d = datumLesen(zeile);
         const Felder f = felderLesen(zeile.mid(11), true);
         const QString alter = d.jahr == 9999 ? QStringLiteral("(?)") : jahre(d.jahr);
         skript << rem(tagMonat(d), f, roh(f.text) + u' ' + alter + QStringLiteral(" Jahre alt."));
         break;
     }
-    case 1: case 7: {   // name day, yearly
+    case BlockNamenstage: case BlockJaehrlich: {   // name day, yearly
         const Datum d = datumLesen(zeile);
         const Felder f = felderLesen(zeile.mid(6), true);
-        skript << rem(tagMonat(d), f, roh(f.text) + (art == 1 ? QStringLiteral(" Namenstag.") : QString()));
+        skript << rem(tagMonat(d), f, roh(f.text) + (art == BlockNamenstage ? QStringLiteral(" Namenstag.") : QString()));
         break;
     }
-    case 2: {   // weekly
+    case BlockWoechentlich: {   // weekly
         const int w = wochentagAusCode(QStringView(zeile).left(2));
         const Felder f = felderLesen(zeile.mid(3), true);
         if (w >= 0)
             skript << rem(QLatin1String(kWochentag[size_t(w)]), f, roh(f.text));
         break;
     }
-    case 3: case 4: case 5: case 10: {   // every 14, 28, 42 or n days from a start date
+    case BlockZweiwoechentlich: case BlockVierwoechentlich: case BlockSechswoechentlich: case BlockAlleXTage: {   // every 14, 28, 42 or n days from a start date
         const Datum d = datumLesen(zeile);
-        int n = art == 3 ? 14 : art == 4 ? 28 : art == 5 ? 42 : 0;
+        int n = art == BlockZweiwoechentlich ? 14 : art == BlockVierwoechentlich ? 28 : art == BlockSechswoechentlich ? 42 : 0;
         qsizetype text = 11;
-        if (art == 10) {
+        if (art == BlockAlleXTage) {
             n = zeile.mid(11, 3).toInt();
             text = 15;
         }
@@ -130,7 +130,7 @@ void eintragUmsetzen(int art, const QString& zeile, QStringList& skript)
             skript << rem(vollesDatum(d) + QStringLiteral(" *") + QString::number(n), f, roh(f.text));
         break;
     }
-    case 6: {   // monthly, from the front (+TT) or from the end of the month (-TT)
+    case BlockMonatlich: {   // monthly, from the front (+TT) or from the end of the month (-TT)
         const int v = zeile.left(3).toInt();
         const Felder f = felderLesen(zeile.mid(4), true);
         if (v > 0)
@@ -139,11 +139,11 @@ void eintragUmsetzen(int art, const QString& zeile, QStringList& skript)
             skript << rem(QStringLiteral("1 --") + QString::number(-v), f, roh(f.text));
         break;
     }
-    case 8: case 13: {   // years since, death day: the count of years in the text
+    case BlockSeitXJahren: case BlockTodestage: {   // years since, death day: the count of years in the text
         const Datum d = datumLesen(zeile);
         const Felder f = felderLesen(zeile.mid(11), true);
         QString text = roh(f.text);
-        if (art == 8)
+        if (art == BlockSeitXJahren)
             text.replace(u'|', jahre(d.jahr));
         else
             text = QStringLiteral("der ") + jahre(d.jahr) + QStringLiteral(". Todestag von ")
@@ -154,7 +154,7 @@ void eintragUmsetzen(int art, const QString& zeile, QStringList& skript)
         skript << rem(tagMonat(d), f, text);
         break;
     }
-    case 9: {   // x-th weekday of a month (00: of every month)
+    case BlockXWoTag: {   // x-th weekday of a month (00: of every month)
         const int x = zeile.left(1).toInt();
         const int w = wochentagAusCode(QStringView(zeile).mid(2, 2));
         const int monat = zeile.mid(5, 2).toInt();
@@ -167,7 +167,7 @@ void eintragUmsetzen(int art, const QString& zeile, QStringList& skript)
         skript << rem(wann, f, roh(f.text));
         break;
     }
-    case 11: {   // school holidays: the first and the last day
+    case BlockFerien: {   // school holidays: the first and the last day
         const Datum von = datumLesen(zeile);
         const Datum bis = datumLesen(QStringView(zeile).mid(11));
         const Felder f = felderLesen(zeile.mid(22), false);
@@ -179,7 +179,7 @@ void eintragUmsetzen(int art, const QString& zeile, QStringList& skript)
             skript << rem(vollesDatum(bis), f, QStringLiteral("enden die ") + roh(f.text) + u'.');
         break;
     }
-    case 12: {   // one-time
+    case BlockEinmalig: {   // one-time
         const Datum d = datumLesen(zeile);
         const Felder f = felderLesen(zeile.mid(11), false);
         skript << rem(vollesDatum(d), f, roh(f.text));
@@ -191,14 +191,14 @@ void eintragUmsetzen(int art, const QString& zeile, QStringList& skript)
 }
 
 // The file block kind of a header line, or -1.
-int blockart(const QString& zeile)
+std::optional<Dateiblock> kopfart(const QString& zeile)
 {
-    for (size_t art = 0; art < V_ST_Blocksyntax.size(); ++art) {
+    for (Dateiblock art : kAlleDateibloecke) {
         const QStringView name = QStringView(V_ST_Blocksyntax[art]).left(V_ST_Blocksyntax[art].indexOf(u':') + 1);
         if (zeile.startsWith(name))
-            return int(art);
+            return art;
     }
-    return -1;
+    return std::nullopt;
 }
 
 } // namespace
@@ -207,19 +207,19 @@ QStringList remindskript(const QStringList& vetlondatei)
 {
     QStringList skript;
     skript.reserve(vetlondatei.size());
-    int art = -1;
+    std::optional<Dateiblock> art;
     for (const QString& zeile : vetlondatei) {
         if (zeile.isEmpty() || zeile.startsWith(u'*') || zeile.startsWith(u'~'))
             continue;
         if (zeile.startsWith(u'@')) {
-            art = -1;
+            art.reset();
             continue;
         }
-        if (art < 0) {
-            art = blockart(zeile);
+        if (!art) {
+            art = kopfart(zeile);
             continue;
         }
-        eintragUmsetzen(art, zeile, skript);
+        eintragUmsetzen(*art, zeile, skript);
     }
     return skript;
 }

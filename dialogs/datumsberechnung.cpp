@@ -240,7 +240,7 @@ void TC_FORM_Datumsberechnung::FormShow()
     case Aufrufer::EingabeDatum: {
         // For a school-holiday line the date is the first day of the holidays.
         auto* block = owner->window()->findChild<QComboBox*>(QStringLiteral("C_CMBX_VetlonBlock"));
-        setWindowTitle(block && block->currentIndex() == BlockFerien ? QStringLiteral("Ferienbeginn")
+        setWindowTitle(block && block->currentIndex() == blocknummer(BlockFerien) ? QStringLiteral("Ferienbeginn")
                                                             : QStringLiteral("Vetlondatum"));
         setzeBezug(Bezug::Eigenes, owner->window());
         break;

@@ -110,21 +110,23 @@ TC_FORM_Vetlonblockfarbe::TC_FORM_Vetlonblockfarbe(QWidget* owner) : Dialograhme
         raster->setColumnStretch(s, 1);
     spalte->addWidget(C_GRBX_Blockfarbe, 1);
 
-    static const char* const namen[22] = {
+    // The lists' component names, which the settings do not store: the lists go by their kind.
+    static const Anzeigetabelle<const char*> namen{{
         "Geburtstage", "Namenstage", "Woechentliche", "Zweiwoechentliche", "Vierwoechentliche", "Sechswoechentliche",
         "Monatliche",  "Jaehrliche", "Seit_x_Jahren", "X_wo_tag",          "alle_x_Tage",       "Ferien",
         "Einmalige",   "Ostern",     "Advent",        "Feiertage",         "Mondphasen",        "Jahreszeiten",
-        "Tipps",       "Biorhythmus", "Todestage",    "Alle_x_Monate"};
+        "Tipps",       "Biorhythmus", "Todestage",    "Alle_x_Monate"}};
     QList<QWidget*> farbziele;
-    for (int tag = 0; tag < 22; ++tag) {
+    for (Anzeigeblock art : kAlleAnzeigebloecke) {
+        const int tag = blocknummer(art);
         auto* liste = new Farbliste(C_GRBX_Blockfarbe);
-        liste->setObjectName(QStringLiteral("C_CMBX_") + QLatin1String(namen[tag]));
+        liste->setObjectName(QStringLiteral("C_CMBX_") + QLatin1String(namen[art]));
         setzeTag(liste, tag);
-        liste->setToolTip(tag == 18 ? QStringLiteral("Standardfarbe für die Tipps in Vetlon festlegen")
-                                    : QStringLiteral("Standardfarbe für den Vetlonblock ") + V_ST_Blocknamen[tag] +
-                                          QStringLiteral(" festlegen"));
-        auto* beschriftung = new QLabel(V_ST_Blocknamen[tag] + QLatin1Char(':'), C_GRBX_Blockfarbe);
-        beschriftung->setObjectName(QStringLiteral("C_LABL_") + QLatin1String(namen[tag]));
+        liste->setToolTip(art == AnzeigeTipps ? QStringLiteral("Standardfarbe für die Tipps in Vetlon festlegen")
+                                              : QStringLiteral("Standardfarbe für den Vetlonblock ") + V_ST_Blocknamen[art] +
+                                                    QStringLiteral(" festlegen"));
+        auto* beschriftung = new QLabel(V_ST_Blocknamen[art] + QLatin1Char(':'), C_GRBX_Blockfarbe);
+        beschriftung->setObjectName(QStringLiteral("C_LABL_") + QLatin1String(namen[art]));
         beschriftung->setBuddy(liste);
         beschriftung->setContentsMargins(0, 5, 0, 1);
         // Three columns of eight, each name above its list.
@@ -132,32 +134,32 @@ TC_FORM_Vetlonblockfarbe::TC_FORM_Vetlonblockfarbe(QWidget* owner) : Dialograhme
         const int spalteNr = tag / 8;
         raster->addWidget(beschriftung, zeile, spalteNr);
         raster->addWidget(liste, zeile + 1, spalteNr);
-        listen[std::size_t(tag)] = liste;
+        listen[art] = liste;
         farbziele << liste;
     }
     setzeFarbziele(farbziele);
-    C_CMBX_Geburtstage = listen[0];
-    C_CMBX_Namenstage = listen[1];
-    C_CMBX_Woechentliche = listen[2];
-    C_CMBX_Zweiwoechentliche = listen[3];
-    C_CMBX_Vierwoechentliche = listen[4];
-    C_CMBX_Sechswoechentliche = listen[5];
-    C_CMBX_Monatliche = listen[6];
-    C_CMBX_Jaehrliche = listen[7];
-    C_CMBX_Seit_x_Jahren = listen[8];
-    C_CMBX_X_wo_tag = listen[9];
-    C_CMBX_alle_x_Tage = listen[10];
-    C_CMBX_Ferien = listen[11];
-    C_CMBX_Einmalige = listen[12];
-    C_CMBX_Ostern = listen[13];
-    C_CMBX_Advent = listen[14];
-    C_CMBX_Feiertage = listen[15];
-    C_CMBX_Mondphasen = listen[16];
-    C_CMBX_Jahreszeiten = listen[17];
-    C_CMBX_Tipps = listen[18];
-    C_CMBX_Biorhythmus = listen[19];
-    C_CMBX_Todestage = listen[20];
-    C_CMBX_Alle_x_Monate = listen[21];
+    C_CMBX_Geburtstage = listen[AnzeigeGeburtstage];
+    C_CMBX_Namenstage = listen[AnzeigeNamenstage];
+    C_CMBX_Woechentliche = listen[AnzeigeWoechentlich];
+    C_CMBX_Zweiwoechentliche = listen[AnzeigeZweiwoechentlich];
+    C_CMBX_Vierwoechentliche = listen[AnzeigeVierwoechentlich];
+    C_CMBX_Sechswoechentliche = listen[AnzeigeSechswoechentlich];
+    C_CMBX_Monatliche = listen[AnzeigeMonatlich];
+    C_CMBX_Jaehrliche = listen[AnzeigeJaehrlich];
+    C_CMBX_Seit_x_Jahren = listen[AnzeigeSeitXJahren];
+    C_CMBX_X_wo_tag = listen[AnzeigeXWoTag];
+    C_CMBX_alle_x_Tage = listen[AnzeigeAlleXTage];
+    C_CMBX_Ferien = listen[AnzeigeFerien];
+    C_CMBX_Einmalige = listen[AnzeigeEinmalig];
+    C_CMBX_Ostern = listen[AnzeigeOstern];
+    C_CMBX_Advent = listen[AnzeigeAdvent];
+    C_CMBX_Feiertage = listen[AnzeigeFeiertage];
+    C_CMBX_Mondphasen = listen[AnzeigeMondphasen];
+    C_CMBX_Jahreszeiten = listen[AnzeigeJahreszeiten];
+    C_CMBX_Tipps = listen[AnzeigeTipps];
+    C_CMBX_Biorhythmus = listen[AnzeigeBiorhythmus];
+    C_CMBX_Todestage = listen[AnzeigeTodestage];
+    C_CMBX_Alle_x_Monate = listen[AnzeigeAlleXMonate];
 
     auto knopf = [this](const char* name, const QString& text) {
         auto* k = new QPushButton(text, inhalt());
@@ -184,18 +186,18 @@ TC_FORM_Vetlonblockfarbe::TC_FORM_Vetlonblockfarbe(QWidget* owner) : Dialograhme
     C_CMBX_Geburtstage->setFocus();
 }
 
-void TC_FORM_Vetlonblockfarbe::laden(const std::array<int, kAnzeigebloecke>& codes)
+void TC_FORM_Vetlonblockfarbe::laden(const Anzeigetabelle<int>& codes)
 {
-    for (std::size_t i = 0; i < listen.size(); ++i) {
-        const int code = codes[i];
-        listen[i]->setCurrentIndex(code >= 0 && code < listen[i]->count() ? code : 0);
+    for (Anzeigeblock art : kAlleAnzeigebloecke) {
+        const int code = codes[art];
+        listen[art]->setCurrentIndex(code >= 0 && code < listen[art]->count() ? code : 0);
     }
 }
 
-void TC_FORM_Vetlonblockfarbe::uebernehmen(std::array<int, kAnzeigebloecke>& codes) const
+void TC_FORM_Vetlonblockfarbe::uebernehmen(Anzeigetabelle<int>& codes) const
 {
-    for (std::size_t i = 0; i < listen.size(); ++i)
-        codes[i] = std::max(0, listen[i]->currentIndex());
+    for (Anzeigeblock art : kAlleAnzeigebloecke)
+        codes[art] = std::max(0, listen[art]->currentIndex());
 }
 
 void TC_FORM_Vetlonblockfarbe::C_PSBT_StandardClick()

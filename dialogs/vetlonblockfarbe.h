@@ -41,13 +41,12 @@ public:
 
     // Each list selects the code of its block (an unknown code shows as the standard colour),
     // and back.
-    void laden(const std::array<int, kAnzeigebloecke>& codes);
-    void uebernehmen(std::array<int, kAnzeigebloecke>& codes) const;
+    void laden(const Anzeigetabelle<int>& codes);
+    void uebernehmen(Anzeigetabelle<int>& codes) const;
 
     void C_PSBT_StandardClick();
 
-    // The lists by display block number.
-    std::array<Farbliste*, 22> listen{};
+    Anzeigetabelle<Farbliste*> listen{};
 
     QGroupBox* C_GRBX_Blockfarbe = nullptr;
     Farbliste* C_CMBX_Geburtstage = nullptr;

@@ -26,9 +26,9 @@ bool tagesversatzfeld(const QString& z, int i)
 
 } // namespace
 
-int optionsbeginn(const QString& zeile, int block)
+int optionsbeginn(const QString& zeile, std::optional<Dateiblock> block)
 {
-    if (!istDateiblock(block))
+    if (!block)
         return -1;
     const int t = zeile.startsWith(u'~') ? 1 : 0;
     if (block == BlockXWoTag)
@@ -36,10 +36,10 @@ int optionsbeginn(const QString& zeile, int block)
     // A count written with two digits ends one column earlier.
     if (block == BlockAlleXTage)
         return (zeile.size() > 13 + t && ziffer(zeile[13 + t]) ? 15 : 14) + t;
-    return textspalte(blockart(block).datumsform) + t;
+    return textspalte(blockart(*block).datumsform) + t;
 }
 
-Ausnahmefeld ausnahmefeldSuchen(const QString& L, int block)
+Ausnahmefeld ausnahmefeldSuchen(const QString& L, std::optional<Dateiblock> block)
 {
     Ausnahmefeld f;
     int p = optionsbeginn(L, block);
@@ -63,8 +63,8 @@ Ausnahmefeld ausnahmefeldSuchen(const QString& L, int block)
     return f;
 }
 
-Ausnahmeergebnis ausnahmetagErgaenzen(Auswertung& engine, const QString& zeile, const QString& datum, int block,
-                                      int heute)
+Ausnahmeergebnis ausnahmetagErgaenzen(Auswertung& engine, const QString& zeile, const QString& datum,
+                                      std::optional<Dateiblock> block, int heute)
 {
     Ausnahmeergebnis r;
     const Ausnahmefeld f = ausnahmefeldSuchen(zeile, block);

@@ -11,11 +11,11 @@ const QString kFormat = QStringLiteral("dd.MM.yyyy");
 
 enum class Datumsteil { Keiner, Datum, TagMonat, Ferien };
 
-Datumsteil datumsteil(int block)
+Datumsteil datumsteil(std::optional<Dateiblock> block)
 {
-    if (!istDateiblock(block))
+    if (!block)
         return Datumsteil::Keiner;
-    switch (blockart(block).datumsform) {
+    switch (blockart(*block).datumsform) {
     case Datumsform::Datum: case Datumsform::DatumAnzahl: return Datumsteil::Datum;
     case Datumsform::TagMonat: return Datumsteil::TagMonat;
     case Datumsform::Zeitraum: return Datumsteil::Ferien;
@@ -27,7 +27,7 @@ int praefixlaenge(const QString& zeile) { return zeile.startsWith(u'~') ? 1 : 0;
 
 } // namespace
 
-std::optional<Datumseinsatz> datumEinsetzen(Auswertung& engine, const QString& zeile, int block, const QDate& datum,
+std::optional<Datumseinsatz> datumEinsetzen(Auswertung& engine, const QString& zeile, std::optional<Dateiblock> block, const QDate& datum,
                                              int spalte)
 {
     const int p = praefixlaenge(zeile);
@@ -61,7 +61,7 @@ std::optional<Datumseinsatz> datumEinsetzen(Auswertung& engine, const QString& z
     return std::nullopt;
 }
 
-QDate rechnerStartdatum(Auswertung& engine, const QString& zeile, int block, int spalte, const QDate& heute)
+QDate rechnerStartdatum(Auswertung& engine, const QString& zeile, std::optional<Dateiblock> block, int spalte, const QDate& heute)
 {
     const int p = praefixlaenge(zeile);
     const QString rest = zeile.mid(p);

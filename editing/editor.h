@@ -37,9 +37,8 @@ class Zwischenablage;
 
 // ---- the text's block structure (no widgets) -------------------------------------------------
 
-// The block 0..14 whose header template the line begins with up to the template's first colon,
-// else -1.
-int kopfzeilenblock(const QString& zeile);
+// The kind whose header template the line begins with up to the template's first colon, if any.
+std::optional<Dateiblock> kopfzeilenblock(const QString& zeile);
 bool istEndezeile(const QString& zeile);
 bool istRahmenzeile(const QString& zeile);  // a header or an end line
 bool istKopfvorlage(const QString& zeile);  // exactly one of the fifteen header templates
@@ -48,7 +47,7 @@ bool istKopfvorlage(const QString& zeile);  // exactly one of the fifteen header
 bool istGeschuetzteZeile(int zeile, const QString& text, bool rahmenschutz);
 
 struct Zeilenblock {
-    int block = -1;             // -1: file header or outside every block
+    std::optional<Dateiblock> block;   // none: file header or outside every block
     bool geschuetzt = false;    // while the frame lines are protected
     bool bearbeitbar = false;   // an entry line: change, copy and move apply
     bool leerzeileErlaubt = false;
@@ -209,7 +208,9 @@ public:
     void C_MItem_EndeClick();
     void C_MItem_letzte_Version_ladenClick();
     void C_MItem_Neu_erstellenClick();
-    void P_Vetlonblock_erzeugen(int V_WD_block);
+    // Appends the skeleton of one block kind, or the whole standard file (which counts as loaded).
+    void P_Vetlonblock_erzeugen(Dateiblock V_WD_block);
+    void standarddateiErzeugen();
     void C_MItem_SicherungErstellenClick();
     void C_MItem_SicherungsdateiladenClick();
     void C_MItem_SicherungWiederherstellenClick();
@@ -221,7 +222,7 @@ public:
     QStringList zeilen() const;
 
     // ---- the text surface -----------------------------------------------------------------
-    int F_AktuellerBlock(bool& geschuetzt);
+    std::optional<Dateiblock> F_AktuellerBlock(bool& geschuetzt);
     void P_CursorPos(bool V_BL_direkt);
     void C_TC_VetlonblockChange(QObject* Sender);
     void C_MItem_GeheZuClick(QObject* Sender);
@@ -270,8 +271,10 @@ public:
     static const QStringList kReiter;
     static constexpr int kReiterDateianfang = 0;
     static constexpr int kReiterPruefliste = kDateibloecke + 1;
-    // The tab of a block kind; -1 (no block) gives the file's beginning.
-    static constexpr int reiterVonBlock(int block) { return block + 1; }
+    // The tab of a block kind; no block gives the file's beginning.
+    static constexpr int reiterVonBlock(std::optional<Dateiblock> block) { return block ? blocknummer(*block) + 1 : 0; }
+    // The block kind of a tab; none for the file's beginning and the check list.
+    static constexpr std::optional<Dateiblock> blockVonReiter(int reiter) { return dateiblockNr(reiter - 1); }
 
     // ---- appointment commands: new and change through the entry dialog (editing/vetlonbefehle.cpp)
     void vetlonbefehleVerbinden();
@@ -282,7 +285,7 @@ public:
     // Inserts `zeile` as the first entry of the first block `block` in file order (of the last
     // school-holiday block, the one the evaluation reads), appending the block's skeleton when
     // the file has none; one undo step.
-    void vetlonEinfuegen(int block, const QString& zeile);
+    void vetlonEinfuegen(Dateiblock block, const QString& zeile);
     // What a hidden editor proposes: the main window's calendar day (invalid: today) and the
     // main window's "Vetloneingabe beginnen mit" choice.
     QDate V_DT_Vorschlag;
@@ -368,6 +371,8 @@ private:
     QString sicherung() const;
     void textSetzen(const QStringList& zeilen);
     void zeilenAnhaengen(const QStringList& zeilen);
+    // Appends a skeleton as one change without the changed mark's round trip per line.
+    void vorlageAnhaengen(const QStringList& zeilen);
     void speicherbefehle(bool an);
     void rueckgaengigbefehle(bool an);
     void sicherungsbefehleAbgleichen();

@@ -303,15 +303,19 @@ void TC_FORM_Editor::C_MItem_Neu_erstellenClick()
     standardtextBeginnen();
 }
 
-void TC_FORM_Editor::P_Vetlonblock_erzeugen(int V_WD_block)
+void TC_FORM_Editor::P_Vetlonblock_erzeugen(Dateiblock V_WD_block)
 {
-    QStringList z;
-    if (V_WD_block == 99) {
-        V_BL_EditorDateiGeladen = true;
-        z = standarddatei(m_engine.V_ST_Version, m_engine.V_ST_Versionsjahr);
-    } else {
-        z = blockskelett(V_WD_block);
-    }
+    vorlageAnhaengen(blockskelett(V_WD_block));
+}
+
+void TC_FORM_Editor::standarddateiErzeugen()
+{
+    V_BL_EditorDateiGeladen = true;
+    vorlageAnhaengen(standarddatei(m_engine.V_ST_Version, m_engine.V_ST_Versionsjahr));
+}
+
+void TC_FORM_Editor::vorlageAnhaengen(const QStringList& z)
+{
     C_RE_Vetlon->setUpdatesEnabled(false);
     m_aenderungAus = true;
     zeilenAnhaengen(z);
@@ -491,7 +495,7 @@ void TC_FORM_Editor::standardtextBeginnen()
 {
     P_BearbeitungFreigeben(true);
     speicherbefehle(true);
-    P_Vetlonblock_erzeugen(99);
+    standarddateiErzeugen();
     reiterSetzen(0);
     C_TC_VetlonblockChange(this);
     C_RE_Vetlon->document()->clearUndoRedoStacks();

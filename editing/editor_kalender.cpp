@@ -245,7 +245,7 @@ void TC_FORM_Editor::C_LSBX_FeiertageDblClick()
 void TC_FORM_Editor::C_MCal_KalenderDblClick(QObject* Sender)
 {
     bool geschuetzt = false;
-    const int block = V_BL_EditorDateiGeladen ? F_AktuellerBlock(geschuetzt) : -1;
+    const std::optional<Dateiblock> block = V_BL_EditorDateiGeladen ? F_AktuellerBlock(geschuetzt) : std::nullopt;
     if (!V_BL_EditorDateiGeladen || !C_PSBT_aendern->isEnabled()) {
         m_meldungen.ton(Ton::Fehler);
         return;
@@ -280,7 +280,7 @@ void TC_FORM_Editor::C_MItem_VetlondatumBerechnenClick()
     QDate start = heute;
     if (V_BL_EditorDateiGeladen) {
         bool geschuetzt = false;
-        const int block = F_AktuellerBlock(geschuetzt);
+        const std::optional<Dateiblock> block = F_AktuellerBlock(geschuetzt);
         const QTextCursor caret = C_RE_Vetlon->textCursor();
         if (C_PSBT_aendern->isEnabled())
             start = rechnerStartdatum(m_engine, caret.block().text(), block, caret.positionInBlock() + 1, heute);

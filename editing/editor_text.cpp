@@ -74,8 +74,8 @@ Zeilenblock zeilenblockSuchen(const std::function<QString(int)>& zeile, int n, i
     }
     while (i >= 0) {
         if (i < n) {
-            const int k = kopfzeilenblock(zeile(i));
-            if (k >= 0) {
+            const std::optional<Dateiblock> k = kopfzeilenblock(zeile(i));
+            if (k) {
                 if (i == L) {
                     bearbeitbar = false;
                     r.leerzeileErlaubt = true;
@@ -95,28 +95,28 @@ Zeilenblock zeilenblockSuchen(const std::function<QString(int)>& zeile, int n, i
             break;
         }
     }
-    r.bearbeitbar = r.block >= 0 && bearbeitbar;
+    r.bearbeitbar = r.block && bearbeitbar;
     r.leerzeileErlaubt = r.leerzeileErlaubt || r.bearbeitbar;
     return r;
 }
 
 } // namespace
 
-int kopfzeilenblock(const QString& zeile)
+std::optional<Dateiblock> kopfzeilenblock(const QString& zeile)
 {
     const int c = zeile.indexOf(u':');
     if (c < 0)
-        return -1;
+        return std::nullopt;
     const QStringView kopf = QStringView(zeile).left(c + 1);
-    for (int k = 0; k < 15; ++k)
+    for (Dateiblock k : kAlleDateibloecke)
         if (QStringView(V_ST_Blocksyntax[k]).left(c + 1) == kopf)
             return k;
-    return -1;
+    return std::nullopt;
 }
 
 bool istEndezeile(const QString& zeile) { return zeile.startsWith(kEndeZeile.left(9)); }
 
-bool istRahmenzeile(const QString& zeile) { return istEndezeile(zeile) || kopfzeilenblock(zeile) >= 0; }
+bool istRahmenzeile(const QString& zeile) { return istEndezeile(zeile) || kopfzeilenblock(zeile).has_value(); }
 
 bool istGeschuetzteZeile(int zeile, const QString& text, bool rahmenschutz)
 {
@@ -207,7 +207,7 @@ Zeilenblock TC_FORM_Editor::blockVon(int zeile) const
                              C_MItem_Vetlonblockzeilenschutz->isChecked());
 }
 
-int TC_FORM_Editor::F_AktuellerBlock(bool& geschuetzt)
+std::optional<Dateiblock> TC_FORM_Editor::F_AktuellerBlock(bool& geschuetzt)
 {
     const int L = caretZeile();
     const Zeilenblock r = blockVon(L);
@@ -215,7 +215,7 @@ int TC_FORM_Editor::F_AktuellerBlock(bool& geschuetzt)
     C_PSBT_loeschen->setEnabled(!kopf);
     C_TBu_loeschen->setEnabled(!kopf);
     C_MItem_VetlonLoeschen->setEnabled(!kopf);
-    if (r.block < 0)
+    if (!r.block)
         reiterSetzen(0);
     C_PSBT_aendern->setEnabled(r.bearbeitbar);
     for (QAction* a : {C_TBu_aendern, C_MItem_VetlonAendern, C_TBu_VetlonKopieren, C_MItem_VetlonKopieren,
@@ -262,7 +262,7 @@ void TC_FORM_Editor::P_CursorPos(bool V_BL_direkt)
         C_TBu_kopieren->setEnabled(c.hasSelection());
         C_TBu_ausschneiden->setEnabled(c.hasSelection());
         bool geschuetzt = false;
-        const int block = F_AktuellerBlock(geschuetzt);
+        const std::optional<Dateiblock> block = F_AktuellerBlock(geschuetzt);
         reiterSetzen(reiterVonBlock(block));
         if (geschuetzt) {
             setzeSchreibschutz(true);
@@ -309,12 +309,13 @@ void TC_FORM_Editor::C_TC_VetlonblockChange(QObject* Sender)
     if (sichtbar())
         C_RE_Vetlon->setFocus();
     QTextDocument* d = C_RE_Vetlon->document();
-    if (t == 0) {
+    const std::optional<Dateiblock> art = blockVonReiter(t);
+    if (!art) {
         caretAnZeile(0);
         C_RE_Vetlon->ensureCursorVisible();
         P_CursorPos(true);
     } else {
-        const int b = t - 1;
+        const Dateiblock b = *art;
         const QString vorlage = V_ST_Blocksyntax[b].left(V_ST_Blocksyntax[b].indexOf(u':') + 1);
         int h = -1;
         for (QTextBlock z = d->begin(); z.isValid(); z = z.next())

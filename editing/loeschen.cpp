@@ -36,7 +36,7 @@ bool istKopf(const QString& z) { return Auswertung::F_VBlockBeginn(z); }
 
 // ---- line arithmetic -----------------------------------------------------------------------------
 
-bool zeitraumKuerzen(Auswertung& engine, const QString& L, int block, int bereich, int tag, QString& neu)
+bool zeitraumKuerzen(Auswertung& engine, const QString& L, Dateiblock block, int bereich, int tag, QString& neu)
 {
     int p = 0, e = 0, b = 0;
     const bool zeitraum = gueltigkeitszeitraum(engine, L, block, p, e, b);
@@ -330,8 +330,8 @@ void Loeschen::C_PSBT_loeschenClick()
     const int n = m_editor.caretZeile();
     const QString L = d->findBlockByNumber(n).text();
     bool geschuetzt = false;
-    const int B = m_editor.F_AktuellerBlock(geschuetzt);
-    const QString name = B >= 0 ? TC_FORM_Editor::kReiter[TC_FORM_Editor::reiterVonBlock(B)].mid(1) : QString();
+    const std::optional<Dateiblock> B = m_editor.F_AktuellerBlock(geschuetzt);
+    const QString name = B ? TC_FORM_Editor::kReiter[TC_FORM_Editor::reiterVonBlock(B)].mid(1) : QString();
     const QString praefix = L.startsWith(u'~') ? QStringLiteral("deaktivierte ") : QString();
     const QChar erstes = (L + u' ').at(0).toUpper();
 
@@ -352,11 +352,11 @@ void Loeschen::C_PSBT_loeschenClick()
     } else if (erstes == u'*') {
         P_ZeileLoeschen(n, QStringLiteral("Soll im Vetlonblock ") + name + QStringLiteral(" der Kommentar \r\r")
                                + L.left(150) + QStringLiteral("\r\rgelöscht werden?"));
-    } else if (B < 0) {
+    } else if (!B) {
         P_ZeileLoeschen(n, QStringLiteral("Soll die nicht zuordbare ") + praefix + QStringLiteral("Zeile\r\r")
                                + L.left(150) + QStringLiteral("\r\rgelöscht werden?"));
     } else {
-        vetlonLoeschen(n, L, B, name, praefix);
+        vetlonLoeschen(n, L, *B, name, praefix);
     }
     if (m_editor.isVisible()) {
         m_editor.P_EndeAnzeigen();
@@ -365,7 +365,7 @@ void Loeschen::C_PSBT_loeschenClick()
     m_editor.P_CursorPos(true);
 }
 
-void Loeschen::vetlonLoeschen(int n, const QString& L, int B, const QString& name, const QString& praefix)
+void Loeschen::vetlonLoeschen(int n, const QString& L, Dateiblock B, const QString& name, const QString& praefix)
 {
     // From the main window the day and the text are those of the chosen display line.
     const bool sichtbar = m_editor.isVisible();
@@ -376,7 +376,7 @@ void Loeschen::vetlonLoeschen(int n, const QString& L, int B, const QString& nam
     // A line of megabytes is quoted by its start: a box or field lays out all it is given.
     const QString T = zeilenauszug(
         !sichtbar && s >= 0 && s < m_engine.V_RD_Vetlonliste.size() ? m_engine.V_RD_Vetlonliste[s].text : L);
-    if (B == 12) {
+    if (B == BlockEinmalig) {
         P_ZeileLoeschen(n, QStringLiteral("Soll der ") + praefix + QStringLiteral("Vetlon\r\r") + T
                                + QStringLiteral("\r\rim Vetlonblock ") + name + QStringLiteral(" gelöscht werden?"));
         return;
@@ -385,7 +385,7 @@ void Loeschen::vetlonLoeschen(int n, const QString& L, int B, const QString& nam
     daten.praefix = praefix;
     daten.text = T;
     daten.blockname = name;
-    daten.ferien = B == 11;
+    daten.ferien = B == BlockFerien;
     daten.sichtbar = sichtbar;
     markieren(n, n, true);
     TC_FORM_Loeschen dialog(daten, &m_editor);
@@ -411,7 +411,7 @@ void Loeschen::vetlonLoeschen(int n, const QString& L, int B, const QString& nam
     }
 }
 
-void Loeschen::ausnahmetagSetzen(int n, const QString& L, int B, int D)
+void Loeschen::ausnahmetagSetzen(int n, const QString& L, Dateiblock B, int D)
 {
     const Ausnahmeergebnis r = ausnahmetagErgaenzen(m_engine, L, datum10(D), B, m_engine.heute());
     if (!r.ok) {

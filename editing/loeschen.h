@@ -3,8 +3,10 @@
 // whole block, a one-time appointment, or a scope of a recurring appointment's occurrences.
 #include <QObject>
 #include <QStringList>
+#include <optional>
 
 #include "dialogs/dialograhmen.h"
+#include "evaluation/blocknummern.h"
 
 class QLabel;
 class QLineEdit;
@@ -21,7 +23,7 @@ class TC_FORM_Editor;
 
 // Narrows a recurring line to the occurrences after day `tag` (scope 3) or before it (scope 4).
 // false: nothing is left to keep, the line goes; true: `neu` is the rewritten line.
-bool zeitraumKuerzen(Auswertung& engine, const QString& zeile, int block, int bereich, int tag, QString& neu);
+bool zeitraumKuerzen(Auswertung& engine, const QString& zeile, Dateiblock block, int bereich, int tag, QString& neu);
 
 // The lines a block deletion takes, for the caret on a header (`ende` false) or an end line.
 struct Blockbereich {
@@ -75,8 +77,8 @@ public:
     void P_BlockLoeschen(bool ende, const QString& name);
 
 private:
-    void vetlonLoeschen(int n, const QString& zeile, int block, const QString& name, const QString& praefix);
-    void ausnahmetagSetzen(int n, const QString& zeile, int block, int tag);
+    void vetlonLoeschen(int n, const QString& zeile, Dateiblock block, const QString& name, const QString& praefix);
+    void ausnahmetagSetzen(int n, const QString& zeile, Dateiblock block, int tag);
     int frage(const QString& text, bool ton);
     void markieren(int von, int bis, bool mitUmbruch);
     void auswahlAufheben();

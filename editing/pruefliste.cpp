@@ -365,7 +365,7 @@ void Pruefliste::C_LSBX_FehlerDblClick(QObject* Sender)
 
     const QString anfang = block.left(3);
     int reiter = 0;
-    for (int t = 1; t <= 15 && t < e.C_TC_Vetlonblock->count(); ++t) {
+    for (int t = 1; t <= kDateibloecke && t < e.C_TC_Vetlonblock->count(); ++t) {
         QString titel = e.C_TC_Vetlonblock->tabText(t);
         if (titel.startsWith(u'&'))
             titel.remove(0, 1);

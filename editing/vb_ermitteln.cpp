@@ -15,7 +15,7 @@ namespace vetlon {
 namespace {
 struct Zeile {
     const char* name;
-    int block;
+    Dateiblock block;
     const char* text;
 };
 struct Gruppe {
@@ -24,7 +24,8 @@ struct Gruppe {
 };
 } // namespace
 
-TC_FORM_VB_ermitteln::TC_FORM_VB_ermitteln(QWidget* owner, const QStringList& blocknamen, int gewaehlt)
+TC_FORM_VB_ermitteln::TC_FORM_VB_ermitteln(QWidget* owner, const QStringList& blocknamen,
+                                           std::optional<Dateiblock> gewaehlt)
     : Dialograhmen(owner), m_blocknamen(blocknamen)
 {
     setObjectName(QStringLiteral("C_FORM_VB_ermitteln"));
@@ -32,24 +33,24 @@ TC_FORM_VB_ermitteln::TC_FORM_VB_ermitteln(QWidget* owner, const QStringList& bl
     setzeBezug(Bezug::Eigenes, owner);
     const std::vector<Gruppe> gruppen = {
         {"Täglich und wöchentlich wiederkehrende Vetlone.",
-         {{"C_RDBT_Alle_x_Tage", 10, "Jeden &x.ten Tag bzw. jede x.te Woche, z. B. alle 12 Tage oder alle 5 Wochen."},
-          {"C_RDBT_Woechentlich", 2, "&Wöchentlich, z. B. jeden Montag oder jeden Dienstag."},
-          {"C_RDBT_2woechentlich", 3, "&Zweiwöchentlich,  z. B. alle 2 Wochen Donnerstags."},
-          {"C_RDBT_4woechentlich", 4, "&Vierwöchentliche Vetlone, z. B. alle 4 Wochen Freitags."},
-          {"C_RDBT_6woechentlich", 5, "&Sechswöchentliche Vetlone, z. B. alle 6 Wochen Sonntags."}}},
+         {{"C_RDBT_Alle_x_Tage", BlockAlleXTage, "Jeden &x.ten Tag bzw. jede x.te Woche, z. B. alle 12 Tage oder alle 5 Wochen."},
+          {"C_RDBT_Woechentlich", BlockWoechentlich, "&Wöchentlich, z. B. jeden Montag oder jeden Dienstag."},
+          {"C_RDBT_2woechentlich", BlockZweiwoechentlich, "&Zweiwöchentlich,  z. B. alle 2 Wochen Donnerstags."},
+          {"C_RDBT_4woechentlich", BlockVierwoechentlich, "&Vierwöchentliche Vetlone, z. B. alle 4 Wochen Freitags."},
+          {"C_RDBT_6woechentlich", BlockSechswoechentlich, "&Sechswöchentliche Vetlone, z. B. alle 6 Wochen Sonntags."}}},
         {"(x-) monatlich bzw. (x-) jährlich wiederkehrende Vetlone.",
-         {{"C_RDBT_X_Wochentag", 9, "M&onatlicher Vetlon nach Wochentag, z. B. jeden dritten Freitag in jedem  Monat."},
-          {"C_RDBT_Monatlich", 6, "&Monatlicher Vetlon, z. B. jeder dritte Tag im Monat oder der vorletze Tag im Monat."},
-          {"C_RDBT_Alle_x_Monate", 14, "A&lle x Monate/Jahre, z. B. alle 3 Monate oder alle zwei Jahre."}}},
+         {{"C_RDBT_X_Wochentag", BlockXWoTag, "M&onatlicher Vetlon nach Wochentag, z. B. jeden dritten Freitag in jedem  Monat."},
+          {"C_RDBT_Monatlich", BlockMonatlich, "&Monatlicher Vetlon, z. B. jeder dritte Tag im Monat oder der vorletze Tag im Monat."},
+          {"C_RDBT_Alle_x_Monate", BlockAlleXMonate, "A&lle x Monate/Jahre, z. B. alle 3 Monate oder alle zwei Jahre."}}},
         {"Jedes Jahr wiederkehrende Vetlone. => Siehe auch zweite Zeile des ersten monatlichen Vetlons!",
-         {{"C_RDBT_Geburtstag", 0, "&Geburtstag. (Mit Angabe, wie alt das Geburtstagskind wird.)"},
-          {"C_RDBT_Namenstag", 1, "&Namenstag."},
-          {"C_RDBT_Jaehrlich", 7, "&Jährlicher Vetlon, z. B.  \"Am 6. Dezember ist Nikolaus.\""},
-          {"C_RDBT_Seit_x_Jahren", 8,
+         {{"C_RDBT_Geburtstag", BlockGeburtstage, "&Geburtstag. (Mit Angabe, wie alt das Geburtstagskind wird.)"},
+          {"C_RDBT_Namenstag", BlockNamenstage, "&Namenstag."},
+          {"C_RDBT_Jaehrlich", BlockJaehrlich, "&Jährlicher Vetlon, z. B.  \"Am 6. Dezember ist Nikolaus.\""},
+          {"C_RDBT_Seit_x_Jahren", BlockSeitXJahren,
            "J&ährlicher Vetlon mit \"Alters\"-Angabe, z. B. \"Vor 5 Jahren haben wir uns kennengelernt.\""},
-          {"C_RDBT_Todestag", 13, "&Todestag einer Person. (Optional mit Angabe, der wievielte Todestag es ist.)"}}},
-        {"Ferienvetlone.", {{"C_RDBT_Ferien", 11, "&Ferienbeginn und -ende."}}},
-        {"Vetlone ohne Wiederholung.", {{"C_RDBT_Einmalig", 12, "&Ein Vetlon, der nur an einem Tag fällig wird."}}},
+          {"C_RDBT_Todestag", BlockTodestage, "&Todestag einer Person. (Optional mit Angabe, der wievielte Todestag es ist.)"}}},
+        {"Ferienvetlone.", {{"C_RDBT_Ferien", BlockFerien, "&Ferienbeginn und -ende."}}},
+        {"Vetlone ohne Wiederholung.", {{"C_RDBT_Einmalig", BlockEinmalig, "&Ein Vetlon, der nur an einem Tag fällig wird."}}},
     };
     // The fifteen kinds are one choice, whichever group box each stands in.
     auto* arten = new QButtonGroup(this);
@@ -66,17 +67,17 @@ TC_FORM_VB_ermitteln::TC_FORM_VB_ermitteln(QWidget* owner, const QStringList& bl
             auto* reihe = new QHBoxLayout;
             auto* rb = new QRadioButton(box);
             rb->setObjectName(QString::fromLatin1(zeile.name));
-            setzeTag(rb, zeile.block);
-            arten->addButton(rb, zeile.block);
+            setzeTag(rb, blocknummer(zeile.block));
+            arten->addButton(rb, blocknummer(zeile.block));
             QString text = QString::fromUtf8(zeile.text);
-            auto* zwilling = new Zwillingstext(zeile.block == 7 ? text.replace(QStringLiteral("6."), QStringLiteral("06."))
+            auto* zwilling = new Zwillingstext(zeile.block == BlockJaehrlich ? text.replace(QStringLiteral("6."), QStringLiteral("06."))
                                                                 : text,
                                                Zwillingstext::Art::Gebunden, box, rb);
-            setzeTag(zwilling, zeile.block);
+            setzeTag(zwilling, blocknummer(zeile.block));
             reihe->addWidget(rb);
             reihe->addWidget(zwilling, 1);
             spalte->addLayout(reihe);
-            radio[size_t(zeile.block)] = rb;
+            radio[zeile.block] = rb;
             connect(rb, &QRadioButton::toggled, this, [this, b = zeile.block](bool an) {
                 if (an)
                     C_RDBT_Click(b);
@@ -127,14 +128,14 @@ TC_FORM_VB_ermitteln::TC_FORM_VB_ermitteln(QWidget* owner, const QStringList& bl
     }
     C_LB_Vetlonblock->setMinimumWidth(breiteste);
 
-    const int start = gewaehlt >= 0 && gewaehlt < 15 ? gewaehlt : 12;
-    radio[size_t(start)]->setChecked(true);
+    const Dateiblock start = gewaehlt.value_or(BlockEinmalig);
+    radio[start]->setChecked(true);
     C_RDBT_Click(start);
 }
 
-void TC_FORM_VB_ermitteln::C_RDBT_Click(int block)
+void TC_FORM_VB_ermitteln::C_RDBT_Click(Dateiblock block)
 {
-    C_LB_Vetlonblock->setText(m_blocknamen.value(block));
+    C_LB_Vetlonblock->setText(m_blocknamen.value(blocknummer(block)));
     V_WD_gewaehlterBlock = block;
 }
 
@@ -147,8 +148,8 @@ bool TC_FORM_VB_ermitteln::eventFilter(QObject* obj, QEvent* e)
 {
     // The note about yearly x-th weekdays chooses the radio button above it.
     if (obj == C_LB_Hinweis_monatl_jaehrl && e->type() == QEvent::MouseButtonRelease) {
-        radio[9]->setFocus();
-        radio[9]->setChecked(true);
+        radio[BlockXWoTag]->setFocus();
+        radio[BlockXWoTag]->setChecked(true);
         return true;
     }
     return Dialograhmen::eventFilter(obj, e);

@@ -1,7 +1,8 @@
 #pragma once
-#include <array>
+#include <optional>
 
 #include "dialogs/dialograhmen.h"
+#include "evaluation/blocknummern.h"
 
 class QLabel;
 class QPushButton;
@@ -13,15 +14,15 @@ namespace vetlon {
 class TC_FORM_VB_ermitteln : public Dialograhmen {
     Q_OBJECT
 public:
-    // `blocknamen`: the entry dialog's block list; `gewaehlt`: its selected index (-1: none).
-    TC_FORM_VB_ermitteln(QWidget* owner, const QStringList& blocknamen, int gewaehlt);
+    // `blocknamen`: the entry dialog's block list; `gewaehlt`: its selected kind (none: the
+    // one-time appointments are proposed).
+    TC_FORM_VB_ermitteln(QWidget* owner, const QStringList& blocknamen, std::optional<Dateiblock> gewaehlt);
 
-    void C_RDBT_Click(int block);
+    void C_RDBT_Click(Dateiblock block);
     void C_PSBT_OKClick();
 
-    int V_WD_gewaehlterBlock = 12;
-    // Radio button per file block index.
-    std::array<QRadioButton*, 15> radio{};
+    Dateiblock V_WD_gewaehlterBlock = BlockEinmalig;
+    Dateitabelle<QRadioButton*> radio{};
     QLabel* C_LB_Vetlonblock = nullptr;
     QLabel* C_LB_Hinweis_monatl_jaehrl = nullptr;
     QPushButton* C_PSBT_OK = nullptr;

@@ -180,7 +180,7 @@ QLabel* TC_FORM_VEingabe::blockwahlAnlegen(QVBoxLayout* haupt)
     gBlock->setObjectName(QStringLiteral("C_GRBX_Vetlonblock"));
     auto* lBlock = new QHBoxLayout(gBlock);
     C_CMBX_VetlonBlock = liste(gBlock, "C_CMBX_VetlonBlock", blocknamenListe());
-    C_CMBX_VetlonBlock->setCurrentIndex(BlockEinmalig);
+    C_CMBX_VetlonBlock->setCurrentIndex(blocknummer(BlockEinmalig));
     auto* oder = new QLabel(QStringLiteral("oder"), gBlock);
     oder->setObjectName(QStringLiteral("C_LB_oder"));
     C_PSBT_Vetlonblock = new QPushButton(QStringLiteral("Vetlonblock &ermitteln..."), gBlock);
@@ -515,10 +515,10 @@ void TC_FORM_VEingabe::verbinden()
         connect(knopf, &QPushButton::clicked, this, [this, k = knopf, f = feld] { datumBerechnen(k, f); });
 }
 
-void TC_FORM_VEingabe::neuerVetlon(int aktuellerBlock, const QDate& datum, bool blockZuerst, bool textZuerst,
+void TC_FORM_VEingabe::neuerVetlon(std::optional<Dateiblock> aktuellerBlock, const QDate& datum, bool blockZuerst, bool textZuerst,
                                    bool datumZuerst)
 {
-    C_CMBX_VetlonBlock->setCurrentIndex(aktuellerBlock >= 0 && aktuellerBlock <= 14 ? aktuellerBlock : 12);
+    C_CMBX_VetlonBlock->setCurrentIndex(blocknummer(aktuellerBlock.value_or(BlockEinmalig)));
     C_CHBX_Alarm->setChecked(false);
     const QTime jetzt = m_uhr.jetzt().time();
     C_DTP_Alarm->setTime(QTime(jetzt.hour(), jetzt.minute(), jetzt.second()));
@@ -579,7 +579,7 @@ void TC_FORM_VEingabe::FormShow()
     const QDate heute = m_uhr.jetzt().date();
     // The feast days of the entry's year for a new or one-time entry, else of this year.
     const QDate start = C_DTP_Datum->date();
-    const int jahr = C_CMBX_VetlonBlock->isEnabled() || C_CMBX_VetlonBlock->currentIndex() == BlockEinmalig ? start.year()
+    const int jahr = C_CMBX_VetlonBlock->isEnabled() || C_CMBX_VetlonBlock->currentIndex() == blocknummer(BlockEinmalig) ? start.year()
                                                                                                  : heute.year();
     {
         const QSignalBlocker sperre(C_DTP_Feiertagsjahr);
@@ -595,8 +595,9 @@ void TC_FORM_VEingabe::FormShow()
 void TC_FORM_VEingabe::C_CMBX_VetlonBlockChange(bool vonCode)
 {
     const bool fokusAufDatum = mitDatumBeginnen && vonCode;
-    const int b = C_CMBX_VetlonBlock->currentIndex();
-    V_IN_Blockart = b;
+    const std::optional<Dateiblock> b = dateiblockNr(C_CMBX_VetlonBlock->currentIndex());
+    if (b)
+        V_IN_Blockart = *b;
     C_LB_Text1->setText(QStringLiteral("1.Teil"));
     C_EDTX_Text1->setPlaceholderText(QStringLiteral("Bitte geben Sie die Beschreibung ihres Vetlons ein."));
     C_EDTX_Text1->setToolTip(C_EDTX_Text1->placeholderText());
@@ -621,11 +622,11 @@ void TC_FORM_VEingabe::C_CMBX_VetlonBlockChange(bool vonCode)
     } else if (b == BlockMonatlich) {
         an({C_CMBX_xterTag, C_CHBX_Vorzeichen});
         fokus = C_CMBX_xterTag;
-    } else if (istDateiblock(b)) {
+    } else if (b) {
         an({C_DTP_Datum, C_PSBT_DatumBerechnen});
         fokus = C_DTP_Datum;
         // The date picker: day-and-month blocks show a leap year so 29 February exists.
-        if (blockart(b).datumsform == Datumsform::TagMonat) {
+        if (blockart(*b).datumsform == Datumsform::TagMonat) {
             const QDate start = datumAusTag(V_IN_Startdatum);
             C_DTP_Datum->setDate(schaltjahrDatum(start, neu, C_DTP_Datum->date()));
             C_DTP_Datum->setDisplayFormat(kFormatKurz);
@@ -634,7 +635,7 @@ void TC_FORM_VEingabe::C_CMBX_VetlonBlockChange(bool vonCode)
             if (neu)
                 C_DTP_Datum->setDate(datumAusTag(V_IN_Startdatum));
         }
-        switch (b) {
+        switch (*b) {
         case BlockGeburtstage:
             an({C_CHBX_GebJahr});
             C_DTP_Datum->setDisplayFormat(C_CHBX_GebJahr->isChecked() ? kFormatKurz : kFormatLang);
@@ -898,7 +899,7 @@ void TC_FORM_VEingabe::C_DTP_FeiertagsjahrChange()
 void TC_FORM_VEingabe::C_DTP_DatumChange()
 {
     // The year of the day-and-month blocks is artificial.
-    if (istDateiblock(V_IN_Blockart) && blockart(V_IN_Blockart).datumsform == Datumsform::TagMonat)
+    if (blockart(V_IN_Blockart).datumsform == Datumsform::TagMonat)
         return;
     const QDate vorher = datumAusTag(V_IN_Startdatum);
     const QDate d = C_DTP_Datum->date();
@@ -964,9 +965,9 @@ void TC_FORM_VEingabe::ausnahmenHervorheben(bool an)
 
 void TC_FORM_VEingabe::C_PSBT_VetlonblockClick()
 {
-    TC_FORM_VB_ermitteln finder(this, blocknamenListe(), C_CMBX_VetlonBlock->currentIndex());
+    TC_FORM_VB_ermitteln finder(this, blocknamenListe(), dateiblockNr(C_CMBX_VetlonBlock->currentIndex()));
     if (finder.exec() == QDialog::Accepted)
-        C_CMBX_VetlonBlock->setCurrentIndex(finder.V_WD_gewaehlterBlock);
+        C_CMBX_VetlonBlock->setCurrentIndex(blocknummer(finder.V_WD_gewaehlterBlock));
     C_CMBX_VetlonBlockChange();
 }
 

@@ -47,9 +47,9 @@ public:
     TC_FORM_VEingabe(QWidget* owner, Meldungen& meldungen, const Uhr& uhr, Einstellungsspeicher* einstellungen = nullptr);
 
     // Fills the dialog for a new appointment as the editor opens it: the block of the caret line
-    // (-1 outside any block proposes the one-time block), the calendar's date, the alarm box
+    // (none outside any block proposes the one-time block), the calendar's date, the alarm box
     // unticked at the current time, and the first focus ("Vetloneingabe beginnen mit").
-    void neuerVetlon(int aktuellerBlock, const QDate& datum, bool blockZuerst, bool textZuerst, bool datumZuerst);
+    void neuerVetlon(std::optional<Dateiblock> aktuellerBlock, const QDate& datum, bool blockZuerst, bool textZuerst, bool datumZuerst);
     // The first focus for every mode, from "Vetloneingabe beginnen mit": the block list (where
     // it can be chosen), the description, or the block's date control, which the block set-up
     // focuses when the dialog shows.
@@ -91,7 +91,7 @@ public:
     QList<QWidget*> zeitraumsteuerung() const;
 
     // ---- shared state of the entry ----------------------------------------------------------
-    int V_IN_Blockart = 12;
+    Dateiblock V_IN_Blockart = BlockEinmalig;
     int V_IN_Startdatum = 0;            // day number
     QStringList V_ST_Ausnahmetage;      // sorted, at most six
     int V_WD_Alarmoptionen = 2;         // 1 tick and set, 2 only set, 3 ignore

@@ -118,7 +118,7 @@ void TC_FORM_Editor::C_MItem_VetlonVerschiebenClick()
     C_PSBT_aendernClick(C_MItem_VetlonVerschieben, Aenderung::Verschieben);
 }
 
-void TC_FORM_Editor::vetlonEinfuegen(int block, const QString& zeile)
+void TC_FORM_Editor::vetlonEinfuegen(Dateiblock block, const QString& zeile)
 {
     QTextDocument* d = C_RE_Vetlon->document();
     auto kopf = [&] {
@@ -171,7 +171,7 @@ void TC_FORM_Editor::C_PSBT_neuClick(QObject* Sender)
         d.setzeProgrammfenster(&m_eigner->programmfenster());
     setzeSchreibschutz(false);
     bool geschuetzt = false;
-    const int block = F_AktuellerBlock(geschuetzt);
+    const std::optional<Dateiblock> block = F_AktuellerBlock(geschuetzt);
         const QDate datum = !sichtbar() && V_DT_Vorschlag.isValid() ? V_DT_Vorschlag : C_MCal_Kalender->selectedDate();
     // The visible editor proposes its calendar's day, a hidden one the main window's.
     d.neuerVetlon(block, datum, false, false, false);
@@ -199,7 +199,7 @@ void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender, Aenderung art)
     if (zuLangFuerDenDialog(m_meldungen, L))
         return;
     bool geschuetzt = false;
-    const int B = F_AktuellerBlock(geschuetzt);
+    const std::optional<Dateiblock> B = F_AktuellerBlock(geschuetzt);
     setzeSchreibschutz(false);
     auto markieren = [&] {
         QTextCursor c(C_RE_Vetlon->document()->findBlockByNumber(nummer));
@@ -216,7 +216,7 @@ void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender, Aenderung art)
 
     // Moving a recurring appointment keeps the moved day as an exception day of its line.
     bool ausnahmeGesetzt = false;
-    if (verschieben && B != BlockEinmalig && istDateiblock(B) && !L.trimmed().isEmpty()) {
+    if (verschieben && B && B != BlockEinmalig && !L.trimmed().isEmpty()) {
         const Ausnahmeergebnis r =
             ausnahmetagErgaenzen(m_engine, L, datumAusTag(V_IN_Auswahltag).toString(QStringLiteral("dd.MM.yyyy")), B, heute);
         if (r.ok) {
@@ -246,7 +246,7 @@ void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender, Aenderung art)
     if (m_eigner)
         d.setzeProgrammfenster(&m_eigner->programmfenster());
     d.C_DTP_Datum->setDate(!sichtbar() && V_DT_Vorschlag.isValid() ? V_DT_Vorschlag : C_MCal_Kalender->selectedDate());
-    d.C_CMBX_VetlonBlock->setCurrentIndex(B);
+    d.C_CMBX_VetlonBlock->setCurrentIndex(B ? blocknummer(*B) : -1);
     d.C_CMBX_VetlonBlock->setEnabled(false);
     for (const char* name : {"C_GRBX_Vetlonblock", "C_LB_oder", "C_PSBT_Vetlonblock"})
         if (auto* w = d.findChild<QWidget*>(QLatin1String(name)))
@@ -254,14 +254,14 @@ void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender, Aenderung art)
     d.C_DTP_Alarm->setTime(QTime(jetzt.time().hour(), jetzt.time().minute()));
     d.V_ST_Ausnahmetage.clear();
 
-    if (L.trimmed().isEmpty() || !istDateiblock(B)) {
+    if (L.trimmed().isEmpty() || !B) {
         d.C_CHBX_Alarm->setChecked(false);
         d.C_DTP_Alarm->setEnabled(false);
     } else {
         Eintragswerte start = d.werte();
         start.alarm = false;
         start.alarmzeit = d.C_DTP_Alarm->time();
-        const Eintragswerte w = zeileLesen(L, B, start, jetzt.date(), [this](const Befund& b) {
+        const Eintragswerte w = zeileLesen(L, *B, start, jetzt.date(), [this](const Befund& b) {
             meldung(int(b.art == Befund::Art::Information ? Boxart::Information : Boxart::Warnung), b.text);
         });
         werteSetzen(d, w);
@@ -279,7 +279,7 @@ void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender, Aenderung art)
             d.C_EDTX_Text1->setText(V_ST_Anzeigetext);
         V_IN_Auswahltag += 1;
         d.C_DTP_Datum->setDate(datumAusTag(V_IN_Auswahltag));
-        d.C_CMBX_VetlonBlock->setCurrentIndex(BlockEinmalig);
+        d.C_CMBX_VetlonBlock->setCurrentIndex(blocknummer(BlockEinmalig));
     } else {
         d.setzeModus(Eingabemodus::Aendern);
     }

@@ -56,10 +56,10 @@ int blockende(const QStringList& zeilen, int kopf)
 
 // A header in the deletion's sense: not a comment, and its text up to the first colon is the
 // start of one of the fifteen templates.
-int kopfblock(const QString& zeile)
+std::optional<Dateiblock> kopfblock(const QString& zeile)
 {
     if (zeile.startsWith(u'*'))
-        return -1;
+        return std::nullopt;
     return kopfzeilenblock(zeile);
 }
 
@@ -75,16 +75,16 @@ bool tagLesen(Auswertung& engine, const QString& text, int& tag)
     return true;
 }
 
-QString reitertext(int block)
+QString reitertext(Dateiblock block)
 {
-    return istDateiblock(block) ? QString::fromUtf16(blockart(block).reiter).mid(1) : QString();
+    return QString::fromUtf16(blockart(block).reiter).mid(1);
 }
 
 } // namespace
 
 // ---- sorting -------------------------------------------------------------------------------------
 
-QString sortierschluessel(const QString& zeile, int block)
+QString sortierschluessel(const QString& zeile, Dateiblock block)
 {
     if (zeile.startsWith(u'*') || zeile.startsWith(u'~'))
         return zeile;
@@ -100,24 +100,23 @@ QString sortierschluessel(const QString& zeile, int block)
     case BlockZweiwoechentlich: case BlockVierwoechentlich: case BlockSechswoechentlich: case BlockAlleXTage:
     case BlockFerien: case BlockEinmalig: case BlockAlleXMonate:
         return zeile.mid(6, 4) + zeile.mid(2, 4) + zeile.left(2) + zeile.mid(10);
-    default:
-        return zeile;
     }
+    return zeile;
 }
 
-QStringList eintraegeSortieren(const QStringList& eintraege, int block)
+QStringList eintraegeSortieren(const QStringList& eintraege, std::optional<Dateiblock> block)
 {
     QStringList ohneLeere;
     for (const QString& z : eintraege)
         if (!leer(z))
             ohneLeere << z;
-    if (!istDateiblock(block))
+    if (!block)
         return ohneLeere;
     // Each line travels with its key, so a short or odd line comes back exactly as it was.
     std::vector<std::pair<QString, QString>> paare;
     paare.reserve(size_t(ohneLeere.size()));
     for (const QString& z : ohneLeere)
-        paare.emplace_back(sortierschluessel(z, block), z);
+        paare.emplace_back(sortierschluessel(z, *block), z);
     QCollator c(QLocale(QLocale::German, QLocale::Germany));
     c.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(paare.begin(), paare.end(),
@@ -149,7 +148,7 @@ QStringList textSortieren(const QStringList& zeilen, int nurKopfzeile)
 
 // ---- elapsed appointments ------------------------------------------------------------------------
 
-bool gueltigkeitszeitraum(Auswertung& engine, const QString& zeile, int block, int& spalte, int& ende, int& beginn)
+bool gueltigkeitszeitraum(Auswertung& engine, const QString& zeile, Dateiblock block, int& spalte, int& ende, int& beginn)
 {
     spalte = 0;
     ende = 0;
@@ -170,7 +169,7 @@ bool gueltigkeitszeitraum(Auswertung& engine, const QString& zeile, int block, i
     return ende >= beginn;
 }
 
-bool verstrichen(Auswertung& engine, const QString& zeile, int block, int stichtag)
+bool verstrichen(Auswertung& engine, const QString& zeile, Dateiblock block, int stichtag)
 {
     if (zeile.isEmpty() || zeile.startsWith(u'*') || zeile.startsWith(u'~'))
         return false;
@@ -183,7 +182,7 @@ bool verstrichen(Auswertung& engine, const QString& zeile, int block, int sticht
     return gueltigkeitszeitraum(engine, zeile, block, spalte, tag, beginn) && tag < stichtag;
 }
 
-QString loeschfrage(const QString& zeile, int block)
+QString loeschfrage(const QString& zeile, Dateiblock block)
 {
     return QStringLiteral("Vetlonblock: ") + reitertext(block) + QStringLiteral("\r\r") + zeile.left(150)
            + QStringLiteral("\r\rLöschen?");
@@ -195,11 +194,13 @@ int verstricheneDurchgehen(Auswertung& engine, const QStringList& zeilen, int st
     int geloescht = 0;
     int i = 0;
     while (true) {
-        int kopf = i, block = -1;
-        while (kopf < zeilen.size() && (block = kopfblock(zeilen[kopf])) < 0)
+        int kopf = i;
+        std::optional<Dateiblock> art;
+        while (kopf < zeilen.size() && !(art = kopfblock(zeilen[kopf])))
             ++kopf;
         if (kopf >= zeilen.size())
             break;
+        const Dateiblock block = *art;
         const int ende = blockende(zeilen, kopf);
         for (int j = kopf + 1; j < ende; ++j) {
             if (zustand == W_NEIN_ALLE || !verstrichen(engine, zeilen[j], block, stichtag))
@@ -409,7 +410,7 @@ void Wartung::C_MItem_VerstricheneClick(QObject* Sender, int V_IN_LoeschenFrist)
     QPlainTextEdit* text = m_editor.C_RE_Vetlon;
 
     Loeschschritte s;
-    s.zeigen = [&](int zeile, int block) {
+    s.zeigen = [&](int zeile, Dateiblock block) {
         if (!benutzer)
             return;  // the quiet run shows nothing
         if (m_editor.C_TC_Vetlonblock->currentIndex() != TC_FORM_Editor::reiterVonBlock(block)) {
@@ -421,7 +422,7 @@ void Wartung::C_MItem_VerstricheneClick(QObject* Sender, int V_IN_LoeschenFrist)
         m_editor.P_CursorPos(true);
         zeileMarkieren(zeile, true);
     };
-    s.fragen = [&](int zeile, int block) {
+    s.fragen = [&](int zeile, Dateiblock block) {
         return F_BlockAbfrage(loeschfrage(text->document()->findBlockByNumber(zeile).text(), block));
     };
     s.loeschen = [&](int zeile) {
@@ -463,8 +464,8 @@ void Wartung::C_MItem_AktivierenClick()
         zeileMarkieren(i, false);
         m_editor.P_CursorPos(true);
         zeileMarkieren(i, false);
-        const int block = zeilenblock(m_editor.zeilen(), i, false).block;
-        if (block < 0) {
+        const std::optional<Dateiblock> block = zeilenblock(m_editor.zeilen(), i, false).block;
+        if (!block) {
             if (!warnen)
                 continue;
             Box b;
@@ -491,7 +492,7 @@ void Wartung::C_MItem_AktivierenClick()
             continue;
         }
         if (antwort != W_JA_ALLE)
-            antwort = frage(QStringLiteral("Soll der im Vetlonblock ") + reitertext(block)
+            antwort = frage(QStringLiteral("Soll der im Vetlonblock ") + reitertext(*block)
                                 + QStringLiteral(" deaktivierte Vetlon\r\r") + zeile.left(150)
                                 + QStringLiteral("\r\rwieder aktiviert werden?"),
                             {{QStringLiteral("&Ja"), W_JA},

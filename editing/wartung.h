@@ -5,7 +5,10 @@
 #include <QObject>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
+
+#include "evaluation/blocknummern.h"
 
 class QAction;
 class QTextCursor;
@@ -23,10 +26,10 @@ enum Wartungsantwort { W_JA = 6, W_NEIN = 7, W_ABBRECHEN = 2, W_ALLE = 12, W_NEI
 
 // The key an entry line of file block `block` sorts by; comment and deactivated lines are their
 // own key.
-QString sortierschluessel(const QString& zeile, int block);
+QString sortierschluessel(const QString& zeile, Dateiblock block);
 // The entry lines of one block (between header and end line) in sorted order; blank lines drop
-// out. A block index outside 0..14 only drops the blank lines.
-QStringList eintraegeSortieren(const QStringList& eintraege, int block);
+// out. Lines outside every block only lose their blank lines.
+QStringList eintraegeSortieren(const QStringList& eintraege, std::optional<Dateiblock> block);
 // The whole text with every block sorted (`nurKopfzeile` < 0) or only the block whose header
 // stands at that line; blank lines disappear everywhere.
 QStringList textSortieren(const QStringList& zeilen, int nurKopfzeile = -1);
@@ -36,25 +39,25 @@ QStringList textSortieren(const QStringList& zeilen, int nurKopfzeile = -1);
 // The validity period of an entry line of a repeating block: `spalte` gets the 1-based column
 // where the option part begins, `beginn`/`ende` the day numbers of a readable period. true when
 // a readable period was found whose end is not before its begin.
-bool gueltigkeitszeitraum(Auswertung& engine, const QString& zeile, int block, int& spalte, int& ende, int& beginn);
+bool gueltigkeitszeitraum(Auswertung& engine, const QString& zeile, Dateiblock block, int& spalte, int& ende, int& beginn);
 // The line is an elapsed appointment of block `block`: its last day lies before `stichtag`.
 // Lines whose date cannot be read are never elapsed.
-bool verstrichen(Auswertung& engine, const QString& zeile, int block, int stichtag);
+bool verstrichen(Auswertung& engine, const QString& zeile, Dateiblock block, int stichtag);
 
 // One run over the blocks of `zeilen`. `zustand` starts as W_NEIN (ask) or W_ALLE (ask nothing).
 // For every elapsed line the callbacks see its current line number (after the deletions so
 // far): `fragen` is asked unless the state says otherwise and returns the new state;
 // `loeschen` removes the line, `behalten` keeps it. Returns the number of deleted lines.
 struct Loeschschritte {
-    std::function<void(int zeile, int block)> zeigen;
-    std::function<int(int zeile, int block)> fragen;
+    std::function<void(int zeile, Dateiblock block)> zeigen;
+    std::function<int(int zeile, Dateiblock block)> fragen;
     std::function<void(int zeile)> loeschen;
     std::function<void(int zeile)> behalten;
 };
 int verstricheneDurchgehen(Auswertung& engine, const QStringList& zeilen, int stichtag, int zustand,
                            const Loeschschritte& schritte, bool& gefunden);
 // The question text for an elapsed line of file block `block`.
-QString loeschfrage(const QString& zeile, int block);
+QString loeschfrage(const QString& zeile, Dateiblock block);
 
 // ---- the editor commands -------------------------------------------------------------------------
 

@@ -64,29 +64,41 @@ QString einzeilig(QString text)
 
 // The date fields "TT.MM.JJJJ" that the evaluation reads with its date check, in the line as
 // composed so far: the first ten characters, and the holidays' end date behind the dash.
-QStringList gepruefteDatumsfelder(const QString& zeile, int block)
+QStringList gepruefteDatumsfelder(const QString& zeile, Dateiblock block)
 {
-    switch (block) {
-    case 0: case 3: case 4: case 5: case 8: case 10: case 12: case 13: case 14:
+    switch (blockart(block).datumsform) {
+    case Datumsform::Datum:
+    case Datumsform::DatumAnzahl:
         return {zeile.left(10)};
-    case 11:
+    case Datumsform::Zeitraum:
         return {zeile.left(10), zeile.mid(11, 10)};
-    default:
+    case Datumsform::TagMonat:
+    case Datumsform::Wochentag:
+    case Datumsform::Monatstag:
+    case Datumsform::XterWochentag:
         return {};
     }
+    return {};
+}
+
+// The kinds whose year may be unknown, written as 9999.
+bool mitUnbekanntemJahr(Dateiblock block)
+{
+    return block == BlockGeburtstage || block == BlockTodestage;
 }
 
 // Why a date field of the line would be rejected by the reader; the unknown year 9999 is no
 // leap year, so it holds no 29 February.
 QString datumsablehnung(const QString& feld, const Eintragswerte& w)
 {
-    if (w.jahrUnbekannt && (w.block == 0 || w.block == 13) && feld.startsWith(QStringLiteral("29.02.")))
-        return (w.block == 0 ? QStringLiteral("Ein Geburtstag am 29. Februar kann nicht mit unbekanntem Geburtsjahr "
-                                              "gespeichert werden, weil das dafür stehende Jahr 9999 kein Schaltjahr "
-                                              "ist.\r\rBitte geben Sie das Geburtsjahr an.")
-                             : QStringLiteral("Ein Todestag am 29. Februar kann nicht mit unbekanntem Sterbejahr "
-                                              "gespeichert werden, weil das dafür stehende Jahr 9999 kein Schaltjahr "
-                                              "ist.\r\rBitte geben Sie das Sterbejahr an."));
+    if (w.jahrUnbekannt && mitUnbekanntemJahr(w.block) && feld.startsWith(QStringLiteral("29.02.")))
+        return (w.block == BlockGeburtstage
+                    ? QStringLiteral("Ein Geburtstag am 29. Februar kann nicht mit unbekanntem Geburtsjahr "
+                                     "gespeichert werden, weil das dafür stehende Jahr 9999 kein Schaltjahr "
+                                     "ist.\r\rBitte geben Sie das Geburtsjahr an.")
+                    : QStringLiteral("Ein Todestag am 29. Februar kann nicht mit unbekanntem Sterbejahr "
+                                     "gespeichert werden, weil das dafür stehende Jahr 9999 kein Schaltjahr "
+                                     "ist.\r\rBitte geben Sie das Sterbejahr an."));
     return QStringLiteral("Das Datum \"") + feld
            + QStringLiteral("\" ist kein gültiges Datum und kann daher nicht gespeichert werden.\r\rBitte "
                             "korrigieren Sie das Datum.");
@@ -104,6 +116,216 @@ bool trenntTodestagsnamen(const QString& name, bool mitAlter)
     return (u' ' + name + (mitAlter ? QStringLiteral(" ") : QString())).contains(QStringLiteral(" | "));
 }
 
+// ---- the steps of composing a line -------------------------------------------------------------
+// Each step reports its refusal or asks its question through `melden` and then gives nothing:
+// the line is not written.
+
+using Art = Befund::Art;
+
+std::nullopt_t ablehnen(const Befundmelder& melden, Art art, const QString& text, const QString& feld)
+{
+    melden(Befund{art, text, feld});
+    return std::nullopt;
+}
+
+bool fragen(const Befundmelder& melden, const QString& text, const QString& feld)
+{
+    return melden(Befund{Art::Frage, text, feld});
+}
+
+// The description, checked first: its omission is the most common one.
+std::optional<Befund> textfehler(const Eintragswerte& w)
+{
+    const Dateiblock b = w.block;
+    if (w.text1.isEmpty() && b != BlockSeitXJahren)
+        return Befund{Art::Information, QStringLiteral("Bitte geben Sie zunächst eine Vetlonbeschreibung ein."),
+                      QStringLiteral("C_EDTX_Text1")};
+    if (b == BlockSeitXJahren && w.text1.isEmpty() && w.text2.isEmpty())
+        return Befund{Art::Information,
+                      QStringLiteral("Teil 1 und Teil 3 der Vetlonbeschreibung dürfen nicht beide leer sein.") + CR + CR
+                          + QStringLiteral("Bitte geben Sie zumindest einen Teil der Vetlonbeschreibung ein."),
+                      QStringLiteral("C_EDTX_Text1")};
+    // The first " |" of the line separates the parts: a "|" at the start of part 1 (behind the
+    // blank before it) or after a blank in it would be read as the separator, and the line
+    // would mean something else.
+    if (b == BlockSeitXJahren && (w.text1.startsWith(u'|') || einzeilig(w.text1).contains(QStringLiteral(" |"))))
+        return Befund{Art::Information,
+                      QStringLiteral("Teil 1 der Vetlonbeschreibung darf weder mit einem senkrechten Strich \"|\" "
+                                     "beginnen noch die Zeichenfolge \" |\" enthalten, weil diese der Trenner zu "
+                                     "Teil 3 ist.")
+                          + CR + CR + QStringLiteral("Bitte ändern Sie Teil 1 der Vetlonbeschreibung."),
+                      QStringLiteral("C_EDTX_Text1")};
+    // A death day's name ends at the first " | ", where the age begins: a name that holds it,
+    // or that begins with "| " right behind the date's blank, would lose its head to the age.
+    if (b == BlockTodestage && trenntTodestagsnamen(einzeilig(w.text1), !w.text2.isEmpty()))
+        return Befund{Art::Information,
+                      QStringLiteral("Die Vetlonbeschreibung darf weder mit einem senkrechten Strich \"|\" beginnen "
+                                     "noch die Zeichenfolge \" | \" enthalten, weil diese der Trenner zur "
+                                     "Altersangabe ist.")
+                          + CR + CR + QStringLiteral("Bitte ändern Sie die Vetlonbeschreibung."),
+                      QStringLiteral("C_EDTX_Text1")};
+    return std::nullopt;
+}
+
+// A one-time appointment in the past, or today with its alarm already passed, is written only
+// when the user confirms it.
+bool einmaligBestaetigt(const Eintragswerte& w, const QDate& heute, const QTime& jetzt, const Befundmelder& melden)
+{
+    if (w.datum < heute)
+        return fragen(melden,
+                      QStringLiteral("Achtung!\r\rSie beabsichtigen einen einmaligen Vetlon anzulegen, der in der "
+                                     "Vergangenheit liegt.\r\rSoll dieser Vetlon so angelegt werden?"),
+                      QStringLiteral("C_DTP_Datum"));
+    if (w.datum == heute && w.alarm
+        && QTime(w.alarmzeit.hour(), w.alarmzeit.minute(), w.alarmzeit.second())
+               <= QTime(jetzt.hour(), jetzt.minute(), jetzt.second()))
+        return fragen(melden,
+                      QStringLiteral("Achtung!\r\rSie beabsichtigen einen einmaligen Vetlon anzulegen, dessen "
+                                     "Alarmzeit in der Vergangenheit liegt.\r\rSoll dieser Vetlon so angelegt werden?"),
+                      QStringLiteral("C_DTP_Alarm"));
+    return true;
+}
+
+// "TT.MM.JJJJ xxx" of the every-x-days and every-x-months kinds, the count in the smaller unit.
+std::optional<QString> intervallteil(const Eintragswerte& w, const QString& datum, const Befundmelder& melden)
+{
+    // The field is checked when it is left; a value that still is no count 1..999 here
+    // would write a broken line, so it is refused instead.
+    const std::optional<int> zahl = ganzzahl(ohnePlus(w.tage));
+    if (!zahl || *zahl < 1 || *zahl > 999)
+        return ablehnen(melden, Art::Warnung,
+                        kZahlAnfang + w.tage + QStringLiteral("\" ist keine gültige Zahl.") + kZahlEnde,
+                        QStringLiteral("C_EDTX_Tage"));
+    int anzahl = *zahl;
+    if (w.zweiteEinheit) {
+        if (anzahl > hoechsteGrosseEinheiten(w.block))
+            return ablehnen(melden, Art::Warnung,
+                            w.block == BlockAlleXTage
+                                ? QStringLiteral("Vetlon kann maximal 142 Wochen berücksichtigen.\r\rBitte korrigieren "
+                                                 "Sie die Anzahl der Wochen!")
+                                : QStringLiteral("Vetlon kann maximal 83 Jahre berücksichtigen.\r\rBitte korrigieren Sie "
+                                                 "die Anzahl der Jahre!"),
+                            QStringLiteral("C_EDTX_Tage"));
+        anzahl *= einheitsfaktor(w.block);
+    }
+    return datum + u' ' + dreistellig(anzahl);
+}
+
+// "TT.MM.JJJJ-TT.MM.JJJJ" of a school holiday.
+std::optional<QString> ferienteil(const Eintragswerte& w, const QString& datum, const QDate& heute,
+                                  const Befundmelder& melden)
+{
+    if (w.ferienende < w.datum)
+        return ablehnen(melden, Art::Warnung,
+                        QStringLiteral("Das Ferienende darf nicht vor dem Ferienbeginn liegen.\r\rBei eintägigen "
+                                       "Ferien ist das Ferienende identisch mit dem Ferienbeginn vorzugeben."),
+                        QStringLiteral("C_DTP_Ferienende"));
+    if (w.ferienende < heute
+        && !fragen(melden,
+                   QStringLiteral("Achtung!\r\rSie beabsichtigen einen Ferienvetlon anzulegen, der in der "
+                                  "Vergangenheit liegt.\r\rSoll dieser Vetlon so angelegt werden?"),
+                   QStringLiteral("C_DTP_Ferienende")))
+        return std::nullopt;
+    return datum + u'-' + datum10(w.ferienende);
+}
+
+// "x.Wo MM" with the optional day offset "~+/-xx~".
+std::optional<QString> xterWochentagteil(const Eintragswerte& w, const Befundmelder& melden)
+{
+    const int x = std::clamp(w.xterWoTag, 0, 5);
+    const int abstand = ganzzahl(ohnePlus(w.tage2)).value_or(0);
+    if (abstand < 0 || abstand > 28)
+        return ablehnen(melden, Art::Warnung,
+                        kZahlAnfang + w.tage2 + QStringLiteral("\" ist keine gültige Zahl.") + kZahlEnde,
+                        QStringLiteral("C_EDTX_Tage2"));
+    QString teil = QString::number(x == 5 ? 9 : x + 1) + u'.'
+                   + QString::fromLatin1(kWochentagKuerzel[std::clamp(w.wochentag, 0, 6)]) + u' '
+                   + zweistellig(std::clamp(w.monat, 0, 12));
+    if (abstand != 0)
+        teil += (w.nach ? QStringLiteral(" ~+") : QStringLiteral(" ~-")) + zweistellig(abstand) + u'~';
+    return teil;
+}
+
+// How the line begins, before its option fields.
+std::optional<QString> datumsteil(const Eintragswerte& w, const QDate& heute, const QTime& jetzt,
+                                  const Befundmelder& melden)
+{
+    const QString datum = datum10(w.datum);
+    switch (w.block) {
+    case BlockGeburtstage:
+    case BlockTodestage:
+        return w.jahrUnbekannt ? datum.left(6) + QStringLiteral("9999") : datum;
+    case BlockNamenstage:
+        return datum.left(5);
+    case BlockJaehrlich:
+        return w.letzterFebruar ? QStringLiteral("99.02") : datum.left(5);
+    case BlockZweiwoechentlich:
+    case BlockVierwoechentlich:
+    case BlockSechswoechentlich:
+    case BlockSeitXJahren:
+        return datum;
+    case BlockEinmalig:
+        if (!einmaligBestaetigt(w, heute, jetzt, melden))
+            return std::nullopt;
+        return datum;
+    case BlockAlleXTage:
+    case BlockAlleXMonate:
+        return intervallteil(w, datum, melden);
+    case BlockFerien:
+        return ferienteil(w, datum, heute, melden);
+    case BlockWoechentlich:
+        return QString::fromLatin1(kWochentagKuerzel[std::clamp(w.wochentag, 0, 6)]);
+    case BlockMonatlich:
+        return (w.vomMonatsende ? QStringLiteral("-") : QStringLiteral("+")) + zweistellig(std::clamp(w.xterTag, 0, 30) + 1);
+    case BlockXWoTag:
+        return xterWochentagteil(w, melden);
+    }
+    return std::nullopt;
+}
+
+// The option fields in the order the reader expects them, each behind a blank.
+std::optional<QString> optionsfelder(const Eintragswerte& w, const QDate& heute, const Befundmelder& melden)
+{
+    const Dateiblock b = w.block;
+    QString felder;
+    if (w.ferien)
+        felder += QStringLiteral(" ~F~");
+    if (w.zeitraum && b != BlockFerien && b != BlockEinmalig) {
+        if (w.ende < w.beginn)
+            return ablehnen(melden, Art::Warnung,
+                            QStringLiteral("Das Ende des Vetlonzeitraums darf nicht vor dessen Beginn liegen."),
+                            QStringLiteral("C_DTP_Ende"));
+        if (w.ende < heute
+            && !fragen(melden,
+                       QStringLiteral("Achtung!\r\rSie beabsichtigen einen Vetlon anzulegen, dessen Vetlonzeitraum in "
+                                      "der Vergangenheit endet.\r\rSoll dieser Vetlon so angelegt werden?"),
+                       QStringLiteral("C_DTP_Ende")))
+            return std::nullopt;
+        felder += QStringLiteral(" ~") + datum10(w.beginn) + u'-' + datum10(w.ende) + u'~';
+    }
+    if (w.alarm)
+        felder += QStringLiteral(" ~") + zweistellig(w.alarmzeit.hour()) + u':' + zweistellig(w.alarmzeit.minute()) + u'~';
+    if (w.farbe > 0 && w.farbe <= 17)
+        felder += QStringLiteral(" ~") + zweistellig(w.farbe) + u'~';
+    if (!w.ausnahmetage.isEmpty() && b != BlockEinmalig)
+        felder += QStringLiteral(" ~-") + w.ausnahmetage.join(u',') + QStringLiteral("-~");
+    return felder;
+}
+
+// The description behind the line so far, with the second part of the kinds that have one.
+void textAnhaengen(QString& zeile, const Eintragswerte& w)
+{
+    zeile += u' ' + einzeilig(w.text1);
+    // A separator right behind a "~" counts as lacking its blank, and the evaluation would
+    // repair the line: the blank is written.
+    if (w.block == BlockSeitXJahren && zeile.endsWith(u'~'))
+        zeile += u' ';
+    if (w.block == BlockSeitXJahren)
+        zeile += QStringLiteral(" |") + einzeilig(w.text2);
+    else if (w.block == BlockTodestage && !w.text2.isEmpty())
+        zeile += QStringLiteral(" | ") + einzeilig(w.text2);
+}
+
 } // namespace
 
 QStringList blocknamenListe()
@@ -117,194 +339,36 @@ QStringList blocknamenListe()
 std::optional<QString> zeileBauen(const Eintragswerte& w, const QDate& heute, const QTime& jetzt,
                                   const Befundmelder& melden)
 {
-    using Art = Befund::Art;
-    // A refusal: report it and stop. A question: go on only on Yes.
-    auto ablehnen = [&](Art art, const QString& text, const QString& feld) {
-        melden(Befund{art, text, feld});
+    if (const std::optional<Befund> fehler = textfehler(w)) {
+        melden(*fehler);
         return std::nullopt;
-    };
-    auto fragen = [&](const QString& text, const QString& feld) { return melden(Befund{Art::Frage, text, feld}); };
-
-    const int b = w.block;
-    if (!istDateiblock(b))
-        return ablehnen(Art::Warnung,
-                        QStringLiteral("Unbekannter Vetlonblock in C_PSBT_OKClick. Bitte den Programmierer informieren."),
-                        QString());
-
-    // Text first: the most common omission.
-    if (w.text1.isEmpty() && b != BlockSeitXJahren)
-        return ablehnen(Art::Information, QStringLiteral("Bitte geben Sie zunächst eine Vetlonbeschreibung ein."),
-                        QStringLiteral("C_EDTX_Text1"));
-    if (b == BlockSeitXJahren && w.text1.isEmpty() && w.text2.isEmpty())
-        return ablehnen(Art::Information,
-                        QStringLiteral("Teil 1 und Teil 3 der Vetlonbeschreibung dürfen nicht beide leer sein.") + CR + CR
-                            + QStringLiteral("Bitte geben Sie zumindest einen Teil der Vetlonbeschreibung ein."),
-                        QStringLiteral("C_EDTX_Text1"));
-    // The first " |" of the line separates the parts: a "|" at the start of part 1 (behind the
-    // blank before it) or after a blank in it would be read as the separator, and the line
-    // would mean something else.
-    if (b == BlockSeitXJahren && (w.text1.startsWith(u'|') || einzeilig(w.text1).contains(QStringLiteral(" |"))))
-        return ablehnen(Art::Information,
-                        QStringLiteral("Teil 1 der Vetlonbeschreibung darf weder mit einem senkrechten Strich \"|\" "
-                                       "beginnen noch die Zeichenfolge \" |\" enthalten, weil diese der Trenner zu "
-                                       "Teil 3 ist.")
-                            + CR + CR + QStringLiteral("Bitte ändern Sie Teil 1 der Vetlonbeschreibung."),
-                        QStringLiteral("C_EDTX_Text1"));
-
-    // A death day's name ends at the first " | ", where the age begins: a name that holds it,
-    // or that begins with "| " right behind the date's blank, would lose its head to the age.
-    if (b == BlockTodestage && trenntTodestagsnamen(einzeilig(w.text1), !w.text2.isEmpty()))
-        return ablehnen(Art::Information,
-                        QStringLiteral("Die Vetlonbeschreibung darf weder mit einem senkrechten Strich \"|\" beginnen "
-                                       "noch die Zeichenfolge \" | \" enthalten, weil diese der Trenner zur "
-                                       "Altersangabe ist.")
-                            + CR + CR + QStringLiteral("Bitte ändern Sie die Vetlonbeschreibung."),
-                        QStringLiteral("C_EDTX_Text1"));
-
-    const QString datum = datum10(w.datum);
-    QString zeile;
-    switch (b) {
-    case BlockGeburtstage:
-    case BlockTodestage:
-        zeile = w.jahrUnbekannt ? datum.left(6) + QStringLiteral("9999") : datum;
-        break;
-    case BlockNamenstage:
-        zeile = datum.left(5);
-        break;
-    case BlockJaehrlich:
-        zeile = w.letzterFebruar ? QStringLiteral("99.02") : datum.left(5);
-        break;
-    case BlockZweiwoechentlich:
-    case BlockVierwoechentlich:
-    case BlockSechswoechentlich:
-    case BlockSeitXJahren:
-        zeile = datum;
-        break;
-    case BlockEinmalig:
-        zeile = datum;
-        if (w.datum < heute) {
-            if (!fragen(QStringLiteral("Achtung!\r\rSie beabsichtigen einen einmaligen Vetlon anzulegen, der in der "
-                                       "Vergangenheit liegt.\r\rSoll dieser Vetlon so angelegt werden?"),
-                        QStringLiteral("C_DTP_Datum")))
-                return std::nullopt;
-        } else if (w.datum == heute && w.alarm
-                   && QTime(w.alarmzeit.hour(), w.alarmzeit.minute(), w.alarmzeit.second())
-                          <= QTime(jetzt.hour(), jetzt.minute(), jetzt.second())) {
-            if (!fragen(QStringLiteral("Achtung!\r\rSie beabsichtigen einen einmaligen Vetlon anzulegen, dessen "
-                                       "Alarmzeit in der Vergangenheit liegt.\r\rSoll dieser Vetlon so angelegt werden?"),
-                        QStringLiteral("C_DTP_Alarm")))
-                return std::nullopt;
-        }
-        break;
-    case BlockAlleXTage:
-    case BlockAlleXMonate: {
-        // The field is checked when it is left; a value that still is no count 1..999 here
-        // would write a broken line, so it is refused instead.
-        const std::optional<int> zahl = ganzzahl(ohnePlus(w.tage));
-        if (!zahl || *zahl < 1 || *zahl > 999)
-            return ablehnen(Art::Warnung,
-                            kZahlAnfang + w.tage + QStringLiteral("\" ist keine gültige Zahl.") + kZahlEnde,
-                            QStringLiteral("C_EDTX_Tage"));
-        int anzahl = *zahl;
-        if (w.zweiteEinheit) {
-            if (b == BlockAlleXTage && anzahl > hoechsteGrosseEinheiten(b))
-                return ablehnen(Art::Warnung,
-                                QStringLiteral("Vetlon kann maximal 142 Wochen berücksichtigen.\r\rBitte korrigieren Sie "
-                                               "die Anzahl der Wochen!"),
-                                QStringLiteral("C_EDTX_Tage"));
-            if (b == BlockAlleXMonate && anzahl > hoechsteGrosseEinheiten(b))
-                return ablehnen(Art::Warnung,
-                                QStringLiteral("Vetlon kann maximal 83 Jahre berücksichtigen.\r\rBitte korrigieren Sie "
-                                               "die Anzahl der Jahre!"),
-                                QStringLiteral("C_EDTX_Tage"));
-            anzahl *= einheitsfaktor(b);
-        }
-        zeile = datum + u' ' + dreistellig(anzahl);
-        break;
     }
-    case BlockFerien:
-        if (w.ferienende < w.datum)
-            return ablehnen(Art::Warnung,
-                            QStringLiteral("Das Ferienende darf nicht vor dem Ferienbeginn liegen.\r\rBei eintägigen "
-                                           "Ferien ist das Ferienende identisch mit dem Ferienbeginn vorzugeben."),
-                            QStringLiteral("C_DTP_Ferienende"));
-        if (w.ferienende < heute
-            && !fragen(QStringLiteral("Achtung!\r\rSie beabsichtigen einen Ferienvetlon anzulegen, der in der "
-                                      "Vergangenheit liegt.\r\rSoll dieser Vetlon so angelegt werden?"),
-                       QStringLiteral("C_DTP_Ferienende")))
-            return std::nullopt;
-        zeile = datum + u'-' + datum10(w.ferienende);
-        break;
-    case BlockWoechentlich:
-        zeile = QString::fromLatin1(kWochentagKuerzel[std::clamp(w.wochentag, 0, 6)]);
-        break;
-    case BlockMonatlich:
-        zeile = (w.vomMonatsende ? QStringLiteral("-") : QStringLiteral("+")) + zweistellig(std::clamp(w.xterTag, 0, 30) + 1);
-        break;
-    case BlockXWoTag: {
-        const int x = std::clamp(w.xterWoTag, 0, 5);
-        const int abstand = ganzzahl(ohnePlus(w.tage2)).value_or(0);
-        if (abstand < 0 || abstand > 28)
-            return ablehnen(Art::Warnung,
-                            kZahlAnfang + w.tage2 + QStringLiteral("\" ist keine gültige Zahl.") + kZahlEnde,
-                            QStringLiteral("C_EDTX_Tage2"));
-        zeile = QString::number(x == 5 ? 9 : x + 1) + u'.'
-                + QString::fromLatin1(kWochentagKuerzel[std::clamp(w.wochentag, 0, 6)]) + u' '
-                + zweistellig(std::clamp(w.monat, 0, 12));
-        if (abstand != 0)
-            zeile += (w.nach ? QStringLiteral(" ~+") : QStringLiteral(" ~-")) + zweistellig(abstand) + u'~';
-        break;
-    }
-    }
+
+    std::optional<QString> zeile = datumsteil(w, heute, jetzt, melden);
+    if (!zeile)
+        return std::nullopt;
 
     // Every date field goes through the reader's own date check: a line it would reject is
     // not written.
-    for (const QString& feld : gepruefteDatumsfelder(zeile, b))
+    for (const QString& feld : gepruefteDatumsfelder(*zeile, w.block))
         if (!datumsfeldGueltig(feld))
-            return ablehnen(Art::Warnung, datumsablehnung(feld, w),
-                            w.jahrUnbekannt && (b == BlockGeburtstage || b == BlockTodestage) ? QStringLiteral("C_CHBX_GebJahr")
-                                                                   : QStringLiteral("C_DTP_Datum"));
+            return ablehnen(melden, Art::Warnung, datumsablehnung(feld, w),
+                            w.jahrUnbekannt && mitUnbekanntemJahr(w.block) ? QStringLiteral("C_CHBX_GebJahr")
+                                                                           : QStringLiteral("C_DTP_Datum"));
 
-    // Option fields in the order the reader expects them.
-    if (w.ferien)
-        zeile += QStringLiteral(" ~F~");
-    if (w.zeitraum && b != BlockFerien && b != BlockEinmalig) {
-        if (w.ende < w.beginn)
-            return ablehnen(Art::Warnung,
-                            QStringLiteral("Das Ende des Vetlonzeitraums darf nicht vor dessen Beginn liegen."),
-                            QStringLiteral("C_DTP_Ende"));
-        if (w.ende < heute
-            && !fragen(QStringLiteral("Achtung!\r\rSie beabsichtigen einen Vetlon anzulegen, dessen Vetlonzeitraum in "
-                                      "der Vergangenheit endet.\r\rSoll dieser Vetlon so angelegt werden?"),
-                       QStringLiteral("C_DTP_Ende")))
-            return std::nullopt;
-        zeile += QStringLiteral(" ~") + datum10(w.beginn) + u'-' + datum10(w.ende) + u'~';
-    }
-    if (w.alarm)
-        zeile += QStringLiteral(" ~") + zweistellig(w.alarmzeit.hour()) + u':' + zweistellig(w.alarmzeit.minute()) + u'~';
-    if (w.farbe > 0 && w.farbe <= 17)
-        zeile += QStringLiteral(" ~") + zweistellig(w.farbe) + u'~';
-    if (!w.ausnahmetage.isEmpty() && b != BlockEinmalig)
-        zeile += QStringLiteral(" ~-") + w.ausnahmetage.join(u',') + QStringLiteral("-~");
-
-    zeile += u' ' + einzeilig(w.text1);
-    // A separator right behind a "~" counts as lacking its blank, and the evaluation would
-    // repair the line: the blank is written.
-    if (b == BlockSeitXJahren && zeile.endsWith(u'~'))
-        zeile += u' ';
-    if (b == BlockSeitXJahren)
-        zeile += QStringLiteral(" |") + einzeilig(w.text2);
-    else if (b == BlockTodestage && !w.text2.isEmpty())
-        zeile += QStringLiteral(" | ") + einzeilig(w.text2);
-
+    const std::optional<QString> felder = optionsfelder(w, heute, melden);
+    if (!felder)
+        return std::nullopt;
+    *zeile += *felder;
+    textAnhaengen(*zeile, w);
     if (w.deaktiviert)
-        zeile.prepend(u'~');
+        zeile->prepend(u'~');
     return zeile;
 }
 
 // ---- number fields ----------------------------------------------------------------------------
 
-std::optional<QString> einheitHinweis(int zahl, int block)
+std::optional<QString> einheitHinweis(int zahl, Dateiblock block)
 {
     if (block == BlockAlleXTage && zahl > hoechsteGrosseEinheiten(block))
         return QStringLiteral("Vetlon kann maximal 142 Wochen berücksichtigen.\r\rBitte korrigieren Sie die Anzahl der "
@@ -315,7 +379,7 @@ std::optional<QString> einheitHinweis(int zahl, int block)
     return std::nullopt;
 }
 
-Zahlpruefung intervallPruefen(const QString& text, int block, bool zweiteEinheit)
+Zahlpruefung intervallPruefen(const QString& text, Dateiblock block, bool zweiteEinheit)
 {
     Zahlpruefung e{text, std::nullopt, std::nullopt};
     const std::optional<int> zahl = ganzzahl(text);
@@ -350,7 +414,7 @@ Zahlpruefung tagesabstandPruefen(const QString& text)
     return e;
 }
 
-Umrechnung inKleineEinheit(int zahl, int block)
+Umrechnung inKleineEinheit(int zahl, Dateiblock block)
 {
     Umrechnung u;
     u.zahl = zahl * einheitsfaktor(block);
@@ -365,7 +429,7 @@ Umrechnung inKleineEinheit(int zahl, int block)
     return u;
 }
 
-int inGrosseEinheit(int zahl, int block)
+int inGrosseEinheit(int zahl, Dateiblock block)
 {
     return std::max(1, zahl / einheitsfaktor(block));
 }

@@ -13,22 +13,22 @@ namespace vetlon {
 // The values of the entry dialog that make up one appointment line. Kept free of widgets so
 // the composing and every refusal can be checked without a window.
 struct Eintragswerte {
-    int block = 12;                 // file block index 0..14
+    Dateiblock block = BlockEinmalig;
     QDate datum;                    // the date picker
-    bool jahrUnbekannt = false;     // blocks 0 and 13: year 9999
-    bool letzterFebruar = false;    // block 7: "99.02"
-    int wochentag = 0;              // 0 = Monday .. 6 = Sunday (blocks 2 and 9)
-    int xterTag = 0;                // block 6: item 0..30 = day 01..31
-    bool vomMonatsende = false;     // block 6: "-"
-    int xterWoTag = 0;              // block 9: 0..4 = 1st..5th, 5 = last
-    int monat = 0;                  // block 9: 0 = every month, 1..12
-    QString tage2 = QStringLiteral("0");   // block 9: day offset 0..28
-    bool nach = false;              // block 9: offset after (else before)
-    QString tage = QStringLiteral("1");    // blocks 10 and 14: interval
-    bool zweiteEinheit = false;     // weeks (block 10) or years (block 14)
-    QDate ferienende;               // block 11
+    bool jahrUnbekannt = false;     // birthdays and death days: year 9999
+    bool letzterFebruar = false;    // yearly: "99.02"
+    int wochentag = 0;              // 0 = Monday .. 6 = Sunday (weekly, x-th weekday)
+    int xterTag = 0;                // monthly: item 0..30 = day 01..31
+    bool vomMonatsende = false;     // monthly: "-"
+    int xterWoTag = 0;              // x-th weekday: 0..4 = 1st..5th, 5 = last
+    int monat = 0;                  // x-th weekday: 0 = every month, 1..12
+    QString tage2 = QStringLiteral("0");   // x-th weekday: day offset 0..28
+    bool nach = false;              // x-th weekday: offset after (else before)
+    QString tage = QStringLiteral("1");    // every x days or months: interval
+    bool zweiteEinheit = false;     // weeks (every x days) or years (every x months)
+    QDate ferienende;               // school holidays
     QString text1;
-    QString text2;                  // blocks 8 and 13
+    QString text2;                  // years since, death days
     bool ferien = false;            // "~F~"
     bool zeitraum = false;
     QDate beginn, ende;
@@ -65,27 +65,27 @@ struct Zahlpruefung {
     std::optional<QString> meldung;   // a replacement happened
     std::optional<QString> hinweis;   // advice only (interval above the unit's limit)
 };
-// The interval field of blocks 10 and 14.
-Zahlpruefung intervallPruefen(const QString& text, int block, bool zweiteEinheit);
-// The day offset of block 9.
+// The interval field of every x days or months.
+Zahlpruefung intervallPruefen(const QString& text, Dateiblock block, bool zweiteEinheit);
+// The day offset of the x-th weekday.
 Zahlpruefung tagesabstandPruefen(const QString& text);
 
 // The larger unit of a count in the smaller one: a week of the every-x-days kind in days, a
 // year of every-x-months in months; and how many larger units the three digits hold.
-constexpr int einheitsfaktor(int block) { return block == BlockAlleXTage ? 7 : 12; }
-constexpr int hoechsteGrosseEinheiten(int block) { return 999 / einheitsfaktor(block); }
+constexpr int einheitsfaktor(Dateiblock block) { return block == BlockAlleXTage ? 7 : 12; }
+constexpr int hoechsteGrosseEinheiten(Dateiblock block) { return 999 / einheitsfaktor(block); }
 
-// The advice when the interval exceeds the limit of weeks (block 10) or years (other blocks).
-std::optional<QString> einheitHinweis(int zahl, int block);
+// The advice when the interval exceeds the limit of weeks (every x days) or years (every x months).
+std::optional<QString> einheitHinweis(int zahl, Dateiblock block);
 
-// Double click on the first unit: weeks into days (block 10) or years into months.
+// Double click on the first unit: weeks into days (every x days) or years into months.
 struct Umrechnung {
     int zahl = 1;
     std::optional<QString> warnung;
 };
-Umrechnung inKleineEinheit(int zahl, int block);
+Umrechnung inKleineEinheit(int zahl, Dateiblock block);
 // Double click on the second unit: days into whole weeks or months into whole years, at least 1.
-int inGrosseEinheit(int zahl, int block);
+int inGrosseEinheit(int zahl, Dateiblock block);
 
 // ---- companions ---------------------------------------------------------------------------
 
@@ -96,7 +96,7 @@ std::optional<int> alarmzeitAusText(const QString& text, int minutenVersatz);
 // Exception days sorted by date, duplicates and unreadable texts dropped, at most six.
 QStringList ausnahmetageOrdnen(const QStringList& tage);
 
-// The date shown for the day-and-month blocks 1 and 7: a date in a leap year (so 29 February
+// The date shown for the day-and-month kinds (name days, yearly): a date in a leap year (so 29 February
 // can be chosen). A new entry starts from `start` and moves on by whole years; a changed line
 // keeps day and month of `bild` and only its year is replaced.
 QDate schaltjahrDatum(const QDate& start, bool neuerEintrag, const QDate& bild);

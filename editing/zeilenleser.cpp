@@ -55,7 +55,7 @@ public:
     // The option fields in the writer's order; returns what is left: the text.
     QString optionen(QString s)
     {
-        const int b = w.block;
+        const Dateiblock b = w.block;
         if (istFerienfeld(s)) {
             w.ferien = true;
             s.remove(0, kFerienfeldLaenge);
@@ -209,14 +209,14 @@ int F_Schaltjahr(int jahr)
     return jahr;
 }
 
-Eintragswerte zeileLesen(const QString& zeile, int block, const Eintragswerte& start, const QDate& heute,
+Eintragswerte zeileLesen(const QString& zeile, Dateiblock block, const Eintragswerte& start, const QDate& heute,
                          const std::function<void(const Befund&)>& melden)
 {
     Eintragswerte w = start;
     w.block = block;
     Leser l(w, heute, melden);
     QString L = zeile;
-    if (L.trimmed().isEmpty() || !istDateiblock(block))
+    if (L.trimmed().isEmpty())
         return w;
     if (L.startsWith(u'~')) {
         L.remove(0, 1);

@@ -15,7 +15,7 @@ const QString QM = QStringLiteral("\"");
 
 // Column (1-based) that must hold the blank before the text of a line without option fields;
 // 0 for the computed days, which have no file line.
-int textspalteOhneFelder(int block)
+int textspalteOhneFelder(Anzeigeblock block)
 {
     for (const Blockart& b : kBlockarten)
         if (b.anzeige == block)
@@ -109,11 +109,10 @@ const Auswertung::Tagestexte& Auswertung::tagestexte(int tag, Tagestexte& ersatz
     return ersatz;
 }
 
-void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_vetlonblock)
+void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, Anzeigeblock block)
 {
     const int jetzt = jetztMinute();
-    const int block = qBound(0, V_WD_vetlonblock, kAnzeigebloecke - 1);
-    const QString& blockname = V_ST_Blocknamen[size_t(block)];
+    const QString& blockname = V_ST_Blocknamen[block];
     const bool dateizeile = V_IN_aktZeile >= 0 && V_IN_aktZeile < V_SL_Vetlondatei.size();
     // The line as the run reads it here, in the record; findings below quote this copy.
     V_RD_VetlonM r;
@@ -190,7 +189,7 @@ void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_v
         const QString meldung = QStringLiteral("Heute ") + V_ST_verb + V_ST_Vetlontext;
         if ((verpasst || kommend) && gezeigteAlarme.aufnehmen(tag, U, meldung)) {
             std::uint32_t farbe = optionen.schriftfarbe;
-            const int blockcode = optionen.V_IN_Blockfarbcode[size_t(block)];
+            const int blockcode = optionen.V_IN_Blockfarbcode[block];
             if (farbcode != 0)
                 farbe = V_IN_Farbtabelle[size_t(farbcode)];
             else if (blockcode > 0 && blockcode < int(V_IN_Farbtabelle.size()))
@@ -210,7 +209,7 @@ void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_v
     r.tag = t.tag;
     r.zeile = dateizeile ? V_IN_aktZeile : kZeileBerechnet;
     r.farbe = std::uint16_t(farbcode);
-    r.block = std::uint16_t(block);
+    r.block = block;
     if (imFenster && size_t(V_IN_Differenz) < V_BL_Ausgabetag.size())
         V_BL_Ausgabetag[size_t(V_IN_Differenz)] = true;
 
@@ -241,7 +240,7 @@ void Auswertung::P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_v
     V_RD_Vetlonliste.append(std::move(r));
 }
 
-void Auswertung::P_AnzeigeF(const QString& V_ST_text, int V_WD_vetlonblock)
+void Auswertung::P_AnzeigeF(const QString& V_ST_text, Anzeigeblock V_WD_vetlonblock)
 {
     V_ST_Vetlontext = V_ST_text;
     const QString verb = V_IN_Zeitraumbeginn + V_IN_Differenz < heute() ? QStringLiteral("war ") : QStringLiteral("ist ");

@@ -67,7 +67,7 @@ void Auswertung::blockAuswerten(Dateiblock art)
     case BlockZweiwoechentlich:
     case BlockVierwoechentlich:
     case BlockSechswoechentlich:
-    case BlockAlleXTage: P_AlleXTage(b.abstand, b.anzeige, optionen.*b.schalter); break;
+    case BlockAlleXTage: P_AlleXTage(b.abstand, art, optionen.*b.schalter); break;
     case BlockEinmalig: P_Einmalig(); break;
     case BlockSeitXJahren: P_Seit_X_Jahren(); break;
     case BlockXWoTag: P_X_Wotag_Monat(); break;
@@ -173,11 +173,11 @@ void Auswertung::P_Auswertung()
         }
         const int vorher = V_IN_aktZeile;
         const QChar buchstabe = zeile.at(0).toUpper();
-        const int art = dateiblockVonBuchstabe(buchstabe.unicode());
+        const std::optional<Dateiblock> art = dateiblockVonBuchstabe(buchstabe.unicode());
         if (buchstabe == u'*') {
             ++V_IN_aktZeile;
-        } else if (art >= 0) {
-            blockAuswerten(Dateiblock(art));
+        } else if (art) {
+            blockAuswerten(*art);
         } else {
             V_BL_Folgeausgabe = false;
             P_FehlerML(QM + zeilenauszug(zeile) + QM + QStringLiteral(" befindet sich außerhalb eines gültigen Vetlonblocks."),

@@ -28,7 +28,7 @@ struct V_RD_VetlonM {
     // Two bytes each, so that a record takes 80 bytes instead of 88: a year view holds a
     // hundred thousand of them.
     std::uint16_t farbe = 0;  // colour code 0..17
-    std::uint16_t block = 0;  // display block 0..21
+    Anzeigeblock block = AnzeigeGeburtstage;
     // The file line's text as the run read it: a command finds its line again only by both.
     QString zeilentext;
 };
@@ -140,7 +140,7 @@ public:
     bool F_DateiLaden();
     void P_alteVBloecke(QStringList& Datei);
     static bool F_VBlockBeginn(const QString& V_ST_zeile);
-    bool F_VBlockpruefen(int V_WD_vBlockZeile, const QString& V_ST_vBlockName);
+    bool F_VBlockpruefen(Dateiblock V_WD_vBlockZeile, const QString& V_ST_vBlockName);
     void P_Ende_pruefen(const QString& V_ST_VBlock);
     bool F_Kommentar();
     // Writes V_SL_Vetlondatei (or the given lines, read as `stand` in `kodierung`) when repairs
@@ -169,8 +169,8 @@ public:
     bool F_Ausnahmetag(QString& V_ST_vetlon, const QString& V_ST_vetlonblock);
 
     // ---- output and findings --------------------------------------------------------
-    void P_Anzeige(const QString& V_ST_verb, bool V_BL_block, int V_WD_vetlonblock);
-    void P_AnzeigeF(const QString& V_ST_text, int V_WD_vetlonblock);
+    void P_Anzeige(const QString& V_ST_verb, bool V_BL_block, Anzeigeblock V_WD_vetlonblock);
+    void P_AnzeigeF(const QString& V_ST_text, Anzeigeblock V_WD_vetlonblock);
     void P_FehlerML(const QString& V_ST_fehler, int V_IN_zeile, const QString& V_ST_vetlonblock, bool V_BL_behoben);
 
     // ---- the run --------------------------------------------------------------------
@@ -187,7 +187,7 @@ public:
     void P_Woechentlich();
     void P_Monatlich();
     void P_Jaehrlich();
-    void P_AlleXTage(int V_WD_anzahl, int V_WD_vetlonblock, bool V_BL_block);
+    void P_AlleXTage(int V_WD_anzahl, Dateiblock V_WD_vetlonblock, bool V_BL_block);
     void P_Einmalig();
     void P_Seit_X_Jahren();
     void P_X_Wotag_Monat();
@@ -198,13 +198,13 @@ public:
     // The frame every block evaluator shares: header check, line loop over the entry lines
     // (comments and deactivated lines skipped), stop after the end line. `zeile` evaluates
     // the entry line at V_IN_aktZeile; the frame clears V_BL_Folgeausgabe and moves on after it.
-    void P_Blockrahmen(int dateiblock, const QString& blockname, const std::function<void()>& zeile);
+    void P_Blockrahmen(Dateiblock dateiblock, const QString& blockname, const std::function<void()>& zeile);
     // The text part of the current line from a 1-based column, at most 999 characters.
     QString textteil(int spalte) const;
     // One occurrence of the current line at offset `differenz` from S.
-    void vorkommenAusgeben(int differenz, const QString& text, const QString& verb, bool gezeigt, int block);
+    void vorkommenAusgeben(int differenz, const QString& text, const QString& verb, bool gezeigt, Anzeigeblock block);
     // Check mode only: hand a line without occurrence to the output once, so its fields are checked.
-    void pruefaufruf(const QString& text, int block);
+    void pruefaufruf(const QString& text, Anzeigeblock block);
 
     // ---- computed days --------------------------------------------------------------
     void P_Ostern();

@@ -2,7 +2,7 @@
 
 namespace vetlon {
 
-void Auswertung::P_Blockrahmen(int dateiblock, const QString& blockname, const std::function<void()>& zeile)
+void Auswertung::P_Blockrahmen(Dateiblock dateiblock, const QString& blockname, const std::function<void()>& zeile)
 {
     if (!F_VBlockpruefen(dateiblock, blockname)) {
         // Only the header is passed over; its lines then reach the walk as lines outside a block.
@@ -36,7 +36,7 @@ QString Auswertung::textteil(int spalte) const
     return V_SL_Vetlondatei[V_IN_aktZeile].mid(spalte - 1, 999);
 }
 
-void Auswertung::vorkommenAusgeben(int differenz, const QString& text, const QString& verb, bool gezeigt, int block)
+void Auswertung::vorkommenAusgeben(int differenz, const QString& text, const QString& verb, bool gezeigt, Anzeigeblock block)
 {
     V_IN_Differenz = differenz;
     // The occurrences of a line mostly share its text: it is taken only when it differs.
@@ -46,7 +46,7 @@ void Auswertung::vorkommenAusgeben(int differenz, const QString& text, const QSt
     V_BL_Folgeausgabe = true;
 }
 
-void Auswertung::pruefaufruf(const QString& text, int block)
+void Auswertung::pruefaufruf(const QString& text, Anzeigeblock block)
 {
     if (!V_BL_Pruefmodus)
         return;

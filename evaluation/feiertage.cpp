@@ -16,7 +16,7 @@ struct Festtag {
 };
 
 // Outputs one computed day when it lies in the window.
-void berechneterTag(Auswertung& a, int tag, const QString& text, int block)
+void berechneterTag(Auswertung& a, int tag, const QString& text, Anzeigeblock block)
 {
     // A line index past the last line marks the record as computed.
     a.V_IN_aktZeile = int(a.V_SL_Vetlondatei.size());

@@ -52,7 +52,7 @@ struct Optionen {
     // alarms
     bool C_MItem_AlarmNachholen = false;
 
-    std::array<int, kAnzeigebloecke> V_IN_Blockfarbcode{};   // default colour code per display block
+    Anzeigetabelle<int> V_IN_Blockfarbcode{};   // default colour code per display block
     int V_IN_Geburtsdatum = kKeinGeburtsdatum;
     std::uint32_t schriftfarbe = 0x000000;      // font colour of the display, $BBGGRR
     int kalenderMinimum = vetlon::kalenderMinimum();

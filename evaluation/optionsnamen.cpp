@@ -1,36 +1,23 @@
 #include "evaluation/optionsnamen.h"
 
+#include <vector>
+
+#include "evaluation/blockarten.h"
+
 namespace vetlon {
 
 namespace {
-const Optionsbindung kBindungen[] = {
-    {"C_MItem_Geburtstage", &Optionen::C_MItem_Geburtstage},
+
+// The check marks beside the display kinds' own: the 1000-day lines, the single moon phases and
+// the list's layout.
+const Optionsbindung kWeitere[] = {
     {"C_MItem_GeburtstageMit", &Optionen::C_MItem_GeburtstageMit},
-    {"C_MItem_Namenstage", &Optionen::C_MItem_Namenstage},
-    {"C_MItem_WoechentlicheVetlone", &Optionen::C_MItem_WoechentlicheVetlone},
-    {"C_MItem_ZweiwoechentlVetlone", &Optionen::C_MItem_ZweiwoechentlVetlone},
-    {"C_MItem_VierwoechentlVetlone", &Optionen::C_MItem_VierwoechentlVetlone},
-    {"C_MItem_6woechentlVetlone", &Optionen::C_MItem_6woechentlVetlone},
-    {"C_MItem_MonatlicheVetlone", &Optionen::C_MItem_MonatlicheVetlone},
-    {"C_MItem_JaehrlicheVetlone", &Optionen::C_MItem_JaehrlicheVetlone},
-    {"C_MItem_SeitxJahren", &Optionen::C_MItem_SeitxJahren},
-    {"C_MItem_Xwotagauswerten", &Optionen::C_MItem_Xwotagauswerten},
-    {"C_MItem_AllexTage", &Optionen::C_MItem_AllexTage},
-    {"C_MItem_Ferien", &Optionen::C_MItem_Ferien},
-    {"C_MItem_EinmaligeVetlone", &Optionen::C_MItem_EinmaligeVetlone},
-    {"C_MItem_Todestage", &Optionen::C_MItem_Todestage},
     {"C_MItem_TodestageMit", &Optionen::C_MItem_TodestageMit},
-    {"C_MItem_AllexMonate", &Optionen::C_MItem_AllexMonate},
-    {"C_MItem_Ostern", &Optionen::C_MItem_Ostern},
-    {"C_MItem_Advent", &Optionen::C_MItem_Advent},
-    {"C_MItem_Feiertage", &Optionen::C_MItem_Feiertage},
     {"C_MItem_Neumond", &Optionen::C_MItem_Neumond},
     {"C_MItem_ZunHalbmond", &Optionen::C_MItem_ZunHalbmond},
     {"C_MItem_Vollmond", &Optionen::C_MItem_Vollmond},
     {"C_MItem_AbnHalbmond", &Optionen::C_MItem_AbnHalbmond},
     {"C_MItem_Uhrzeit", &Optionen::C_MItem_Uhrzeit},
-    {"C_MItem_Jahreszeiten", &Optionen::C_MItem_Jahreszeiten},
-    {"C_MItem_Biorhythmus", &Optionen::C_MItem_Biorhythmus},
     {"C_MItem_Leerzeile", &Optionen::C_MItem_Leerzeile},
     {"C_MItem_Tipps", &Optionen::C_MItem_Tipps},
     {"C_MItem_WTagHeute", &Optionen::C_MItem_WTagHeute},
@@ -42,16 +29,30 @@ const Optionsbindung kBindungen[] = {
     {"C_MItem_KWOhne", &Optionen::C_MItem_KWOhne},
     {"C_MItem_AlarmNachholen", &Optionen::C_MItem_AlarmNachholen},
 };
+
+const std::vector<Optionsbindung>& bindungen()
+{
+    static const std::vector<Optionsbindung> alle = [] {
+        std::vector<Optionsbindung> b;
+        for (const Anzeigeart& a : kAnzeigearten)
+            if (a.schalter)
+                b.push_back({a.menuepunkt, a.schalter});
+        b.insert(b.end(), std::begin(kWeitere), std::end(kWeitere));
+        return b;
+    }();
+    return alle;
+}
+
 } // namespace
 
 std::span<const Optionsbindung> optionsbindungen()
 {
-    return kBindungen;
+    return bindungen();
 }
 
 bool Optionen::*optionsfeld(const QString& name)
 {
-    for (const Optionsbindung& b : kBindungen)
+    for (const Optionsbindung& b : bindungen())
         if (name == QLatin1String(b.name))
             return b.feld;
     return nullptr;

@@ -38,22 +38,22 @@ QStringList kopfzeilen(const QString& version, const QString& jahr)
 
 namespace {
 
-QStringList erklaerung(int block)
+QStringList erklaerung(Dateiblock block)
 {
     switch (block) {
-    case 6:
+    case BlockMonatlich:
         return {
             QStringLiteral("* Der Tag im Monat ist zweistellig mit führendem \"+\" bzw \"-\""),
             QStringLiteral("* vorzugeben, wobei ein \"-\" für x-letzter Tag im Monat steht."),
             QStringLiteral("* Z. B. steht \"+15\" für den 15. eines Monats (z. B. 15. April), wobei"),
             QStringLiteral("* \"-02\" für den vorletzten Tag im Monat (z. B. 29. April) steht."),
         };
-    case 7:
+    case BlockJaehrlich:
         return {
             QStringLiteral("* Soll ein Vetlon am letzten Tag im Februar (also 28.02 bzw."),
             QStringLiteral("* 29.02) gelegt werden, so ist \"99.02\" als Vetlondatum vorzugeben."),
         };
-    case 8:
+    case BlockSeitXJahren:
         return {
             QStringLiteral("*   Falls Sie daran erinnert werden wollen, vor wie viel Jahren"),
             QStringLiteral("*   ein Ereignis erstmals auftrat, benutzen Sie bitte folgende"),
@@ -65,7 +65,7 @@ QStringList erklaerung(int block)
             QStringLiteral("*   Anzahl der Jahre seit dem erstmaligen Eintritt des Ereignis-"),
             QStringLiteral("*   ses ausgegeben wird. "),
         };
-    case 9:
+    case BlockXWoTag:
         return {
             QStringLiteral("* Ereignisse am X-ten Wochentag im Monat auswerten:"),
             QStringLiteral("* Z. B.: 2.So 05 ist Muttertag. -> am 2-ten Sonntag im Mai ist"),
@@ -77,7 +77,7 @@ QStringList erklaerung(int block)
             QStringLiteral("* Freitag in jedem Monat erscheint die ORBIS BLATT."),
             QStringLiteral("* \"9\" steht hier für letzter Wochentag im Monat."),
         };
-    case 10:
+    case BlockAlleXTage:
         return {
             QStringLiteral("* Ereignisse auswerten, die alle x Tage/Wochen wiederkehren."),
             QStringLiteral("* Z. B.: 05.07.2002 021 Treppe wischen."),
@@ -86,12 +86,12 @@ QStringList erklaerung(int block)
             QStringLiteral("* zugeben, z. B.: 009 für 9 Tage. Die Anzahl der Wochen ist manuell"),
             QStringLiteral("* in Tage umzurechnen: Woche mal 7 = Anzahl der Tage."),
         };
-    case 11:
+    case BlockFerien:
         return {
             QStringLiteral("* Ferienvetlone: Ferienbeginn-Ferienende Ferienname"),
             QStringLiteral("* Z. B.: 17.03.2008-29.03.2008 Osterferien"),
         };
-    case 13:
+    case BlockTodestage:
         return {
             QStringLiteral("* Todestage auswerten:"),
             QStringLiteral("* Hinter dem Namen kann optional das Alter der verstorbenen"),
@@ -99,7 +99,7 @@ QStringList erklaerung(int block)
             QStringLiteral("* stelltem \" | \" angegeben werden."),
             QStringLiteral("* Z. B. 26.02.2019 Tibor Wessel | 75 Jahren"),
         };
-    case 14:
+    case BlockAlleXMonate:
         return {
             QStringLiteral("* Ereignisse auswerten, die alle x Monate/Jahre wiederkehren."),
             QStringLiteral("* Z. B.: 22.02.2023 024 muss der PKW zum TÜV."),
@@ -116,23 +116,21 @@ QStringList erklaerung(int block)
 
 } // namespace
 
-QStringList blockskelett(int block)
+QStringList blockskelett(Dateiblock block)
 {
-    if (block < 0 || block > 14)
-        return {};
     const QString s = QStringLiteral("*");
     QStringList z{s, s, s, s + QStringLiteral(" -").repeated(46)};
     const QStringList e = erklaerung(block);
     if (!e.isEmpty())
         z << e << s;
-    z << V_ST_Blocksyntax[size_t(block)] << kEndeZeile;
+    z << V_ST_Blocksyntax[block] << kEndeZeile;
     return z;
 }
 
 QStringList standarddatei(const QString& version, const QString& jahr)
 {
     QStringList z = kopfzeilen(version, jahr);
-    for (int b = 0; b <= 14; ++b)
+    for (Dateiblock b : kAlleDateibloecke)
         z << blockskelett(b);
     return z;
 }

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "evaluation/blocknummern.h"
+
 namespace vetlon {
 
 // The eight header lines of every appointment file and the standard file written when there
@@ -33,8 +35,8 @@ extern const QString kAlteAnschriftzeile2;    // first 20 characters compared
 extern const QString kEndeZeile;
 
 QStringList kopfzeilen(const QString& version, const QString& jahr);
-// The skeleton of one block kind 0..14: comment lines, header line, end line. Empty otherwise.
-QStringList blockskelett(int block);
+// The skeleton of one block kind: comment lines, header line, end line.
+QStringList blockskelett(Dateiblock block);
 // Header plus the skeletons of all fifteen block kinds in index order.
 QStringList standarddatei(const QString& version, const QString& jahr);
 

@@ -2,29 +2,18 @@
 
 namespace vetlon {
 
-namespace {
-
-// The names of the computed days between the file kinds' display numbers.
-constexpr const char16_t* kBerechneteNamen[] = {u"Ostern", u"Advent", u"Feiertage", u"Mondphasen",
-                                                u"Jahreszeiten", u"Tipps", u"Biorhythmus"};
-
-} // namespace
-
-const std::array<QString, kDateibloecke> V_ST_Blocksyntax = [] {
-    std::array<QString, kDateibloecke> vorlagen;
+const Dateitabelle<QString> V_ST_Blocksyntax = [] {
+    Dateitabelle<QString> vorlagen;
     for (const Blockart& b : kBlockarten)
-        vorlagen[std::size_t(b.datei)] =
+        vorlagen[b.datei] =
             QString::fromUtf16(b.kopf) + QString::fromUtf16(b.optionsteil) + QString::fromUtf16(b.beschreibung);
     return vorlagen;
 }();
 
-const std::array<QString, kAnzeigebloecke> V_ST_Blocknamen = [] {
-    std::array<QString, kAnzeigebloecke> namen;
-    for (const Blockart& b : kBlockarten)
-        namen[std::size_t(b.anzeige)] = QString::fromUtf16(b.name);
-    int i = AnzeigeOstern;
-    for (const char16_t* name : kBerechneteNamen)
-        namen[std::size_t(i++)] = QString::fromUtf16(name);
+const Anzeigetabelle<QString> V_ST_Blocknamen = [] {
+    Anzeigetabelle<QString> namen;
+    for (Anzeigeblock art : kAlleAnzeigebloecke)
+        namen[art] = QString::fromUtf16(kAnzeigearten[art].name);
     return namen;
 }();
 
@@ -43,10 +32,5 @@ const std::array<std::uint32_t, 18> V_IN_Farbtabelle = {
     0xF0FBFF, 0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080,
     0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF, 0x0080FF,
 };
-
-int anzeigeblockVonDateiblock(int dateiblock)
-{
-    return istDateiblock(dateiblock) ? blockart(dateiblock).anzeige : dateiblock;
-}
 
 } // namespace vetlon

@@ -8,18 +8,14 @@
 namespace vetlon {
 
 // Header line of each file block kind (the table's template).
-extern const std::array<QString, kDateibloecke> V_ST_Blocksyntax;
+extern const Dateitabelle<QString> V_ST_Blocksyntax;
 // Name of each display block.
-extern const std::array<QString, kAnzeigebloecke> V_ST_Blocknamen;
+extern const Anzeigetabelle<QString> V_ST_Blocknamen;
 // Weekday names 0..7 (0 and 7 are Sunday) and month names 1..12 (index 0 unused).
 extern const std::array<QString, 8> V_ST_Wochentag;
 extern const std::array<QString, 13> V_ST_Monat;
 // Colour values $BBGGRR of the colour codes 0..17.
 extern const std::array<std::uint32_t, 18> V_IN_Farbtabelle;
-
-// Display block number of a file block index (13 -> 20, 14 -> 21, others unchanged); a number
-// outside the file kinds stays as it is.
-int anzeigeblockVonDateiblock(int dateiblock);
 
 constexpr int V_WD_MaxAusnahmetage = 6;
 

@@ -294,12 +294,10 @@ bool Auswertung::F_VBlockBeginn(const QString& V_ST_zeile)
     return false;
 }
 
-bool Auswertung::F_VBlockpruefen(int V_WD_vBlockZeile, const QString& V_ST_vBlockName)
+bool Auswertung::F_VBlockpruefen(Dateiblock V_WD_vBlockZeile, const QString& V_ST_vBlockName)
 {
     const int z = V_IN_aktZeile;
-    if (V_WD_vBlockZeile < 0 || V_WD_vBlockZeile >= int(V_ST_Blocksyntax.size()))
-        return false;
-    const QString& kopf = V_ST_Blocksyntax[size_t(V_WD_vBlockZeile)];
+    const QString& kopf = V_ST_Blocksyntax[V_WD_vBlockZeile];
     const qsizetype p = kopf.indexOf(u':') + 1;
     const QString zeile = (z >= 0 && z < V_SL_Vetlondatei.size()) ? V_SL_Vetlondatei[z] : QString();
     if (zeile.left(p).toLower() != kopf.left(p).toLower()) {

@@ -75,9 +75,10 @@ void Auswertung::P_Woechentlich()
 
 // ---- every n days (two-, four-, six-weekly and the per-line count) ---------------------------
 
-void Auswertung::P_AlleXTage(int V_WD_anzahl, int V_WD_vetlonblock, bool V_BL_block)
+void Auswertung::P_AlleXTage(int V_WD_anzahl, Dateiblock V_WD_vetlonblock, bool V_BL_block)
 {
-    const QString name = V_ST_Blocknamen[V_WD_vetlonblock];
+    const Anzeigeblock anzeige = anzeigeblockVonDateiblock(V_WD_vetlonblock);
+    const QString name = V_ST_Blocknamen[anzeige];
     P_Blockrahmen(V_WD_vetlonblock, name, [&] {
         const QString zeile = V_SL_Vetlondatei[V_IN_aktZeile];
         if (!F_DatumOkML(zeile.left(10), name, false))
@@ -106,9 +107,9 @@ void Auswertung::P_AlleXTage(int V_WD_anzahl, int V_WD_vetlonblock, bool V_BL_bl
             erster = V_IN_Zeitraumlaenge + 1;   // the series starts after the window
         const QString text = textteil(textspalte);
         for (qint64 d = erster; d <= V_IN_Zeitraumlaenge; d += n)
-            vorkommenAusgeben(int(d), text, QString(), V_BL_block, V_WD_vetlonblock);
+            vorkommenAusgeben(int(d), text, QString(), V_BL_block, anzeige);
         if (!V_BL_Folgeausgabe)
-            pruefaufruf(text, V_WD_vetlonblock);
+            pruefaufruf(text, anzeige);
     });
 }
 

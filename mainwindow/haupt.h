@@ -464,6 +464,18 @@ protected:
 private:
     friend class HauptHost;
     void menuesAnlegen();
+    void dateimenueAnlegen();
+    void vetlonmenueAnlegen();
+    void ansichtmenueAnlegen();
+    void suchmenueAnlegen();
+    void blockmenueAnlegen();
+    void geburtstagspunkteAnlegen(QMenu* m);
+    void mondphasenAnlegen(QMenu* m);
+    void todestagspunkteAnlegen(QMenu* m);
+    void formatmenueAnlegen();
+    void extrasmenueAnlegen();
+    void hilfemenueAnlegen();
+    void kontextmenuesAnlegen();
     void symbolleistenAnlegen();
     void flaecheAnlegen();
     void optionenVerbinden();

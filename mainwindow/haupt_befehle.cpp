@@ -140,7 +140,7 @@ int TC_FORM_Haupt::F_VetlonAenderbar(int V_WD_aktion, int& V_IN_anzeigezeile)
     const int s = caretDatensatz();
     const V_RD_VetlonM* r = s >= 0 ? &m_engine.V_RD_Vetlonliste[s] : nullptr;
     V_IN_Auswahltag = m_engine.heute();
-    if (r && r->block != 18) {
+    if (r && r->block != AnzeigeTipps) {
         const QDate d = QDate::fromString(r->tag.left(8), QStringLiteral("yyyyMMdd"));
         if (d.isValid())
             V_IN_Auswahltag = tagAusDatum(d);
@@ -197,7 +197,7 @@ int TC_FORM_Haupt::F_VetlonAenderbar(int V_WD_aktion, int& V_IN_anzeigezeile)
                                            "Vetlondatei gespeichert.\r\r")
                             + farbe + aus + QStringLiteral("\r\rSoll der Vetloneditor dennoch geöffnet werden?"));
         }
-    } else if (r->block == 18) {
+    } else if (r->block == AnzeigeTipps) {
         piep();
         const bool leer = r->text.isEmpty();
         switch (V_WD_aktion) {

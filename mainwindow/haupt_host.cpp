@@ -70,7 +70,7 @@ bool HauptHost::standarddateiSchreiben(const QString& pfad)
 {
     (void)pfad;  // the editor writes vetlon.dat of the engine's data folder
     std::unique_ptr<TC_FORM_Editor> e(m_haupt.editorErzeugen());
-    e->P_Vetlonblock_erzeugen(99);
+    e->standarddateiErzeugen();
     e->C_MItem_EndeClick();
     return true;
 }

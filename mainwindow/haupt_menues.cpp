@@ -10,6 +10,7 @@
 #include <QToolBar>
 
 #include "mainwindow/haupt.h"
+#include "mainwindow/vetlonblock.h"
 #include "dialogs/symbole.h"
 #include "platform/gui/schriften.h"
 #include "evaluation/optionsnamen.h"
@@ -18,6 +19,10 @@
 namespace vetlon {
 
 namespace {
+
+// The check marks' arguments of `aktion` and `untermenue`: checkable, and checked or not.
+constexpr bool an = true;
+constexpr bool aus = false;
 
 QActionGroup* gruppe(QObject* halter, std::initializer_list<QAction*> aktionen)
 {
@@ -77,16 +82,9 @@ QAction* TC_FORM_Haupt::trenner(QToolBar* leiste, const char* name)
     return a;
 }
 
-void TC_FORM_Haupt::menuesAnlegen()
+// Datei: backups, holiday import, settings, printing, the timer, the end.
+void TC_FORM_Haupt::dateimenueAnlegen()
 {
-    const bool an = true;
-    const bool aus = false;
-    auto hinweis = [](QAction* a, const QString& text) {
-        a->setToolTip(text);
-        a->setStatusTip(text);
-    };
-
-    // ---- Datei
     C_MItem_Datei = untermenue(nullptr, "C_MItem_Datei", QStringLiteral("&Datei"));
     QMenu* m = C_MItem_Datei;
     C_MItem_SicherungErstellen = aktion(m, "C_MItem_SicherungErstellen", QStringLiteral("Sicherung &erstellen..."));
@@ -113,10 +111,13 @@ void TC_FORM_Haupt::menuesAnlegen()
     C_MItem_TimerDeaktivieren->setEnabled(false);
     m->addSeparator();
     C_MItem_Ende = aktion(m, "C_MItem_Ende", QStringLiteral("&Beenden"));
+}
 
-    // ---- Vetlon
+// Vetlon and Vetlondatei: the appointment commands and the editor.
+void TC_FORM_Haupt::vetlonmenueAnlegen()
+{
     C_MItem_Vetlon = untermenue(nullptr, "C_MItem_Vetlon", QStringLiteral("&Vetlon"));
-    m = C_MItem_Vetlon;
+    QMenu* m = C_MItem_Vetlon;
     C_MItem_NeuerVetlon = aktion(m, "C_MItem_NeuerVetlon", QStringLiteral("&Neuer Vetlon..."), QKeySequence("Alt+1"));
     C_MItem_VetlonAendern =
         aktion(m, "C_MItem_VetlonAendern", QStringLiteral("Vetlon ä&ndern..."), QKeySequence("Alt+2"));
@@ -142,10 +143,13 @@ void TC_FORM_Haupt::menuesAnlegen()
     C_MItem_bearbeitenAktuellerVetlon = aktion(m, "C_MItem_bearbeitenAktuellerVetlon",
                                                QStringLiteral("&Aktuellen Vetlon im Vetloneditor bearbeiten..."),
                                                QKeySequence("Ctrl+Alt+E"));
+}
 
-    // ---- Ansicht
+// Ansicht: how the list reads, the standard view, the window's parts.
+void TC_FORM_Haupt::ansichtmenueAnlegen()
+{
     C_MItem_Ansicht = untermenue(nullptr, "C_MItem_Ansicht", QStringLiteral("&Ansicht"));
-    m = C_MItem_Ansicht;
+    QMenu* m = C_MItem_Ansicht;
     C_MItem_WTagHeute =
         aktion(m, "C_MItem_WTagHeute", QStringLiteral("&Wochentag in der Ansicht \"Heute\""), {}, an, an);
     C_MItem_WTagRest =
@@ -210,8 +214,11 @@ void TC_FORM_Haupt::menuesAnlegen()
     m->addSeparator();
     C_MItem_Tooltip = aktion(m, "C_MItem_Tooltip", QStringLiteral("T&ooltipps anzeigen"), {}, an, an);
     C_MItem_Anzeigedauer = aktion(m, "C_MItem_Anzeigedauer", QStringLiteral("Anzeigedauer der Tooltipps..."));
+}
 
-    // ---- Suchen
+// Suchen and Auswertungsdatum.
+void TC_FORM_Haupt::suchmenueAnlegen()
+{
     C_MItem_Suchen = untermenue(nullptr, "C_MItem_Suchen", QStringLiteral("&Suchen"));
     C_MItem_SuchenNach =
         aktion(C_MItem_Suchen, "C_MItem_SuchenNach", QStringLiteral("&Suchen nach..."), QKeySequence("Ctrl+F"));
@@ -221,90 +228,109 @@ void TC_FORM_Haupt::menuesAnlegen()
 
     // ---- Auswertungsdatum
     C_MItem_Auswertungsdatum = untermenue(nullptr, "C_MItem_Auswertungsdatum", QStringLiteral("A&uswertungsdatum"));
-    m = C_MItem_Auswertungsdatum;
+    QMenu* m = C_MItem_Auswertungsdatum;
     C_MItem_Rechnerdatum =
         aktion(m, "C_MItem_Rechnerdatum", QStringLiteral("&Heute (Rechnerdatum)"), QKeySequence("Ctrl+H"));
     C_MItem_Vor = aktion(m, "C_MItem_Vor", QStringLiteral("&Vor"), QKeySequence("Ctrl+Y"));
     C_MItem_Zurueck = aktion(m, "C_MItem_Zurueck", QStringLiteral("&Zurück"), QKeySequence("Ctrl+Z"));
     C_MItem_eingeben = aktion(m, "C_MItem_eingeben", QStringLiteral("Datum &eingeben..."), QKeySequence("Ctrl+D"));
+}
 
-    // ---- Vetlonblockanzeige; the order of the block items is the order the settings keep
+// Vetlonblockanzeige: one check mark per display kind; the order of the block items is the
+// order the settings keep.
+void TC_FORM_Haupt::blockmenueAnlegen()
+{
     C_MItem_Vetlonblock = untermenue(nullptr, "C_MItem_Vetlonblock", QStringLiteral("Vetlon&blockanzeige"));
-    m = C_MItem_Vetlonblock;
+    QMenu* m = C_MItem_Vetlonblock;
     C_MItem_Vetlonblockauswahl =
         aktion(m, "C_MItem_Vetlonblockauswahl", QStringLiteral("&Vetlonblockauswahl..."), QKeySequence("Ctrl+B"));
     C_MItem_speichern = aktion(m, "C_MItem_speichern", QStringLiteral("S&peichern"), QKeySequence("Ctrl+S"));
     m->addSeparator();
-    C_MItem_Geburtstage = untermenue(m, "C_MItem_Geburtstage", QStringLiteral("&Geburtstage"), an, an);
-    C_MItem_GeburtstageMit =
-        aktion(C_MItem_Geburtstage, "C_MItem_GeburtstageMit", QStringLiteral("mit &1000er Tagen"), {}, an, aus);
-    C_MItem_GeburtstageNormal =
-        aktion(C_MItem_Geburtstage, "C_MItem_GeburtstageNormal", QStringLiteral("&normal"), {}, an, an);
-    C_MItem_KeineGeburtstage =
-        aktion(C_MItem_Geburtstage, "C_MItem_KeineGeburtstage", QStringLiteral("&keine"), {}, an, aus);
-    gruppe(this, {C_MItem_GeburtstageMit, C_MItem_GeburtstageNormal, C_MItem_KeineGeburtstage});
-    C_MItem_Namenstage = aktion(m, "C_MItem_Namenstage", QStringLiteral("&Namenstage"), {}, an, an);
-    C_MItem_WoechentlicheVetlone =
-        aktion(m, "C_MItem_WoechentlicheVetlone", QStringLiteral("&Wöchentliche Vetlone"), {}, an, an);
-    C_MItem_ZweiwoechentlVetlone =
-        aktion(m, "C_MItem_ZweiwoechentlVetlone", QStringLiteral("&Zweiwöchentl. Vetlone"), {}, an, an);
-    C_MItem_VierwoechentlVetlone =
-        aktion(m, "C_MItem_VierwoechentlVetlone", QStringLiteral("Vierw&öchentl. Vetlone"), {}, an, an);
-    C_MItem_6woechentlVetlone =
-        aktion(m, "C_MItem_6woechentlVetlone", QStringLiteral("&6-wöchentl. Vetlone"), {}, an, an);
-    C_MItem_MonatlicheVetlone =
-        aktion(m, "C_MItem_MonatlicheVetlone", QStringLiteral("&Monatliche Vetlone"), {}, an, an);
-    C_MItem_JaehrlicheVetlone =
-        aktion(m, "C_MItem_JaehrlicheVetlone", QStringLiteral("&Jährliche Vetlone"), {}, an, an);
-    C_MItem_SeitxJahren = aktion(m, "C_MItem_SeitxJahren", QStringLiteral("&Seit x Jahren"), {}, an, an);
-    C_MItem_Xwotagauswerten =
-        aktion(m, "C_MItem_Xwotagauswerten", QStringLiteral("&X-Wo-Tag-auswerten"), {}, an, an);
-    C_MItem_AllexTage = aktion(m, "C_MItem_AllexTage", QStringLiteral("&+Alle x Tage/Wochen"), {}, an, an);
-    C_MItem_Ferien = aktion(m, "C_MItem_Ferien", QStringLiteral("Fe&rien"), {}, an, an);
-    C_MItem_EinmaligeVetlone =
-        aktion(m, "C_MItem_EinmaligeVetlone", QStringLiteral("&Einmalige Vetlone"), {}, an, an);
-    C_MItem_Ostern = aktion(m, "C_MItem_Ostern", QStringLiteral("Os&tern"), {}, an, an);
-    C_MItem_Advent = aktion(m, "C_MItem_Advent", QStringLiteral("A&dvent"), {}, an, an);
-    C_MItem_Feiertage = aktion(m, "C_MItem_Feiertage", QStringLiteral("&Feiertage (sonstige)"), {}, an, an);
-    C_MItem_Mondphasen = untermenue(m, "C_MItem_Mondphasen", QStringLiteral("Mondphasen"), an, an);
-    C_MItem_Neumond = aktion(C_MItem_Mondphasen, "C_MItem_Neumond", QStringLiteral("Ne&umond"), {}, an, an);
-    C_MItem_ZunHalbmond =
-        aktion(C_MItem_Mondphasen, "C_MItem_ZunHalbmond", QStringLiteral("Zunehmender Hal&bmond"), {}, an, an);
-    C_MItem_Vollmond = aktion(C_MItem_Mondphasen, "C_MItem_Vollmond", QStringLiteral("&Vollmond"), {}, an, an);
-    C_MItem_AbnHalbmond =
-        aktion(C_MItem_Mondphasen, "C_MItem_AbnHalbmond", QStringLiteral("Abnehmender Ha&lbmond"), {}, an, an);
-    C_MItem_Mondphasen->addSeparator();
-    C_MItem_Uhrzeit =
-        aktion(C_MItem_Mondphasen, "C_MItem_Uhrzeit", QStringLiteral("&Jeweils mit Uhrzeit"), {}, an, an);
-    C_MItem_Jahreszeiten = aktion(m, "C_MItem_Jahreszeiten", QStringLiteral("Ja&hreszeiten"), {}, an, an);
-    C_MItem_Biorhythmus = aktion(m, "C_MItem_Biorhythmus", QStringLiteral("Biorhythmus"), {}, an, aus);
-    C_MItem_Todestage = untermenue(m, "C_MItem_Todestage", QStringLiteral("T&odestage"), an, an);
-    C_MItem_TodestageMit =
-        aktion(C_MItem_Todestage, "C_MItem_TodestageMit", QStringLiteral("mit &1000er Tagen"), {}, an, aus);
-    C_MItem_TodestageNormal =
-        aktion(C_MItem_Todestage, "C_MItem_TodestageNormal", QStringLiteral("&normal"), {}, an, an);
-    C_MItem_KeineTodestage =
-        aktion(C_MItem_Todestage, "C_MItem_KeineTodestage", QStringLiteral("&keine"), {}, an, aus);
-    gruppe(this, {C_MItem_TodestageMit, C_MItem_TodestageNormal, C_MItem_KeineTodestage});
-    C_MItem_AllexMonate = aktion(m, "C_MItem_AllexMonate", QStringLiteral("&Alle x Monate/Jahre"), {}, an, an);
-    // Display block numbers, as the block selection and the block colours know them.
-    const std::pair<QAction*, int> tags[] = {
-        {C_MItem_Geburtstage->menuAction(), 0}, {C_MItem_Namenstage, 1}, {C_MItem_WoechentlicheVetlone, 2},
-        {C_MItem_ZweiwoechentlVetlone, 3}, {C_MItem_VierwoechentlVetlone, 4}, {C_MItem_6woechentlVetlone, 5},
-        {C_MItem_MonatlicheVetlone, 6}, {C_MItem_JaehrlicheVetlone, 7}, {C_MItem_SeitxJahren, 8},
-        {C_MItem_Xwotagauswerten, 9}, {C_MItem_AllexTage, 10}, {C_MItem_Ferien, 11}, {C_MItem_EinmaligeVetlone, 12},
-        {C_MItem_Ostern, 13}, {C_MItem_Advent, 14}, {C_MItem_Feiertage, 15}, {C_MItem_Mondphasen->menuAction(), 16},
-        {C_MItem_Neumond, 161}, {C_MItem_ZunHalbmond, 162}, {C_MItem_Vollmond, 163}, {C_MItem_AbnHalbmond, 164},
-        {C_MItem_Uhrzeit, 165}, {C_MItem_Jahreszeiten, 17}, {C_MItem_Biorhythmus, 19},
-        {C_MItem_Todestage->menuAction(), 20}, {C_MItem_TodestageMit, 20}, {C_MItem_TodestageNormal, 20},
-        {C_MItem_KeineTodestage, 20}, {C_MItem_AllexMonate, 21},
-    };
-    for (const auto& [a, tag] : tags)
-        a->setData(tag);
+    // One check mark per display kind in number order, the tips aside; each carries its kind's
+    // number, as the block selection knows it.
+    Anzeigetabelle<QAction*> punkte{};
+    for (Anzeigeblock art : kAlleAnzeigebloecke) {
+        const Anzeigeart& a = kAnzeigearten[art];
+        if (!a.menuepunkt)
+            continue;
+        const QString text = QString::fromUtf16(a.menuetext);
+        QMenu* unter = nullptr;
+        if (art == AnzeigeGeburtstage || art == AnzeigeMondphasen || art == AnzeigeTodestage)
+            unter = untermenue(m, a.menuepunkt, text, an, a.vorgabe);
+        punkte[art] = unter ? unter->menuAction() : aktion(m, a.menuepunkt, text, {}, an, a.vorgabe);
+        punkte[art]->setData(blocknummer(art));
+        if (art == AnzeigeGeburtstage)
+            geburtstagspunkteAnlegen(unter);
+        else if (art == AnzeigeMondphasen)
+            mondphasenAnlegen(unter);
+        else if (art == AnzeigeTodestage)
+            todestagspunkteAnlegen(unter);
+    }
+    C_MItem_Namenstage = punkte[AnzeigeNamenstage];
+    C_MItem_WoechentlicheVetlone = punkte[AnzeigeWoechentlich];
+    C_MItem_ZweiwoechentlVetlone = punkte[AnzeigeZweiwoechentlich];
+    C_MItem_VierwoechentlVetlone = punkte[AnzeigeVierwoechentlich];
+    C_MItem_6woechentlVetlone = punkte[AnzeigeSechswoechentlich];
+    C_MItem_MonatlicheVetlone = punkte[AnzeigeMonatlich];
+    C_MItem_JaehrlicheVetlone = punkte[AnzeigeJaehrlich];
+    C_MItem_SeitxJahren = punkte[AnzeigeSeitXJahren];
+    C_MItem_Xwotagauswerten = punkte[AnzeigeXWoTag];
+    C_MItem_AllexTage = punkte[AnzeigeAlleXTage];
+    C_MItem_Ferien = punkte[AnzeigeFerien];
+    C_MItem_EinmaligeVetlone = punkte[AnzeigeEinmalig];
+    C_MItem_Ostern = punkte[AnzeigeOstern];
+    C_MItem_Advent = punkte[AnzeigeAdvent];
+    C_MItem_Feiertage = punkte[AnzeigeFeiertage];
+    C_MItem_Jahreszeiten = punkte[AnzeigeJahreszeiten];
+    C_MItem_Biorhythmus = punkte[AnzeigeBiorhythmus];
+    C_MItem_AllexMonate = punkte[AnzeigeAlleXMonate];
+}
 
-    // ---- Format
+// The birthdays' submenu: with the 1000-day lines, plain, none.
+void TC_FORM_Haupt::geburtstagspunkteAnlegen(QMenu* m)
+{
+    C_MItem_Geburtstage = m;
+    C_MItem_GeburtstageMit = aktion(m, "C_MItem_GeburtstageMit", QStringLiteral("mit &1000er Tagen"), {}, an, aus);
+    C_MItem_GeburtstageNormal = aktion(m, "C_MItem_GeburtstageNormal", QStringLiteral("&normal"), {}, an, an);
+    C_MItem_KeineGeburtstage = aktion(m, "C_MItem_KeineGeburtstage", QStringLiteral("&keine"), {}, an, aus);
+    gruppe(this, {C_MItem_GeburtstageMit, C_MItem_GeburtstageNormal, C_MItem_KeineGeburtstage});
+}
+
+// The moon phases' submenu: each phase, and their clock time. The items carry the tags of the
+// block selection's boxes.
+void TC_FORM_Haupt::mondphasenAnlegen(QMenu* m)
+{
+    C_MItem_Mondphasen = m;
+    C_MItem_Neumond = aktion(m, "C_MItem_Neumond", QStringLiteral("Ne&umond"), {}, an, an);
+    C_MItem_ZunHalbmond = aktion(m, "C_MItem_ZunHalbmond", QStringLiteral("Zunehmender Hal&bmond"), {}, an, an);
+    C_MItem_Vollmond = aktion(m, "C_MItem_Vollmond", QStringLiteral("&Vollmond"), {}, an, an);
+    C_MItem_AbnHalbmond = aktion(m, "C_MItem_AbnHalbmond", QStringLiteral("Abnehmender Ha&lbmond"), {}, an, an);
+    m->addSeparator();
+    C_MItem_Uhrzeit = aktion(m, "C_MItem_Uhrzeit", QStringLiteral("&Jeweils mit Uhrzeit"), {}, an, an);
+    C_MItem_Neumond->setData(int(Blockzusatz::Neumond));
+    C_MItem_ZunHalbmond->setData(int(Blockzusatz::ZunHalbmond));
+    C_MItem_Vollmond->setData(int(Blockzusatz::Vollmond));
+    C_MItem_AbnHalbmond->setData(int(Blockzusatz::AbnHalbmond));
+    C_MItem_Uhrzeit->setData(int(Blockzusatz::Uhrzeit));
+}
+
+// The death days' submenu, as the birthdays'; its items carry the death days' number.
+void TC_FORM_Haupt::todestagspunkteAnlegen(QMenu* m)
+{
+    C_MItem_Todestage = m;
+    C_MItem_TodestageMit = aktion(m, "C_MItem_TodestageMit", QStringLiteral("mit &1000er Tagen"), {}, an, aus);
+    C_MItem_TodestageNormal = aktion(m, "C_MItem_TodestageNormal", QStringLiteral("&normal"), {}, an, an);
+    C_MItem_KeineTodestage = aktion(m, "C_MItem_KeineTodestage", QStringLiteral("&keine"), {}, an, aus);
+    gruppe(this, {C_MItem_TodestageMit, C_MItem_TodestageNormal, C_MItem_KeineTodestage});
+    for (QAction* a : {C_MItem_TodestageMit, C_MItem_TodestageNormal, C_MItem_KeineTodestage})
+        a->setData(blocknummer(AnzeigeTodestage));
+}
+
+// Format: font, background, block colours, skins.
+void TC_FORM_Haupt::formatmenueAnlegen()
+{
     C_MItem_Format = untermenue(nullptr, "C_MItem_Format", QStringLiteral("&Format"));
-    m = C_MItem_Format;
+    QMenu* m = C_MItem_Format;
     C_MItem_Schrift = aktion(m, "C_MItem_Schrift", QStringLiteral("&Schrift..."));
     hintergrundMenue = untermenue(m, "hintergrundMenue", QStringLiteral("&Hintergrundfarbe"));
     C_MItem_Hintergrund_Windows =
@@ -322,10 +348,13 @@ void TC_FORM_Haupt::menuesAnlegen()
                                    QStringLiteral("&Einstellungen für Dialogfenster übernehmen"), {}, an, an);
     C_MItem_EditorWieVetlon =
         aktion(m, "C_MItem_EditorWieVetlon", QStringLiteral("E&instellungen an Vetloneditor übertragen"));
+}
 
-    // ---- Extras
+// Extras.
+void TC_FORM_Haupt::extrasmenueAnlegen()
+{
     C_MItem_Extras = untermenue(nullptr, "C_MItem_Extras", QStringLiteral("&Extras"));
-    m = C_MItem_Extras;
+    QMenu* m = C_MItem_Extras;
     C_MItem_BesondereKalendertage =
         aktion(m, "C_MItem_BesondereKalendertage", QStringLiteral("Besondere Kalendertage..."), QKeySequence("F9"));
     C_MItem_Geburtsdatum = aktion(m, "C_MItem_Geburtsdatum", QStringLiteral("Geburtsdatum für Biorhythmus..."));
@@ -350,8 +379,10 @@ void TC_FORM_Haupt::menuesAnlegen()
     C_MItem_MinimiertStarten = aktion(m, "C_MItem_MinimiertStarten", QStringLiteral("Minimiert starten"), {}, an, aus);
     C_MItem_Mindestgroesse =
         aktion(m, "C_MItem_Mindestgroesse", QStringLiteral("Mindestgröße für Vetlon, etc."), {}, an, an);
-    hinweis(C_MItem_Mindestgroesse, QStringLiteral("Falls aktiviert, können Vetlon, Vetloneditor und Alarmfenster nur "
-                                                   "bis zur Mindestgröße verkleinert werden."));
+    const QString mindestgroesse = QStringLiteral("Falls aktiviert, können Vetlon, Vetloneditor und Alarmfenster nur "
+                                                  "bis zur Mindestgröße verkleinert werden.");
+    C_MItem_Mindestgroesse->setToolTip(mindestgroesse);
+    C_MItem_Mindestgroesse->setStatusTip(mindestgroesse);
     C_MItem_AutoUpdate = aktion(m, "C_MItem_AutoUpdate", QStringLiteral("Automatisch auf Update prüfen"), {}, an, an);
     C_MItem_Updatesuche = aktion(m, "C_MItem_Updatesuche", QStringLiteral("Nach Updates suchen..."));
     C_MItem_VetloneingabeMenue =
@@ -369,22 +400,29 @@ void TC_FORM_Haupt::menuesAnlegen()
                                    QStringLiteral("Alte Vetlone beim Start von Vetlon löschen"), {}, an, aus);
     C_MItem_LoeschenFrist = aktion(C_MItem_LoeschenStartMenue, "C_MItem_LoeschenFrist",
                                    QStringLiteral("Alter für automatisches Löschen..."));
+}
 
-    // ---- Hilfe
+// Hilfe.
+void TC_FORM_Haupt::hilfemenueAnlegen()
+{
     C_MItem_Hilfe = untermenue(nullptr, "C_MItem_Hilfe", QStringLiteral("H&ilfe"));
     C_MItem_VetlonHilfe =
         aktion(C_MItem_Hilfe, "C_MItem_VetlonHilfe", QStringLiteral("&Vetlon-Hilfe"), QKeySequence("F1"));
     C_MItem_VetlonHompage = aktion(C_MItem_Hilfe, "C_MItem_VetlonHompage", QStringLiteral("Vetlon-&Hompage"));
     C_MItem_Info = aktion(C_MItem_Hilfe, "C_MItem_Info", QStringLiteral("&Info"), QKeySequence("Ctrl+I"));
+}
 
-    // ---- popup menu of the display
+// The popup menus of the display, the calendar, the pictures, the tray, the button box and the
+// tool bar.
+void TC_FORM_Haupt::kontextmenuesAnlegen()
+{
     auto popup = [this](const char* name) {
         auto* p = new QMenu(this);
         p->setObjectName(QLatin1String(name));
         return p;
     };
     C_PopupMenu_Haupt = popup("C_PopupMenu_Haupt");
-    m = C_PopupMenu_Haupt;
+    QMenu* m = C_PopupMenu_Haupt;
     C_KMItem_neuerVetlon = aktion(m, "C_KMItem_neuerVetlon", QStringLiteral("&Neuer Vetlon..."));
     C_KMItem_VetlonAendern = aktion(m, "C_KMItem_VetlonAendern", QStringLiteral("Vetlon ä&ndern..."));
     C_KMitem_VetlonLoeschen = aktion(m, "C_KMitem_VetlonLoeschen", QStringLiteral("Vetlon &löschen..."));
@@ -465,6 +503,19 @@ void TC_FORM_Haupt::menuesAnlegen()
     popupSymbolleiste = popup("popupSymbolleiste");
     C_KMItem_ausblendenSBL =
         aktion(popupSymbolleiste, "C_KMItem_ausblendenSBL", QStringLiteral("Symbolleiste ausblenden"));
+}
+
+void TC_FORM_Haupt::menuesAnlegen()
+{
+    dateimenueAnlegen();
+    vetlonmenueAnlegen();
+    ansichtmenueAnlegen();
+    suchmenueAnlegen();
+    blockmenueAnlegen();
+    formatmenueAnlegen();
+    extrasmenueAnlegen();
+    hilfemenueAnlegen();
+    kontextmenuesAnlegen();
 
     // Opening any top-level menu stops the countdown.
     for (QMenu* oben : {C_MItem_Datei, C_MItem_Vetlon, C_MItem_Vetlondatei, C_MItem_Ansicht, C_MItem_Suchen,

@@ -4,8 +4,6 @@ namespace vetlon {
 
 namespace {
 
-constexpr int kTippblock = 18;
-
 QString datumText(int tag) { return datumAusTag(tag).toString(QStringLiteral("dd.MM.yyyy")); }
 
 } // namespace
@@ -93,7 +91,7 @@ std::optional<Scrollziel> scrollziel(const QVector<V_RD_VetlonM>& liste, const Z
     const auto satz = [&](int zeile) -> const V_RD_VetlonM& { return liste[index[zeile]]; };
     const auto schl = [&](int zeile) -> const QString& { return satz(zeile).tag; };
     const auto tagDer = [&](int zeile) { return schl(zeile).left(8); };
-    const auto tipp = [&](int zeile) { return satz(zeile).block == kTippblock; };
+    const auto tipp = [&](int zeile) { return satz(zeile).block == AnzeigeTipps; };
     const auto kleiner = [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; };
 
     // The day's first and last line around W.
@@ -143,7 +141,7 @@ int kalendertagDerZeile(const QVector<V_RD_VetlonM>& liste, const Zeilenindex& i
                         const Auswertung::Fenster& fenster)
 {
     const int s = datensatzVonAbsatz(index, zeile);
-    if (s >= 0 && s < liste.size() && liste[s].block != kTippblock) {
+    if (s >= 0 && s < liste.size() && liste[s].block != AnzeigeTipps) {
         if (const auto tag = tagAusSchluessel(liste[s].tag))
             return *tag;
     }

@@ -10,14 +10,14 @@
 
 namespace vetlon {
 
-std::uint32_t zeilenfarbe(const V_RD_VetlonM& r, const std::array<int, kAnzeigebloecke>& blockfarbcode,
+std::uint32_t zeilenfarbe(const V_RD_VetlonM& r, const Anzeigetabelle<int>& blockfarbcode,
                           std::uint32_t schriftfarbe)
 {
     const auto gueltig = [](int code) { return code > 0 && code < int(V_IN_Farbtabelle.size()); };
     if (gueltig(r.farbe))
         return V_IN_Farbtabelle[std::size_t(r.farbe)];
-    if (r.block < blockfarbcode.size() && gueltig(blockfarbcode[std::size_t(r.block)]))
-        return V_IN_Farbtabelle[std::size_t(blockfarbcode[std::size_t(r.block)])];
+    if (gueltig(blockfarbcode[r.block]))
+        return V_IN_Farbtabelle[std::size_t(blockfarbcode[r.block])];
     return schriftfarbe;
 }
 
@@ -34,7 +34,7 @@ bool zeilenwechsel(char16_t u)
 // list is read only within its bounds, as it may have been emptied for a new run already.
 class Ergebniszeilen : public Anzeigequelle {
 public:
-    Ergebniszeilen(const QVector<V_RD_VetlonM>& liste, const std::array<int, kAnzeigebloecke>& blockfarbcode, std::uint32_t schriftfarbe)
+    Ergebniszeilen(const QVector<V_RD_VetlonM>& liste, const Anzeigetabelle<int>& blockfarbcode, std::uint32_t schriftfarbe)
         : m_liste(liste), m_anzahl(int(liste.size())), m_blockfarbcode(blockfarbcode), m_schriftfarbe(schriftfarbe)
     {
         for (int k = 0; k < m_anzahl; ++k) {
@@ -67,7 +67,7 @@ public:
 private:
     const QVector<V_RD_VetlonM>& m_liste;
     int m_anzahl;
-    std::array<int, kAnzeigebloecke> m_blockfarbcode;
+    Anzeigetabelle<int> m_blockfarbcode;
     std::uint32_t m_schriftfarbe;
     QHash<int, QString> m_einzeilig;
 };
@@ -75,7 +75,7 @@ private:
 } // namespace
 
 Zeilenindex vetlonausgabe(Vetlonanzeige& anzeige, const QVector<V_RD_VetlonM>& liste,
-                          const std::array<int, kAnzeigebloecke>& blockfarbcode, std::uint32_t schriftfarbe)
+                          const Anzeigetabelle<int>& blockfarbcode, std::uint32_t schriftfarbe)
 {
     anzeige.quelleSetzen(std::make_shared<Ergebniszeilen>(liste, blockfarbcode, schriftfarbe));
     Zeilenindex index(liste.size());

@@ -16,7 +16,7 @@ namespace vetlon {
 
 // Colour value $BBGGRR of one result line: the line's own colour code, else its block's
 // default colour code, else the display's font colour.
-std::uint32_t zeilenfarbe(const V_RD_VetlonM& r, const std::array<int, kAnzeigebloecke>& blockfarbcode,
+std::uint32_t zeilenfarbe(const V_RD_VetlonM& r, const Anzeigetabelle<int>& blockfarbcode,
                           std::uint32_t schriftfarbe);
 
 // The display line index V_IN_Zeilenindex.
@@ -37,9 +37,9 @@ using Zeilenindex = QVector<int>;
 // Returns the index. The display reads the texts from the list itself, which must therefore
 // outlive the output (the engine's result list until the next output); a temporary list is refused.
 Zeilenindex vetlonausgabe(Vetlonanzeige& anzeige, const QVector<V_RD_VetlonM>& liste,
-                          const std::array<int, kAnzeigebloecke>& blockfarbcode, std::uint32_t schriftfarbe);
+                          const Anzeigetabelle<int>& blockfarbcode, std::uint32_t schriftfarbe);
 Zeilenindex vetlonausgabe(Vetlonanzeige& anzeige, const QVector<V_RD_VetlonM>&& liste,
-                          const std::array<int, kAnzeigebloecke>& blockfarbcode, std::uint32_t schriftfarbe) = delete;
+                          const Anzeigetabelle<int>& blockfarbcode, std::uint32_t schriftfarbe) = delete;
 
 // The display's lines as a document in its font, one paragraph per line in its colour, for
 // printing.

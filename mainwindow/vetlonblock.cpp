@@ -104,41 +104,41 @@ TC_FORM_Vetlonblock::TC_FORM_Vetlonblock(QWidget* owner) : Dialograhmen(owner)
         return cb;
     };
 
-    C_CHBX_Geburtstag = kasten("C_CHBX_Geburtstag", 0, QStringLiteral("&Geburtstage ->"));
-    C_CHBX_GeburtstagMit = kasten("C_CHBX_GeburtstagMit", 99, QStringLiteral("mit &1000er Tage"), true,
+    C_CHBX_Geburtstag = kasten("C_CHBX_Geburtstag", blocknummer(AnzeigeGeburtstage), QStringLiteral("&Geburtstage ->"));
+    C_CHBX_GeburtstagMit = kasten("C_CHBX_GeburtstagMit", int(Blockzusatz::GeburtstageMit), QStringLiteral("mit &1000er Tage"), true,
                                   QStringLiteral("zusätzlich die &1000er Geburtstage aktivieren."));
-    C_CHBX_Namenstage = kasten("C_CHBX_Namenstage", 1, QStringLiteral("&Namenstage"));
-    C_CHBX_WoechentlicheVetlone = kasten("C_CHBX_WoechentlicheVetlone", 2, QStringLiteral("&Wöchentliche Vetlone"));
-    C_CHBX_ZweiwoechentlVetlone = kasten("C_CHBX_ZweiwoechentlVetlone", 3, QStringLiteral("&Zweiwöchentl. Vetlone"));
-    C_CHBX_VierwoechentlVetlone = kasten("C_CHBX_VierwoechentlVetlone", 4, QStringLiteral("Vierw&öchentl. Vetlone"));
-    C_CHBX_6woechentlVetlone = kasten("C_CHBX_6woechentlVetlone", 5, QStringLiteral("&_6_wöchentl. Vetlone"));
-    C_CHBX_MonatlicheVetlone = kasten("C_CHBX_MonatlicheVetlone", 6, QStringLiteral("&Monatliche Vetlone"));
-    C_CHBX_JaehrlicheVetlone = kasten("C_CHBX_JaehrlicheVetlone", 7, QStringLiteral("&Jährliche Vetlone"));
-    C_CHBX_SeitxJahren = kasten("C_CHBX_SeitxJahren", 8, QStringLiteral("&Seit x Jahren"));
-    C_CHBX_Xwotagauswerten = kasten("C_CHBX_Xwotagauswerten", 9, QStringLiteral("&X-Wo-Tag-auswerten"));
-    C_CHBX_AllexTage = kasten("C_CHBX_AllexTage", 10, QStringLiteral("&+Alle x Tage/Wochen"));
-    C_CHBX_Ferien = kasten("C_CHBX_Ferien", 11, QStringLiteral("Fe&rien"));
-    C_CHBX_EinmaligeVetlone = kasten("C_CHBX_EinmaligeVetlone", 12, QStringLiteral("&Einmalige Vetlone"));
+    C_CHBX_Namenstage = kasten("C_CHBX_Namenstage", blocknummer(AnzeigeNamenstage), QStringLiteral("&Namenstage"));
+    C_CHBX_WoechentlicheVetlone = kasten("C_CHBX_WoechentlicheVetlone", blocknummer(AnzeigeWoechentlich), QStringLiteral("&Wöchentliche Vetlone"));
+    C_CHBX_ZweiwoechentlVetlone = kasten("C_CHBX_ZweiwoechentlVetlone", blocknummer(AnzeigeZweiwoechentlich), QStringLiteral("&Zweiwöchentl. Vetlone"));
+    C_CHBX_VierwoechentlVetlone = kasten("C_CHBX_VierwoechentlVetlone", blocknummer(AnzeigeVierwoechentlich), QStringLiteral("Vierw&öchentl. Vetlone"));
+    C_CHBX_6woechentlVetlone = kasten("C_CHBX_6woechentlVetlone", blocknummer(AnzeigeSechswoechentlich), QStringLiteral("&_6_wöchentl. Vetlone"));
+    C_CHBX_MonatlicheVetlone = kasten("C_CHBX_MonatlicheVetlone", blocknummer(AnzeigeMonatlich), QStringLiteral("&Monatliche Vetlone"));
+    C_CHBX_JaehrlicheVetlone = kasten("C_CHBX_JaehrlicheVetlone", blocknummer(AnzeigeJaehrlich), QStringLiteral("&Jährliche Vetlone"));
+    C_CHBX_SeitxJahren = kasten("C_CHBX_SeitxJahren", blocknummer(AnzeigeSeitXJahren), QStringLiteral("&Seit x Jahren"));
+    C_CHBX_Xwotagauswerten = kasten("C_CHBX_Xwotagauswerten", blocknummer(AnzeigeXWoTag), QStringLiteral("&X-Wo-Tag-auswerten"));
+    C_CHBX_AllexTage = kasten("C_CHBX_AllexTage", blocknummer(AnzeigeAlleXTage), QStringLiteral("&+Alle x Tage/Wochen"));
+    C_CHBX_Ferien = kasten("C_CHBX_Ferien", blocknummer(AnzeigeFerien), QStringLiteral("Fe&rien"));
+    C_CHBX_EinmaligeVetlone = kasten("C_CHBX_EinmaligeVetlone", blocknummer(AnzeigeEinmalig), QStringLiteral("&Einmalige Vetlone"));
     zeile = 0;
     spalteNr = 1;
-    C_CHBX_Ostern = kasten("C_CHBX_Ostern", 13, QStringLiteral("Os&tern"));
-    C_CHBX_Advent = kasten("C_CHBX_Advent", 14, QStringLiteral("A&dvent"));
-    C_CHBX_Feiertage = kasten("C_CHBX_Feiertage", 15, QStringLiteral("&Feiertage (sonstige)"));
-    C_CHBX_Mondphasen = kasten("C_CHBX_Mondphasen", 16, QStringLiteral("Mondphasen&:"), false,
+    C_CHBX_Ostern = kasten("C_CHBX_Ostern", blocknummer(AnzeigeOstern), QStringLiteral("Os&tern"));
+    C_CHBX_Advent = kasten("C_CHBX_Advent", blocknummer(AnzeigeAdvent), QStringLiteral("A&dvent"));
+    C_CHBX_Feiertage = kasten("C_CHBX_Feiertage", blocknummer(AnzeigeFeiertage), QStringLiteral("&Feiertage (sonstige)"));
+    C_CHBX_Mondphasen = kasten("C_CHBX_Mondphasen", blocknummer(AnzeigeMondphasen), QStringLiteral("Mondphasen&:"), false,
                                QStringLiteral("Alle Mondphasen für die Vetlonanzeige (de)aktiveren."));
     const QString phasenhinweis = QStringLiteral("Mondphase für die Vetlonanzeige (de)aktiveren.");
-    C_CHBX_Neumond = kasten("C_CHBX_Neumond", 161, QStringLiteral("Ne&umond"), true, phasenhinweis);
-    C_CHBX_zunHalbmond = kasten("C_CHBX_zunHalbmond", 162, QStringLiteral("Zunehmender Hal&bmond"), true, phasenhinweis);
-    C_CHBX_Vollmond = kasten("C_CHBX_Vollmond", 163, QStringLiteral("&Vollmond"), true, phasenhinweis);
-    C_CHBX_abnHalbmond = kasten("C_CHBX_abnHalbmond", 164, QStringLiteral("Abnehmender Ha&lbmond"), true, phasenhinweis);
-    C_CHBX_Uhrzeit = kasten("C_CHBX_Uhrzeit", 165, QStringLiteral("jeweils mit Uhrze&it"), true,
+    C_CHBX_Neumond = kasten("C_CHBX_Neumond", int(Blockzusatz::Neumond), QStringLiteral("Ne&umond"), true, phasenhinweis);
+    C_CHBX_zunHalbmond = kasten("C_CHBX_zunHalbmond", int(Blockzusatz::ZunHalbmond), QStringLiteral("Zunehmender Hal&bmond"), true, phasenhinweis);
+    C_CHBX_Vollmond = kasten("C_CHBX_Vollmond", int(Blockzusatz::Vollmond), QStringLiteral("&Vollmond"), true, phasenhinweis);
+    C_CHBX_abnHalbmond = kasten("C_CHBX_abnHalbmond", int(Blockzusatz::AbnHalbmond), QStringLiteral("Abnehmender Ha&lbmond"), true, phasenhinweis);
+    C_CHBX_Uhrzeit = kasten("C_CHBX_Uhrzeit", int(Blockzusatz::Uhrzeit), QStringLiteral("jeweils mit Uhrze&it"), true,
                             QStringLiteral("Genaue Uhrzeit der Mondphase in Klammern hinter der Mondphase anzeigen."));
-    C_CHBX_Jahreszeiten = kasten("C_CHBX_Jahreszeiten", 17, QStringLiteral("Ja&hreszeiten"));
-    C_CHBX_Biorhythmus = kasten("C_CHBX_Biorhythmus", 19, QStringLiteral("Biorh&ythmus"));
-    C_CHBX_Todestag = kasten("C_CHBX_Todestag", 20, QStringLiteral("Todestage &->"));
-    C_CHBX_TodestagMit = kasten("C_CHBX_TodestagMit", 98, QStringLiteral("mit 1&000er Tage"), true,
+    C_CHBX_Jahreszeiten = kasten("C_CHBX_Jahreszeiten", blocknummer(AnzeigeJahreszeiten), QStringLiteral("Ja&hreszeiten"));
+    C_CHBX_Biorhythmus = kasten("C_CHBX_Biorhythmus", blocknummer(AnzeigeBiorhythmus), QStringLiteral("Biorh&ythmus"));
+    C_CHBX_Todestag = kasten("C_CHBX_Todestag", blocknummer(AnzeigeTodestage), QStringLiteral("Todestage &->"));
+    C_CHBX_TodestagMit = kasten("C_CHBX_TodestagMit", int(Blockzusatz::TodestageMit), QStringLiteral("mit 1&000er Tage"), true,
                                 QStringLiteral("zusätzlich die &1000er Todestage aktivieren."));
-    C_CHBX_AllexMonate = kasten("C_CHBX_AllexMonate", 21, QStringLiteral("&Alle x Monate/Jahre"));
+    C_CHBX_AllexMonate = kasten("C_CHBX_AllexMonate", blocknummer(AnzeigeAlleXMonate), QStringLiteral("&Alle x Monate/Jahre"));
 
     auto knopf = [this](const char* name, const QString& text, const QString& hinweis) {
         auto* k = new QPushButton(text, inhalt());

@@ -12,6 +12,18 @@ namespace vetlon {
 
 class TC_FORM_Haupt;
 
+// The tags of the block selection's items that are no display kind (those of a display kind
+// carry its number): the 1000-day lines and the moon phases with their clock time.
+enum class Blockzusatz : int {
+    TodestageMit = 98,
+    GeburtstageMit = 99,
+    Neumond = 161,
+    ZunHalbmond = 162,
+    Vollmond = 163,
+    AbnHalbmond = 164,
+    Uhrzeit = 165,
+};
+
 // The block selection: one check box per display block (and the 1000-day variants, moon
 // phases and the moon time), which the opening command loads from the check marks of the
 // block menu and writes back into them.

@@ -100,6 +100,16 @@ const QStringList& vetlonblockUnterpunkte()
     return namen;
 }
 
+// The check mark of a display kind without stored settings; an item the table does not know
+// is on.
+bool blockpunktVorgabe(const QString& name)
+{
+    for (const Anzeigeart& art : kAnzeigearten)
+        if (art.menuepunkt && name == QLatin1String(art.menuepunkt))
+            return art.vorgabe;
+    return true;
+}
+
 bool unterpunktVorgabe(const QString& name)
 {
     if (name.endsWith(QLatin1String("Mit")) || name.startsWith(QLatin1String("C_MItem_Keine")))
@@ -111,18 +121,13 @@ bool unterpunktVorgabe(const QString& name)
 // menu itself, its items are taken by position, so an item added at its end is stored too.
 QStringList vetlonblockPunkte(Einstellungsspeicher& s)
 {
-    static const QStringList feste{
-        QStringLiteral("C_MItem_Geburtstage"), QStringLiteral("C_MItem_Namenstage"),
-        QStringLiteral("C_MItem_WoechentlicheVetlone"), QStringLiteral("C_MItem_ZweiwoechentlVetlone"),
-        QStringLiteral("C_MItem_VierwoechentlVetlone"), QStringLiteral("C_MItem_6woechentlVetlone"),
-        QStringLiteral("C_MItem_MonatlicheVetlone"), QStringLiteral("C_MItem_JaehrlicheVetlone"),
-        QStringLiteral("C_MItem_SeitxJahren"), QStringLiteral("C_MItem_Xwotagauswerten"),
-        QStringLiteral("C_MItem_AllexTage"), QStringLiteral("C_MItem_Ferien"),
-        QStringLiteral("C_MItem_EinmaligeVetlone"), QStringLiteral("C_MItem_Ostern"),
-        QStringLiteral("C_MItem_Advent"), QStringLiteral("C_MItem_Feiertage"),
-        QStringLiteral("C_MItem_Mondphasen"), QStringLiteral("C_MItem_Jahreszeiten"),
-        QStringLiteral("C_MItem_Biorhythmus"), QStringLiteral("C_MItem_Todestage"),
-        QStringLiteral("C_MItem_AllexMonate")};
+    static const QStringList feste = [] {
+        QStringList punkte;
+        for (const Anzeigeart& art : kAnzeigearten)
+            if (art.menuepunkt)
+                punkte << QLatin1String(art.menuepunkt);
+        return punkte;
+    }();
     QMenu* menue =
         s.haupt ? s.haupt->findChild<QMenu*>(QStringLiteral("C_MItem_Vetlonblock"), Qt::FindDirectChildrenOnly) : nullptr;
     if (!menue)
@@ -152,7 +157,7 @@ Schemaabschnitt vetlonblock(Einstellungsspeicher& s)
 {
     Schemaabschnitt a{QStringLiteral("Vetlonblock"), {}, {}};
     for (const QString& name : vetlonblockPunkte(s))
-        a.eintraege << haken(name, name != QLatin1String("C_MItem_Biorhythmus"));
+        a.eintraege << haken(name, blockpunktVorgabe(name));
     for (const QString& name : vetlonblockUnterpunkte())
         a.eintraege << haken(name, unterpunktVorgabe(name));
     return a;
@@ -161,14 +166,15 @@ Schemaabschnitt vetlonblock(Einstellungsspeicher& s)
 Schemaabschnitt vblockfarbe()
 {
     Schemaabschnitt a{QStringLiteral("VBlockfarbe"), {}, {}};
-    for (int i = 0; i < kAnzeigebloecke; ++i)
-        a.eintraege << Schemaeintrag{QString::number(i),
-                                     [i](Einstellungsspeicher& s, const std::optional<QString>& t) {
-                                         s.auswertung().optionen.V_IN_Blockfarbcode[i] =
+    // One key per display kind, its number.
+    for (Anzeigeblock art : kAlleAnzeigebloecke)
+        a.eintraege << Schemaeintrag{QString::number(blocknummer(art)),
+                                     [art](Einstellungsspeicher& s, const std::optional<QString>& t) {
+                                         s.auswertung().optionen.V_IN_Blockfarbcode[art] =
                                              t ? ganzzahlLesen(*t, 0, 0, kHoechsterFarbcode) : 0;
                                      },
-                                     [i](Einstellungsspeicher& s) -> std::optional<QString> {
-                                         return QString::number(s.auswertung().optionen.V_IN_Blockfarbcode[i]);
+                                     [art](Einstellungsspeicher& s) -> std::optional<QString> {
+                                         return QString::number(s.auswertung().optionen.V_IN_Blockfarbcode[art]);
                                      }};
     return a;
 }

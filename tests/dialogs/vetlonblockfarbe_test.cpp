@@ -45,7 +45,7 @@ protected:
         h.engine().V_BL_DateiGeladen = true;
         V_RD_VetlonM r;
         r.text = QStringLiteral("Heute ist Ferienbeginn");
-        r.block = 11;
+        r.block = AnzeigeFerien;
         h.engine().V_RD_Vetlonliste = {r};
         h.C_RE_VetlonAnzeige->setPlainText(QStringLiteral("veraltet"));
     }
@@ -58,24 +58,24 @@ protected:
 TEST_F(VetlonblockfarbeTest, JedeListeHatIhrenBlockUndAchtzehnFarben)
 {
     TC_FORM_Vetlonblockfarbe d;
-    const char* namen[22] = {"C_CMBX_Geburtstage", "C_CMBX_Namenstage", "C_CMBX_Woechentliche",
+    const Anzeigetabelle<const char*> namen{{"C_CMBX_Geburtstage", "C_CMBX_Namenstage", "C_CMBX_Woechentliche",
                              "C_CMBX_Zweiwoechentliche", "C_CMBX_Vierwoechentliche", "C_CMBX_Sechswoechentliche",
                              "C_CMBX_Monatliche", "C_CMBX_Jaehrliche", "C_CMBX_Seit_x_Jahren", "C_CMBX_X_wo_tag",
                              "C_CMBX_alle_x_Tage", "C_CMBX_Ferien", "C_CMBX_Einmalige", "C_CMBX_Ostern",
                              "C_CMBX_Advent", "C_CMBX_Feiertage", "C_CMBX_Mondphasen", "C_CMBX_Jahreszeiten",
-                             "C_CMBX_Tipps", "C_CMBX_Biorhythmus", "C_CMBX_Todestage", "C_CMBX_Alle_x_Monate"};
+                             "C_CMBX_Tipps", "C_CMBX_Biorhythmus", "C_CMBX_Todestage", "C_CMBX_Alle_x_Monate"}};
     const QStringList farben{"Standardfarbe", "Schwarz", "Dunkelrot", "Grün",   "Olivgrün", "Marineblau",
                              "Purpur",        "Blaugrün", "Grau",     "Silber", "Rot",      "Gelbgrün",
                              "Gelb",          "Blau",    "Violett",   "Aquamarin", "Weiß",  "Orange"};
-    for (int tag = 0; tag < 22; ++tag) {
-        auto* liste = d.findChild<Farbliste*>(QLatin1String(namen[tag]));
-        ASSERT_NE(liste, nullptr) << namen[tag];
-        EXPECT_EQ(tagVon(liste), tag);
-        EXPECT_EQ(d.listen[std::size_t(tag)], liste);
+    for (Anzeigeblock art : kAlleAnzeigebloecke) {
+        auto* liste = d.findChild<Farbliste*>(QLatin1String(namen[art]));
+        ASSERT_NE(liste, nullptr) << namen[art];
+        EXPECT_EQ(tagVon(liste), blocknummer(art));
+        EXPECT_EQ(d.listen[art], liste);
         QStringList eintraege;
         for (int i = 0; i < liste->count(); ++i)
             eintraege << liste->itemText(i);
-        EXPECT_EQ(eintraege, farben) << namen[tag];
+        EXPECT_EQ(eintraege, farben) << namen[art];
     }
     EXPECT_EQ(d.C_CMBX_Ferien->toolTip(), QStringLiteral("Standardfarbe für den Vetlonblock Ferien festlegen"));
     EXPECT_EQ(d.C_CMBX_Tipps->toolTip(), QStringLiteral("Standardfarbe für die Tipps in Vetlon festlegen"));
@@ -95,23 +95,23 @@ TEST_F(VetlonblockfarbeTest, KnoepfeBeendenMitIhremErgebnis)
 TEST_F(VetlonblockfarbeTest, ListenZeigenDieCodesUndStandardSetztAlleZurueck)
 {
     TC_FORM_Vetlonblockfarbe d;
-    std::array<int, kAnzeigebloecke> codes{};
-    codes[0] = 3;
-    codes[21] = 17;
-    codes[5] = 40;  // damaged settings: shown, and kept on OK, as the standard colour
-    codes[6] = -1;
+    Anzeigetabelle<int> codes{};
+    codes[AnzeigeGeburtstage] = 3;
+    codes[AnzeigeAlleXMonate] = 17;
+    codes[AnzeigeSechswoechentlich] = 40;  // damaged settings: shown, and kept on OK, as the standard colour
+    codes[AnzeigeMonatlich] = -1;
     d.laden(codes);
     EXPECT_EQ(d.C_CMBX_Geburtstage->currentIndex(), 3);
     EXPECT_EQ(d.C_CMBX_Alle_x_Monate->currentIndex(), 17);
     EXPECT_EQ(d.C_CMBX_Sechswoechentliche->currentIndex(), 0);
     EXPECT_EQ(d.C_CMBX_Monatliche->currentIndex(), 0);
     EXPECT_EQ(d.C_CMBX_Namenstage->currentIndex(), 0);
-    std::array<int, kAnzeigebloecke> zurueck{};
-    zurueck.fill(99);
+    Anzeigetabelle<int> zurueck{};
+    zurueck.werte.fill(99);
     d.uebernehmen(zurueck);
-    EXPECT_EQ(zurueck[0], 3);
-    EXPECT_EQ(zurueck[5], 0);
-    EXPECT_EQ(zurueck[21], 17);
+    EXPECT_EQ(zurueck[AnzeigeGeburtstage], 3);
+    EXPECT_EQ(zurueck[AnzeigeSechswoechentlich], 0);
+    EXPECT_EQ(zurueck[AnzeigeAlleXMonate], 17);
 
     d.C_PSBT_Standard->click();
     d.uebernehmen(zurueck);
@@ -123,7 +123,7 @@ TEST_F(VetlonblockfarbeTest, OkSpeichertDieCodesUndGibtAusOhneNeueAuswertung)
 {
     {
         auto h = fenster();
-        h->engine().optionen.V_IN_Blockfarbcode[12] = 5;
+        h->engine().optionen.V_IN_Blockfarbcode[AnzeigeEinmalig] = 5;
         geladeneAnzeige(*h);
         farbwahl(
             [](TC_FORM_Vetlonblockfarbe& d) {
@@ -133,8 +133,8 @@ TEST_F(VetlonblockfarbeTest, OkSpeichertDieCodesUndGibtAusOhneNeueAuswertung)
             QDialog::Accepted);
         h->C_MItem_Vetlonblockfarbe->trigger();
         EXPECT_EQ(aufrufe, 1);
-        EXPECT_EQ(h->engine().optionen.V_IN_Blockfarbcode[11], 13);
-        EXPECT_EQ(h->engine().optionen.V_IN_Blockfarbcode[12], 5);
+        EXPECT_EQ(h->engine().optionen.V_IN_Blockfarbcode[AnzeigeFerien], 13);
+        EXPECT_EQ(h->engine().optionen.V_IN_Blockfarbcode[AnzeigeEinmalig], 5);
         EXPECT_TRUE(ini().contains("[VBlockfarbe]\r\n"));
         EXPECT_TRUE(ini().contains("11=13\r\n"));
         // The same result list is output again.
@@ -143,20 +143,20 @@ TEST_F(VetlonblockfarbeTest, OkSpeichertDieCodesUndGibtAusOhneNeueAuswertung)
     }
     auto neu = fenster();
     neu->show();
-    EXPECT_EQ(neu->engine().optionen.V_IN_Blockfarbcode[11], 13);
-    EXPECT_EQ(neu->engine().optionen.V_IN_Blockfarbcode[12], 5);
+    EXPECT_EQ(neu->engine().optionen.V_IN_Blockfarbcode[AnzeigeFerien], 13);
+    EXPECT_EQ(neu->engine().optionen.V_IN_Blockfarbcode[AnzeigeEinmalig], 5);
 }
 
 TEST_F(VetlonblockfarbeTest, AbbrechenSpeichertNichtsGibtAberAus)
 {
     auto h = fenster();
-    h->engine().optionen.V_IN_Blockfarbcode[0] = 10;
+    h->engine().optionen.V_IN_Blockfarbcode[AnzeigeGeburtstage] = 10;
     geladeneAnzeige(*h);
     const QByteArray iniVorher = ini();
     farbwahl([](TC_FORM_Vetlonblockfarbe& d) { d.C_PSBT_Standard->click(); }, QDialog::Rejected);
     h->C_TBu_VbFarbe->trigger();
     EXPECT_EQ(aufrufe, 1);
-    EXPECT_EQ(h->engine().optionen.V_IN_Blockfarbcode[0], 10);
+    EXPECT_EQ(h->engine().optionen.V_IN_Blockfarbcode[AnzeigeGeburtstage], 10);
     EXPECT_EQ(ini(), iniVorher);
     EXPECT_EQ(h->C_RE_VetlonAnzeige->toPlainText(), QStringLiteral("Heute ist Ferienbeginn"));
 
@@ -170,8 +170,8 @@ TEST_F(VetlonblockfarbeTest, AbbrechenSpeichertNichtsGibtAberAus)
 TEST_F(VetlonblockfarbeTest, StandardDannOkSetztJedenBlockAufNull)
 {
     auto h = fenster();
-    for (int i = 0; i < 22; ++i)
-        h->engine().optionen.V_IN_Blockfarbcode[std::size_t(i)] = i % 18;
+    for (Anzeigeblock art : kAlleAnzeigebloecke)
+        h->engine().optionen.V_IN_Blockfarbcode[art] = blocknummer(art) % 18;
     farbwahl([](TC_FORM_Vetlonblockfarbe& d) { d.C_PSBT_Standard->click(); }, QDialog::Accepted);
     h->C_MItem_Vetlonblockfarbe->trigger();
     for (int c : h->engine().optionen.V_IN_Blockfarbcode)

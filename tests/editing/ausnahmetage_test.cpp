@@ -38,7 +38,7 @@ struct Fall {
     Eintragswerte w;
 };
 
-Eintragswerte grundwerte(int block)
+Eintragswerte grundwerte(Dateiblock block)
 {
     Eintragswerte w;
     w.block = block;
@@ -56,31 +56,31 @@ std::vector<Fall> faelle()
     // Variants of the date part that move where the option part begins.
     struct Art {
         const char* name;
-        int block;
+        Dateiblock block;
         std::function<void(Eintragswerte&)> setzen;
     };
     const std::vector<Art> arten = {
-        {"Geburtstag", 0, [](Eintragswerte&) {}},
-        {"GeburtstagOhneJahr", 0, [](Eintragswerte& w) { w.jahrUnbekannt = true; }},
-        {"Namenstag", 1, [](Eintragswerte&) {}},
-        {"Woechentlich", 2, [](Eintragswerte& w) { w.wochentag = 0; }},
-        {"Zweiwoechentlich", 3, [](Eintragswerte&) {}},
-        {"Vierwoechentlich", 4, [](Eintragswerte&) {}},
-        {"Sechswoechentlich", 5, [](Eintragswerte&) {}},
-        {"Monatlich", 6, [](Eintragswerte& w) { w.xterTag = 4; }},
-        {"MonatlichVomEnde", 6, [](Eintragswerte& w) { w.xterTag = 4; w.vomMonatsende = true; }},
-        {"Jaehrlich", 7, [](Eintragswerte&) {}},
-        {"JaehrlichLetzterFebruar", 7, [](Eintragswerte& w) { w.letzterFebruar = true; }},
-        {"SeitXJahren", 8, [](Eintragswerte& w) { w.text2 = QStringLiteral("Jahre verheiratet"); }},
-        {"XterWochentag", 9, [](Eintragswerte& w) { w.xterWoTag = 0; w.monat = 3; }},
-        {"XterWochentagNach", 9, [](Eintragswerte& w) { w.xterWoTag = 5; w.tage2 = "2"; w.nach = true; }},
-        {"XterWochentagVor", 9, [](Eintragswerte& w) { w.xterWoTag = 2; w.monat = 3; w.tage2 = "2"; }},
-        {"AlleXTage", 10, [](Eintragswerte& w) { w.tage = "10"; }},
-        {"AlleXWochen", 10, [](Eintragswerte& w) { w.tage = "3"; w.zweiteEinheit = true; }},
-        {"Ferien", 11, [](Eintragswerte&) {}},
-        {"Todestag", 13, [](Eintragswerte&) {}},
-        {"TodestagMitAlter", 13, [](Eintragswerte& w) { w.jahrUnbekannt = true; w.text2 = QStringLiteral("80 Jahre"); }},
-        {"AlleXMonate", 14, [](Eintragswerte& w) { w.tage = "18"; }},
+        {"Geburtstag", BlockGeburtstage, [](Eintragswerte&) {}},
+        {"GeburtstagOhneJahr", BlockGeburtstage, [](Eintragswerte& w) { w.jahrUnbekannt = true; }},
+        {"Namenstag", BlockNamenstage, [](Eintragswerte&) {}},
+        {"Woechentlich", BlockWoechentlich, [](Eintragswerte& w) { w.wochentag = 0; }},
+        {"Zweiwoechentlich", BlockZweiwoechentlich, [](Eintragswerte&) {}},
+        {"Vierwoechentlich", BlockVierwoechentlich, [](Eintragswerte&) {}},
+        {"Sechswoechentlich", BlockSechswoechentlich, [](Eintragswerte&) {}},
+        {"Monatlich", BlockMonatlich, [](Eintragswerte& w) { w.xterTag = 4; }},
+        {"MonatlichVomEnde", BlockMonatlich, [](Eintragswerte& w) { w.xterTag = 4; w.vomMonatsende = true; }},
+        {"Jaehrlich", BlockJaehrlich, [](Eintragswerte&) {}},
+        {"JaehrlichLetzterFebruar", BlockJaehrlich, [](Eintragswerte& w) { w.letzterFebruar = true; }},
+        {"SeitXJahren", BlockSeitXJahren, [](Eintragswerte& w) { w.text2 = QStringLiteral("Jahre verheiratet"); }},
+        {"XterWochentag", BlockXWoTag, [](Eintragswerte& w) { w.xterWoTag = 0; w.monat = 3; }},
+        {"XterWochentagNach", BlockXWoTag, [](Eintragswerte& w) { w.xterWoTag = 5; w.tage2 = "2"; w.nach = true; }},
+        {"XterWochentagVor", BlockXWoTag, [](Eintragswerte& w) { w.xterWoTag = 2; w.monat = 3; w.tage2 = "2"; }},
+        {"AlleXTage", BlockAlleXTage, [](Eintragswerte& w) { w.tage = "10"; }},
+        {"AlleXWochen", BlockAlleXTage, [](Eintragswerte& w) { w.tage = "3"; w.zweiteEinheit = true; }},
+        {"Ferien", BlockFerien, [](Eintragswerte&) {}},
+        {"Todestag", BlockTodestage, [](Eintragswerte&) {}},
+        {"TodestagMitAlter", BlockTodestage, [](Eintragswerte& w) { w.jahrUnbekannt = true; w.text2 = QStringLiteral("80 Jahre"); }},
+        {"AlleXMonate", BlockAlleXMonate, [](Eintragswerte& w) { w.tage = "18"; }},
     };
     std::vector<Fall> r;
     for (const Art& a : arten)
@@ -88,7 +88,7 @@ std::vector<Fall> faelle()
             Eintragswerte w = grundwerte(a.block);
             a.setzen(w);
             w.ferien = bits & 1;
-            w.zeitraum = (bits & 2) && a.block != 11;
+            w.zeitraum = (bits & 2) && a.block != BlockFerien;
             w.alarm = bits & 4;
             w.farbe = (bits & 8) ? 17 : 0;
             if (bits & 16)
@@ -105,7 +105,7 @@ QString gebaut(const Eintragswerte& w)
 }
 
 // Every field the entry dialog reads back from a line, in one text, the exception days last.
-QString gelesen(const QString& zeile, int block, QStringList& befunde)
+QString gelesen(const QString& zeile, Dateiblock block, QStringList& befunde)
 {
     Eintragswerte start = grundwerte(block);
     start.text1.clear();
@@ -132,7 +132,7 @@ protected:
     void TearDown() override { editordialogeBeantworten({}); }
 
     // The check run over `zeilen` in block `block`: every finding.
-    QStringList pruefen(int block, const QStringList& zeilen)
+    QStringList pruefen(Dateiblock block, const QStringList& zeilen)
     {
         TestHost h;
         QtDateischreiber schreiber;
@@ -144,11 +144,11 @@ protected:
     }
 
     // An editor holding `zeilen` in their blocks (in the order of the standard file).
-    std::unique_ptr<TC_FORM_Editor> editorMit(const std::vector<std::pair<int, QString>>& zeilen)
+    std::unique_ptr<TC_FORM_Editor> editorMit(const std::vector<std::pair<Dateiblock, QString>>& zeilen)
     {
         QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
         for (auto it = zeilen.rbegin(); it != zeilen.rend(); ++it)
-            z.insert(z.indexOf(V_ST_Blocksyntax[size_t(it->first)]) + 1, it->second);
+            z.insert(z.indexOf(V_ST_Blocksyntax[it->first]) + 1, it->second);
         QFile f(ordner.filePath(QStringLiteral("vetlon.dat")));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(textKodieren(z));
@@ -175,7 +175,7 @@ protected:
 TEST_F(Ausnahmetagschreiber, JedeBlockartUndFeldkombinationBehaeltIhreFelder)
 {
     const int heute = tagAusDatum(kHeute);
-    std::map<int, QStringList> neueZeilen;
+    std::map<Dateiblock, QStringList> neueZeilen;
     for (const Fall& f : faelle()) {
         SCOPED_TRACE(f.name.toStdString());
         const QString alt = gebaut(f.w);
@@ -197,7 +197,7 @@ TEST_F(Ausnahmetagschreiber, JedeBlockartUndFeldkombinationBehaeltIhreFelder)
         neueZeilen[f.w.block] << r.zeile;
     }
     for (const auto& [block, zeilen] : neueZeilen)
-        EXPECT_EQ(pruefen(block, zeilen), QStringList()) << block;
+        EXPECT_EQ(pruefen(block, zeilen), QStringList()) << blocknummer(block);
 }
 
 // Lines written by hand, where "~-" also starts a negative day offset or a monthly day counted
@@ -206,32 +206,32 @@ TEST_F(Ausnahmetagschreiber, NurDasEchteAusnahmefeldWirdGeaendert)
 {
     const int heute = tagAusDatum(kHeute);
     const struct {
-        int block;
+        Dateiblock block;
         const char* zeile;
         const char* erwartet;
     } faelle[] = {
-        {9, "1.Mo 03 ~-02~ ~01.01.2022-31.12.2024~ ~-17.03.2023-~ Elternabend",
+        {BlockXWoTag, "1.Mo 03 ~-02~ ~01.01.2022-31.12.2024~ ~-17.03.2023-~ Elternabend",
          "1.Mo 03 ~-02~ ~01.01.2022-31.12.2024~ ~-10.03.2023,17.03.2023-~ Elternabend"},
-        {9, "1.Mo 03 ~-02~ Elternabend", "1.Mo 03 ~-02~ ~-10.03.2023-~ Elternabend"},
-        {9, "~1.Mo 03 ~-02~ ~F~ Elternabend", "~1.Mo 03 ~-02~ ~F~ ~-10.03.2023-~ Elternabend"},
-        {9, "1.Mo 03 ~+02~ ~F~ ~01.01.2022-31.12.2024~ ~08:00~ ~05~ Text",
+        {BlockXWoTag, "1.Mo 03 ~-02~ Elternabend", "1.Mo 03 ~-02~ ~-10.03.2023-~ Elternabend"},
+        {BlockXWoTag, "~1.Mo 03 ~-02~ ~F~ Elternabend", "~1.Mo 03 ~-02~ ~F~ ~-10.03.2023-~ Elternabend"},
+        {BlockXWoTag, "1.Mo 03 ~+02~ ~F~ ~01.01.2022-31.12.2024~ ~08:00~ ~05~ Text",
          "1.Mo 03 ~+02~ ~F~ ~01.01.2022-31.12.2024~ ~08:00~ ~05~ ~-10.03.2023-~ Text"},
-        {6, "~-05 ~-17.03.2023-~ Miete", "~-05 ~-10.03.2023,17.03.2023-~ Miete"},
-        {6, "-05 Miete ~-17.03.2023-~", "-05 ~-10.03.2023-~ Miete ~-17.03.2023-~"},
-        {6, "~-05 Miete", "~-05 ~-10.03.2023-~ Miete"},
+        {BlockMonatlich, "~-05 ~-17.03.2023-~ Miete", "~-05 ~-10.03.2023,17.03.2023-~ Miete"},
+        {BlockMonatlich, "-05 Miete ~-17.03.2023-~", "-05 ~-10.03.2023-~ Miete ~-17.03.2023-~"},
+        {BlockMonatlich, "~-05 Miete", "~-05 ~-10.03.2023-~ Miete"},
         // school holidays: the field goes after the end date
-        {11, "01.03.2023 20.03.2023 Osterferien", "01.03.2023 20.03.2023 ~-10.03.2023-~ Osterferien"},
-        {10, "01.01.2023 14 ~F~ Text", "01.01.2023 14 ~F~ ~-10.03.2023-~ Text"},
-        {10, "01.01.2023 014 Text -~ mehr", "01.01.2023 014 ~-10.03.2023-~ Text -~ mehr"},
+        {BlockFerien, "01.03.2023 20.03.2023 Osterferien", "01.03.2023 20.03.2023 ~-10.03.2023-~ Osterferien"},
+        {BlockAlleXTage, "01.01.2023 14 ~F~ Text", "01.01.2023 14 ~F~ ~-10.03.2023-~ Text"},
+        {BlockAlleXTage, "01.01.2023 014 Text -~ mehr", "01.01.2023 014 ~-10.03.2023-~ Text -~ mehr"},
         // a field in the text is text
-        {2, "Mo Sport ~-17.03.2023-~", "Mo ~-10.03.2023-~ Sport ~-17.03.2023-~"},
-        {2, "Mo ~-17.03.2023,01.03.2023-~ Sport", "Mo ~-01.03.2023,10.03.2023,17.03.2023-~ Sport"},
+        {BlockWoechentlich, "Mo Sport ~-17.03.2023-~", "Mo ~-10.03.2023-~ Sport ~-17.03.2023-~"},
+        {BlockWoechentlich, "Mo ~-17.03.2023,01.03.2023-~ Sport", "Mo ~-01.03.2023,10.03.2023,17.03.2023-~ Sport"},
         // an unreadable day in the field is dropped, as the evaluation ignores it
-        {2, "Mo ~-31.02.2023,17.03.2023-~ Sport", "Mo ~-10.03.2023,17.03.2023-~ Sport"},
+        {BlockWoechentlich, "Mo ~-31.02.2023,17.03.2023-~ Sport", "Mo ~-10.03.2023,17.03.2023-~ Sport"},
         // a line without text keeps the blank its layout needs
-        {2, "Mo", "Mo ~-10.03.2023-~ "},
+        {BlockWoechentlich, "Mo", "Mo ~-10.03.2023-~ "},
         // six days, the earliest past: it makes room
-        {2, "Mo ~-01.03.2023,20.03.2023,21.03.2023,22.03.2023,23.03.2023,24.03.2023-~ x",
+        {BlockWoechentlich, "Mo ~-01.03.2023,20.03.2023,21.03.2023,22.03.2023,23.03.2023,24.03.2023-~ x",
          "Mo ~-10.03.2023,20.03.2023,21.03.2023,22.03.2023,23.03.2023,24.03.2023-~ x"},
     };
     for (const auto& f : faelle) {
@@ -240,11 +240,11 @@ TEST_F(Ausnahmetagschreiber, NurDasEchteAusnahmefeldWirdGeaendert)
         EXPECT_FALSE(r.vorhanden) << f.zeile;
         EXPECT_EQ(r.zeile, QString::fromUtf8(f.erwartet));
     }
-    const Ausnahmeergebnis schon = ausnahmetagErgaenzen(engine, "~-05 ~-10.03.2023-~ Miete", "10.03.2023", 6, heute);
+    const Ausnahmeergebnis schon = ausnahmetagErgaenzen(engine, "~-05 ~-10.03.2023-~ Miete", "10.03.2023", BlockMonatlich, heute);
     EXPECT_TRUE(schon.ok);
     EXPECT_TRUE(schon.vorhanden);
     const Ausnahmeergebnis voll = ausnahmetagErgaenzen(
-        engine, "Mo ~-10.03.2023,20.03.2023,21.03.2023,22.03.2023,23.03.2023,24.03.2023-~ x", "11.03.2023", 2, heute);
+        engine, "Mo ~-10.03.2023,20.03.2023,21.03.2023,22.03.2023,23.03.2023,24.03.2023-~ x", "11.03.2023", BlockWoechentlich, heute);
     EXPECT_FALSE(voll.ok);
 }
 
@@ -256,7 +256,7 @@ TEST_F(Ausnahmetagschreiber, LoeschenUndVerschiebenImEditor)
     for (const Fall& f : faelle())
         if (f.name.endsWith(QStringLiteral("/31")) || f.name.endsWith(QStringLiteral("/63")))
             voll.push_back(f);
-    std::vector<std::pair<int, QString>> zeilen;
+    std::vector<std::pair<Dateiblock, QString>> zeilen;
     for (const Fall& f : voll)
         zeilen.push_back({f.w.block, gebaut(f.w)});
     for (const bool verschieben : {false, true}) {
@@ -280,8 +280,8 @@ TEST_F(Ausnahmetagschreiber, LoeschenUndVerschiebenImEditor)
                 e->loeschen->C_PSBT_loeschenClick();
             Eintragswerte mitTag = voll[i].w;
             mitTag.ausnahmetage = ausnahmetageOrdnen(voll[i].w.ausnahmetage + QStringList{kNeu});
-            // A move's one-time appointment goes into block 12, above the blocks after it.
-            const int jetzt = n + (verschieben && voll[i].w.block > 12 ? 1 : 0);
+            // A move's one-time appointment goes into its block, above the blocks after it.
+            const int jetzt = n + (verschieben && voll[i].w.block > BlockEinmalig ? 1 : 0);
             EXPECT_EQ(e->zeilen()[jetzt], gebaut(mitTag));
         }
         EXPECT_EQ(gezeigt, int(voll.size()));

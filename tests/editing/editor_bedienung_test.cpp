@@ -293,29 +293,32 @@ TEST_F(EditorBedienung, BlockartfinderHatNurEineWahl)
                                       [&](QDialog& fd) {
             auto& f = dynamic_cast<TC_FORM_VB_ermitteln&>(fd);
             auto angekreuzt = [&] {
-                QList<int> bloecke;
-                for (int b = 0; b < 15; ++b)
-                    if (f.radio[size_t(b)]->isChecked())
+                QList<Dateiblock> bloecke;
+                for (Dateiblock b : kAlleDateibloecke)
+                    if (f.radio[b]->isChecked())
                         bloecke << b;
                 return bloecke;
             };
-            EXPECT_EQ(angekreuzt(), QList<int>{12});
+            EXPECT_EQ(angekreuzt(), QList<Dateiblock>{BlockEinmalig});
             QLabel* jaehrlich = nullptr;
             for (auto* z : f.findChildren<Zwillingstext*>())
-                if (tagVon(z) == 7)
+                if (tagVon(z) == blocknummer(BlockJaehrlich))
                     jaehrlich = z;
             ASSERT_TRUE(jaehrlich);
-            const std::pair<QWidget*, int> klicks[] = {
-                {jaehrlich, 7}, {f.C_LB_Hinweis_monatl_jaehrl, 9}, {f.radio[1], 1}, {f.radio[13], 13}, {f.radio[1], 1}};
+            const std::pair<QWidget*, Dateiblock> klicks[] = {{jaehrlich, BlockJaehrlich},
+                                                              {f.C_LB_Hinweis_monatl_jaehrl, BlockXWoTag},
+                                                              {f.radio[BlockNamenstage], BlockNamenstage},
+                                                              {f.radio[BlockTodestage], BlockTodestage},
+                                                              {f.radio[BlockNamenstage], BlockNamenstage}};
             for (const auto& [ziel, block] : klicks) {
-                SCOPED_TRACE(block);
+                SCOPED_TRACE(blocknummer(block));
                 QTest::mouseClick(ziel, Qt::LeftButton);
-                EXPECT_EQ(angekreuzt(), QList<int>{block});
-                EXPECT_EQ(f.C_LB_Vetlonblock->text(), eingabe.C_CMBX_VetlonBlock->itemText(block));
+                EXPECT_EQ(angekreuzt(), QList<Dateiblock>{block});
+                EXPECT_EQ(f.C_LB_Vetlonblock->text(), eingabe.C_CMBX_VetlonBlock->itemText(blocknummer(block)));
             }
             QTest::mouseClick(f.C_PSBT_OK, Qt::LeftButton);
         }));
-        EXPECT_EQ(eingabe.C_CMBX_VetlonBlock->currentIndex(), 1);
+        EXPECT_EQ(eingabe.C_CMBX_VetlonBlock->currentIndex(), blocknummer(BlockNamenstage));
         d.reject();
     }));
 }
@@ -330,12 +333,12 @@ TEST_F(EditorBedienung, BlockartfinderZeigtJedenBlocknamenGanz)
                                       [&](QDialog& fd) {
             auto& f = dynamic_cast<TC_FORM_VB_ermitteln&>(fd);
             fensterEingerichtet(f);
-            ASSERT_TRUE(f.radio[12]->isChecked());
-            for (const int block : {6, 5, 12, 9, 10}) {
-                SCOPED_TRACE(block);
-                QTest::mouseClick(f.radio[size_t(block)], Qt::LeftButton);
+            ASSERT_TRUE(f.radio[BlockEinmalig]->isChecked());
+            for (const Dateiblock block : {BlockMonatlich, BlockSechswoechentlich, BlockEinmalig, BlockXWoTag, BlockAlleXTage}) {
+                SCOPED_TRACE(blocknummer(block));
+                QTest::mouseClick(f.radio[block], Qt::LeftButton);
                 QCoreApplication::processEvents();
-                EXPECT_EQ(f.C_LB_Vetlonblock->text(), eingabe.C_CMBX_VetlonBlock->itemText(block));
+                EXPECT_EQ(f.C_LB_Vetlonblock->text(), eingabe.C_CMBX_VetlonBlock->itemText(blocknummer(block)));
                 EXPECT_EQ(fenstermaengel(f).join(u'\n').toStdString(), "");
                 // Also where the dialog scrolls on a low screen: "Abbrechen" is whole in its width.
                 QWidget* sicht = f.findChild<QScrollArea*>(QStringLiteral("rollbereich"))->viewport();

@@ -211,7 +211,7 @@ protected:
     // A line inserted into the one-time block as the user would type it.
     static void zeileEinfuegen(TC_FORM_Editor* e, const QString& zeile)
     {
-        caretAuf(e, V_ST_Blocksyntax[12]);
+        caretAuf(e, V_ST_Blocksyntax[BlockEinmalig]);
         e->C_PSBT_leerzeileClick(e->C_PSBT_leerzeile);
         e->P_PasteFromClipboard(zeile, {});
     }
@@ -417,7 +417,7 @@ TEST_F(EditorFenster, EingabedialogBeginntWieDasEditormenue)
     auto h = neuesFenster();
     TC_FORM_Editor* e = oeffnen(*h);
     ASSERT_TRUE(e);
-    caretAuf(e, V_ST_Blocksyntax[12]);
+    caretAuf(e, V_ST_Blocksyntax[BlockEinmalig]);
     int gezeigt = 0;
     bool datumZuerst = false;
     eingabedialogBeantworten(gezeigt, [&](TC_FORM_VEingabe& d) { datumZuerst = d.mitDatumBeginnen; }, false);
@@ -507,7 +507,7 @@ TEST_F(EditorFenster, GeheZuUndRueckgaengigStellenDieZeileInDieSechsteReihe)
     QScrollBar* s = t->verticalScrollBar();
     // Birthdays below the block's header until the lines from line 17 on fill the view and
     // three more. How many lines fill it shows once the text is longer than the view.
-    caretAuf(e, V_ST_Blocksyntax[0]);
+    caretAuf(e, V_ST_Blocksyntax[BlockGeburtstage]);
     auto geburtstage = [&](int anzahl) {
         QStringList neu;
         for (int i = 0; i < anzahl; ++i)
@@ -521,7 +521,7 @@ TEST_F(EditorFenster, GeheZuUndRueckgaengigStellenDieZeileInDieSechsteReihe)
     geburtstage(300);
     const int zeilenImBild = s->pageStep();
     t->document()->undo();
-    caretAuf(e, V_ST_Blocksyntax[0]);
+    caretAuf(e, V_ST_Blocksyntax[BlockGeburtstage]);
     const int mehr = 17 + zeilenImBild + 3 - t->document()->blockCount();
     ASSERT_GE(mehr, 14) << zeilenImBild << " " << t->document()->blockCount();   // line 23 is one of them
     geburtstage(mehr);
@@ -626,7 +626,7 @@ TEST_F(EditorFenster, DruckenFragtWieDiePruefisteUndVerliertNichts)
     const auto ohneLeerraum = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
     // Ligatures ("ff", "fl") back to their letters.
     const QString gedruckt = ohneLeerraum(pdfInhalt(f.readAll()).text.normalized(QString::NormalizationForm_KC));
-    const QString lang = V_ST_Blocksyntax[0];
+    const QString lang = V_ST_Blocksyntax[BlockGeburtstage];
     ASSERT_TRUE(e->zeilen().contains(lang));
     for (const QString& zeile : e->zeilen())
         EXPECT_TRUE(gedruckt.contains(ohneLeerraum(zeile))) << zeile.toStdString();

@@ -57,39 +57,39 @@ TEST_F(Datumsteil, DatumInJedeBlockartUndJedeStelleEinerFerienzeile)
 {
     const QDate d(2022, 5, 20);
     // Every block with a full date at the start.
-    for (int block : {0, 3, 4, 5, 8, 10, 12, 13, 14}) {
+    for (Dateiblock block : {BlockGeburtstage, BlockZweiwoechentlich, BlockVierwoechentlich, BlockSechswoechentlich, BlockSeitXJahren, BlockAlleXTage, BlockEinmalig, BlockTodestage, BlockAlleXMonate}) {
         const auto r = datumEinsetzen(engine, QStringLiteral("01.02.2022 X"), block, d, 1);
-        ASSERT_TRUE(r) << block;
-        EXPECT_EQ(r->zeile, QStringLiteral("20.05.2022 X")) << block;
+        ASSERT_TRUE(r) << blocknummer(block);
+        EXPECT_EQ(r->zeile, QStringLiteral("20.05.2022 X")) << blocknummer(block);
     }
     struct Fall {
-        int block;
+        std::optional<Dateiblock> block;
         const char* zeile;
         int spalte;
         const char* erwartet;   // nullptr: nothing to replace
         int caret;
     } faelle[] = {
-        {12, "~12.05.2022 Arzt", 1, "~20.05.2022 Arzt", 12},
-        {12, "Arzt", 1, "20.05.2022 Arzt", 11},
-        {12, "31.02.2022 Arzt", 1, "20.05.2022 31.02.2022 Arzt", 11},
-        {12, "", 1, "20.05.2022 ", 11},
-        {1, "07.04 Alfons", 1, "20.05 Alfons", 6},
-        {7, "99.02 Monatsabschluss", 1, "20.05 99.02 Monatsabschluss", 6},
-        {7, "~29.02 Schalttag", 1, "~20.05 Schalttag", 7},
+        {BlockEinmalig, "~12.05.2022 Arzt", 1, "~20.05.2022 Arzt", 12},
+        {BlockEinmalig, "Arzt", 1, "20.05.2022 Arzt", 11},
+        {BlockEinmalig, "31.02.2022 Arzt", 1, "20.05.2022 31.02.2022 Arzt", 11},
+        {BlockEinmalig, "", 1, "20.05.2022 ", 11},
+        {BlockNamenstage, "07.04 Alfons", 1, "20.05 Alfons", 6},
+        {BlockJaehrlich, "99.02 Monatsabschluss", 1, "20.05 99.02 Monatsabschluss", 6},
+        {BlockJaehrlich, "~29.02 Schalttag", 1, "~20.05 Schalttag", 7},
         // School holidays: behind the first date the caret means the end date.
-        {11, "01.07.2022-15.08.2022 Sommerferien", 3, "20.05.2022-15.08.2022 Sommerferien", 11},
-        {11, "01.07.2022-15.08.2022 Sommerferien", 10, "20.05.2022-15.08.2022 Sommerferien", 11},
-        {11, "01.07.2022-15.08.2022 Sommerferien", 11, "01.07.2022-20.05.2022 Sommerferien", 22},
-        {11, "01.07.2022-15.08.2022 Sommerferien", 30, "01.07.2022-20.05.2022 Sommerferien", 22},
-        {11, "~01.07.2022-15.08.2022 Sommerferien", 11, "~20.05.2022-15.08.2022 Sommerferien", 12},
-        {11, "~01.07.2022-15.08.2022 Sommerferien", 12, "~01.07.2022-20.05.2022 Sommerferien", 23},
-        {11, "01.07.2022-bis Herbst", 15, "01.07.2022-20.05.2022 bis Herbst", 22},
-        {11, "Sommerferien", 8, "20.05.2022-Sommerferien", 11},
-        {11, "32.07.2022-15.08.2022 Sommerferien", 15, "20.05.2022-32.07.2022-15.08.2022 Sommerferien", 11},
-        {2, "Mo Sport", 1, nullptr, 0},
-        {6, "15 Miete", 1, nullptr, 0},
-        {9, "1 Mo Stammtisch", 1, nullptr, 0},
-        {-1, "Text", 1, nullptr, 0},
+        {BlockFerien, "01.07.2022-15.08.2022 Sommerferien", 3, "20.05.2022-15.08.2022 Sommerferien", 11},
+        {BlockFerien, "01.07.2022-15.08.2022 Sommerferien", 10, "20.05.2022-15.08.2022 Sommerferien", 11},
+        {BlockFerien, "01.07.2022-15.08.2022 Sommerferien", 11, "01.07.2022-20.05.2022 Sommerferien", 22},
+        {BlockFerien, "01.07.2022-15.08.2022 Sommerferien", 30, "01.07.2022-20.05.2022 Sommerferien", 22},
+        {BlockFerien, "~01.07.2022-15.08.2022 Sommerferien", 11, "~20.05.2022-15.08.2022 Sommerferien", 12},
+        {BlockFerien, "~01.07.2022-15.08.2022 Sommerferien", 12, "~01.07.2022-20.05.2022 Sommerferien", 23},
+        {BlockFerien, "01.07.2022-bis Herbst", 15, "01.07.2022-20.05.2022 bis Herbst", 22},
+        {BlockFerien, "Sommerferien", 8, "20.05.2022-Sommerferien", 11},
+        {BlockFerien, "32.07.2022-15.08.2022 Sommerferien", 15, "20.05.2022-32.07.2022-15.08.2022 Sommerferien", 11},
+        {BlockWoechentlich, "Mo Sport", 1, nullptr, 0},
+        {BlockMonatlich, "15 Miete", 1, nullptr, 0},
+        {BlockXWoTag, "1 Mo Stammtisch", 1, nullptr, 0},
+        {std::nullopt, "Text", 1, nullptr, 0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zeile);
@@ -108,35 +108,35 @@ TEST_F(Datumsteil, StartdatumDesRechners)
 {
     const QDate heute(2022, 5, 1);
     struct Fall {
-        int block;
+        std::optional<Dateiblock> block;
         const char* zeile;
         int spalte;
         QDate heute;
         QDate erwartet;
     } faelle[] = {
-        {12, "~12.05.2022 Arzt", 1, heute, {2022, 5, 12}},
-        {12, "31.02.2022 Arzt", 1, heute, heute},
-        {12, "Arzt", 1, heute, heute},
+        {BlockEinmalig, "~12.05.2022 Arzt", 1, heute, {2022, 5, 12}},
+        {BlockEinmalig, "31.02.2022 Arzt", 1, heute, heute},
+        {BlockEinmalig, "Arzt", 1, heute, heute},
         // The calendar's limits.
-        {12, "01.01.1753 Anfang", 1, heute, {1753, 1, 1}},
-        {12, "31.12.1752 davor", 1, heute, heute},
-        {13, "31.12.9998 Ende", 1, heute, {9998, 12, 31}},
-        {12, "01.01.9999 danach", 1, heute, heute},
+        {BlockEinmalig, "01.01.1753 Anfang", 1, heute, {1753, 1, 1}},
+        {BlockEinmalig, "31.12.1752 davor", 1, heute, heute},
+        {BlockTodestage, "31.12.9998 Ende", 1, heute, {9998, 12, 31}},
+        {BlockEinmalig, "01.01.9999 danach", 1, heute, heute},
         // Day and month in the current year; 29.02 in the next leap year.
-        {1, "07.04 Alfons", 1, heute, {2022, 4, 7}},
-        {7, "29.02 Schalttag", 1, heute, {2024, 2, 29}},
-        {7, "~29.02 Schalttag", 1, {2024, 3, 15}, {2024, 2, 29}},
-        {7, "29.02 Schalttag", 1, {2097, 1, 1}, {2104, 2, 29}},
-        {7, "31.04 kein Tag", 1, heute, heute},
+        {BlockNamenstage, "07.04 Alfons", 1, heute, {2022, 4, 7}},
+        {BlockJaehrlich, "29.02 Schalttag", 1, heute, {2024, 2, 29}},
+        {BlockJaehrlich, "~29.02 Schalttag", 1, {2024, 3, 15}, {2024, 2, 29}},
+        {BlockJaehrlich, "29.02 Schalttag", 1, {2097, 1, 1}, {2104, 2, 29}},
+        {BlockJaehrlich, "31.04 kein Tag", 1, heute, heute},
         // School holidays: the date the caret stands in.
-        {11, "01.07.2022-15.08.2022 Sommerferien", 10, heute, {2022, 7, 1}},
-        {11, "01.07.2022-15.08.2022 Sommerferien", 11, heute, {2022, 8, 15}},
-        {11, "~01.07.2022-15.08.2022 Sommerferien", 11, heute, {2022, 7, 1}},
-        {11, "~01.07.2022-15.08.2022 Sommerferien", 12, heute, {2022, 8, 15}},
+        {BlockFerien, "01.07.2022-15.08.2022 Sommerferien", 10, heute, {2022, 7, 1}},
+        {BlockFerien, "01.07.2022-15.08.2022 Sommerferien", 11, heute, {2022, 8, 15}},
+        {BlockFerien, "~01.07.2022-15.08.2022 Sommerferien", 11, heute, {2022, 7, 1}},
+        {BlockFerien, "~01.07.2022-15.08.2022 Sommerferien", 12, heute, {2022, 8, 15}},
         // No date in the line.
-        {2, "Mo Sport", 1, heute, heute},
-        {6, "15 Miete", 1, heute, heute},
-        {9, "1 Mo Stammtisch", 1, heute, heute},
+        {BlockWoechentlich, "Mo Sport", 1, heute, heute},
+        {BlockMonatlich, "15 Miete", 1, heute, heute},
+        {BlockXWoTag, "1 Mo Stammtisch", 1, heute, heute},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zeile);
@@ -154,8 +154,8 @@ const QString kAlt = QStringLiteral("01.01.2020-02.01.2020 Alte Ferien");
 QStringList beispiel()
 {
     QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
-    z.insert(z.indexOf(V_ST_Blocksyntax[12]) + 1, QStringLiteral("~12.05.2024 Arzt"));
-    z.insert(z.indexOf(V_ST_Blocksyntax[7]) + 1, QStringLiteral("29.02 Schalttag"));
+    z.insert(z.indexOf(V_ST_Blocksyntax[BlockEinmalig]) + 1, QStringLiteral("~12.05.2024 Arzt"));
+    z.insert(z.indexOf(V_ST_Blocksyntax[BlockJaehrlich]) + 1, QStringLiteral("29.02 Schalttag"));
     return z;
 }
 
@@ -163,7 +163,7 @@ QStringList beispiel()
 QStringList zweiFerienbloecke()
 {
     QStringList z = beispiel();
-    const int kopf = z.indexOf(V_ST_Blocksyntax[11]);
+    const int kopf = z.indexOf(V_ST_Blocksyntax[BlockFerien]);
     int ende = kopf;
     while (!z.at(ende).startsWith(u'@'))
         ++ende;
@@ -340,7 +340,7 @@ TEST_F(EditorKalender, DoppelklickAufEinenTagSetztDasDatumInDieZeile)
 
     // On a header line: the error beep and no change.
     const QStringList vorher = e->zeilen();
-    caret(e, zeileVon(vorher, V_ST_Blocksyntax[12]));
+    caret(e, zeileVon(vorher, V_ST_Blocksyntax[BlockEinmalig]));
     meldungen.toene.clear();
     e->C_MCal_KalenderDblClick(e->C_MCal_Kalender);
     EXPECT_EQ(meldungen.toene, QVector<Ton>{Ton::Fehler});
@@ -437,7 +437,7 @@ TEST_F(EditorKalender, FerienImportInDenLetztenFerienblockDesEditors)
     EXPECT_EQ(auswahlen[0].filterindex, 1);
     EXPECT_EQ(titel, QStringLiteral("Ferien für das Schuljahr 2022/2023 importieren"));
     const QStringList z = e->zeilen();
-    const int erster = zeileVon(z, V_ST_Blocksyntax[11]);
+    const int erster = zeileVon(z, V_ST_Blocksyntax[BlockFerien]);
     const int letzter = ferienblockKopf(z);
     ASSERT_LT(erster, letzter);
     EXPECT_EQ(z.mid(letzter + 1, 2), (QStringList{kBayern1 + " in Bayern", kBayern2 + " in Bayern"}));
@@ -489,7 +489,7 @@ TEST_F(EditorKalender, FerienImportLehntDieVetlondateiSelbstAb)
 TEST_F(EditorKalender, FerienImportOhneFerienblockHaengtIhnAn)
 {
     QStringList datei = beispiel();
-    const int kopf = datei.indexOf(V_ST_Blocksyntax[11]);
+    const int kopf = datei.indexOf(V_ST_Blocksyntax[BlockFerien]);
     int ende = kopf;
     while (!datei.at(ende).startsWith(u'@'))
         ++ende;
@@ -527,7 +527,7 @@ TEST_F(EditorKalender, NeuerFerienvetlonGehtInDenLetztenFerienblock)
     });
     e->C_PSBT_neu->click();
     const QStringList z = e->zeilen();
-    const int erster = zeileVon(z, V_ST_Blocksyntax[11]);
+    const int erster = zeileVon(z, V_ST_Blocksyntax[BlockFerien]);
     const int letzter = ferienblockKopf(z);
     ASSERT_LT(erster, letzter);
     EXPECT_EQ(z.at(letzter + 1), QStringLiteral("01.07.2024-15.08.2024 Sommerferien"));

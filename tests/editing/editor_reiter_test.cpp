@@ -84,7 +84,7 @@ TEST_F(EditorReiter, KlickSpringtZumBlockUndDerTextBehaeltDenFokus)
     QCoreApplication::processEvents();
     klick(13);
     EXPECT_EQ(e->C_TC_Vetlonblock->currentIndex(), 13);
-    EXPECT_EQ(caretzeile(), V_ST_Blocksyntax[12]);
+    EXPECT_EQ(caretzeile(), V_ST_Blocksyntax[BlockEinmalig]);
     EXPECT_EQ(QApplication::focusWidget(), e->C_RE_Vetlon);
 
     // Also the selected tab jumps back to its header.
@@ -94,7 +94,7 @@ TEST_F(EditorReiter, KlickSpringtZumBlockUndDerTextBehaeltDenFokus)
     klick(1);
     klick(1);
     EXPECT_EQ(e->C_TC_Vetlonblock->currentIndex(), 1);
-    EXPECT_EQ(caretzeile(), V_ST_Blocksyntax[0]);
+    EXPECT_EQ(caretzeile(), V_ST_Blocksyntax[BlockGeburtstage]);
 
     QTest::mouseMove(e->C_TC_Vetlonblock, e->C_TC_Vetlonblock->tabRect(14).center());
     EXPECT_EQ(e->C_TC_Vetlonblock->toolTip(), QStringLiteral("Zum Vetlonblock \"Todestage\" wechseln."));
@@ -172,7 +172,7 @@ TEST_F(EditorReiter, AltMitDemUnterstrichenenBuchstabenWaehltDenReiter)
 {
     QTest::keyClick(e->C_RE_Vetlon, Qt::Key_T, Qt::AltModifier);
     EXPECT_EQ(e->C_TC_Vetlonblock->currentIndex(), 14);
-    EXPECT_EQ(caretzeile(), V_ST_Blocksyntax[13]);
+    EXPECT_EQ(caretzeile(), V_ST_Blocksyntax[BlockTodestage]);
     EXPECT_EQ(QApplication::focusWidget(), e->C_RE_Vetlon);
 }
 

@@ -58,7 +58,7 @@ protected:
     static QStringList beispiel()
     {
         QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
-        const int kopf = z.indexOf(V_ST_Blocksyntax[12]);
+        const int kopf = z.indexOf(V_ST_Blocksyntax[BlockEinmalig]);
         z.insert(kopf + 1, QStringLiteral("15.03.2024 Zahnarzt in Köln"));
         return z;
     }
@@ -213,14 +213,14 @@ TEST_F(EditorTest, VerstecktSpeichertGeaendertesOhneFrageUndUnveraendertesGarNic
         EXPECT_FALSE(QFile::exists(pfad("vetlon.bak")));
     }
     auto e = geladen();
-    caret(*e, zeileVon(*e, V_ST_Blocksyntax[12]));
+    caret(*e, zeileVon(*e, V_ST_Blocksyntax[BlockEinmalig]));
     e->C_PSBT_leerzeileClick(e->C_PSBT_leerzeile);
     EXPECT_TRUE(e->close());
     EXPECT_TRUE(meldungen.boxen.isEmpty());
     EXPECT_TRUE(engine.V_BL_DateiGespeichert);
     const QStringList z = textZeilen(lesen("vetlon.dat"));
     EXPECT_EQ(z.size(), beispiel().size() + 1);
-    EXPECT_EQ(z[z.indexOf(V_ST_Blocksyntax[12]) + 1], QString());
+    EXPECT_EQ(z[z.indexOf(V_ST_Blocksyntax[BlockEinmalig]) + 1], QString());
 }
 
 TEST_F(EditorTest, FehlendeDateiBietetDieStandarddateiAn)
@@ -330,14 +330,11 @@ TEST_F(EditorTest, AenderungImSichtbarenEditorIstRueckgaengigZuMachenUndLaesstDi
     EXPECT_TRUE(meldungen.boxen.isEmpty());
 }
 
-TEST_F(EditorTest, BlockskelettAusserhalbDerBloeckeHaengtNichtsAn)
+TEST_F(EditorTest, BlockskelettWirdAngehaengt)
 {
     auto e = std::make_unique<TC_FORM_Editor>(engine, meldungen);
-    e->P_Vetlonblock_erzeugen(15);
-    EXPECT_TRUE(e->zeilen().isEmpty());
-    EXPECT_FALSE(e->geaendert());
-    e->P_Vetlonblock_erzeugen(11);
-    EXPECT_EQ(e->zeilen(), blockskelett(11));
+    e->P_Vetlonblock_erzeugen(BlockFerien);
+    EXPECT_EQ(e->zeilen(), blockskelett(BlockFerien));
     EXPECT_TRUE(e->geaendert());
 }
 
@@ -383,7 +380,7 @@ TEST_F(EditorTest, GewaehlteSicherungWiederherstellenUndSichSelbstAblehnen)
 
     // Letter case makes another file on this system: it is restored.
     QStringList gross = beispiel();
-    gross.insert(gross.indexOf(V_ST_Blocksyntax[12]) + 1, QStringLiteral("16.03.2024 Aus der großen Datei"));
+    gross.insert(gross.indexOf(V_ST_Blocksyntax[BlockEinmalig]) + 1, QStringLiteral("16.03.2024 Aus der großen Datei"));
     schreiben("VETLON.DAT", textKodieren(gross));
     gewaehlt = pfad("VETLON.DAT");
     meldungen.antworten = {IDYES};
@@ -432,25 +429,25 @@ TEST(Sicherungsfilter, NamenOhneDatEndungWaehlenAlleDateien)
 TEST(Zeilenblock, KommentareKopfEndeUndZwischenraum)
 {
     QStringList z = kopfzeilen(QStringLiteral("19.00"), QStringLiteral("2022"));  // 0..7
-    z << QStringLiteral("*") << V_ST_Blocksyntax[0] << QStringLiteral("01.01.1990 Anna") << kEndeZeile;  // 8..11
-    z << QString() << V_ST_Blocksyntax[12] << QString() << kEndeZeile;                                    // 12..15
+    z << QStringLiteral("*") << V_ST_Blocksyntax[BlockGeburtstage] << QStringLiteral("01.01.1990 Anna") << kEndeZeile;  // 8..11
+    z << QString() << V_ST_Blocksyntax[BlockEinmalig] << QString() << kEndeZeile;                                    // 12..15
     struct Fall {
         int zeile;
         bool schutz;
-        int block;
+        std::optional<Dateiblock> block;
         bool geschuetzt;
         bool bearbeitbar;
         bool leerzeile;
     };
     const Fall faelle[] = {
-        {3, false, -1, true, false, false},   // file header, protected even with the switch off
-        {8, true, 0, false, false, false},    // comment above the header belongs to the block
-        {9, true, 0, true, false, true},      // header line
-        {9, false, 0, false, false, true},
-        {10, true, 0, false, true, true},     // entry line
-        {11, true, 0, true, false, false},    // end line
-        {12, true, -1, false, false, false},  // between two blocks
-        {14, true, 12, false, true, true},    // empty line after a header that follows an end line directly
+        {3, false, std::nullopt, true, false, false},   // file header, protected even with the switch off
+        {8, true, BlockGeburtstage, false, false, false},    // comment above the header belongs to the block
+        {9, true, BlockGeburtstage, true, false, true},      // header line
+        {9, false, BlockGeburtstage, false, false, true},
+        {10, true, BlockGeburtstage, false, true, true},     // entry line
+        {11, true, BlockGeburtstage, true, false, false},    // end line
+        {12, true, std::nullopt, false, false, false},  // between two blocks
+        {14, true, BlockEinmalig, false, true, true},    // empty line after a header that follows an end line directly
     };
     for (const Fall& f : faelle) {
         const Zeilenblock r = zeilenblock(z, f.zeile, f.schutz);
@@ -468,7 +465,7 @@ TEST_F(EditorTest, ReiterSpringtZumBlockUndZeigtDenBlockDesCarets)
     schreiben("vetlon.dat", textKodieren(beispiel()));
     auto e = geladen();
     e->C_TC_Vetlonblock->setCurrentIndex(13);  // one-time appointments
-    EXPECT_EQ(e->caretZeile(), zeileVon(*e, V_ST_Blocksyntax[12]));
+    EXPECT_EQ(e->caretZeile(), zeileVon(*e, V_ST_Blocksyntax[BlockEinmalig]));
     caret(*e, zeileVon(*e, QStringLiteral("15.03.2024 Zahnarzt in Köln")));
     EXPECT_EQ(e->C_TC_Vetlonblock->currentIndex(), 13);
     EXPECT_TRUE(e->C_MItem_VetlonAendern->isEnabled());
@@ -481,11 +478,11 @@ TEST_F(EditorTest, ReiterSpringtZumBlockUndZeigtDenBlockDesCarets)
 TEST_F(EditorTest, FehlenderBlockWirdAngehaengtUndLaesstSichRueckgaengigMachen)
 {
     QStringList ohne = kopfzeilen(QStringLiteral("19.00"), QStringLiteral("2022"));
-    ohne << blockskelett(0);
+    ohne << blockskelett(BlockGeburtstage);
     schreiben("vetlon.dat", textKodieren(ohne));
     auto e = geladen(true);
     e->C_TC_Vetlonblock->setCurrentIndex(12);  // school holidays, missing
-    EXPECT_EQ(e->zeilen(), QStringList(ohne) << blockskelett(11));
+    EXPECT_EQ(e->zeilen(), QStringList(ohne) << blockskelett(BlockFerien));
     EXPECT_EQ(e->caretZeile(), e->zeilen().size() - 2);
     EXPECT_TRUE(e->geaendert());
     EXPECT_TRUE(e->C_MItem_Rueckgaengig->isEnabled());
@@ -516,7 +513,7 @@ TEST_F(EditorTest, StrgKlickAufFehlendenReiterFuegtLeerzeileEinUndOeffnetDenDial
                       Qt::ControlModifier);
     QApplication::sendEvent(e->C_TC_Vetlonblock, &klick);
     ASSERT_EQ(dialoge, 1);
-    const int kopf = z.indexOf(V_ST_Blocksyntax[13]);
+    const int kopf = z.indexOf(V_ST_Blocksyntax[BlockTodestage]);
     ASSERT_GT(kopf, 0);
     ASSERT_GT(z.size(), kopf + 2);
     EXPECT_EQ(z[kopf + 1], QString());
@@ -524,7 +521,7 @@ TEST_F(EditorTest, StrgKlickAufFehlendenReiterFuegtLeerzeileEinUndOeffnetDenDial
     EXPECT_EQ(caret, kopf + 1);
     // Cancel takes the blank line back; the appended block stays.
     const QStringList danach = e->zeilen();
-    EXPECT_EQ(danach.mid(kopf, 2), (QStringList{V_ST_Blocksyntax[13], kEndeZeile}));
+    EXPECT_EQ(danach.mid(kopf, 2), (QStringList{V_ST_Blocksyntax[BlockTodestage], kEndeZeile}));
 }
 
 // ---- protection of the frame lines ----------------------------------------------------------------------------
@@ -533,7 +530,7 @@ TEST_F(EditorTest, GeschuetzteZeilenNehmenKeineEingabeAn)
 {
     schreiben("vetlon.dat", textKodieren(beispiel()));
     auto e = geladen(true);
-    const int kopf = zeileVon(*e, V_ST_Blocksyntax[12]);
+    const int kopf = zeileVon(*e, V_ST_Blocksyntax[BlockEinmalig]);
 
     caret(*e, kopf, 3);
     taste(*e, Qt::Key_X, QStringLiteral("x"));
@@ -557,7 +554,7 @@ TEST_F(EditorTest, RahmenzeileDieAngehaengtWurdeWirdZurueckgenommen)
 {
     schreiben("vetlon.dat", textKodieren(beispiel()));
     auto e = geladen(true);
-    const int kopf = zeileVon(*e, V_ST_Blocksyntax[12]);
+    const int kopf = zeileVon(*e, V_ST_Blocksyntax[BlockEinmalig]);
 
     // Backspace at the start of the first entry joins it onto the header.
     caret(*e, kopf + 1, 0);
@@ -586,7 +583,7 @@ TEST_F(EditorTest, RahmenzeileDieAngehaengtWurdeWirdZurueckgenommen)
 TEST_F(EditorTest, GehalteneTasteBeschaedigtKeineRahmenzeile)
 {
     schreiben("vetlon.dat", textKodieren(beispiel()));
-    const int kopf = beispiel().indexOf(V_ST_Blocksyntax[12]);
+    const int kopf = beispiel().indexOf(V_ST_Blocksyntax[BlockEinmalig]);
     const QString eintrag = QStringLiteral("15.03.2024 Zahnarzt in Köln");
     struct Fall {
         const char* name;
@@ -631,7 +628,7 @@ TEST_F(EditorTest, TastenDieNichtsSchreibenBleibenAufGeschuetztenZeilenStill)
 {
     schreiben("vetlon.dat", textKodieren(beispiel()));
     auto e = geladen(true);
-    const int ende = zeileVon(*e, V_ST_Blocksyntax[12]) + 2;
+    const int ende = zeileVon(*e, V_ST_Blocksyntax[BlockEinmalig]) + 2;
     ASSERT_EQ(e->zeilen()[ende], kEndeZeile);
     struct Fall {
         int zeile, spalte, taste;
@@ -711,11 +708,11 @@ TEST_F(EditorTest, EnterAufKopfUndEndezeile)
 {
     schreiben("vetlon.dat", textKodieren(beispiel()));
     auto e = geladen(true);
-    const int kopf = zeileVon(*e, V_ST_Blocksyntax[12]);
+    const int kopf = zeileVon(*e, V_ST_Blocksyntax[BlockEinmalig]);
 
     caret(*e, kopf, 5);
     taste(*e, Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_EQ(e->zeilen()[kopf], V_ST_Blocksyntax[12]);
+    EXPECT_EQ(e->zeilen()[kopf], V_ST_Blocksyntax[BlockEinmalig]);
     EXPECT_EQ(e->zeilen()[kopf + 1], QString());
     EXPECT_EQ(e->caretZeile(), kopf + 1);
 
@@ -736,7 +733,7 @@ TEST_F(EditorTest, EinfuegenAufGeschuetzterZeileNurGanzeZeilenVorDerEndezeile)
 {
     schreiben("vetlon.dat", textKodieren(beispiel()));
     auto e = geladen(true);
-    const int ende = zeileVon(*e, V_ST_Blocksyntax[12]) + 2;
+    const int ende = zeileVon(*e, V_ST_Blocksyntax[BlockEinmalig]) + 2;
     ASSERT_EQ(e->zeilen()[ende], kEndeZeile);
 
     QGuiApplication::clipboard()->setText(QStringLiteral("ohne Zeilenende"));

@@ -37,7 +37,7 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         t = e->C_RE_Vetlon;
         t->setFocus();
-        kopf = e->zeilen().indexOf(V_ST_Blocksyntax[12]);
+        kopf = e->zeilen().indexOf(V_ST_Blocksyntax[BlockEinmalig]);
         ASSERT_GT(kopf, 8);
         ende = kopf + 4;
         ASSERT_EQ(e->zeilen()[ende], QStringLiteral("@ E N D E"));

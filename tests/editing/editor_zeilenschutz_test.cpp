@@ -45,7 +45,7 @@ protected:
         FensterTest::SetUp();
         h = neuesFenster();
         datei = standarddatei(h->engine().V_ST_Version, h->engine().V_ST_Versionsjahr);
-        kopf = datei.indexOf(V_ST_Blocksyntax[12]);
+        kopf = datei.indexOf(V_ST_Blocksyntax[BlockEinmalig]);
         datei.insert(kopf + 1, kEintrag);
         QFile f(ordner.filePath(QStringLiteral("vetlon.dat")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -68,7 +68,7 @@ const QString kRahmen =
     QStringLiteral("Die Einleitungs- und Endezeile eines Vetlonblocks sind vor versehentlichem Überschreiben geschützt!");
 const QString kKopf = QStringLiteral("Die ersten 8 Zeilen (der Infobereich) können nicht geändert werden!");
 
-bool istRahmen(const QString& z) { return istEndezeile(z) || kopfzeilenblock(z) >= 0; }
+bool istRahmen(const QString& z) { return istEndezeile(z) || kopfzeilenblock(z).has_value(); }
 
 // Every kind of line break as the file knows it: a line end.
 QString zeilenenden(QString t)
@@ -93,7 +93,6 @@ QString trennerErgaenzt(const QString& z)
         return z.left(p + 1) + u' ' + z.mid(p + 1);
     return z;
 }
-constexpr int kSeitXJahren = 8;
 
 // A protected line of the model: where it starts, its text, and for the file header its line.
 struct Schutzzeile {
@@ -119,7 +118,7 @@ bool endzeileFuerDiePruefung(const QStringList& z, int i)
     if (i < 8 || i >= z.size() || !z[i].startsWith(u'@') || istRahmen(z[i]))
         return false;
     for (int k = i - 1; k >= 8; --k) {
-        if (kopfzeilenblock(z[k]) >= 0)
+        if (kopfzeilenblock(z[k]))
             return true;
         if (z[k].startsWith(u'@'))
             return false;
@@ -310,7 +309,7 @@ protected:
         FensterTest::SetUp();
         h = neuesFenster();
         QStringList z = standarddatei(h->engine().V_ST_Version, h->engine().V_ST_Versionsjahr);
-        for (int b : {0, 7, 12}) {
+        for (Dateiblock b : {BlockGeburtstage, BlockJaehrlich, BlockEinmalig}) {
             const int kopf = z.indexOf(V_ST_Blocksyntax[b]);
             z.insert(kopf + 1, QStringLiteral("15.03.2024 Eins"));
             z.insert(kopf + 2, QStringLiteral("16.03.2024 Zwei"));
@@ -528,7 +527,7 @@ protected:
         const QString text = QStringLiteral("Neu") + QString::number(++neue)
                              + (zufall(2) ? QStringLiteral("\nZeile") : QString());
         QString zeile;
-        int block = -1;
+        std::optional<Dateiblock> block;
         editordialogeBeantworten([&](QDialog& dlg) {
             auto& d = dynamic_cast<TC_FORM_VEingabe&>(dlg);
             d.C_EDTX_Text1->setText(text);
@@ -541,7 +540,7 @@ protected:
         });
         e->C_PSBT_neu->click();
         editordialogeBeantworten({});
-        if (block < 0) {
+        if (!block) {
             vergleichen();
             return;
         }
@@ -862,7 +861,7 @@ protected:
         EXPECT_TRUE(rahmenzeilen(zeilen) == rahmenSoll) << unterschied(rahmenzeilen(zeilen), rahmenSoll);
         for (const QString& z : zeilen) {
             EXPECT_FALSE(istEndezeile(z) && z != kEndeZeile) << z.toStdString();
-            EXPECT_TRUE(kopfzeilenblock(z) < 0 || istKopfvorlage(z)) << z.toStdString();
+            EXPECT_TRUE(!kopfzeilenblock(z) || istKopfvorlage(z)) << z.toStdString();
         }
 
         // Loading drops blank lines, as always, and repairs nothing else.
@@ -891,7 +890,7 @@ protected:
         for (const auto& [zeile, text] : host.ersetzt) {
             const QString vorher = ohneLeere.value(zeile);
             const bool trenner =
-                zeilenblock(ohneLeere, zeile, true).block == kSeitXJahren && text != vorher && text == trennerErgaenzt(vorher);
+                zeilenblock(ohneLeere, zeile, true).block == BlockSeitXJahren && text != vorher && text == trennerErgaenzt(vorher);
             EXPECT_TRUE(trenner || (endzeileFuerDiePruefung(ohneLeere, zeile) && text == kEndeZeile))
                 << "Zeile " << editorzeile(zeile) << " \"" << vorher.toStdString() << "\" wird zu \""
                 << text.toStdString() << "\"";

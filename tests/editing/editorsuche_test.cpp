@@ -35,7 +35,7 @@ protected:
     std::unique_ptr<TC_FORM_Editor> geladen(const QStringList& eintraege, bool zeigen = false)
     {
         QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
-        const int kopf = z.indexOf(V_ST_Blocksyntax[12]);
+        const int kopf = z.indexOf(V_ST_Blocksyntax[BlockEinmalig]);
         for (int i = 0; i < eintraege.size(); ++i)
             z.insert(kopf + 1 + i, eintraege[i]);
         QFile f(ordner.filePath(QStringLiteral("vetlon.dat")));

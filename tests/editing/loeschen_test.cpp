@@ -24,7 +24,7 @@
 namespace vetlon {
 namespace {
 
-const QString& K(int block) { return V_ST_Blocksyntax[size_t(block)]; }
+const QString& K(Dateiblock block) { return V_ST_Blocksyntax[block]; }
 
 class LoeschenEngine : public ::testing::Test {
 protected:
@@ -40,24 +40,24 @@ TEST_F(LoeschenEngine, ZeitraumBisOderAbDemAusgewaehltenTag)
 {
     struct Fall {
         int bereich;
-        int block;
+        Dateiblock block;
         QString zeile;
         QString neu;  // empty: the line goes
     };
     const std::vector<Fall> faelle = {
-        {3, 2, "Mo Sport", "Mo ~11.03.2023-31.12.9998~ Sport"},
-        {3, 2, "Mo ~F~ Sport", "Mo ~F~ ~11.03.2023-31.12.9998~ Sport"},
-        {4, 2, "Mo Sport", "Mo ~01.01.1800-09.03.2023~ Sport"},
-        {3, 2, "Mo ~01.01.2023-09.03.2023~ Sport", ""},
-        {3, 2, "Mo ~01.06.2023-30.06.2023~ Sport", "Mo ~01.06.2023-30.06.2023~ Sport"},
-        {3, 2, "Mo ~01.01.2023-31.12.2023~ Sport", "Mo ~11.03.2023-31.12.2023~ Sport"},
-        {4, 2, "Mo ~01.01.2023-31.12.2023~ Sport", "Mo ~01.01.2023-09.03.2023~ Sport"},
-        {4, 2, "Mo ~01.01.2022-31.12.2022~ Sport", "Mo ~01.01.2022-31.12.2022~ Sport"},
-        {4, 2, "Mo ~10.03.2023-31.12.2023~ Sport", ""},
+        {3, BlockWoechentlich, "Mo Sport", "Mo ~11.03.2023-31.12.9998~ Sport"},
+        {3, BlockWoechentlich, "Mo ~F~ Sport", "Mo ~F~ ~11.03.2023-31.12.9998~ Sport"},
+        {4, BlockWoechentlich, "Mo Sport", "Mo ~01.01.1800-09.03.2023~ Sport"},
+        {3, BlockWoechentlich, "Mo ~01.01.2023-09.03.2023~ Sport", ""},
+        {3, BlockWoechentlich, "Mo ~01.06.2023-30.06.2023~ Sport", "Mo ~01.06.2023-30.06.2023~ Sport"},
+        {3, BlockWoechentlich, "Mo ~01.01.2023-31.12.2023~ Sport", "Mo ~11.03.2023-31.12.2023~ Sport"},
+        {4, BlockWoechentlich, "Mo ~01.01.2023-31.12.2023~ Sport", "Mo ~01.01.2023-09.03.2023~ Sport"},
+        {4, BlockWoechentlich, "Mo ~01.01.2022-31.12.2022~ Sport", "Mo ~01.01.2022-31.12.2022~ Sport"},
+        {4, BlockWoechentlich, "Mo ~10.03.2023-31.12.2023~ Sport", ""},
         // an unreadable period counts as none; the new one goes in front of it
-        {4, 2, "Mo ~31.02.2023-31.12.2023~ Sport", "Mo ~01.01.1800-09.03.2023~ ~31.02.2023-31.12.2023~ Sport"},
-        {3, 7, "24.12 Fest", "24.12 ~11.03.2023-31.12.9998~ Fest"},
-        {4, 2, "Mo ~11.03.2023-31.12.9998~ ~-10.03.2023-~ Sport", ""},
+        {4, BlockWoechentlich, "Mo ~31.02.2023-31.12.2023~ Sport", "Mo ~01.01.1800-09.03.2023~ ~31.02.2023-31.12.2023~ Sport"},
+        {3, BlockJaehrlich, "24.12 Fest", "24.12 ~11.03.2023-31.12.9998~ Fest"},
+        {4, BlockWoechentlich, "Mo ~11.03.2023-31.12.9998~ ~-10.03.2023-~ Sport", ""},
     };
     for (const Fall& f : faelle) {
         QString neu;
@@ -75,8 +75,8 @@ TEST(LoeschenBlock, BereichUndFehler)
     for (int i = 0; i < 8; ++i)
         z << QStringLiteral("* Kopf %1").arg(i);
     // 8, 9 comments; 10 header; 11-13 lines; 14 end; 15 stray end; 16 empty block
-    z << "* K1" << "* K2" << K(2) << "Mo a" << "" << "* c" << kEndeZeile << kEndeZeile << K(7) << kEndeZeile
-      << K(12) << "01.01.2024 x" << K(6);
+    z << "* K1" << "* K2" << K(BlockWoechentlich) << "Mo a" << "" << "* c" << kEndeZeile << kEndeZeile << K(BlockJaehrlich) << kEndeZeile
+      << K(BlockEinmalig) << "01.01.2024 x" << K(BlockMonatlich);
     struct Fall {
         int caret;
         bool ende;
@@ -115,9 +115,9 @@ protected:
         uhr.setzen(2023, 3, 10, 10, 0);
         engine.V_ST_Speicherpfad = ordner.path() + u'/';
         QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
-        z.insert(z.indexOf(K(12)) + 1, "12.03.2023 Zahnarzt");
-        z.insert(z.indexOf(K(2)) + 1, "Mo Sport");
-        z.insert(z.indexOf(K(2)), "* Sportkommentar");
+        z.insert(z.indexOf(K(BlockEinmalig)) + 1, "12.03.2023 Zahnarzt");
+        z.insert(z.indexOf(K(BlockWoechentlich)) + 1, "Mo Sport");
+        z.insert(z.indexOf(K(BlockWoechentlich)), "* Sportkommentar");
         QFile f(ordner.filePath(QStringLiteral("vetlon.dat")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(textKodieren(z));
@@ -197,16 +197,16 @@ TEST_F(LoeschenEditor, LeerzeilenUndDieLetzteLeereZeile)
 
 TEST_F(LoeschenEditor, GanzerBlockMitKommentarAmKopf)
 {
-    caret(zeile(K(2)));
+    caret(zeile(K(BlockWoechentlich)));
     meldungen.antworten = {IDYES};
     e->loeschen->C_PSBT_loeschenClick();
     ASSERT_EQ(meldungen.boxen.size(), 1);
     EXPECT_TRUE(meldungen.boxen[0].text.contains("Vetlonblock Wöchentliche Vetlone inklusive 1 Vetlon(e)"));
-    EXPECT_EQ(zeile(K(2)), -1);
+    EXPECT_EQ(zeile(K(BlockWoechentlich)), -1);
     EXPECT_EQ(zeile("Mo Sport"), -1);
     EXPECT_EQ(zeile("* Sportkommentar"), -1);
-    EXPECT_NE(zeile(K(1)), -1);
-    EXPECT_NE(zeile(K(3)), -1);
+    EXPECT_NE(zeile(K(BlockNamenstage)), -1);
+    EXPECT_NE(zeile(K(BlockZweiwoechentlich)), -1);
 }
 
 TEST_F(LoeschenEditor, WiederholenderVetlonNachBereich)

@@ -77,7 +77,7 @@ protected:
     static QStringList mitEintraegen(const QStringList& eintraege)
     {
         QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
-        const int kopf = z.indexOf(V_ST_Blocksyntax[12]);
+        const int kopf = z.indexOf(V_ST_Blocksyntax[BlockEinmalig]);
         for (int i = 0; i < eintraege.size(); ++i)
             z.insert(kopf + 1 + i, eintraege[i]);
         return z;
@@ -198,7 +198,7 @@ TEST_F(PrueflisteTest, ReparaturenLandenImTextUndDerSprungTrifftDieReparierteZei
     const QString ende = QStringLiteral("@ E N D E");
     for (const bool fehlt : {false, true}) {
         QStringList z = mitEintraegen({QStringLiteral("15.03.2024 Zahnarzt")});
-        const int kopf = z.indexOf(V_ST_Blocksyntax[12]);
+        const int kopf = z.indexOf(V_ST_Blocksyntax[BlockEinmalig]);
         const int endeZeile = z.indexOf(ende, kopf);
         ASSERT_GT(endeZeile, kopf);
         if (fehlt)

@@ -47,17 +47,17 @@ protected:
     void TearDown() override { editordialogeBeantworten({}); }
 
     // A new entry for `block` on `datum` in a dialog of its own, shown as the editor opens it.
-    void neu(int block, QDate datum = QDate(2022, 3, 15))
+    void neu(Dateiblock block, QDate datum = QDate(2022, 3, 15))
     {
         d = std::make_unique<TC_FORM_VEingabe>(nullptr, meldungen, uhr);
         d->setzeModus(Eingabemodus::Neu);
         d->C_DTP_Datum->setDate(datum);
-        d->C_CMBX_VetlonBlock->setCurrentIndex(block);
+        d->C_CMBX_VetlonBlock->setCurrentIndex(blocknummer(block));
         d->show();
     }
-    void block(int b)
+    void block(Dateiblock b)
     {
-        d->C_CMBX_VetlonBlock->setCurrentIndex(b);
+        d->C_CMBX_VetlonBlock->setCurrentIndex(blocknummer(b));
         d->C_CMBX_VetlonBlockChange();
     }
     bool ok()
@@ -90,7 +90,7 @@ TEST_F(VEingabe, ModiMitTitelUndEinfuegen)
 
 TEST_F(VEingabe, NeuerVetlonWirdZusammengesetzt)
 {
-    neu(14);
+    neu(BlockAlleXMonate);
     EXPECT_EQ(d->C_CMBX_VetlonBlock->currentText(), "Alle x Monate/Jahre");
     EXPECT_EQ(d->C_STTX_Woche->text(), "&Jahre(n)");
     d->C_EDTX_Tage->setText("7");
@@ -102,14 +102,14 @@ TEST_F(VEingabe, NeuerVetlonWirdZusammengesetzt)
     d->C_EDTX_Text1->setText("Filter wechseln");
     ASSERT_TRUE(ok());
     EXPECT_EQ(d->zeile(), "15.03.2022 084 ~01.01.2022-31.12.2022~ Filter wechseln");
-    EXPECT_EQ(d->V_IN_Blockart, 14);
+    EXPECT_EQ(d->V_IN_Blockart, BlockAlleXMonate);
     EXPECT_TRUE(meldungen.boxen.isEmpty());
 }
 
 // The list items reach the line in the reader's spelling.
 TEST_F(VEingabe, ListenwahlInDerZeile)
 {
-    neu(9);
+    neu(BlockXWoTag);
     d->C_CMBX_xterWoTag->setCurrentIndex(5);
     d->C_CMBX_WoTag->setCurrentIndex(1);
     d->C_CMBX_Monat->setCurrentIndex(5);
@@ -118,7 +118,7 @@ TEST_F(VEingabe, ListenwahlInDerZeile)
     ASSERT_TRUE(ok());
     EXPECT_EQ(d->zeile(), "9.Di 05 ~-03~ Stammtisch");
 
-    neu(6);
+    neu(BlockMonatlich);
     d->C_CMBX_xterTag->setCurrentIndex(30);
     d->C_CHBX_Vorzeichen->setChecked(true);
     d->C_EDTX_Text1->setText("Miete");
@@ -128,7 +128,7 @@ TEST_F(VEingabe, ListenwahlInDerZeile)
 
 TEST_F(VEingabe, UnbesetzteDatenWerdenHeute)
 {
-    neu(11);
+    neu(BlockFerien);
     EXPECT_EQ(d->C_DTP_Ferienende->date(), QDate(2022, 3, 1));
     EXPECT_EQ(d->C_DTP_Beginn->date(), QDate(2022, 3, 1));
     EXPECT_TRUE(d->C_DTP_Ferienende->isEnabled());
@@ -137,12 +137,12 @@ TEST_F(VEingabe, UnbesetzteDatenWerdenHeute)
 
 TEST_F(VEingabe, BlockwechselUeberSchaltjahrUndZurueck)
 {
-    neu(12);
-    block(7);
+    neu(BlockEinmalig);
+    block(BlockJaehrlich);
     EXPECT_EQ(d->C_DTP_Datum->date(), QDate(2024, 3, 15));
     EXPECT_EQ(d->C_DTP_Datum->displayFormat(), "dd.MM.");
     EXPECT_TRUE(d->C_CHBX_Februar->isEnabled());
-    block(12);
+    block(BlockEinmalig);
     EXPECT_EQ(d->C_DTP_Datum->date(), QDate(2022, 3, 15));
     EXPECT_EQ(d->C_DTP_Datum->displayFormat(), "dd.MM.yyyy");
     EXPECT_FALSE(d->C_CHBX_Februar->isEnabled());
@@ -151,20 +151,20 @@ TEST_F(VEingabe, BlockwechselUeberSchaltjahrUndZurueck)
 
 TEST_F(VEingabe, BlockeinrichtungSchaltetSteuerungen)
 {
-    neu(12);
+    neu(BlockEinmalig);
     struct {
-        int block;
+        Dateiblock block;
         QWidget* an;
         QWidget* aus;
-    } faelle[] = {{2, d->C_CMBX_WoTag, d->C_DTP_Datum},     {9, d->C_EDTX_Tage2, d->C_DTP_Datum},
-                  {6, d->C_CHBX_Vorzeichen, d->C_CMBX_WoTag}, {8, d->C_EDTX_Text2, d->C_CHBX_GebJahr},
-                  {13, d->C_CHBX_GebJahr, d->C_EDTX_Tage},    {10, d->C_RDBT_Woche, d->C_EDTX_Text2}};
+    } faelle[] = {{BlockWoechentlich, d->C_CMBX_WoTag, d->C_DTP_Datum},     {BlockXWoTag, d->C_EDTX_Tage2, d->C_DTP_Datum},
+                  {BlockMonatlich, d->C_CHBX_Vorzeichen, d->C_CMBX_WoTag}, {BlockSeitXJahren, d->C_EDTX_Text2, d->C_CHBX_GebJahr},
+                  {BlockTodestage, d->C_CHBX_GebJahr, d->C_EDTX_Tage},    {BlockAlleXTage, d->C_RDBT_Woche, d->C_EDTX_Text2}};
     for (const auto& f : faelle) {
         block(f.block);
-        EXPECT_TRUE(f.an->isEnabled()) << f.block;
-        EXPECT_FALSE(f.aus->isEnabled()) << f.block;
+        EXPECT_TRUE(f.an->isEnabled()) << blocknummer(f.block);
+        EXPECT_FALSE(f.aus->isEnabled()) << blocknummer(f.block);
     }
-    block(13);
+    block(BlockTodestage);
     EXPECT_EQ(d->C_LB_Text3->text(), "Alter");
     EXPECT_EQ(d->C_LB_Text1->text(), "Name");
 }
@@ -173,7 +173,7 @@ TEST_F(VEingabe, BlockeinrichtungSchaltetSteuerungen)
 // enabled state and lead to them.
 TEST_F(VEingabe, BeschriftungenDerDatumsfelder)
 {
-    neu(12);
+    neu(BlockEinmalig);
     const std::pair<QLabel*, QWidget*> paare[] = {{d->C_LB_Beginn, d->C_DTP_Beginn},
                                                  {d->C_LB_Ende, d->C_DTP_Ende},
                                                  {d->C_LB_Ferienende, d->C_DTP_Ferienende},
@@ -188,7 +188,7 @@ TEST_F(VEingabe, BeschriftungenDerDatumsfelder)
             EXPECT_EQ(text->isEnabled(), feld->isEnabled()) << text->objectName().toStdString();
     };
     gleichAn();
-    for (const int b : {11, 10, 14, 2}) {
+    for (const Dateiblock b : {BlockFerien, BlockAlleXTage, BlockAlleXMonate, BlockWoechentlich}) {
         block(b);
         gleichAn();
     }
@@ -200,7 +200,7 @@ TEST_F(VEingabe, BeschriftungenDerDatumsfelder)
 // Every feast day's name can be read in full.
 TEST_F(VEingabe, FeiertagslisteZeigtLangeNamenGanz)
 {
-    neu(12, QDate(2024, 3, 8));
+    neu(BlockEinmalig, QDate(2024, 3, 8));
     d->show();
     QApplication::processEvents();
     const QListWidget* l = d->C_LSBX_Feiertage;
@@ -214,11 +214,11 @@ TEST_F(VEingabe, FeiertagslisteZeigtLangeNamenGanz)
 
 TEST_F(VEingabe, ZeitraumUndAusnahmetageEntfallenImEinmaligenBlock)
 {
-    neu(2);
+    neu(BlockWoechentlich);
     d->C_CHBX_Zeitraum->setChecked(true);
     d->V_ST_Ausnahmetage = {"21.03.2022"};
     d->C_EDTX_Text1->setText("Sport");
-    block(12);
+    block(BlockEinmalig);
     EXPECT_FALSE(d->C_CHBX_Zeitraum->isChecked());
     ASSERT_TRUE(ok());
     EXPECT_EQ(d->zeile(), "15.03.2022 Sport");
@@ -226,7 +226,7 @@ TEST_F(VEingabe, ZeitraumUndAusnahmetageEntfallenImEinmaligenBlock)
 
 TEST_F(VEingabe, AblehnungHaeltDenDialogOffen)
 {
-    neu(12);
+    neu(BlockEinmalig);
     EXPECT_FALSE(ok());
     ASSERT_EQ(meldungen.boxen.size(), 1);
     EXPECT_EQ(meldungen.boxen[0].art, Boxart::Information);
@@ -236,7 +236,7 @@ TEST_F(VEingabe, AblehnungHaeltDenDialogOffen)
 
 TEST_F(VEingabe, FrageNachVergangenheitJaUndNein)
 {
-    neu(12, QDate(2022, 2, 1));
+    neu(BlockEinmalig, QDate(2022, 2, 1));
     d->C_EDTX_Text1->setText("Alt");
     meldungen.antworten = {IDNO};
     EXPECT_FALSE(ok());
@@ -249,7 +249,7 @@ TEST_F(VEingabe, FrageNachVergangenheitJaUndNein)
 
 TEST_F(VEingabe, ZahlfeldMitFokusWirdVorOkGeprueft)
 {
-    neu(10);
+    neu(BlockAlleXTage);
     d->show();
     QApplication::setActiveWindow(d.get());
     d->C_EDTX_Text1->setText("Gießen");
@@ -270,7 +270,7 @@ TEST_F(VEingabe, ZahlfeldMitFokusWirdVorOkGeprueft)
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(d->zeile(), "15.03.2022 001 Gießen");
 
-    neu(9);
+    neu(BlockXWoTag);
     d->show();
     QApplication::setActiveWindow(d.get());
     d->C_EDTX_Tage2->setFocus();
@@ -283,7 +283,7 @@ TEST_F(VEingabe, ZahlfeldMitFokusWirdVorOkGeprueft)
 TEST_F(VEingabe, ZahlfeldOhneFokusWirdBeiOkNichtNochmalsGeprueft)
 {
     // 200 weeks set while the focus is elsewhere: OK gives only its refusal, not the advice too.
-    neu(10);
+    neu(BlockAlleXTage);
     d->C_EDTX_Text1->setText("Gießen");
     d->C_EDTX_Text1->setFocus();
     d->C_RDBT_Woche->setChecked(true);
@@ -297,7 +297,7 @@ TEST_F(VEingabe, ZahlfeldOhneFokusWirdBeiOkNichtNochmalsGeprueft)
 
 TEST_F(VEingabe, DoppelklickRechnetEinheitenUm)
 {
-    neu(10);
+    neu(BlockAlleXTage);
     d->C_EDTX_Tage->setText("150");
     QMouseEvent doppel(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
                        Qt::NoModifier);
@@ -306,7 +306,7 @@ TEST_F(VEingabe, DoppelklickRechnetEinheitenUm)
     EXPECT_TRUE(d->C_RDBT_Tag->isChecked());
     ASSERT_EQ(meldungen.boxen.size(), 1);
     EXPECT_TRUE(meldungen.boxen[0].text.startsWith("Vetlon kann maximal 999 Tage"));
-    block(14);
+    block(BlockAlleXMonate);
     d->C_EDTX_Tage->setText("30");
     QApplication::sendEvent(d->C_RDBT_Woche, &doppel);
     EXPECT_EQ(d->C_EDTX_Tage->text(), "2");
@@ -316,7 +316,7 @@ TEST_F(VEingabe, DoppelklickRechnetEinheitenUm)
 
 TEST_F(VEingabe, AufAbFolgtDerEinheit)
 {
-    neu(10);
+    neu(BlockAlleXTage);
     d->C_EDTX_Tage->setText("150");
     EXPECT_EQ(d->C_UpDown_Tage->value(), 150);
     // Choosing weeks lowers the limit and advises, but leaves the typed number for OK to refuse.
@@ -335,7 +335,7 @@ TEST_F(VEingabe, AufAbFolgtDerEinheit)
 
 TEST_F(VEingabe, AlarmzeitAusDemText)
 {
-    neu(8);
+    neu(BlockSeitXJahren);
     d->V_WD_Alarmoptionen = 1;
     d->V_IN_AlarmMinuten = -15;
     d->C_EDTX_Text1->setText("Hochzeit");
@@ -358,7 +358,7 @@ TEST_F(VEingabe, AlarmzeitAusDemText)
 
 TEST_F(VEingabe, AlleOptionenUndDeaktivierung)
 {
-    neu(12, QDate(2022, 12, 24));
+    neu(BlockEinmalig, QDate(2022, 12, 24));
     d->C_CHBX_Ferien->setChecked(true);
     d->C_CHBX_Alarm->setChecked(true);
     d->C_DTP_Alarm->setTime(QTime(18, 0));
@@ -373,7 +373,7 @@ TEST_F(VEingabe, AlleOptionenUndDeaktivierung)
 
 TEST_F(VEingabe, AusnahmetageUeberDenDialog)
 {
-    neu(2);
+    neu(BlockWoechentlich);
     d->V_ST_Ausnahmetage = {"21.03.2022", "04.04.2022", "28.03.2022"};
     editordialogeBeantworten([](QDialog& dlg) {
         auto& a = dynamic_cast<TC_FORM_Ausnahmen&>(dlg);
@@ -418,7 +418,7 @@ TEST_F(VEingabe, NeuerVetlonSchlaegtBlockUndDatumVor)
 {
     uhr.setzen(QDateTime(QDate(2022, 3, 1), QTime(9, 41, 7)));
     // Outside any block (the main window's hidden editor): the one-time block.
-    d->neuerVetlon(-1, QDate(2022, 4, 2), false, false, false);
+    d->neuerVetlon(std::nullopt, QDate(2022, 4, 2), false, false, false);
     EXPECT_EQ(d->C_CMBX_VetlonBlock->currentText(), "Einmalige Vetlone");
     EXPECT_EQ(d->windowTitle(), "Vetlon eingeben");
     EXPECT_FALSE(d->C_DTP_Alarm->isEnabled());
@@ -427,7 +427,7 @@ TEST_F(VEingabe, NeuerVetlonSchlaegtBlockUndDatumVor)
     EXPECT_EQ(d->C_DTP_Datum->date(), QDate(2022, 4, 2));
 
     TC_FORM_VEingabe todestag(nullptr, meldungen, uhr);
-    todestag.neuerVetlon(13, QDate(2022, 4, 3), false, false, true);
+    todestag.neuerVetlon(BlockTodestage, QDate(2022, 4, 3), false, false, true);
     todestag.show();
     EXPECT_EQ(todestag.C_CMBX_VetlonBlock->currentText(), "Todestage");
     EXPECT_EQ(todestag.C_DTP_Datum->date(), QDate(2022, 4, 3));
@@ -435,7 +435,7 @@ TEST_F(VEingabe, NeuerVetlonSchlaegtBlockUndDatumVor)
 
 TEST_F(VEingabe, DatumsrechnerUebernimmtSeinErgebnis)
 {
-    neu(3);
+    neu(BlockZweiwoechentlich);
     d->C_CHBX_Zeitraum->setChecked(true);
     QDate gesehen;
     editordialogeBeantworten([&gesehen](QDialog& dlg) {
@@ -458,7 +458,7 @@ TEST_F(VEingabe, DatumsrechnerUebernimmtSeinErgebnis)
 
 TEST_F(VEingabe, FeiertagslisteFolgtDemJahrUndUebernimmtDatum)
 {
-    neu(12);
+    neu(BlockEinmalig);
     ASSERT_EQ(d->C_LSBX_Feiertage->count(), 36);
     EXPECT_EQ(d->C_LSBX_Feiertage->item(0)->text(), "01.01. (Sa) Neujahr");
     d->C_LSBX_Feiertage->setCurrentRow(5);
@@ -478,7 +478,7 @@ TEST_F(VEingabe, FeiertagslisteFolgtDemJahrUndUebernimmtDatum)
               "1. Weihnachtstag per Doppelklick als Datum für den aktuellen Vetlon übernehmen.");
 
     // A weekly entry has no date to take over.
-    block(2);
+    block(BlockWoechentlich);
     d->C_LSBX_Feiertage->setCurrentRow(0);
     d->C_LSBX_FeiertageDblClick();
     EXPECT_EQ(d->C_DTP_Datum->date(), QDate(2023, 12, 25));
@@ -486,7 +486,7 @@ TEST_F(VEingabe, FeiertagslisteFolgtDemJahrUndUebernimmtDatum)
 
 TEST_F(VEingabe, StatischeTexteWirkenAufIhreKaestchen)
 {
-    neu(0);
+    neu(BlockGeburtstage);
     EXPECT_TRUE(d->C_STTX_GebJahr->isEnabled());
     d->C_STTX_GebJahr->klicken();
     EXPECT_TRUE(d->C_CHBX_GebJahr->isChecked());
@@ -494,10 +494,10 @@ TEST_F(VEingabe, StatischeTexteWirkenAufIhreKaestchen)
     d->C_STTX_Alarm2->klicken();
     EXPECT_TRUE(d->C_DTP_Alarm->isEnabled());
     // The texts follow their boxes when a block disables them.
-    block(12);
+    block(BlockEinmalig);
     EXPECT_FALSE(d->C_STTX_GebJahr->isEnabled());
     EXPECT_FALSE(d->C_STTX_Zeitraum->isEnabled());
-    block(10);
+    block(BlockAlleXTage);
     d->C_STTX_Woche->klicken();
     EXPECT_TRUE(d->C_RDBT_Woche->isChecked());
     EXPECT_FALSE(d->C_RDBT_Tag->isChecked());
@@ -526,18 +526,18 @@ TEST(Ausnahmen, DoppelteEinmalUndUngueltigeVerworfen)
 
 TEST_F(VEingabe, BlockartfinderOkUndAbbrechen)
 {
-    neu(12);
+    neu(BlockEinmalig);
     editordialogeBeantworten([](QDialog& dlg) {
         auto& f = dynamic_cast<TC_FORM_VB_ermitteln&>(dlg);
-        EXPECT_TRUE(f.radio[12]->isChecked());
-        f.radio[7]->setChecked(true);
+        EXPECT_TRUE(f.radio[BlockEinmalig]->isChecked());
+        f.radio[BlockJaehrlich]->setChecked(true);
         EXPECT_EQ(f.C_LB_Vetlonblock->text(), "Jährliche Vetlone");
         f.C_PSBT_OKClick();
         return int(f.result());
     });
     d->C_PSBT_VetlonblockClick();
     EXPECT_EQ(d->C_CMBX_VetlonBlock->currentIndex(), 7);
-    EXPECT_EQ(d->V_IN_Blockart, 7);
+    EXPECT_EQ(d->V_IN_Blockart, BlockJaehrlich);
     EXPECT_EQ(d->C_DTP_Datum->displayFormat(), "dd.MM.");
 
     editordialogeBeantworten([](QDialog& dlg) {
@@ -546,7 +546,7 @@ TEST_F(VEingabe, BlockartfinderOkUndAbbrechen)
         QMouseEvent los(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
         QApplication::sendEvent(f.C_LB_Hinweis_monatl_jaehrl, &los);
-        EXPECT_EQ(f.V_WD_gewaehlterBlock, 9);
+        EXPECT_EQ(f.V_WD_gewaehlterBlock, BlockXWoTag);
         return int(QDialog::Rejected);
     });
     d->C_PSBT_VetlonblockClick();

@@ -28,7 +28,7 @@ namespace {
 QStringList beispiel()
 {
     QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
-    const int kopf = z.indexOf(V_ST_Blocksyntax[12]);
+    const int kopf = z.indexOf(V_ST_Blocksyntax[BlockEinmalig]);
     z.insert(kopf + 1, QStringLiteral("15.03.2024 ~10:30~ Zahnarzt in Köln"));
     z.insert(kopf + 2, QStringLiteral("20.03.2024 Friseur"));
     return z;
@@ -86,15 +86,15 @@ TEST_F(Vetlonbefehle, NeuerVetlonWirdErsterEintragSeinesBlocks)
     });
     e->C_PSBT_neuClick(nullptr);
     QStringList erwartet = datei;
-    erwartet.insert(datei.indexOf(V_ST_Blocksyntax[12]) + 1, QStringLiteral("02.04.2024 Steuer"));
+    erwartet.insert(datei.indexOf(V_ST_Blocksyntax[BlockEinmalig]) + 1, QStringLiteral("02.04.2024 Steuer"));
     EXPECT_EQ(e->zeilen(), erwartet);
-    EXPECT_EQ(e->caretZeile(), datei.indexOf(V_ST_Blocksyntax[12]) + 1);
+    EXPECT_EQ(e->caretZeile(), datei.indexOf(V_ST_Blocksyntax[BlockEinmalig]) + 1);
     EXPECT_TRUE(e->geaendert());
 }
 
 TEST_F(Vetlonbefehle, FehlenderBlockWirdAngehaengtUndAllesIstEinRueckgaengigSchritt)
 {
-    const int kopf2 = datei.indexOf(V_ST_Blocksyntax[2]);
+    const int kopf2 = datei.indexOf(V_ST_Blocksyntax[BlockWoechentlich]);
     ASSERT_GE(kopf2, 0);
     datei.erase(datei.begin() + kopf2, datei.begin() + kopf2 + 2);   // header and end line
     SetUp();
@@ -108,8 +108,8 @@ TEST_F(Vetlonbefehle, FehlenderBlockWirdAngehaengtUndAllesIstEinRueckgaengigSchr
     });
     e->C_PSBT_neuClick(nullptr);
     // The block's skeleton at the end of the file, the new line right below its header.
-    QStringList erwartet = datei + blockskelett(2);
-    erwartet.insert(erwartet.lastIndexOf(V_ST_Blocksyntax[2]) + 1, QStringLiteral("Mi Sport"));
+    QStringList erwartet = datei + blockskelett(BlockWoechentlich);
+    erwartet.insert(erwartet.lastIndexOf(V_ST_Blocksyntax[BlockWoechentlich]) + 1, QStringLiteral("Mi Sport"));
     EXPECT_EQ(e->zeilen(), erwartet);
 
     e->C_RE_Vetlon->undo();
@@ -155,7 +155,7 @@ TEST_F(Vetlonbefehle, AendernErsetztGenauSeineZeile)
 TEST_F(Vetlonbefehle, KopierenLegtEinenEinmaligenVetlonAmFolgetagAn)
 {
     auto e = geladen();
-    const int kopf6 = datei.indexOf(V_ST_Blocksyntax[6]);
+    const int kopf6 = datei.indexOf(V_ST_Blocksyntax[BlockMonatlich]);
     datei.insert(kopf6 + 1, QStringLiteral("-01 ~-01.01.2024-~ Miete"));
     SetUp();
     e = geladen();
@@ -168,7 +168,7 @@ TEST_F(Vetlonbefehle, KopierenLegtEinenEinmaligenVetlonAmFolgetagAn)
     });
     e->C_PSBT_aendernClick(e->C_MItem_VetlonKopieren, TC_FORM_Editor::Aenderung::Kopieren);
     QStringList erwartet = datei;
-    erwartet.insert(datei.indexOf(V_ST_Blocksyntax[12]) + 1, QStringLiteral("16.03.2024 Miete"));
+    erwartet.insert(datei.indexOf(V_ST_Blocksyntax[BlockEinmalig]) + 1, QStringLiteral("16.03.2024 Miete"));
     EXPECT_EQ(e->zeilen(), erwartet);
 }
 
@@ -184,7 +184,7 @@ protected:
     // hidden editor, as the main window leaves it for a move of Wednesday 20.03.2024.
     std::unique_ptr<TC_FORM_Editor> wochentermin(const QString& ausnahmen = {})
     {
-        kopf2 = datei.indexOf(V_ST_Blocksyntax[2]);
+        kopf2 = datei.indexOf(V_ST_Blocksyntax[BlockWoechentlich]);
         zeile = QStringLiteral("Mi ") + (ausnahmen.isEmpty() ? QString() : QStringLiteral("~-") + ausnahmen + "-~ ")
                 + QStringLiteral("Chor");
         datei.insert(kopf2 + 1, zeile);
@@ -210,7 +210,7 @@ TEST_F(Verschieben, WiederholenderVetlonBekommtDenTagAlsAusnahmeUndEinenEinmalig
     e->C_PSBT_aendernClick(e->C_MItem_VetlonVerschieben, TC_FORM_Editor::Aenderung::Verschieben);
     const QStringList z = e->zeilen();
     EXPECT_EQ(z[kopf2 + 1], "Mi ~-20.03.2024-~ Chor");
-    EXPECT_EQ(z[z.indexOf(V_ST_Blocksyntax[12]) + 1], "21.03.2024 Chor");
+    EXPECT_EQ(z[z.indexOf(V_ST_Blocksyntax[BlockEinmalig]) + 1], "21.03.2024 Chor");
 }
 
 TEST_F(Verschieben, AbbrechenNimmtDenAusnahmetagZurueck)
@@ -241,7 +241,7 @@ TEST_F(Verschieben, SechsKuenftigeAusnahmetageFragenNachKopieren)
     EXPECT_EQ(gezeigt, 1);
     const QStringList z = e->zeilen();
     EXPECT_EQ(z[kopf2 + 1], zeile);   // keeps its exception days
-    EXPECT_EQ(z[z.indexOf(V_ST_Blocksyntax[12]) + 1], "21.03.2024 Chor");
+    EXPECT_EQ(z[z.indexOf(V_ST_Blocksyntax[BlockEinmalig]) + 1], "21.03.2024 Chor");
 }
 
 TEST_F(Verschieben, EinmaligerVetlonWirdErsetzt)
@@ -260,7 +260,7 @@ TEST_F(Verschieben, EinmaligerVetlonWirdErsetzt)
 TEST_F(Verschieben, LeereZeileWirdNichtKopiertOderVerschoben)
 {
     auto e = geladen();
-    const int z = datei.indexOf(V_ST_Blocksyntax[12]);
+    const int z = datei.indexOf(V_ST_Blocksyntax[BlockEinmalig]);
     e->C_RE_Vetlon->setTextCursor(QTextCursor(e->C_RE_Vetlon->document()->findBlockByNumber(z)));
     e->C_RE_Vetlon->textCursor().insertBlock();   // an empty line above the header
     caret(*e, z);

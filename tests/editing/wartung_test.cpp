@@ -40,67 +40,67 @@ namespace {
 
 // Functions, not globals: the tables live in another translation unit.
 const QString& E() { return kEndeZeile; }
-const QString& K(int block) { return V_ST_Blocksyntax[size_t(block)]; }
+const QString& K(Dateiblock block) { return V_ST_Blocksyntax[block]; }
 
 // ---- sorting ------------------------------------------------------------------------------------
 
 TEST(WartungSortieren, JederBlockSortiertNachSeinemSchluessel)
 {
     struct Fall {
-        int block;
+        std::optional<Dateiblock> block;
         QStringList eintraege, erwartet;
     };
     const std::vector<Fall> faelle = {
         // month and day first, then the rest of the line
-        {0,
+        {BlockGeburtstage,
          {"24.12.1980 Anna", "05.03.1950 Bert", "05.03.9999 Carl"},
          {"05.03.1950 Bert", "05.03.9999 Carl", "24.12.1980 Anna"}},
         // weekdays in calendar order, unknown codes last, case of the code ignored
-        {2,
+        {BlockWoechentlich,
          {"So Kirche", "xx Unbekannt", "Mi Chor", "mo Sport", "Fr Markt", "Di Kurs", "Sa Bad", "Do Skat"},
          {"mo Sport", "Di Kurs", "Mi Chor", "Do Skat", "Fr Markt", "Sa Bad", "So Kirche", "xx Unbekannt"}},
         // x first, then the weekday
-        {9,
+        {BlockXWoTag,
          {"9.Mo 00 Letzter", "2.Fr 00 Zweiter", "1.So 00 Erster So", "1.Mo 00 Erster Mo"},
          {"1.Mo 00 Erster Mo", "1.So 00 Erster So", "2.Fr 00 Zweiter", "9.Mo 00 Letzter"}},
         // the full date across years
-        {12,
+        {BlockEinmalig,
          {"01.02.2025 B", "15.03.2024 A", "31.12.2024 C"},
          {"15.03.2024 A", "31.12.2024 C", "01.02.2025 B"}},
         // school holidays by their begin
-        {11,
+        {BlockFerien,
          {"01.07.2024-10.08.2024 Sommer", "25.03.2024-06.04.2024 Ostern"},
          {"25.03.2024-06.04.2024 Ostern", "01.07.2024-10.08.2024 Sommer"}},
         // monthly: the text of the line, case-insensitive
-        {6, {"15 b", "01 Z", "01 a"}, {"01 a", "01 Z", "15 b"}},
+        {BlockMonatlich, {"15 b", "01 Z", "01 a"}, {"01 a", "01 Z", "15 b"}},
         // blank lines drop out; comment and deactivated lines stay in the block
-        {12,
+        {BlockEinmalig,
          {"", "31.12.2024 C", "   ", "* Notiz", "~01.01.2024 Alt", "01.01.2024 A"},
          {"* Notiz", "~01.01.2024 Alt", "01.01.2024 A", "31.12.2024 C"}},
         // short lines come back exactly as they were
-        {0, {"12.3", "x"}, {"12.3", "x"}},
-        // an unknown block only loses its blank lines
-        {20, {"b", "", "a"}, {"b", "a"}},
+        {BlockGeburtstage, {"12.3", "x"}, {"12.3", "x"}},
+        // lines outside every block only lose their blank lines
+        {std::nullopt, {"b", "", "a"}, {"b", "a"}},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(eintraegeSortieren(f.eintraege, f.block), f.erwartet) << "Block " << f.block;
+        EXPECT_EQ(eintraegeSortieren(f.eintraege, f.block), f.erwartet) << "Block " << (f.block ? blocknummer(*f.block) : -1);
 }
 
 TEST(WartungSortieren, GanzerTextOderNurEinBlockUndLeerzeilenVerschwindenUeberall)
 {
-    const QStringList text = {"* Kopf", "", K(12), "02.01.2024 B", "", "01.01.2024 A", E(), "  ",
-                              K(7), "05.05 Y", "01.01 X", E()};
+    const QStringList text = {"* Kopf", "", K(BlockEinmalig), "02.01.2024 B", "", "01.01.2024 A", E(), "  ",
+                              K(BlockJaehrlich), "05.05 Y", "01.01 X", E()};
     EXPECT_EQ(textSortieren(text),
-              (QStringList{"* Kopf", K(12), "01.01.2024 A", "02.01.2024 B", E(), K(7), "01.01 X", "05.05 Y", E()}));
+              (QStringList{"* Kopf", K(BlockEinmalig), "01.01.2024 A", "02.01.2024 B", E(), K(BlockJaehrlich), "01.01 X", "05.05 Y", E()}));
     // only the block at line 8; the other block keeps its order but loses its blank lines
     EXPECT_EQ(textSortieren(text, 8),
-              (QStringList{"* Kopf", K(12), "02.01.2024 B", "01.01.2024 A", E(), K(7), "01.01 X", "05.05 Y", E()}));
+              (QStringList{"* Kopf", K(BlockEinmalig), "02.01.2024 B", "01.01.2024 A", E(), K(BlockJaehrlich), "01.01 X", "05.05 Y", E()}));
 }
 
 TEST(WartungSortieren, BlockOhneEndezeileReichtNurBisZumNaechstenKopf)
 {
-    const QStringList text = {K(12), "02.01.2024 B", "01.01.2024 A", K(7), "05.05 Y", "01.01 X", E()};
-    EXPECT_EQ(textSortieren(text), (QStringList{K(12), "01.01.2024 A", "02.01.2024 B", K(7), "01.01 X", "05.05 Y", E()}));
+    const QStringList text = {K(BlockEinmalig), "02.01.2024 B", "01.01.2024 A", K(BlockJaehrlich), "05.05 Y", "01.01 X", E()};
+    EXPECT_EQ(textSortieren(text), (QStringList{K(BlockEinmalig), "01.01.2024 A", "02.01.2024 B", K(BlockJaehrlich), "01.01 X", "05.05 Y", E()}));
 }
 
 // ---- elapsed appointments ---------------------------------------------------------------------------
@@ -118,24 +118,24 @@ protected:
 TEST_F(WartungEngine, ZeitraumFindetOptionsspalteUndPeriode)
 {
     struct Fall {
-        int block;
+        Dateiblock block;
         QString zeile;
         bool ok;
         int spalte;
         bool tageGesetzt;
     };
     const std::vector<Fall> faelle = {
-        {9, "1.Mo 03 ~+02~ ~01.01.2022-31.12.2022~ Text", true, 15, true},
-        {9, "1.Mo 03 ~01.01.2022-31.12.2022~ Text", true, 9, true},
-        {2, "Mo ~F~ Sport", false, 8, false},
-        {2, "~Mo ~01.01.2022-31.12.2022~ Sport", true, 5, true},
-        {11, "01.01.2024-02.01.2024 Ferien", false, 0, false},
-        {12, "01.01.2024 ~01.01.2022-31.12.2022~ x", false, 0, false},
-        {2, "Mo ~31.12.2022-01.01.2022~ rückwärts", false, 4, true},
-        {2, "Mo ~31.02.2022-01.03.2022~ kein Tag", false, 4, false},
-        {10, "01.01.2024 12 ~01.01.2022-31.12.2022~ x", true, 15, true},
-        {10, "01.01.2024 123 ~01.01.2022-31.12.2022~ x", true, 16, true},
-        {7, "24.12 ~F~ ~01.01.2022-31.12.2022~ x", true, 11, true},
+        {BlockXWoTag, "1.Mo 03 ~+02~ ~01.01.2022-31.12.2022~ Text", true, 15, true},
+        {BlockXWoTag, "1.Mo 03 ~01.01.2022-31.12.2022~ Text", true, 9, true},
+        {BlockWoechentlich, "Mo ~F~ Sport", false, 8, false},
+        {BlockWoechentlich, "~Mo ~01.01.2022-31.12.2022~ Sport", true, 5, true},
+        {BlockFerien, "01.01.2024-02.01.2024 Ferien", false, 0, false},
+        {BlockEinmalig, "01.01.2024 ~01.01.2022-31.12.2022~ x", false, 0, false},
+        {BlockWoechentlich, "Mo ~31.12.2022-01.01.2022~ rückwärts", false, 4, true},
+        {BlockWoechentlich, "Mo ~31.02.2022-01.03.2022~ kein Tag", false, 4, false},
+        {BlockAlleXTage, "01.01.2024 12 ~01.01.2022-31.12.2022~ x", true, 15, true},
+        {BlockAlleXTage, "01.01.2024 123 ~01.01.2022-31.12.2022~ x", true, 16, true},
+        {BlockJaehrlich, "24.12 ~F~ ~01.01.2022-31.12.2022~ x", true, 11, true},
     };
     for (const Fall& f : faelle) {
         int spalte = -1, ende = -1, beginn = -1;
@@ -148,25 +148,25 @@ TEST_F(WartungEngine, ZeitraumFindetOptionsspalteUndPeriode)
 TEST_F(WartungEngine, WelcheZeilenVerstrichenSind)
 {
     struct Fall {
-        int block;
+        Dateiblock block;
         QString zeile;
         bool verstrichen;
     };
     const std::vector<Fall> faelle = {
-        {12, "14.03.2024 gestern", true},
-        {12, "15.03.2024 heute", false},
-        {12, "31.02.2024 unlesbar", false},
-        {12, "~01.01.2020 deaktiviert", false},
-        {12, "* 01.01.2020 Kommentar", false},
-        {12, "", false},
-        {11, "01.03.2024-14.03.2024 vorbei", true},
-        {11, "01.03.2024-15.03.2024 endet heute", false},
-        {11, "01.03.2024-99.99.2024 unlesbar", false},
-        {2, "Mo ~01.01.2024-14.03.2024~ Sport", true},
-        {2, "Mo ~01.01.2024-15.03.2024~ Sport", false},
-        {2, "Mo Sport ohne Zeitraum", false},
-        {9, "1.Mo 03 ~+02~ ~01.01.2022-31.12.2022~ mit Versatz", true},
-        {0, "01.01.1950 ~01.01.2020-31.12.2020~ Geburtstag", true},
+        {BlockEinmalig, "14.03.2024 gestern", true},
+        {BlockEinmalig, "15.03.2024 heute", false},
+        {BlockEinmalig, "31.02.2024 unlesbar", false},
+        {BlockEinmalig, "~01.01.2020 deaktiviert", false},
+        {BlockEinmalig, "* 01.01.2020 Kommentar", false},
+        {BlockEinmalig, "", false},
+        {BlockFerien, "01.03.2024-14.03.2024 vorbei", true},
+        {BlockFerien, "01.03.2024-15.03.2024 endet heute", false},
+        {BlockFerien, "01.03.2024-99.99.2024 unlesbar", false},
+        {BlockWoechentlich, "Mo ~01.01.2024-14.03.2024~ Sport", true},
+        {BlockWoechentlich, "Mo ~01.01.2024-15.03.2024~ Sport", false},
+        {BlockWoechentlich, "Mo Sport ohne Zeitraum", false},
+        {BlockXWoTag, "1.Mo 03 ~+02~ ~01.01.2022-31.12.2022~ mit Versatz", true},
+        {BlockGeburtstage, "01.01.1950 ~01.01.2020-31.12.2020~ Geburtstag", true},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(verstrichen(engine, f.zeile, f.block, heute()), f.verstrichen) << f.zeile.toStdString();
@@ -184,7 +184,7 @@ struct Lauf {
     {
         const QStringList original = zeilen;
         Loeschschritte s;
-        s.fragen = [&](int z, int block) {
+        s.fragen = [&](int z, Dateiblock block) {
             gefragt << loeschfrage(zeilen[z], block);
             const int a = antworten.empty() ? W_NEIN : antworten.front();
             if (!antworten.empty())
@@ -198,8 +198,8 @@ struct Lauf {
 
 QStringList zweiBloecke()
 {
-    return {K(2),          "Mo ~01.01.2024-01.02.2024~ A", "Di ~01.01.2024-01.02.2024~ B",
-                                  "Mi ~01.01.2024-01.02.2024~ C", E(),             K(12),
+    return {K(BlockWoechentlich),          "Mo ~01.01.2024-01.02.2024~ A", "Di ~01.01.2024-01.02.2024~ B",
+                                  "Mi ~01.01.2024-01.02.2024~ C", E(),             K(BlockEinmalig),
                                   "01.01.2024 X",                 "02.01.2024 Y", "01.01.2099 Zukunft", E()};
 }
 
@@ -239,7 +239,7 @@ TEST_F(WartungEngine, AntwortenSteuernDenLoeschlauf)
 
 TEST_F(WartungEngine, FrageNenntBlockUndZeile)
 {
-    Lauf l{.zeilen = {K(12), "01.01.2024 " + QString(200, u'x'), E(), K(2), "Mo ~01.01.2024-01.02.2024~ A", E()},
+    Lauf l{.zeilen = {K(BlockEinmalig), "01.01.2024 " + QString(200, u'x'), E(), K(BlockWoechentlich), "Mo ~01.01.2024-01.02.2024~ A", E()},
            .antworten = {W_NEIN, W_NEIN}};
     l.starten(engine, heute());
     ASSERT_EQ(l.gefragt.size(), 2);
@@ -251,18 +251,18 @@ TEST_F(WartungEngine, FrageNenntBlockUndZeile)
 TEST_F(WartungEngine, BlockOhneEndezeileLoeschtNichtsAusDemNaechstenBlock)
 {
     // The one-time line below the weekly header without end line belongs to the one-time block.
-    Lauf l{.zeilen = {K(2), "Mo Sport", K(12), "01.01.2024 X", E()}};
+    Lauf l{.zeilen = {K(BlockWoechentlich), "Mo Sport", K(BlockEinmalig), "01.01.2024 X", E()}};
     l.starten(engine, heute(), W_ALLE);
-    EXPECT_EQ(l.zeilen, (QStringList{K(2), "Mo Sport", K(12), E()}));
+    EXPECT_EQ(l.zeilen, (QStringList{K(BlockWoechentlich), "Mo Sport", K(BlockEinmalig), E()}));
 }
 
 TEST_F(WartungEngine, MindestalterBeimProgrammstart)
 {
     // minimum age 7: 8.3. (7 days ago) goes, 9.3. (6 days ago) stays
-    Lauf l{.zeilen = {K(12), "08.03.2024 sieben", "09.03.2024 sechs", "14.03.2024 gestern", E()}};
+    Lauf l{.zeilen = {K(BlockEinmalig), "08.03.2024 sieben", "09.03.2024 sechs", "14.03.2024 gestern", E()}};
     l.starten(engine, heute() - 6, W_ALLE);
     EXPECT_TRUE(l.gefragt.isEmpty());
-    EXPECT_EQ(l.zeilen, (QStringList{K(12), "09.03.2024 sechs", "14.03.2024 gestern", E()}));
+    EXPECT_EQ(l.zeilen, (QStringList{K(BlockEinmalig), "09.03.2024 sechs", "14.03.2024 gestern", E()}));
 }
 
 // ---- the editor commands ---------------------------------------------------------------------------
@@ -276,7 +276,7 @@ protected:
         engine.V_ST_Speicherpfad = ordner.path() + u'/';
     }
     // The standard file with the given lines inserted below the header of their block.
-    void datei(const std::vector<std::pair<int, QStringList>>& eintraege)
+    void datei(const std::vector<std::pair<Dateiblock, QStringList>>& eintraege)
     {
         QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
         for (const auto& [block, zeilen] : eintraege) {
@@ -319,7 +319,7 @@ protected:
             return int(QDialog::Rejected);
         });
     }
-    QStringList blockzeilen(const TC_FORM_Editor& e, int block) const
+    QStringList blockzeilen(const TC_FORM_Editor& e, Dateiblock block) const
     {
         const QStringList z = e.zeilen();
         const int kopf = z.indexOf(K(block));
@@ -339,14 +339,14 @@ protected:
 
 TEST_F(WartungEditor, SortierenAufDemErstenReiterSortiertAllesInEinemRueckgaengigSchritt)
 {
-    datei({{12, {"02.01.2025 B", "", "01.01.2024 A"}}, {7, {"05.05 Y", "01.01 X"}}});
+    datei({{BlockEinmalig, {"02.01.2025 B", "", "01.01.2024 A"}}, {BlockJaehrlich, {"05.05 Y", "01.01 X"}}});
     auto e = geladen();
     const QStringList vorher = e->zeilen();
     e->C_TC_Vetlonblock->setCurrentIndex(0);
     e->wartung->C_MItem_SortierenClick();
 
-    EXPECT_EQ(blockzeilen(*e, 12), (QStringList{"01.01.2024 A", "02.01.2025 B"}));
-    EXPECT_EQ(blockzeilen(*e, 7), (QStringList{"01.01 X", "05.05 Y"}));
+    EXPECT_EQ(blockzeilen(*e, BlockEinmalig), (QStringList{"01.01.2024 A", "02.01.2025 B"}));
+    EXPECT_EQ(blockzeilen(*e, BlockJaehrlich), (QStringList{"01.01 X", "05.05 Y"}));
     EXPECT_EQ(meldungen.texte(), QStringList{"Die Vetlondatei wurde erfolgreich sortiert."});
     EXPECT_TRUE(e->geaendert());
     EXPECT_EQ(e->C_LSBX_Fehler->count(), 0);
@@ -357,7 +357,7 @@ TEST_F(WartungEditor, SortierenAufDemErstenReiterSortiertAllesInEinemRueckgaengi
 
 TEST_F(WartungEditor, SortierenNurDesAktuellenBlocksOderAbbrechen)
 {
-    datei({{12, {"02.01.2025 B", "01.01.2024 A"}}, {7, {"05.05 Y", "01.01 X"}}});
+    datei({{BlockEinmalig, {"02.01.2025 B", "01.01.2024 A"}}, {BlockJaehrlich, {"05.05 Y", "01.01 X"}}});
     auto e = geladen();
     const QStringList vorher = e->zeilen();
     e->C_TC_Vetlonblock->setCurrentIndex(13);  // one-time appointments
@@ -376,20 +376,20 @@ TEST_F(WartungEditor, SortierenNurDesAktuellenBlocksOderAbbrechen)
 
     meldungen.antworten = {IDOK};  // "A&ktuelle"
     e->wartung->C_MItem_SortierenClick();
-    EXPECT_EQ(blockzeilen(*e, 12), (QStringList{"01.01.2024 A", "02.01.2025 B"}));
-    EXPECT_EQ(blockzeilen(*e, 7), (QStringList{"05.05 Y", "01.01 X"}));
+    EXPECT_EQ(blockzeilen(*e, BlockEinmalig), (QStringList{"01.01.2024 A", "02.01.2025 B"}));
+    EXPECT_EQ(blockzeilen(*e, BlockJaehrlich), (QStringList{"05.05 Y", "01.01 X"}));
     EXPECT_EQ(meldungen.texte().last(), "Der Vetlonblock \"Einmalige Vetlone\" wurde erfolgreich sortiert.");
 
     meldungen.antworten = {IDALLE};  // "&Alle"
     e->wartung->C_MItem_SortierenClick();
-    EXPECT_EQ(blockzeilen(*e, 7), (QStringList{"01.01 X", "05.05 Y"}));
+    EXPECT_EQ(blockzeilen(*e, BlockJaehrlich), (QStringList{"01.01 X", "05.05 Y"}));
     EXPECT_EQ(meldungen.texte().last(), "Die Vetlondatei wurde erfolgreich sortiert.");
 }
 
 TEST_F(WartungEditor, VerstricheneLoeschenFragtUndMeldetDieAnzahl)
 {
-    datei({{12, {"14.03.2024 gestern", "15.03.2024 heute", "~01.01.2020 aus"}},
-           {2, {"Mo ~01.01.2024-14.03.2024~ vorbei", "Di ohne Zeitraum"}}});
+    datei({{BlockEinmalig, {"14.03.2024 gestern", "15.03.2024 heute", "~01.01.2020 aus"}},
+           {BlockWoechentlich, {"Mo ~01.01.2024-14.03.2024~ vorbei", "Di ohne Zeitraum"}}});
     auto e = geladen();
     antworten(*e, {W_JA, W_JA});
     e->wartung->C_MItem_VerstricheneClick(e->wartung->C_MItem_Verstrichene);
@@ -398,14 +398,14 @@ TEST_F(WartungEditor, VerstricheneLoeschenFragtUndMeldetDieAnzahl)
     // The box orders its buttons by their role.
     EXPECT_EQ(QSet<QString>(beschriftungen.begin(), beschriftungen.begin() + 6),
               (QSet<QString>{"&Ja", "&Nein", "Abbrechen", "&Alle", "&Block: Nein", "B&lock: Ja"}));
-    EXPECT_EQ(blockzeilen(*e, 12), (QStringList{"15.03.2024 heute", "~01.01.2020 aus"}));
-    EXPECT_EQ(blockzeilen(*e, 2), QStringList{"Di ohne Zeitraum"});
+    EXPECT_EQ(blockzeilen(*e, BlockEinmalig), (QStringList{"15.03.2024 heute", "~01.01.2020 aus"}));
+    EXPECT_EQ(blockzeilen(*e, BlockWoechentlich), QStringList{"Di ohne Zeitraum"});
     EXPECT_EQ(meldungen.texte().last(), "Es sind 2 verstrichene Vetlone gelöscht worden.");
     EXPECT_EQ(e->wartung->V_IN_BlockAbfrageTop, -1000);
     EXPECT_TRUE(e->geaendert());
     // both deletions are one undo step
     e->C_RE_Vetlon->undo();
-    EXPECT_EQ(blockzeilen(*e, 12), (QStringList{"14.03.2024 gestern", "15.03.2024 heute", "~01.01.2020 aus"}));
+    EXPECT_EQ(blockzeilen(*e, BlockEinmalig), (QStringList{"14.03.2024 gestern", "15.03.2024 heute", "~01.01.2020 aus"}));
 }
 
 // Twenty questions of one run, each answered "Nein" where it came up and not moved: each comes
@@ -415,7 +415,7 @@ TEST_F(WartungEditor, FragenEinesLaufsBleibenWoSieKamen)
     QStringList vorbei;
     for (int i = 1; i <= 20; ++i)
         vorbei << QStringLiteral("%1.01.2024 vorbei %1").arg(i, 2, 10, QChar(u'0'));
-    datei({{12, vorbei}});
+    datei({{BlockEinmalig, vorbei}});
     auto e = geladen();
     e->show();
     fensterEingerichtet(*e);
@@ -438,7 +438,7 @@ TEST_F(WartungEditor, FragenEinesLaufsBleibenWoSieKamen)
     }
     // Its own place is the middle of the screen.
     EXPECT_LE(std::abs(lagen.front().center().y() - bereich.center().y()), 1);
-    EXPECT_EQ(blockzeilen(*e, 12), vorbei);
+    EXPECT_EQ(blockzeilen(*e, BlockEinmalig), vorbei);
 }
 
 TEST_F(WartungEditor, VerstricheneLoeschenMeldungen)
@@ -454,7 +454,7 @@ TEST_F(WartungEditor, VerstricheneLoeschenMeldungen)
         {{"14.03.2024 a", "13.03.2024 b"}, {W_NEIN, W_JA}, "Es ist ein verstrichener Vetlon gelöscht worden."},
     };
     for (const Fall& f : faelle) {
-        datei({{12, f.eintraege}});
+        datei({{BlockEinmalig, f.eintraege}});
         meldungen.boxen.clear();
         auto e = geladen();
         antworten(*e, f.antworten);
@@ -465,18 +465,18 @@ TEST_F(WartungEditor, VerstricheneLoeschenMeldungen)
 
 TEST_F(WartungEditor, ProgrammstartLoeschtStillMitMindestalter)
 {
-    datei({{12, {"08.03.2024 sieben", "09.03.2024 sechs"}}});
+    datei({{BlockEinmalig, {"08.03.2024 sieben", "09.03.2024 sechs"}}});
     auto e = geladen();
     antworten(*e, {});
     e->wartung->C_MItem_VerstricheneClick(nullptr, 7);
     EXPECT_TRUE(fragen.isEmpty());
     EXPECT_TRUE(meldungen.boxen.isEmpty());
-    EXPECT_EQ(blockzeilen(*e, 12), QStringList{"09.03.2024 sechs"});
+    EXPECT_EQ(blockzeilen(*e, BlockEinmalig), QStringList{"09.03.2024 sechs"});
 }
 
 TEST_F(WartungEditor, AktivierenMitAlleJaUndWarnungAusserhalbDerBloecke)
 {
-    datei({{12, {"~14.03.2024 eins", "~15.03.2024 zwei"}}, {7, {"~24.12 drei"}}});
+    datei({{BlockEinmalig, {"~14.03.2024 eins", "~15.03.2024 zwei"}}, {BlockJaehrlich, {"~24.12 drei"}}});
     auto e = geladen();
     // a deactivated line in the file header, outside every block
     QTextCursor c(e->C_RE_Vetlon->document()->findBlockByNumber(8));
@@ -494,20 +494,20 @@ TEST_F(WartungEditor, AktivierenMitAlleJaUndWarnungAusserhalbDerBloecke)
               (QSet<QString>{"&Ja", "&Nein", "&Alle Nein", "A&lle Ja"}));
     EXPECT_TRUE(fragen[0].startsWith("Soll der im Vetlonblock Jährliche Vetlone deaktivierte Vetlon\r\r~24.12 drei"))
         << fragen[0].toStdString();
-    EXPECT_EQ(blockzeilen(*e, 7), QStringList{"~24.12 drei"});
-    EXPECT_EQ(blockzeilen(*e, 12), (QStringList{"14.03.2024 eins", "15.03.2024 zwei"}));
+    EXPECT_EQ(blockzeilen(*e, BlockJaehrlich), QStringList{"~24.12 drei"});
+    EXPECT_EQ(blockzeilen(*e, BlockEinmalig), (QStringList{"14.03.2024 eins", "15.03.2024 zwei"}));
     EXPECT_TRUE(e->zeilen().contains("~draussen"));
     EXPECT_EQ(meldungen.texte().last(), "Es sind 2 deaktivierte Vetlone aktiviert worden.");
 }
 
 TEST_F(WartungEditor, AktivierenAlleNeinBeendetDenLauf)
 {
-    datei({{12, {"~14.03.2024 eins", "~15.03.2024 zwei"}}});
+    datei({{BlockEinmalig, {"~14.03.2024 eins", "~15.03.2024 zwei"}}});
     auto e = geladen();
     antworten(*e, {W_NEIN_ALLE});
     e->wartung->C_MItem_AktivierenClick();
     EXPECT_EQ(fragen.size(), 1);
-    EXPECT_EQ(blockzeilen(*e, 12), (QStringList{"~14.03.2024 eins", "~15.03.2024 zwei"}));
+    EXPECT_EQ(blockzeilen(*e, BlockEinmalig), (QStringList{"~14.03.2024 eins", "~15.03.2024 zwei"}));
     EXPECT_EQ(meldungen.texte().last(), "Es sind keine deaktivierten Vetlone aktiviert worden.");
 }
 
@@ -515,7 +515,7 @@ TEST_F(WartungEditor, AktivierenFrageSchliesstMitEscOderSchliessfeldUndBeendetDe
 {
     for (const bool mitEsc : {true, false}) {
         SCOPED_TRACE(mitEsc ? "Esc" : "Schliessfeld");
-        datei({{12, {"~14.03.2024 eins", "~15.03.2024 zwei"}}});
+        datei({{BlockEinmalig, {"~14.03.2024 eins", "~15.03.2024 zwei"}}});
         auto e = geladen();
         int fragenZahl = 0;
         bool nochOffen = true;
@@ -537,7 +537,7 @@ TEST_F(WartungEditor, AktivierenFrageSchliesstMitEscOderSchliessfeldUndBeendetDe
         EXPECT_EQ(fragenZahl, 1);
         sichtbar.sort();
         EXPECT_EQ(sichtbar, (QStringList{"&Alle Nein", "&Ja", "&Nein", "A&lle Ja"}));
-        EXPECT_EQ(blockzeilen(*e, 12), (QStringList{"~14.03.2024 eins", "~15.03.2024 zwei"}));
+        EXPECT_EQ(blockzeilen(*e, BlockEinmalig), (QStringList{"~14.03.2024 eins", "~15.03.2024 zwei"}));
         EXPECT_EQ(meldungen.texte().last(), "Es sind keine deaktivierten Vetlone aktiviert worden.");
         fragenbeantworter.reset();
     }
@@ -549,7 +549,7 @@ TEST_F(WartungEditor, AktivierenFrageSchliesstMitEscOderSchliessfeldUndBeendetDe
 // such a line stays deactivated with the protection's message, the others are asked about.
 TEST_F(WartungEditor, HauptfensterAktiviertKeineRahmenzeilenBeiZeilenschutz)
 {
-    datei({{13, {"~Ferien: Test", "~15.03.2020 Opa", "~@ E N D E"}}});
+    datei({{BlockTodestage, {"~Ferien: Test", "~15.03.2020 Opa", "~@ E N D E"}}});
     SkriptDesktop desktop;
     Testschreiber schreiber;
     TC_FORM_Haupt h(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
@@ -566,14 +566,14 @@ TEST_F(WartungEditor, HauptfensterAktiviertKeineRahmenzeilenBeiZeilenschutz)
     QFile f(ordner.filePath(QStringLiteral("vetlon.dat")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList z = textZeilen(f.readAll());
-    const int kopf = int(z.indexOf(K(13)));
+    const int kopf = int(z.indexOf(K(BlockTodestage)));
     ASSERT_GE(kopf, 0);
     EXPECT_EQ(z.mid(kopf + 1, 4), (QStringList{"~Ferien: Test", "15.03.2020 Opa", "~@ E N D E", E()}));
 }
 
 TEST_F(WartungEditor, HauptfensterLoeschtImVerstecktenEditorMitSicherung)
 {
-    datei({{12, {"14.03.2024 gestern", "15.03.2024 heute"}}});
+    datei({{BlockEinmalig, {"14.03.2024 gestern", "15.03.2024 heute"}}});
     QFile alt(ordner.filePath(QStringLiteral("vetlon.dat")));
     ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
     const QByteArray vorher = alt.readAll();

@@ -16,7 +16,7 @@ namespace {
 const QDate kHeute(2022, 6, 1);
 const QTime kJetzt(12, 0);
 
-Eintragswerte werte(int block, const QString& text = QStringLiteral("Text"))
+Eintragswerte werte(Dateiblock block, const QString& text = QStringLiteral("Text"))
 {
     Eintragswerte w;
     w.block = block;
@@ -56,55 +56,55 @@ Eintragswerte mit(Eintragswerte w, const std::function<void(Eintragswerte&)>& f)
 std::vector<Fall> faelle()
 {
     return {
-        {"Geburtstag", werte(0, "Anna"), "05.06.2022 Anna"},
-        {"GeburtstagJahrUnbekannt", mit(werte(0, "Anna"), [](auto& w) { w.jahrUnbekannt = true; }), "05.06.9999 Anna"},
-        {"Namenstag", werte(1, "Alfons"), "05.06 Alfons"},
-        {"NamenstagSchalttag", mit(werte(1, "Alfons"), [](auto& w) { w.datum = QDate(2024, 2, 29); }), "29.02 Alfons"},
-        {"NamenstagDeaktiviert", mit(werte(1, "Alfons"), [](auto& w) { w.deaktiviert = true; }), "~05.06 Alfons"},
-        {"Woechentlich", mit(werte(2), [](auto& w) { w.wochentag = 6; }), "So Text"},
-        {"Zweiwoechentlich", werte(3), "05.06.2022 Text"},
-        {"Vierwoechentlich", werte(4), "05.06.2022 Text"},
-        {"Sechswoechentlich", werte(5), "05.06.2022 Text"},
-        {"Monatlich", mit(werte(6), [](auto& w) { w.xterTag = 30; }), "+31 Text"},
-        {"MonatlichVomEnde", mit(werte(6), [](auto& w) { w.xterTag = 1; w.vomMonatsende = true; }), "-02 Text"},
-        {"Jaehrlich", werte(7), "05.06 Text"},
-        {"JaehrlichLetzterFebruar", mit(werte(7), [](auto& w) { w.letzterFebruar = true; }), "99.02 Text"},
-        {"SeitXJahren", mit(werte(8, "Hochzeit"), [](auto& w) { w.text2 = QStringLiteral(". Jahrestag"); }),
+        {"Geburtstag", werte(BlockGeburtstage, "Anna"), "05.06.2022 Anna"},
+        {"GeburtstagJahrUnbekannt", mit(werte(BlockGeburtstage, "Anna"), [](auto& w) { w.jahrUnbekannt = true; }), "05.06.9999 Anna"},
+        {"Namenstag", werte(BlockNamenstage, "Alfons"), "05.06 Alfons"},
+        {"NamenstagSchalttag", mit(werte(BlockNamenstage, "Alfons"), [](auto& w) { w.datum = QDate(2024, 2, 29); }), "29.02 Alfons"},
+        {"NamenstagDeaktiviert", mit(werte(BlockNamenstage, "Alfons"), [](auto& w) { w.deaktiviert = true; }), "~05.06 Alfons"},
+        {"Woechentlich", mit(werte(BlockWoechentlich), [](auto& w) { w.wochentag = 6; }), "So Text"},
+        {"Zweiwoechentlich", werte(BlockZweiwoechentlich), "05.06.2022 Text"},
+        {"Vierwoechentlich", werte(BlockVierwoechentlich), "05.06.2022 Text"},
+        {"Sechswoechentlich", werte(BlockSechswoechentlich), "05.06.2022 Text"},
+        {"Monatlich", mit(werte(BlockMonatlich), [](auto& w) { w.xterTag = 30; }), "+31 Text"},
+        {"MonatlichVomEnde", mit(werte(BlockMonatlich), [](auto& w) { w.xterTag = 1; w.vomMonatsende = true; }), "-02 Text"},
+        {"Jaehrlich", werte(BlockJaehrlich), "05.06 Text"},
+        {"JaehrlichLetzterFebruar", mit(werte(BlockJaehrlich), [](auto& w) { w.letzterFebruar = true; }), "99.02 Text"},
+        {"SeitXJahren", mit(werte(BlockSeitXJahren, "Hochzeit"), [](auto& w) { w.text2 = QStringLiteral(". Jahrestag"); }),
          "05.06.2022 Hochzeit |. Jahrestag"},
-        {"SeitXJahrenOhneErstenTeil", mit(werte(8, ""), [](auto& w) { w.text2 = QStringLiteral(". Jahrestag"); }),
+        {"SeitXJahrenOhneErstenTeil", mit(werte(BlockSeitXJahren, ""), [](auto& w) { w.text2 = QStringLiteral(". Jahrestag"); }),
          "05.06.2022  |. Jahrestag"},
-        {"SeitXJahrenOhneDrittenTeil", werte(8, "Seit"), "05.06.2022 Seit |"},
+        {"SeitXJahrenOhneDrittenTeil", werte(BlockSeitXJahren, "Seit"), "05.06.2022 Seit |"},
         // A separator right behind a "~" would lack its blank: the composer writes it.
-        {"SeitXJahrenTeil1EndetMitTilde", mit(werte(8, "Hochzeit~"), [](auto& w) { w.text2 = QStringLiteral(". Tag"); }),
+        {"SeitXJahrenTeil1EndetMitTilde", mit(werte(BlockSeitXJahren, "Hochzeit~"), [](auto& w) { w.text2 = QStringLiteral(". Tag"); }),
          "05.06.2022 Hochzeit~  |. Tag"},
-        {"XWoTag", mit(werte(9, "Stammtisch"), [](auto& w) { w.xterWoTag = 1; w.wochentag = 1; w.tage2 = "3"; }),
+        {"XWoTag", mit(werte(BlockXWoTag, "Stammtisch"), [](auto& w) { w.xterWoTag = 1; w.wochentag = 1; w.tage2 = "3"; }),
          "2.Di 00 ~-03~ Stammtisch"},
-        {"XWoTagLetzterNach", mit(werte(9), [](auto& w) { w.xterWoTag = 5; w.wochentag = 4; w.monat = 12; w.tage2 = "28"; w.nach = true; }),
+        {"XWoTagLetzterNach", mit(werte(BlockXWoTag), [](auto& w) { w.xterWoTag = 5; w.wochentag = 4; w.monat = 12; w.tage2 = "28"; w.nach = true; }),
          "9.Fr 12 ~+28~ Text"},
-        {"AlleXTage5", mit(werte(10), [](auto& w) { w.tage = "5"; }), "05.06.2022 005 Text"},
-        {"AlleXTage999", mit(werte(10), [](auto& w) { w.tage = "999"; }), "05.06.2022 999 Text"},
-        {"AlleXWochen142", mit(werte(10), [](auto& w) { w.tage = "142"; w.zweiteEinheit = true; }), "05.06.2022 994 Text"},
-        {"Ferien", werte(11, "Sommerferien"), "05.06.2022-20.06.2022 Sommerferien"},
-        {"FerienEintaegig", mit(werte(11), [](auto& w) { w.ferienende = w.datum; }), "05.06.2022-05.06.2022 Text"},
+        {"AlleXTage5", mit(werte(BlockAlleXTage), [](auto& w) { w.tage = "5"; }), "05.06.2022 005 Text"},
+        {"AlleXTage999", mit(werte(BlockAlleXTage), [](auto& w) { w.tage = "999"; }), "05.06.2022 999 Text"},
+        {"AlleXWochen142", mit(werte(BlockAlleXTage), [](auto& w) { w.tage = "142"; w.zweiteEinheit = true; }), "05.06.2022 994 Text"},
+        {"Ferien", werte(BlockFerien, "Sommerferien"), "05.06.2022-20.06.2022 Sommerferien"},
+        {"FerienEintaegig", mit(werte(BlockFerien), [](auto& w) { w.ferienende = w.datum; }), "05.06.2022-05.06.2022 Text"},
         {"EinmaligAlleOptionen",
-         mit(werte(12, "Bescherung"), [](auto& w) { w.datum = QDate(2022, 12, 24); w.ferien = true; w.alarm = true;
+         mit(werte(BlockEinmalig, "Bescherung"), [](auto& w) { w.datum = QDate(2022, 12, 24); w.ferien = true; w.alarm = true;
              w.alarmzeit = QTime(18, 0, 42); w.farbe = 5; w.zeitraum = true; w.ausnahmetage = {"01.07.2022"}; }),
          "24.12.2022 ~F~ ~18:00~ ~05~ Bescherung"},
         // Line breaks in a text field would split the line in the file: each one becomes a blank.
-        {"ZeilenumbruchWirdLeerzeichen", werte(12, "Zeile1\nZeile2"), "05.06.2022 Zeile1 Zeile2"},
+        {"ZeilenumbruchWirdLeerzeichen", werte(BlockEinmalig, "Zeile1\nZeile2"), "05.06.2022 Zeile1 Zeile2"},
         {"ZeilenumbruecheInBeidenTeilen",
-         mit(werte(8, "Seit\r\nHochzeit"), [](auto& w) { w.text2 = QString::fromUtf8("\u2029. Jahrestag\u2028"); }),
+         mit(werte(BlockSeitXJahren, "Seit\r\nHochzeit"), [](auto& w) { w.text2 = QString::fromUtf8("\u2029. Jahrestag\u2028"); }),
          "05.06.2022 Seit  Hochzeit | . Jahrestag "},
-        {"ZeilenumbruchImAlter", mit(werte(13, "Tibor"), [](auto& w) { w.text2 = QStringLiteral("75\rJahren"); }),
+        {"ZeilenumbruchImAlter", mit(werte(BlockTodestage, "Tibor"), [](auto& w) { w.text2 = QStringLiteral("75\rJahren"); }),
          "05.06.2022 Tibor | 75 Jahren"},
-        {"Todestag", werte(13, "Tibor"), "05.06.2022 Tibor"},
-        {"TodestagMitAlter", mit(werte(13, "Tibor"), [](auto& w) { w.text2 = QStringLiteral("75 Jahren"); w.jahrUnbekannt = true; }),
+        {"Todestag", werte(BlockTodestage, "Tibor"), "05.06.2022 Tibor"},
+        {"TodestagMitAlter", mit(werte(BlockTodestage, "Tibor"), [](auto& w) { w.text2 = QStringLiteral("75 Jahren"); w.jahrUnbekannt = true; }),
          "05.06.9999 Tibor | 75 Jahren"},
-        {"AlleXJahre7MitZeitraum", mit(werte(14, "Filter wechseln"), [](auto& w) { w.datum = QDate(2022, 3, 15);
+        {"AlleXJahre7MitZeitraum", mit(werte(BlockAlleXMonate, "Filter wechseln"), [](auto& w) { w.datum = QDate(2022, 3, 15);
              w.tage = "7"; w.zweiteEinheit = true; w.zeitraum = true; }),
          "15.03.2022 084 ~01.01.2022-31.12.2022~ Filter wechseln"},
-        {"AlleXJahre83", mit(werte(14), [](auto& w) { w.tage = "83"; w.zweiteEinheit = true; }), "05.06.2022 996 Text"},
-        {"AlleOptionenInReihenfolge", mit(werte(2), [](auto& w) { w.ferien = true; w.zeitraum = true; w.alarm = true;
+        {"AlleXJahre83", mit(werte(BlockAlleXMonate), [](auto& w) { w.tage = "83"; w.zweiteEinheit = true; }), "05.06.2022 996 Text"},
+        {"AlleOptionenInReihenfolge", mit(werte(BlockWoechentlich), [](auto& w) { w.ferien = true; w.zeitraum = true; w.alarm = true;
              w.alarmzeit = QTime(7, 5); w.farbe = 17; w.ausnahmetage = {"06.06.2022", "13.06.2022"}; w.deaktiviert = true; }),
          "~Mo ~F~ ~01.01.2022-31.12.2022~ ~07:05~ ~17~ ~-06.06.2022,13.06.2022-~ Text"},
     };
@@ -155,7 +155,7 @@ TEST(Zeilenbau, ZeilenBestehenDiePruefung)
 TEST(Zeilenbau, AusnahmetageNichtImEinmaligenBlock)
 {
     Lauf l;
-    auto w = werte(12);
+    auto w = werte(BlockEinmalig);
     w.ausnahmetage = {"06.06.2022"};
     EXPECT_EQ(l.bauen(w), std::optional<QString>("05.06.2022 Text"));
 }
@@ -175,50 +175,48 @@ TEST(Zeilenbau, AblehnungenMitMeldungUndFokus)
         const char* text;
         const char* feld;
     } faelle[] = {
-        {"OhneText", werte(12, ""), Befund::Art::Information, "Bitte geben Sie zunächst eine Vetlonbeschreibung ein.",
+        {"OhneText", werte(BlockEinmalig, ""), Befund::Art::Information, "Bitte geben Sie zunächst eine Vetlonbeschreibung ein.",
          "C_EDTX_Text1"},
-        {"SeitXJahrenBeideLeer", werte(8, ""), Befund::Art::Information,
+        {"SeitXJahrenBeideLeer", werte(BlockSeitXJahren, ""), Befund::Art::Information,
          "Teil 1 und Teil 3 der Vetlonbeschreibung dürfen nicht beide leer sein.\r\rBitte geben Sie zumindest einen "
          "Teil der Vetlonbeschreibung ein.",
          "C_EDTX_Text1"},
-        {"143Wochen", mit(werte(10), [](auto& w) { w.tage = "143"; w.zweiteEinheit = true; }), Befund::Art::Warnung,
+        {"143Wochen", mit(werte(BlockAlleXTage), [](auto& w) { w.tage = "143"; w.zweiteEinheit = true; }), Befund::Art::Warnung,
          "Vetlon kann maximal 142 Wochen berücksichtigen.\r\rBitte korrigieren Sie die Anzahl der Wochen!", "C_EDTX_Tage"},
-        {"84Jahre", mit(werte(14), [](auto& w) { w.tage = "84"; w.zweiteEinheit = true; }), Befund::Art::Warnung,
+        {"84Jahre", mit(werte(BlockAlleXMonate), [](auto& w) { w.tage = "84"; w.zweiteEinheit = true; }), Befund::Art::Warnung,
          "Vetlon kann maximal 83 Jahre berücksichtigen.\r\rBitte korrigieren Sie die Anzahl der Jahre!", "C_EDTX_Tage"},
-        {"KeineZahl", mit(werte(10), [](auto& w) { w.tage = "x"; }), Befund::Art::Warnung,
+        {"KeineZahl", mit(werte(BlockAlleXTage), [](auto& w) { w.tage = "x"; }), Befund::Art::Warnung,
          "Die eingegebene Zahl \"x\" ist keine gültige Zahl.\r\rBitte korrigieren Sie gegebenenfalls die Zahl!",
          "C_EDTX_Tage"},
-        {"FerienendeVorBeginn", mit(werte(11), [](auto& w) { w.ferienende = QDate(2022, 6, 4); }), Befund::Art::Warnung,
+        {"FerienendeVorBeginn", mit(werte(BlockFerien), [](auto& w) { w.ferienende = QDate(2022, 6, 4); }), Befund::Art::Warnung,
          "Das Ferienende darf nicht vor dem Ferienbeginn liegen.\r\rBei eintägigen Ferien ist das Ferienende identisch "
          "mit dem Ferienbeginn vorzugeben.",
          "C_DTP_Ferienende"},
-        {"ZeitraumendeVorBeginn", mit(werte(3), [](auto& w) { w.zeitraum = true; w.ende = QDate(2021, 12, 31); }),
+        {"ZeitraumendeVorBeginn", mit(werte(BlockZweiwoechentlich), [](auto& w) { w.zeitraum = true; w.ende = QDate(2021, 12, 31); }),
          Befund::Art::Warnung, "Das Ende des Vetlonzeitraums darf nicht vor dessen Beginn liegen.", "C_DTP_Ende"},
         // The year 9999 that stands for an unknown year is no leap year: the reader would
         // reject "29.02.9999".
         {"GeburtstagSchalttagOhneJahr",
-         mit(werte(0, "Schalt"), [](auto& w) { w.datum = QDate(2024, 2, 29); w.jahrUnbekannt = true; }),
+         mit(werte(BlockGeburtstage, "Schalt"), [](auto& w) { w.datum = QDate(2024, 2, 29); w.jahrUnbekannt = true; }),
          Befund::Art::Warnung,
          "Ein Geburtstag am 29. Februar kann nicht mit unbekanntem Geburtsjahr gespeichert werden, weil das dafür "
          "stehende Jahr 9999 kein Schaltjahr ist.\r\rBitte geben Sie das Geburtsjahr an.",
          "C_CHBX_GebJahr"},
         {"TodestagSchalttagOhneJahr",
-         mit(werte(13, "Schalt"), [](auto& w) { w.datum = QDate(2024, 2, 29); w.jahrUnbekannt = true; }),
+         mit(werte(BlockTodestage, "Schalt"), [](auto& w) { w.datum = QDate(2024, 2, 29); w.jahrUnbekannt = true; }),
          Befund::Art::Warnung,
          "Ein Todestag am 29. Februar kann nicht mit unbekanntem Sterbejahr gespeichert werden, weil das dafür "
          "stehende Jahr 9999 kein Schaltjahr ist.\r\rBitte geben Sie das Sterbejahr an.",
          "C_CHBX_GebJahr"},
         // The first text of "Seit x Jahren" must not hold what reads as the separator " |".
-        {"SeitXJahrenStrichAmAnfang", mit(werte(8, "|x"), [](auto& w) { w.text2 = QStringLiteral("y"); }),
+        {"SeitXJahrenStrichAmAnfang", mit(werte(BlockSeitXJahren, "|x"), [](auto& w) { w.text2 = QStringLiteral("y"); }),
          Befund::Art::Information, kTrennerImTeil1, "C_EDTX_Text1"},
-        {"SeitXJahrenTrennerImTeil1", mit(werte(8, "a |b"), [](auto& w) { w.text2 = QStringLiteral("y"); }),
+        {"SeitXJahrenTrennerImTeil1", mit(werte(BlockSeitXJahren, "a |b"), [](auto& w) { w.text2 = QStringLiteral("y"); }),
          Befund::Art::Information, kTrennerImTeil1, "C_EDTX_Text1"},
         // A death day's name must not hold what reads as the age's separator " | ".
-        {"TodestagStrichAmAnfang", mit(werte(13, "| x"), [](auto& w) { w.text2 = QStringLiteral("80"); }),
+        {"TodestagStrichAmAnfang", mit(werte(BlockTodestage, "| x"), [](auto& w) { w.text2 = QStringLiteral("80"); }),
          Befund::Art::Information, kTrennerImNamen, "C_EDTX_Text1"},
-        {"TodestagTrennerImNamen", werte(13, "a | b"), Befund::Art::Information, kTrennerImNamen, "C_EDTX_Text1"},
-        {"UnbekannterBlock", werte(15), Befund::Art::Warnung,
-         "Unbekannter Vetlonblock in C_PSBT_OKClick. Bitte den Programmierer informieren.", ""},
+        {"TodestagTrennerImNamen", werte(BlockTodestage, "a | b"), Befund::Art::Information, kTrennerImNamen, "C_EDTX_Text1"},
     };
     for (const A& f : faelle) {
         Lauf l;
@@ -246,18 +244,18 @@ TEST(Zeilenbau, FragenNachVergangenheit)
         QString frage;   // empty: no question
         const char* feld;
     } faelle[] = {
-        {"EinmaligGestern", mit(werte(12), [](auto& w) { w.datum = kHeute.addDays(-1); }), einmalig, "C_DTP_Datum"},
-        {"EinmaligHeuteOhneAlarm", mit(werte(12), [](auto& w) { w.datum = kHeute; }), {}, ""},
-        {"AlarmJetzt", mit(werte(12), [](auto& w) { w.datum = kHeute; w.alarm = true; w.alarmzeit = kJetzt; }), alarm,
+        {"EinmaligGestern", mit(werte(BlockEinmalig), [](auto& w) { w.datum = kHeute.addDays(-1); }), einmalig, "C_DTP_Datum"},
+        {"EinmaligHeuteOhneAlarm", mit(werte(BlockEinmalig), [](auto& w) { w.datum = kHeute; }), {}, ""},
+        {"AlarmJetzt", mit(werte(BlockEinmalig), [](auto& w) { w.datum = kHeute; w.alarm = true; w.alarmzeit = kJetzt; }), alarm,
          "C_DTP_Alarm"},
-        {"AlarmSpaeter", mit(werte(12), [](auto& w) { w.datum = kHeute; w.alarm = true; w.alarmzeit = kJetzt.addSecs(60); }),
+        {"AlarmSpaeter", mit(werte(BlockEinmalig), [](auto& w) { w.datum = kHeute; w.alarm = true; w.alarmzeit = kJetzt.addSecs(60); }),
          {}, ""},
-        {"FerienVorbei", mit(werte(11), [](auto& w) { w.datum = QDate(2022, 5, 1); w.ferienende = QDate(2022, 5, 31); }),
+        {"FerienVorbei", mit(werte(BlockFerien), [](auto& w) { w.datum = QDate(2022, 5, 1); w.ferienende = QDate(2022, 5, 31); }),
          ferien, "C_DTP_Ferienende"},
-        {"FerienEndenHeute", mit(werte(11), [](auto& w) { w.datum = QDate(2022, 5, 1); w.ferienende = kHeute; }), {}, ""},
-        {"ZeitraumEndeGestern", mit(werte(2), [](auto& w) { w.zeitraum = true; w.ende = kHeute.addDays(-1); }), zeitraum,
+        {"FerienEndenHeute", mit(werte(BlockFerien), [](auto& w) { w.datum = QDate(2022, 5, 1); w.ferienende = kHeute; }), {}, ""},
+        {"ZeitraumEndeGestern", mit(werte(BlockWoechentlich), [](auto& w) { w.zeitraum = true; w.ende = kHeute.addDays(-1); }), zeitraum,
          "C_DTP_Ende"},
-        {"ZeitraumEndeHeute", mit(werte(2), [](auto& w) { w.zeitraum = true; w.ende = kHeute; }), {}, ""},
+        {"ZeitraumEndeHeute", mit(werte(BlockWoechentlich), [](auto& w) { w.zeitraum = true; w.ende = kHeute; }), {}, ""},
     };
     for (const F& f : faelle) {
         for (bool ja : {true, false}) {
@@ -281,27 +279,27 @@ TEST(Zeilenbau, FragenNachVergangenheit)
 TEST(Zahlfelder, IntervallUndTagesabstand)
 {
     const QString ende = QStringLiteral("\r\rBitte korrigieren Sie gegebenenfalls die Zahl!");
-    Zahlpruefung p = intervallPruefen(QStringLiteral("+7"), 10, false);
+    Zahlpruefung p = intervallPruefen(QStringLiteral("+7"), BlockAlleXTage, false);
     EXPECT_EQ(p.text, "7");
     EXPECT_FALSE(p.meldung);
-    p = intervallPruefen(QStringLiteral("abc"), 10, false);
+    p = intervallPruefen(QStringLiteral("abc"), BlockAlleXTage, false);
     EXPECT_EQ(p.text, "1");
     EXPECT_EQ(p.meldung, QStringLiteral("Die eingegebene Zahl \"abc\" ist keine gültige Zahl. Sie wird daher durch die "
                                         "Zahl \"1\" ersetzt.") + ende);
-    p = intervallPruefen(QStringLiteral("0"), 14, false);
+    p = intervallPruefen(QStringLiteral("0"), BlockAlleXMonate, false);
     EXPECT_EQ(p.text, "1");
     EXPECT_EQ(p.meldung, QStringLiteral("Die eingegebene Zahl \"0\" ist kleiner oder gleich Null und somit unzulässig. "
                                         "Sie wird daher durch die Zahl \"1\" ersetzt.") + ende);
     // Above the unit's limit: advice only, the value stays.
-    p = intervallPruefen(QStringLiteral("150"), 10, true);
+    p = intervallPruefen(QStringLiteral("150"), BlockAlleXTage, true);
     EXPECT_EQ(p.text, "150");
     EXPECT_FALSE(p.meldung);
     EXPECT_EQ(p.hinweis, QStringLiteral("Vetlon kann maximal 142 Wochen berücksichtigen.\r\rBitte korrigieren Sie die "
                                         "Anzahl der Wochen oder wählen Sie die Option Tage aus!"));
-    EXPECT_EQ(intervallPruefen(QStringLiteral("84"), 14, true).hinweis,
+    EXPECT_EQ(intervallPruefen(QStringLiteral("84"), BlockAlleXMonate, true).hinweis,
               QStringLiteral("Vetlon kann maximal 83 Jahre berücksichtigen.\r\rBitte korrigieren Sie die Anzahl der "
                              "Jahre oder wählen Sie die Option Monate aus!"));
-    EXPECT_FALSE(intervallPruefen(QStringLiteral("150"), 10, false).hinweis);
+    EXPECT_FALSE(intervallPruefen(QStringLiteral("150"), BlockAlleXTage, false).hinweis);
 
     p = tagesabstandPruefen(QStringLiteral("35"));
     EXPECT_EQ(p.text, "28");
@@ -317,18 +315,18 @@ TEST(Zahlfelder, IntervallUndTagesabstand)
 
 TEST(Zahlfelder, Einheitenumrechnung)
 {
-    const Umrechnung u = inKleineEinheit(150, 10);
+    const Umrechnung u = inKleineEinheit(150, BlockAlleXTage);
     EXPECT_EQ(u.zahl, 999);
     EXPECT_EQ(u.warnung, QStringLiteral("Vetlon kann maximal 999 Tage berücksichtigen.\r\rDie Anzahl der von Wochen in "
                                         "Tage umgerechneten Tage wird daher auf 999 begrenzt!"));
-    EXPECT_EQ(inKleineEinheit(84, 14).warnung,
+    EXPECT_EQ(inKleineEinheit(84, BlockAlleXMonate).warnung,
               QStringLiteral("Vetlon kann maximal 999 Monate berücksichtigen.\r\rDie Anzahl der von Jahren in Monate "
                              "umgerechneten Monate wird daher auf 999 begrenzt!"));
-    EXPECT_EQ(inKleineEinheit(3, 14).zahl, 36);
-    EXPECT_FALSE(inKleineEinheit(3, 14).warnung);
-    EXPECT_EQ(inGrosseEinheit(30, 14), 2);
-    EXPECT_EQ(inGrosseEinheit(5, 14), 1);
-    EXPECT_EQ(inGrosseEinheit(20, 10), 2);
+    EXPECT_EQ(inKleineEinheit(3, BlockAlleXMonate).zahl, 36);
+    EXPECT_FALSE(inKleineEinheit(3, BlockAlleXMonate).warnung);
+    EXPECT_EQ(inGrosseEinheit(30, BlockAlleXMonate), 2);
+    EXPECT_EQ(inGrosseEinheit(5, BlockAlleXMonate), 1);
+    EXPECT_EQ(inGrosseEinheit(20, BlockAlleXTage), 2);
 }
 
 TEST(Alarmzeit, AusDerBeschreibung)

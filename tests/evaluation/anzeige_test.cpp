@@ -15,7 +15,7 @@ protected:
 
     void fenster(const QDate& beginn, int laenge, int ansicht) { fensterEinrichten(a, beginn, laenge, ansicht); }
     // One occurrence of file line 1 (`zeile`, text from `spalte`) on day S + differenz.
-    void vorkommen(const QString& zeile, int spalte, int differenz, int block, const QString& verb = QString(),
+    void vorkommen(const QString& zeile, int spalte, int differenz, Anzeigeblock block, const QString& verb = QString(),
                    bool gezeigt = true)
     {
         a.V_SL_Vetlondatei = QStringList{QStringLiteral("*"), zeile, QStringLiteral("@ E N D E")};
@@ -34,18 +34,18 @@ protected:
 
 TEST_F(Anzeige, DerDatensatz)
 {
-    vorkommen(QStringLiteral("15.06.2022 ~07~ Zahnarzt"), 12, 2, 12, QStringLiteral("ist "));
+    vorkommen(QStringLiteral("15.06.2022 ~07~ Zahnarzt"), 12, 2, AnzeigeEinmalig, QStringLiteral("ist "));
     ASSERT_EQ(a.V_RD_Vetlonliste.size(), 1);
     const V_RD_VetlonM& r = a.V_RD_Vetlonliste[0];
     EXPECT_EQ(r.tag, QStringLiteral("20220617 "));
     EXPECT_EQ(r.text, QStringLiteral("Übermorgen ist Zahnarzt"));
     EXPECT_EQ(r.zeile, 1);
     EXPECT_EQ(r.farbe, 7);
-    EXPECT_EQ(r.block, 12);
+    EXPECT_EQ(r.block, AnzeigeEinmalig);
     EXPECT_EQ(a.V_BL_Ausgabetag, (std::vector<bool>{false, false, true, false, false, false, false, false}));
 
     // A switched-off block gives nothing.
-    vorkommen(QStringLiteral("15.06.2022 Zahnarzt"), 12, 3, 12, QString(), false);
+    vorkommen(QStringLiteral("15.06.2022 Zahnarzt"), 12, 3, AnzeigeEinmalig, QString(), false);
     EXPECT_EQ(a.V_RD_Vetlonliste.size(), 1);
 }
 
@@ -55,14 +55,14 @@ TEST_F(Anzeige, BerechneterTag)
     a.V_IN_aktZeile = 1;
     fenster(QDate(2022, 6, 13), 7, 1);
     a.V_IN_Differenz = 1;   // yesterday
-    a.P_AnzeigeF(QStringLiteral("Fronleichnam."), 15);
+    a.P_AnzeigeF(QStringLiteral("Fronleichnam."), AnzeigeFeiertage);
     a.V_IN_Differenz = 2;   // today
-    a.P_AnzeigeF(QStringLiteral("Vollmond."), 16);
+    a.P_AnzeigeF(QStringLiteral("Vollmond."), AnzeigeMondphasen);
     ASSERT_EQ(a.V_RD_Vetlonliste.size(), 2);
     EXPECT_EQ(a.V_RD_Vetlonliste[0].text, QStringLiteral("14.06.2022 war Fronleichnam."));
     EXPECT_EQ(a.V_RD_Vetlonliste[1].text, QStringLiteral("15.06.2022 ist Vollmond."));
     EXPECT_EQ(a.V_RD_Vetlonliste[0].zeile, -8);
-    EXPECT_EQ(a.V_RD_Vetlonliste[1].block, 16);
+    EXPECT_EQ(a.V_RD_Vetlonliste[1].block, AnzeigeMondphasen);
 }
 
 TEST_F(Anzeige, TagwoerterUndWochentag)
@@ -90,10 +90,10 @@ TEST_F(Anzeige, TagwoerterUndWochentag)
     };
     for (const Fall& f : faelle) {
         a.optionen.C_MItem_WTagHeute = false;
-        vorkommen(QStringLiteral("W Mi Sport"), 6, f.x + 8, 2);
+        vorkommen(QStringLiteral("W Mi Sport"), 6, f.x + 8, AnzeigeWoechentlich);
         EXPECT_EQ(letzterText(), QString::fromUtf8(f.ohne)) << f.x;
         a.optionen.C_MItem_WTagHeute = true;
-        vorkommen(QStringLiteral("W Mi Sport"), 6, f.x + 8, 2);
+        vorkommen(QStringLiteral("W Mi Sport"), 6, f.x + 8, AnzeigeWoechentlich);
         if (f.x == -8)
             EXPECT_EQ(letzterText(), QStringLiteral("Dienstag, den 07.06.2022, Sport"));
         else
@@ -104,11 +104,11 @@ TEST_F(Anzeige, TagwoerterUndWochentag)
 TEST_F(Anzeige, AndereAnsichtenZeigenDasDatum)
 {
     fenster(QDate(2022, 6, 1), 29, 2);
-    vorkommen(QStringLiteral("W Mi Sport"), 6, 14, 2, QStringLiteral("ist "));
+    vorkommen(QStringLiteral("W Mi Sport"), 6, 14, AnzeigeWoechentlich, QStringLiteral("ist "));
     EXPECT_EQ(letzterText(), QStringLiteral("15.06.2022 ist Sport"));
     a.optionen.C_MItem_WTagRest = true;
     a.optionen.C_MItem_MitAmBeginnenRest = true;
-    vorkommen(QStringLiteral("W Mi Sport"), 6, 14, 2, QStringLiteral("ist "));
+    vorkommen(QStringLiteral("W Mi Sport"), 6, 14, AnzeigeWoechentlich, QStringLiteral("ist "));
     EXPECT_EQ(letzterText(), QStringLiteral("Am Mittwoch, dem 15.06.2022, ist Sport"));
 }
 
@@ -129,11 +129,11 @@ TEST_F(Anzeige, Kalenderwoche)
         a.optionen.C_MItem_KWOhne = false;
         a.optionen.C_MItem_KWBeginn = true;
         a.optionen.C_MItem_KWEnde = false;
-        vorkommen(QStringLiteral("W Mi Sport"), 6, f.differenz, 2);
+        vorkommen(QStringLiteral("W Mi Sport"), 6, f.differenz, AnzeigeWoechentlich);
         EXPECT_EQ(letzterText(), QString::fromUtf8(f.vorn));
         a.optionen.C_MItem_KWBeginn = false;
         a.optionen.C_MItem_KWEnde = true;
-        vorkommen(QStringLiteral("W Mi Sport"), 6, f.differenz, 2);
+        vorkommen(QStringLiteral("W Mi Sport"), 6, f.differenz, AnzeigeWoechentlich);
         EXPECT_EQ(letzterText(), QString::fromUtf8(f.hinten));
     }
 }
@@ -141,7 +141,7 @@ TEST_F(Anzeige, Kalenderwoche)
 TEST_F(Anzeige, VersatzAusserhalbDesFensters)
 {
     // The evaluators never do this; the line still shows, with the internal error text.
-    vorkommen(QStringLiteral("W Mi Sport"), 6, 9, 2);
+    vorkommen(QStringLiteral("W Mi Sport"), 6, 9, AnzeigeWoechentlich);
     EXPECT_EQ(letzterText(),
               QStringLiteral("*** Fehler: V_IN_Differenz = 9. Es handelt sich um den Vetlon in Zeile 1 im Vetloneditor: Sport"));
     EXPECT_EQ(a.V_RD_Vetlonliste.last().tag, QStringLiteral("20220624 "));
@@ -170,7 +170,7 @@ TEST_P(Alarme, WirdGenommenOderNicht)
     a.V_BL_neuerTag = f.neuerTag;
     a.optionen.C_MItem_AlarmNachholen = f.nachholen;
     const QString feld = QStringLiteral("~%1:%2~ ").arg(f.alarm / 60, 2, 10, QLatin1Char('0')).arg(f.alarm % 60, 2, 10, QLatin1Char('0'));
-    vorkommen(QStringLiteral("15.06.2022 ") + feld + QStringLiteral("Zahnarzt"), 12, 0, 12, QStringLiteral("ist "));
+    vorkommen(QStringLiteral("15.06.2022 ") + feld + QStringLiteral("Zahnarzt"), 12, 0, AnzeigeEinmalig, QStringLiteral("ist "));
     if (f.zeit < 0) {
         EXPECT_EQ(a.V_RD_Alarme.anzahl(), 0);
         return;
@@ -203,15 +203,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Anzeige, AlarmNurHeuteUndMitFarbe)
 {
     uhr.setzen(QDateTime(QDate(2022, 6, 15), QTime(8, 0)));
-    vorkommen(QStringLiteral("W Do ~09:00~ Sport"), 6, 1, 2);   // tomorrow
+    vorkommen(QStringLiteral("W Do ~09:00~ Sport"), 6, 1, AnzeigeWoechentlich);   // tomorrow
     EXPECT_EQ(a.V_RD_Alarme.anzahl(), 0);
 
     a.optionen.schriftfarbe = 0x123456;
-    a.optionen.V_IN_Blockfarbcode[2] = 3;
-    a.optionen.V_IN_Blockfarbcode[12] = 0;
-    vorkommen(QStringLiteral("W Mi ~09:00~ ~10~ Sport"), 6, 0, 2);   // own colour code
-    vorkommen(QStringLiteral("W Mi ~09:00~ Sport"), 6, 0, 2);        // block colour
-    vorkommen(QStringLiteral("15.06.2022 ~09:00~ Arzt"), 12, 0, 12); // display font colour
+    a.optionen.V_IN_Blockfarbcode[AnzeigeWoechentlich] = 3;
+    a.optionen.V_IN_Blockfarbcode[AnzeigeEinmalig] = 0;
+    vorkommen(QStringLiteral("W Mi ~09:00~ ~10~ Sport"), 6, 0, AnzeigeWoechentlich);   // own colour code
+    vorkommen(QStringLiteral("W Mi ~09:00~ Sport"), 6, 0, AnzeigeWoechentlich);        // block colour
+    vorkommen(QStringLiteral("15.06.2022 ~09:00~ Arzt"), 12, 0, AnzeigeEinmalig); // display font colour
     ASSERT_EQ(a.V_RD_Alarme.anzahl(), 3);
     EXPECT_EQ(a.V_RD_Alarme.farbe, (QVector<std::uint32_t>{V_IN_Farbtabelle[10], V_IN_Farbtabelle[3], 0x123456}));
 }
@@ -220,7 +220,7 @@ TEST_F(Anzeige, StillerLaufNurAlarme)
 {
     a.V_BL_Alarmmodus = true;
     uhr.setzen(QDateTime(QDate(2022, 6, 15), QTime(8, 0)));
-    vorkommen(QStringLiteral("W Mi ~09:00~ ~24~ Sport"), 6, 0, 2);
+    vorkommen(QStringLiteral("W Mi ~09:00~ ~24~ Sport"), 6, 0, AnzeigeWoechentlich);
     EXPECT_TRUE(a.V_RD_Vetlonliste.isEmpty());
     EXPECT_EQ(a.V_RD_Alarme.anzahl(), 1);
     EXPECT_TRUE(host.warnungen.isEmpty());   // findings are dropped
@@ -234,37 +234,37 @@ TEST_F(Anzeige, PruefmodusLeerzeichenVorDemText)
         "wird bei der Vetlonausgabe ignoriert. (%3;2)");
     struct Fall {
         const char* zeile;
-        int block;
+        Anzeigeblock block;
         const char* zeichen;   // nullptr: no finding
     } faelle[] = {
-        {"15.06.2022 Zahnarzt", 12, nullptr},
-        {"15.06.2022Zahnarzt", 12, "Z"},
-        {"15.06.2022 ~13:00~Zahnarzt", 12, "Z"},     // even tildes: the column after the last one
-        {"15.06.2022 ~13:00~ Zahnarzt", 12, nullptr},
-        {"15.06.2022~13:00 Zahnarzt", 12, nullptr},  // odd tildes: not tested
-        {"Wo", 2, ""},                               // the line ends before the column
-        {"Mo Sport", 2, nullptr},                    // weekly lines test column 3
-        {"MoxSport", 2, "x"},
-        {"+15.06.2022 14 Sport", 10, nullptr},
-        {"+15.06.2022 7 Sport", 10, nullptr},        // column 14 is blank
-        {"+15.06.2022 10XSport", 10, "X"},
-        {"01.06.2022-10.06.2022XFerien", 11, "X"},
-        {"15.06Name", 1, "N"},
-        {"15.XSport", 6, "X"},
-        {"3.Mo.12XSport", 9, "X"},
-        {"15.06.2022Frau Anna", 20, "F"},
+        {"15.06.2022 Zahnarzt", AnzeigeEinmalig, nullptr},
+        {"15.06.2022Zahnarzt", AnzeigeEinmalig, "Z"},
+        {"15.06.2022 ~13:00~Zahnarzt", AnzeigeEinmalig, "Z"},     // even tildes: the column after the last one
+        {"15.06.2022 ~13:00~ Zahnarzt", AnzeigeEinmalig, nullptr},
+        {"15.06.2022~13:00 Zahnarzt", AnzeigeEinmalig, nullptr},  // odd tildes: not tested
+        {"Wo", AnzeigeWoechentlich, ""},                               // the line ends before the column
+        {"Mo Sport", AnzeigeWoechentlich, nullptr},                    // weekly lines test column 3
+        {"MoxSport", AnzeigeWoechentlich, "x"},
+        {"+15.06.2022 14 Sport", AnzeigeAlleXTage, nullptr},
+        {"+15.06.2022 7 Sport", AnzeigeAlleXTage, nullptr},        // column 14 is blank
+        {"+15.06.2022 10XSport", AnzeigeAlleXTage, "X"},
+        {"01.06.2022-10.06.2022XFerien", AnzeigeFerien, "X"},
+        {"15.06Name", AnzeigeNamenstage, "N"},
+        {"15.XSport", AnzeigeMonatlich, "X"},
+        {"3.Mo.12XSport", AnzeigeXWoTag, "X"},
+        {"15.06.2022Frau Anna", AnzeigeTodestage, "F"},
     };
     for (const Fall& f : faelle) {
         host.pruefliste.clear();
         vorkommen(QString::fromUtf8(f.zeile), 1, 0, f.block);
         const QStringList erwartet = f.zeichen
-            ? QStringList{meldung.arg(QString::fromUtf8(f.zeile), QString::fromUtf8(f.zeichen), V_ST_Blocknamen[size_t(f.block)])}
+            ? QStringList{meldung.arg(QString::fromUtf8(f.zeile), QString::fromUtf8(f.zeichen), V_ST_Blocknamen[f.block])}
             : QStringList{};
         EXPECT_EQ(host.pruefliste, erwartet) << f.zeile;
     }
     // Check mode gives neither records nor alarms.
     uhr.setzen(QDateTime(QDate(2022, 6, 15), QTime(8, 0)));
-    vorkommen(QStringLiteral("15.06.2022 ~09:00~ Zahnarzt"), 12, 0, 12);
+    vorkommen(QStringLiteral("15.06.2022 ~09:00~ Zahnarzt"), 12, 0, AnzeigeEinmalig);
     EXPECT_TRUE(a.V_RD_Vetlonliste.isEmpty());
     EXPECT_EQ(a.V_RD_Alarme.anzahl(), 0);
 }

@@ -16,9 +16,9 @@ namespace {
 const QString kEnde = QStringLiteral("@ E N D E");
 
 // A block of kind `art` with its header, the given entries and its end line.
-QStringList block(int art, const QStringList& eintraege)
+QStringList block(Dateiblock art, const QStringList& eintraege)
 {
-    return QStringList{V_ST_Blocksyntax[size_t(art)]} + eintraege + QStringList{kEnde};
+    return QStringList{V_ST_Blocksyntax[art]} + eintraege + QStringList{kEnde};
 }
 
 QStringList texte(const QVector<V_RD_VetlonM>& liste)
@@ -113,7 +113,7 @@ TEST_F(Lauf, FensterDerAnsichtenAnDenKalendergrenzen)
 
 TEST_F(Lauf, PruefUndStillerLaufLassenDieAnzeigeStehen)
 {
-    a.V_SL_Vetlondatei = block(12, {QStringLiteral("14.03.2024 Zahnarzt")});
+    a.V_SL_Vetlondatei = block(BlockEinmalig, {QStringLiteral("14.03.2024 Zahnarzt")});
     lauf(QDate(2024, 3, 13), 4);
     const auto liste = a.V_RD_Vetlonliste;
     ASSERT_EQ(liste.size(), 1);
@@ -202,9 +202,9 @@ TEST_F(Lauf, ZeilenAusserhalbEinesBlocks)
 TEST_F(Lauf, NurDerLetzteFerienblockZaehlt)
 {
     a.optionen.C_MItem_Ferien = false;
-    a.V_SL_Vetlondatei = block(11, {QStringLiteral("11.03.2024-12.03.2024 Frühe Ferien")})
-        + block(2, {QStringLiteral("MO ~F~ Schwimmen"), QStringLiteral("DO ~F~ Chor")})
-        + block(11, {QStringLiteral("14.03.2024-14.03.2024 Späte Ferien")});
+    a.V_SL_Vetlondatei = block(BlockFerien, {QStringLiteral("11.03.2024-12.03.2024 Frühe Ferien")})
+        + block(BlockWoechentlich, {QStringLiteral("MO ~F~ Schwimmen"), QStringLiteral("DO ~F~ Chor")})
+        + block(BlockFerien, {QStringLiteral("14.03.2024-14.03.2024 Späte Ferien")});
     lauf(QDate(2024, 3, 11), 1);
     // 11.03. (Monday) was a holiday only in the earlier block; 14.03. (Thursday) is one now.
     const QStringList t = texte(a.V_RD_Vetlonliste);
@@ -222,7 +222,7 @@ TEST_F(Lauf, NurDerLetzteFerienblockZaehlt)
 TEST_F(Lauf, TrennzeilenUndSortierung)
 {
     a.optionen.C_MItem_Leerzeile = true;
-    a.V_SL_Vetlondatei = block(12, {QStringLiteral("15.03.2024 b"), QStringLiteral("13.03.2024 Zahnarzt"),
+    a.V_SL_Vetlondatei = block(BlockEinmalig, {QStringLiteral("15.03.2024 b"), QStringLiteral("13.03.2024 Zahnarzt"),
                                     QStringLiteral("13.03.2024 Äpfel"), QStringLiteral("13.03.2024 apfel"),
                                     QStringLiteral("15.03.2024 a"), QStringLiteral("20.03.2024 Ende")});
     lauf(QDate(2024, 3, 13), 1);
@@ -254,7 +254,7 @@ TEST_F(Lauf, NeuerLaufGibtDieErgebnisseDesVorigenFrei)
     QStringList woechentlich;
     for (int k = 0; k < 100; ++k)
         woechentlich << QStringLiteral("%1 Termin %2").arg(QLatin1String(tage[k % 7])).arg(k);
-    a.V_SL_Vetlondatei = block(2, woechentlich);
+    a.V_SL_Vetlondatei = block(BlockWoechentlich, woechentlich);
     a.zufall.seed(1);
     lauf(QDate(2024, 3, 13), 4);
     const QVector<V_RD_VetlonM> erster = a.V_RD_Vetlonliste;
@@ -291,7 +291,7 @@ TEST_F(Lauf, Tipps)
         EXPECT_TRUE(r.tag.isEmpty());
         EXPECT_EQ(r.zeile, -7);
         EXPECT_EQ(r.farbe, 0);
-        EXPECT_EQ(r.block, 18);
+        EXPECT_EQ(r.block, AnzeigeTipps);
     }
     EXPECT_TRUE(a.V_RD_Vetlonliste[0].text.isEmpty());
 
@@ -319,7 +319,7 @@ TEST_F(Lauf, Biorhythmus)
     ASSERT_EQ(a.V_RD_Vetlonliste.size(), 8 + 7);
     EXPECT_EQ(a.V_RD_Vetlonliste[0].text,
               QStringLiteral("Heute - Biorhythmus: Bitte geben Sie zunächst ein Geburtsdatum im Menü Extras ein."));
-    EXPECT_EQ(a.V_RD_Vetlonliste[0].block, 19);
+    EXPECT_EQ(a.V_RD_Vetlonliste[0].block, AnzeigeBiorhythmus);
     EXPECT_EQ(a.V_RD_Vetlonliste[0].zeile, -8);
     EXPECT_TRUE(a.V_RD_Vetlonliste[1].text.isEmpty());
 
@@ -357,7 +357,7 @@ TEST_F(Lauf, UhrzeitNachEinerWarnungNeuGelesen)
     b.V_ST_Speicherpfad = a.V_ST_Speicherpfad;
     b.optionen.C_MItem_AlarmNachholen = true;
     b.V_WD_letzteMinute = 479;
-    b.V_SL_Vetlondatei = block(12, {QStringLiteral("13.03.2024 ~08:10~ Vorher"), QStringLiteral("32.03.2024 Kaputt"),
+    b.V_SL_Vetlondatei = block(BlockEinmalig, {QStringLiteral("13.03.2024 ~08:10~ Vorher"), QStringLiteral("32.03.2024 Kaputt"),
                                     QStringLiteral("13.03.2024 ~08:30~ Zahnarzt")});
     b.V_IN_Auswertungsdatum = tagAusJMT(2024, 3, 13);
     b.P_Auswertung();
@@ -372,7 +372,7 @@ TEST_F(Lauf, UhrzeitNachEinerWarnungNeuGelesen)
 
 TEST_F(Lauf, AlarmlisteJeNachModus)
 {
-    a.V_SL_Vetlondatei = block(12, {QStringLiteral("13.03.2024 ~09:00~ Zahnarzt"), QStringLiteral("14.03.2024 ~09:00~ Morgen")});
+    a.V_SL_Vetlondatei = block(BlockEinmalig, {QStringLiteral("13.03.2024 ~09:00~ Zahnarzt"), QStringLiteral("14.03.2024 ~09:00~ Morgen")});
     auto vorbelegen = [&] {
         a.V_RD_Alarme.leeren();
         a.V_RD_Alarme.zeit << 1441;

@@ -77,7 +77,7 @@ protected:
     void jahr(int j) { fenster(QDate(j, 1, 1), QDate(j, 1, 1).daysInYear() - 1); }
 
     // The lines of one display block as "text", after checking what every computed record shares.
-    QStringList zeilen(int block) const
+    QStringList zeilen(Anzeigeblock block) const
     {
         QStringList z;
         for (const V_RD_VetlonM& r : a.V_RD_Vetlonliste) {
@@ -100,7 +100,7 @@ TEST_F(BerechneteTage, EasterFeastsOf2024WithPastAndPresentVerbs)
     uhr.setzen(2024, 3, 29);  // Good Friday itself reads "ist"
     jahr(2024);
     a.P_Ostern();
-    EXPECT_EQ(zeilen(13), QStringList({
+    EXPECT_EQ(zeilen(AnzeigeOstern), QStringList({
                               u"08.02.2024 war Altweiberfastnacht."_qs,
                               u"12.02.2024 war Rosenmontag."_qs,
                               u"14.02.2024 war Aschermittwoch."_qs,
@@ -122,7 +122,7 @@ TEST_F(BerechneteTage, OnlyTheDaysInsideTheWindow)
     a.P_Ostern();
     a.P_Advent();
     a.P_Feiertage();
-    EXPECT_EQ(zeilen(13), QStringList({u"28.03.2024 ist Gründonnerstag."_qs, u"29.03.2024 ist Karfreitag."_qs,
+    EXPECT_EQ(zeilen(AnzeigeOstern), QStringList({u"28.03.2024 ist Gründonnerstag."_qs, u"29.03.2024 ist Karfreitag."_qs,
                                        u"31.03.2024 ist Ostersonntag."_qs}));
     EXPECT_EQ(a.V_RD_Vetlonliste.size(), 3);
     EXPECT_EQ(a.V_BL_Ausgabetag, std::vector<bool>({true, true, false, true}));
@@ -132,7 +132,7 @@ TEST_F(BerechneteTage, AdventWhenChristmasEveIsSaturdayAndWhenItIsSunday)
 {
     jahr(2022);
     a.P_Advent();
-    EXPECT_EQ(zeilen(14), QStringList({
+    EXPECT_EQ(zeilen(AnzeigeAdvent), QStringList({
                               u"13.11.2022 war Volkstrauertag."_qs,
                               u"16.11.2022 war Buß- und Bettag."_qs,
                               u"20.11.2022 war Totensonntag."_qs,
@@ -147,7 +147,7 @@ TEST_F(BerechneteTage, AdventWhenChristmasEveIsSaturdayAndWhenItIsSunday)
 
     jahr(2023);
     a.P_Advent();
-    const QStringList z = zeilen(14);
+    const QStringList z = zeilen(AnzeigeAdvent);
     EXPECT_EQ(z.at(3), u"03.12.2023 war der 1. Advent."_qs);
     EXPECT_TRUE(z.contains(u"24.12.2023 war der 4. Advent."_qs));
     EXPECT_TRUE(z.contains(u"24.12.2023 war Heiligabend."_qs));
@@ -158,7 +158,7 @@ TEST_F(BerechneteTage, FixedDaysOfAYear)
 {
     jahr(2024);
     a.P_Feiertage();
-    EXPECT_EQ(zeilen(15), QStringList({
+    EXPECT_EQ(zeilen(AnzeigeFeiertage), QStringList({
                               u"01.01.2024 war Neujahr."_qs,
                               u"06.01.2024 war der Feiertag \"Heilige Drei Könige\"."_qs,
                               u"02.02.2024 war Mariä Lichtmess."_qs,
@@ -183,11 +183,11 @@ TEST_F(BerechneteTage, WindowFromDecemberIntoJanuary)
     a.P_Ostern();
     a.P_Advent();
     a.P_Feiertage();
-    EXPECT_EQ(zeilen(13), QStringList());
-    EXPECT_EQ(zeilen(14), QStringList({u"22.12.2024 ist der 4. Advent."_qs, u"24.12.2024 ist Heiligabend."_qs,
+    EXPECT_EQ(zeilen(AnzeigeOstern), QStringList());
+    EXPECT_EQ(zeilen(AnzeigeAdvent), QStringList({u"22.12.2024 ist der 4. Advent."_qs, u"24.12.2024 ist Heiligabend."_qs,
                                        u"25.12.2024 ist der 1. Weihnachtstag."_qs,
                                        u"26.12.2024 ist der 2. Weihnachtstag."_qs}));
-    EXPECT_EQ(zeilen(15), QStringList({u"01.01.2025 ist Neujahr."_qs,
+    EXPECT_EQ(zeilen(AnzeigeFeiertage), QStringList({u"01.01.2025 ist Neujahr."_qs,
                                        u"06.01.2025 ist der Feiertag \"Heilige Drei Könige\"."_qs,
                                        u"31.12.2024 ist Silvester."_qs}));
 }

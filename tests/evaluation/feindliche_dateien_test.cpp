@@ -41,14 +41,14 @@ QByteArray binaerdaten()
 
 QByteArray utf16OhneBom()
 {
-    const QString text = QString::fromLatin1(mitKopf({V_ST_Blocksyntax[12], "24.12.2024 Bescherung", "@ E N D E"}));
+    const QString text = QString::fromLatin1(mitKopf({V_ST_Blocksyntax[BlockEinmalig], "24.12.2024 Bescherung", "@ E N D E"}));
     return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
 }
 
 QByteArray zweihunderttausendZeilen()
 {
     // One-time entries of past years: a large file, but a small result list.
-    QStringList k{V_ST_Blocksyntax[12]};
+    QStringList k{V_ST_Blocksyntax[BlockEinmalig]};
     for (int i = 0; i < 200000; ++i)
         k << QStringLiteral("%1.%2.%3 Termin %4").arg(i % 28 + 1, 2, 10, QChar('0')).arg(i % 12 + 1, 2, 10, QChar('0')).arg(1990 + i % 30).arg(i);
     k << QStringLiteral("@ E N D E");
@@ -58,10 +58,10 @@ QByteArray zweihunderttausendZeilen()
 QByteArray abgeschnitteneOptionsfelder()
 {
     const QString voll = QStringLiteral("~F~ ~01.01.2024-31.12.2024~ ~07:30~ ~10~ ~-01.01.2024,08.01.2024-~ Text");
-    QStringList k{V_ST_Blocksyntax[2]};
+    QStringList k{V_ST_Blocksyntax[BlockWoechentlich]};
     for (int n = 0; n <= voll.size(); ++n)
         k << QStringLiteral("MO ") + voll.left(n);
-    k << QStringLiteral("@ E N D E") << V_ST_Blocksyntax[12];
+    k << QStringLiteral("@ E N D E") << V_ST_Blocksyntax[BlockEinmalig];
     for (int n = 0; n <= voll.size(); ++n)
         k << QStringLiteral("01.01.2024 ") + voll.left(n);
     k << QStringLiteral("@ E N D E");
@@ -72,13 +72,13 @@ QByteArray kalendergrenzen()
 {
     QStringList k;
     const QStringList daten{"01.01.1753", "31.12.1752", "31.12.9998", "31.12.9999", "01.01.0001", "00.00.0000", "29.02.9999"};
-    for (int block : {0, 3, 8, 10, 12, 13, 14}) {
+    for (Dateiblock block : {BlockGeburtstage, BlockZweiwoechentlich, BlockSeitXJahren, BlockAlleXTage, BlockEinmalig, BlockTodestage, BlockAlleXMonate}) {
         k << V_ST_Blocksyntax[block];
         for (const QString& d : daten)
-            k << (block == 10 || block == 14 ? d + " 001 Grenze" : d + " Grenze");
+            k << (block == BlockAlleXTage || block == BlockAlleXMonate ? d + " 001 Grenze" : d + " Grenze");
         k << QStringLiteral("@ E N D E");
     }
-    k << V_ST_Blocksyntax[11] << QStringLiteral("01.01.1753-31.12.9998 Immer") << QStringLiteral("@ E N D E");
+    k << V_ST_Blocksyntax[BlockFerien] << QStringLiteral("01.01.1753-31.12.9998 Immer") << QStringLiteral("@ E N D E");
     return mitKopf(k);
 }
 
@@ -87,7 +87,7 @@ QByteArray ausnahmetage(int anzahl)
     QStringList tage;
     for (int i = 0; i < anzahl; ++i)
         tage << Auswertung::F_Datum10(tagAusJMT(2024, 1, 1) + i);
-    return mitKopf({V_ST_Blocksyntax[2], "MO ~-" + tage.join(',') + "-~ Sport", "@ E N D E"});
+    return mitKopf({V_ST_Blocksyntax[BlockWoechentlich], "MO ~-" + tage.join(',') + "-~ Sport", "@ E N D E"});
 }
 
 struct Fall {
@@ -181,21 +181,21 @@ INSTANTIATE_TEST_SUITE_P(
     Tabelle, FeindlicheDateien,
     ::testing::Values(
         Fall{"Binaerdaten", binaerdaten, {}, true},
-        Fall{"NulBytes", [] { return mitKopf({V_ST_Blocksyntax[12], QString("01.03.2024 Ter") + QChar(0) + "min", QString(QChar(0)), "@ E N D E"}); },
+        Fall{"NulBytes", [] { return mitKopf({V_ST_Blocksyntax[BlockEinmalig], QString("01.03.2024 Ter") + QChar(0) + "min", QString(QChar(0)), "@ E N D E"}); },
              {}, true},
         Fall{"Utf16OhneBom", utf16OhneBom},  // recognised as UTF-16 and read as it was meant
-        Fall{"ZeileVonMehrerenMegabyte", [] { return mitKopf({V_ST_Blocksyntax[12], "01.03.2024 " + QString(4 * 1024 * 1024, 'x'), "@ E N D E"}); }},
+        Fall{"ZeileVonMehrerenMegabyte", [] { return mitKopf({V_ST_Blocksyntax[BlockEinmalig], "01.03.2024 " + QString(4 * 1024 * 1024, 'x'), "@ E N D E"}); }},
         Fall{"ZweihunderttausendZeilen", zweihunderttausendZeilen},
         Fall{"AbgeschnitteneOptionsfelder", abgeschnitteneOptionsfelder},
         Fall{"Kalendergrenzen", kalendergrenzen, QStringLiteral("enthält das fehlerhafte Datum \"00.00.0000\"")},
-        Fall{"KopfzeileInDerLetztenZeile", [] { return mitKopf({V_ST_Blocksyntax[12], "01.03.2024 A", "@ E N D E", V_ST_Blocksyntax[2]}); },
+        Fall{"KopfzeileInDerLetztenZeile", [] { return mitKopf({V_ST_Blocksyntax[BlockEinmalig], "01.03.2024 A", "@ E N D E", V_ST_Blocksyntax[BlockWoechentlich]}); },
              QStringLiteral("-Zeile erweitert")},
-        Fall{"BloeckeInBloecken", [] { return mitKopf({V_ST_Blocksyntax[12], "01.03.2024 A", V_ST_Blocksyntax[2], "FR B", V_ST_Blocksyntax[7], "01.03 C", "@ E N D E", "@ E N D E"}); },
+        Fall{"BloeckeInBloecken", [] { return mitKopf({V_ST_Blocksyntax[BlockEinmalig], "01.03.2024 A", V_ST_Blocksyntax[BlockWoechentlich], "FR B", V_ST_Blocksyntax[BlockJaehrlich], "01.03 C", "@ E N D E", "@ E N D E"}); },
              QStringLiteral("-Zeile erweitert")},
         // Only the first 999 characters of a text count, so thousands of dates are plain text.
         Fall{"TausendeAusnahmetage", [] { return ausnahmetage(5000); }},
         Fall{"AchtzigAusnahmetage", [] { return ausnahmetage(80); }, QStringLiteral("mehr als die maximale Anzahl von 6 Ausnahmetagen")},
-        Fall{"TextUeber999Zeichen", [] { return mitKopf({V_ST_Blocksyntax[12], "29.02.2024 " + QString(5000, 'y'), "@ E N D E"}); }}),
+        Fall{"TextUeber999Zeichen", [] { return mitKopf({V_ST_Blocksyntax[BlockEinmalig], "29.02.2024 " + QString(5000, 'y'), "@ E N D E"}); }}),
     [](const ::testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -51,7 +51,7 @@ protected:
 
     // One block (header of file block `dateiblock` plus the entries) evaluated for `datum` in the
     // given view, with `heute` as today; the texts of the result lines.
-    QStringList lauf(int dateiblock, const QStringList& eintraege, QDate datum, int ansicht = 0, QDate heute = {})
+    QStringList lauf(Dateiblock dateiblock, const QStringList& eintraege, QDate datum, int ansicht = 0, QDate heute = {})
     {
         uhr.setzen(QDateTime(heute.isValid() ? heute : datum, QTime(8, 0)));
         return ergebnistexte(a, block(dateiblock, eintraege), datum, ansicht);
@@ -60,7 +60,7 @@ protected:
 
 struct Fall {
     const char* name;
-    int dateiblock;
+    Dateiblock dateiblock;
     const char* zeile;
     QDate datum;
     int ansicht;
@@ -84,63 +84,63 @@ TEST_P(Saetze, ErgebnistextStimmt)
 INSTANTIATE_TEST_SUITE_P(
     Jahrestage, Saetze,
     ::testing::Values(
-        Fall{"Standarddatei_Hochzeitstag", 8, "09.09.1999 haben wir unseren |. Hochzeitstag!", d(8, 9, 2000), 0, {},
+        Fall{"Standarddatei_Hochzeitstag", BlockSeitXJahren, "09.09.1999 haben wir unseren |. Hochzeitstag!", d(8, 9, 2000), 0, {},
              {"Morgen haben wir unseren 1. Hochzeitstag!"}},
-        Fall{"Standarddatei_Todestag", 13, "26.02.2019 Tibor Wessel | 75 Jahren", d(26, 2, 2024), 0, {},
+        Fall{"Standarddatei_Todestag", BlockTodestage, "26.02.2019 Tibor Wessel | 75 Jahren", d(26, 2, 2024), 0, {},
              {"Heute ist der 5. Todestag von Tibor Wessel, gestorben im Alter von 75 Jahren."}},
         // birthdays
-        Fall{"Alter0_amGeburtstag", 0, "10.03.2024 Anna", d(10, 3, 2024), 0, {}, {"Heute wird Anna 0 Jahre alt."}},
-        Fall{"Alter1", 0, "11.03.2023 Ben", d(10, 3, 2024), 0, {}, {"Morgen wird Ben 1 Jahr alt."}},
-        Fall{"Alter2", 0, "12.03.2022 Cara", d(10, 3, 2024), 0, {}, {"Übermorgen wird Cara 2 Jahre alt."}},
-        Fall{"Jahr9999", 0, "13.03.9999 Dora", d(10, 3, 2024), 0, {}, {"In 3 Tagen wird Dora (?) Jahre alt."}},
-        Fall{"Vergangen", 0, "09.03.1990 Emil", d(8, 3, 2024), 0, d(10, 3, 2024),
+        Fall{"Alter0_amGeburtstag", BlockGeburtstage, "10.03.2024 Anna", d(10, 3, 2024), 0, {}, {"Heute wird Anna 0 Jahre alt."}},
+        Fall{"Alter1", BlockGeburtstage, "11.03.2023 Ben", d(10, 3, 2024), 0, {}, {"Morgen wird Ben 1 Jahr alt."}},
+        Fall{"Alter2", BlockGeburtstage, "12.03.2022 Cara", d(10, 3, 2024), 0, {}, {"Übermorgen wird Cara 2 Jahre alt."}},
+        Fall{"Jahr9999", BlockGeburtstage, "13.03.9999 Dora", d(10, 3, 2024), 0, {}, {"In 3 Tagen wird Dora (?) Jahre alt."}},
+        Fall{"Vergangen", BlockGeburtstage, "09.03.1990 Emil", d(8, 3, 2024), 0, d(10, 3, 2024),
              {"Gestern ist Emil 34 Jahre alt geworden."}},
-        Fall{"NochNichtGeboren", 0, "12.03.2025 Fritz", d(10, 3, 2024), 0, {}, {}},
-        Fall{"Schalttag_Gemeinjahr", 0, "29.02.2000 Gina", d(28, 2, 2023), 0, {}, {"Heute wird Gina 23 Jahre alt."}},
-        Fall{"Schalttag_Schaltjahr", 0, "29.02.2000 Gina", d(28, 2, 2024), 0, {}, {"Morgen wird Gina 24 Jahre alt."}},
-        Fall{"UeberNeujahr_Alter_des_Folgejahres", 0, "05.01.2000 Hans", d(20, 12, 2023), 1, {},
+        Fall{"NochNichtGeboren", BlockGeburtstage, "12.03.2025 Fritz", d(10, 3, 2024), 0, {}, {}},
+        Fall{"Schalttag_Gemeinjahr", BlockGeburtstage, "29.02.2000 Gina", d(28, 2, 2023), 0, {}, {"Heute wird Gina 23 Jahre alt."}},
+        Fall{"Schalttag_Schaltjahr", BlockGeburtstage, "29.02.2000 Gina", d(28, 2, 2024), 0, {}, {"Morgen wird Gina 24 Jahre alt."}},
+        Fall{"UeberNeujahr_Alter_des_Folgejahres", BlockGeburtstage, "05.01.2000 Hans", d(20, 12, 2023), 1, {},
              {"05.01.2024 wird Hans 24 Jahre alt."}},
-        Fall{"Jahresansicht_ohneFolgejahr", 0, "05.01.2000 Hans", d(20, 12, 2023), 4, {},
+        Fall{"Jahresansicht_ohneFolgejahr", BlockGeburtstage, "05.01.2000 Hans", d(20, 12, 2023), 4, {},
              {"05.01.2023 ist Hans 23 Jahre alt geworden."}},
-        Fall{"Optionen_bleibenVorn", 0, "14.03.1980 ~F~ ~07~ Ida", d(10, 3, 2024), 0, {},
+        Fall{"Optionen_bleibenVorn", BlockGeburtstage, "14.03.1980 ~F~ ~07~ Ida", d(10, 3, 2024), 0, {},
              {"In 4 Tagen wird Ida 44 Jahre alt."}},
         // name days
-        Fall{"Namenstag_einer", 1, "15.03 Hans", d(10, 3, 2024), 0, {}, {"In 5 Tagen hat Hans Namenstag."}},
-        Fall{"Namenstag_Komma", 1, "15.03 Hans, Grete", d(10, 3, 2024), 0, {}, {"In 5 Tagen haben Hans, Grete Namenstag."}},
-        Fall{"Namenstag_und", 1, "15.03 Hans UND Grete", d(10, 3, 2024), 0, {},
+        Fall{"Namenstag_einer", BlockNamenstage, "15.03 Hans", d(10, 3, 2024), 0, {}, {"In 5 Tagen hat Hans Namenstag."}},
+        Fall{"Namenstag_Komma", BlockNamenstage, "15.03 Hans, Grete", d(10, 3, 2024), 0, {}, {"In 5 Tagen haben Hans, Grete Namenstag."}},
+        Fall{"Namenstag_und", BlockNamenstage, "15.03 Hans UND Grete", d(10, 3, 2024), 0, {},
              {"In 5 Tagen haben Hans UND Grete Namenstag."}},
-        Fall{"Namenstag_Kaufmannsund_vergangen", 1, "10.03 Hans & Grete", d(10, 3, 2024), 0, d(12, 3, 2024),
+        Fall{"Namenstag_Kaufmannsund_vergangen", BlockNamenstage, "10.03 Hans & Grete", d(10, 3, 2024), 0, d(12, 3, 2024),
              {"Vorgestern hatten Hans & Grete Namenstag."}},
-        Fall{"Namenstag_Ausnahmetage_zaehlenNicht", 1, "10.03 ~-01.01.2024,02.01.2024-~ Hans", d(10, 3, 2024), 0,
+        Fall{"Namenstag_Ausnahmetage_zaehlenNicht", BlockNamenstage, "10.03 ~-01.01.2024,02.01.2024-~ Hans", d(10, 3, 2024), 0,
              d(12, 3, 2024), {"Vorgestern hatte Hans Namenstag."}},
-        Fall{"Namenstag_29Februar_Gemeinjahr", 1, "29.02 Roman", d(28, 2, 2023), 0, {}, {"Heute hat Roman Namenstag."}},
+        Fall{"Namenstag_29Februar_Gemeinjahr", BlockNamenstage, "29.02 Roman", d(28, 2, 2023), 0, {}, {"Heute hat Roman Namenstag."}},
         // years since
-        Fall{"Seit_mitOptionsfeld", 8, "10.03.2014 ~07~ Seit |. Jahr gemeinsam", d(8, 3, 2024), 0, {},
+        Fall{"Seit_mitOptionsfeld", BlockSeitXJahren, "10.03.2014 ~07~ Seit |. Jahr gemeinsam", d(8, 3, 2024), 0, {},
              {"Übermorgen Seit 10. Jahr gemeinsam"}},
-        Fall{"Seit_Startjahr9999", 8, "10.03.9999 a |b", d(8, 3, 2024), 0, {}, {}},
-        Fall{"Seit_StartjahrZukunft", 8, "10.03.2025 a |b", d(8, 3, 2024), 0, {}, {}},
-        Fall{"Seit_amStarttag", 8, "10.03.2024 Heute vor |. Jahren", d(10, 3, 2024), 0, {}, {"Heute Heute vor 0. Jahren"}},
+        Fall{"Seit_Startjahr9999", BlockSeitXJahren, "10.03.9999 a |b", d(8, 3, 2024), 0, {}, {}},
+        Fall{"Seit_StartjahrZukunft", BlockSeitXJahren, "10.03.2025 a |b", d(8, 3, 2024), 0, {}, {}},
+        Fall{"Seit_amStarttag", BlockSeitXJahren, "10.03.2024 Heute vor |. Jahren", d(10, 3, 2024), 0, {}, {"Heute Heute vor 0. Jahren"}},
         // death days
-        Fall{"Todestag_imSterbejahr", 13, "10.03.2024 Otto", d(10, 3, 2024), 0, {}, {"Heute ist der 0. Todestag von Otto."}},
-        Fall{"Todestag_Jahr9999", 13, "11.03.9999 Otto", d(10, 3, 2024), 0, {}, {"Morgen ist der (?) Todestag von Otto."}},
-        Fall{"Todestag_vergangen", 13, "09.03.2000 Otto | 80 Jahren", d(8, 3, 2024), 0, d(10, 3, 2024),
+        Fall{"Todestag_imSterbejahr", BlockTodestage, "10.03.2024 Otto", d(10, 3, 2024), 0, {}, {"Heute ist der 0. Todestag von Otto."}},
+        Fall{"Todestag_Jahr9999", BlockTodestage, "11.03.9999 Otto", d(10, 3, 2024), 0, {}, {"Morgen ist der (?) Todestag von Otto."}},
+        Fall{"Todestag_vergangen", BlockTodestage, "09.03.2000 Otto | 80 Jahren", d(8, 3, 2024), 0, d(10, 3, 2024),
              {"Gestern war der 24. Todestag von Otto, gestorben im Alter von 80 Jahren."}},
-        Fall{"Todestag_Zukunft", 13, "10.03.2030 Otto", d(10, 3, 2024), 0, {}, {}},
-        Fall{"Todestag_Optionen", 13, "12.03.2020 ~F~ ~03~ Otto | 80 Jahren", d(10, 3, 2024), 0, {},
+        Fall{"Todestag_Zukunft", BlockTodestage, "10.03.2030 Otto", d(10, 3, 2024), 0, {}, {}},
+        Fall{"Todestag_Optionen", BlockTodestage, "12.03.2020 ~F~ ~03~ Otto | 80 Jahren", d(10, 3, 2024), 0, {},
              {"Übermorgen ist der 4. Todestag von Otto, gestorben im Alter von 80 Jahren."}}),
     [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
 TEST_F(Jahrestage, SchalttagskindErscheintImSchaltjahrAm29Februar)
 {
-    const QStringList texte = lauf(0, {QStringLiteral("29.02.2000 Gina")}, d(1, 1, 2024), 4);
+    const QStringList texte = lauf(BlockGeburtstage, {QStringLiteral("29.02.2000 Gina")}, d(1, 1, 2024), 4);
     EXPECT_EQ(texte, QStringList{"29.02.2024 wird Gina 24 Jahre alt."});
-    EXPECT_EQ(lauf(0, {QStringLiteral("29.02.2000 Gina")}, d(1, 1, 2023), 4),
+    EXPECT_EQ(lauf(BlockGeburtstage, {QStringLiteral("29.02.2000 Gina")}, d(1, 1, 2023), 4),
               QStringList{"28.02.2023 wird Gina 23 Jahre alt."});
 }
 
 TEST_F(Jahrestage, Geburtstag29FebruarOhneJahrWirdGemeldetUndNichtAusgegeben)
 {
-    EXPECT_TRUE(lauf(0, {QStringLiteral("29.02.9999 Paul")}, d(28, 2, 2024), 4).isEmpty());
+    EXPECT_TRUE(lauf(BlockGeburtstage, {QStringLiteral("29.02.9999 Paul")}, d(28, 2, 2024), 4).isEmpty());
     ASSERT_EQ(host.warnungen.size(), 1);
     EXPECT_TRUE(host.warnungen[0].contains(QStringLiteral("\"29.02.9999 Paul\" enthält das fehlerhafte Datum \"29.02.9999\".")))
         << host.warnungen[0].toStdString();
@@ -151,17 +151,17 @@ TEST_F(Jahrestage, TausendTageZeilenNurMitMenuepunkt)
 {
     // Born 10000 days before 13.03.2024, the fourth day of the window.
     const QStringList zeilen{QStringLiteral("26.10.1996 Max")};
-    EXPECT_TRUE(lauf(0, zeilen, d(10, 3, 2024)).isEmpty());
+    EXPECT_TRUE(lauf(BlockGeburtstage, zeilen, d(10, 3, 2024)).isEmpty());
     a.optionen.C_MItem_GeburtstageMit = true;
-    EXPECT_EQ(lauf(0, zeilen, d(10, 3, 2024)), QStringList{"In 3 Tagen wird Max 10000 Tage alt."});
+    EXPECT_EQ(lauf(BlockGeburtstage, zeilen, d(10, 3, 2024)), QStringList{"In 3 Tagen wird Max 10000 Tage alt."});
     // Past 1000-day lines take the past tense.
-    EXPECT_EQ(lauf(0, zeilen, d(10, 3, 2024), 0, d(21, 3, 2024)), QStringList{"13.03.2024 ist Max 10000 Tage alt geworden."});
+    EXPECT_EQ(lauf(BlockGeburtstage, zeilen, d(10, 3, 2024), 0, d(21, 3, 2024)), QStringList{"13.03.2024 ist Max 10000 Tage alt geworden."});
     // The birthday block's shown flag rules them too.
     a.optionen.C_MItem_Geburtstage = false;
-    EXPECT_TRUE(lauf(0, zeilen, d(10, 3, 2024)).isEmpty());
+    EXPECT_TRUE(lauf(BlockGeburtstage, zeilen, d(10, 3, 2024)).isEmpty());
     // An unknown year of birth never has 1000-day lines.
     a.optionen.C_MItem_Geburtstage = true;
-    EXPECT_EQ(lauf(0, {QStringLiteral("01.01.9999 Max")}, d(10, 3, 2024), 4),
+    EXPECT_EQ(lauf(BlockGeburtstage, {QStringLiteral("01.01.9999 Max")}, d(10, 3, 2024), 4),
               QStringList{"01.01.2024 ist Max (?) Jahre alt geworden."});
 }
 
@@ -169,18 +169,18 @@ TEST_F(Jahrestage, TodestagTausendTageZeilenMitUndOhneAlter)
 {
     a.optionen.C_MItem_TodestageMit = true;
     // 3000 days before 10.03.2024.
-    EXPECT_EQ(lauf(13, {QStringLiteral("23.12.2015 Otto"), QStringLiteral("23.12.2015 ~05~ Karl | 80 Jahren")},
+    EXPECT_EQ(lauf(BlockTodestage, {QStringLiteral("23.12.2015 Otto"), QStringLiteral("23.12.2015 ~05~ Karl | 80 Jahren")},
                    d(10, 3, 2024)),
               (QStringList{"Heute ist Karl, gestorben im Alter von 80 Jahren, seit 3000 Tagen tot.",
                            "Heute ist Otto seit 3000 Tagen tot."}));
     a.optionen.C_MItem_TodestageMit = false;
-    EXPECT_TRUE(lauf(13, {QStringLiteral("23.12.2015 Otto")}, d(10, 3, 2024)).isEmpty());
+    EXPECT_TRUE(lauf(BlockTodestage, {QStringLiteral("23.12.2015 Otto")}, d(10, 3, 2024)).isEmpty());
 }
 
 TEST_F(Jahrestage, TodestagOptionenWirkenWeiter)
 {
     // The alarm field in front of the name still sets today's alarm.
-    lauf(13, {QStringLiteral("10.03.2020 ~09:30~ Otto | 80 Jahren")}, d(10, 3, 2024));
+    lauf(BlockTodestage, {QStringLiteral("10.03.2020 ~09:30~ Otto | 80 Jahren")}, d(10, 3, 2024));
     ASSERT_EQ(a.V_RD_Alarme.anzahl(), 1);
     EXPECT_EQ(a.V_RD_Alarme.zeit[0], 9 * 60 + 30);
     EXPECT_EQ(a.V_RD_Alarme.meldung[0], QStringLiteral("Heute ist der 4. Todestag von Otto, gestorben im Alter von 80 Jahren."));
@@ -192,17 +192,17 @@ TEST_F(Jahrestage, GeburtstagsblockAusgeschaltetGibtKeineZeilen)
     a.optionen.C_MItem_Namenstage = false;
     a.optionen.C_MItem_Todestage = false;
     a.optionen.C_MItem_SeitxJahren = false;
-    EXPECT_TRUE(lauf(0, {QStringLiteral("10.03.2000 Anna")}, d(10, 3, 2024)).isEmpty());
-    EXPECT_TRUE(lauf(1, {QStringLiteral("10.03 Anna")}, d(10, 3, 2024)).isEmpty());
-    EXPECT_TRUE(lauf(8, {QStringLiteral("10.03.2000 a |b")}, d(10, 3, 2024)).isEmpty());
-    EXPECT_TRUE(lauf(13, {QStringLiteral("10.03.2000 Anna")}, d(10, 3, 2024)).isEmpty());
+    EXPECT_TRUE(lauf(BlockGeburtstage, {QStringLiteral("10.03.2000 Anna")}, d(10, 3, 2024)).isEmpty());
+    EXPECT_TRUE(lauf(BlockNamenstage, {QStringLiteral("10.03 Anna")}, d(10, 3, 2024)).isEmpty());
+    EXPECT_TRUE(lauf(BlockSeitXJahren, {QStringLiteral("10.03.2000 a |b")}, d(10, 3, 2024)).isEmpty());
+    EXPECT_TRUE(lauf(BlockTodestage, {QStringLiteral("10.03.2000 Anna")}, d(10, 3, 2024)).isEmpty());
 }
 
 // ---- "Seit x Jahren": separators --------------------------------------------------------
 
 TEST_F(Jahrestage, SeitOhneTrennerMeldetUndHaengtZahlAn)
 {
-    EXPECT_EQ(lauf(8, {QStringLiteral("10.03.2014 Verheiratet seit")}, d(10, 3, 2024)),
+    EXPECT_EQ(lauf(BlockSeitXJahren, {QStringLiteral("10.03.2014 Verheiratet seit")}, d(10, 3, 2024)),
               QStringList{"Heute Verheiratet seit 10"});
     ASSERT_EQ(host.warnungen.size(), 1);
     EXPECT_TRUE(host.warnungen[0].contains(QStringLiteral(
@@ -212,7 +212,7 @@ TEST_F(Jahrestage, SeitOhneTrennerMeldetUndHaengtZahlAn)
 
 TEST_F(Jahrestage, SeitTrennerDirektNachDemDatumWirdErgaenztUndGespeichert)
 {
-    EXPECT_EQ(lauf(8, {QStringLiteral("10.03.2014 |. Jahrestag"), QStringLiteral("10.03.2014 |")}, d(10, 3, 2024)),
+    EXPECT_EQ(lauf(BlockSeitXJahren, {QStringLiteral("10.03.2014 |. Jahrestag"), QStringLiteral("10.03.2014 |")}, d(10, 3, 2024)),
               (QStringList{"Heute 10", "Heute 10. Jahrestag"}));
     EXPECT_EQ(a.V_SL_Vetlondatei[1], QStringLiteral("10.03.2014  |. Jahrestag"));
     EXPECT_EQ(a.V_SL_Vetlondatei[2], QStringLiteral("10.03.2014  |"));
@@ -235,19 +235,19 @@ TEST_F(Jahrestage, SeitTrennerDirektNachDemDatumWirdErgaenztUndGespeichert)
 
     // Repaired once: the next run finds nothing to repair.
     host.warnungen.clear();
-    EXPECT_EQ(lauf(8, {datei.zeilen[1]}, d(10, 3, 2024)), QStringList{"Heute 10. Jahrestag"});
+    EXPECT_EQ(lauf(BlockSeitXJahren, {datei.zeilen[1]}, d(10, 3, 2024)), QStringList{"Heute 10. Jahrestag"});
     EXPECT_TRUE(host.warnungen.isEmpty());
 }
 
 TEST_F(Jahrestage, SeitTrennerDirektNachOptionsfeldWirdErgaenzt)
 {
-    EXPECT_EQ(lauf(8, {QStringLiteral("10.03.2014 ~07~ |. Jahrestag")}, d(10, 3, 2024)), QStringList{"Heute 10. Jahrestag"});
+    EXPECT_EQ(lauf(BlockSeitXJahren, {QStringLiteral("10.03.2014 ~07~ |. Jahrestag")}, d(10, 3, 2024)), QStringList{"Heute 10. Jahrestag"});
     EXPECT_EQ(a.V_SL_Vetlondatei[1], QStringLiteral("10.03.2014 ~07~  |. Jahrestag"));
 }
 
 TEST_F(Jahrestage, SeitOhneVorkommenBleibtAusserhalbDerPruefungUnberuehrt)
 {
-    lauf(8, {QStringLiteral("11.05.2014 |. Jahrestag")}, d(10, 3, 2024));
+    lauf(BlockSeitXJahren, {QStringLiteral("11.05.2014 |. Jahrestag")}, d(10, 3, 2024));
     EXPECT_EQ(a.V_SL_Vetlondatei[1], QStringLiteral("11.05.2014 |. Jahrestag"));
     EXPECT_FALSE(a.V_BL_Fehlerkorrektur);
     EXPECT_TRUE(host.warnungen.isEmpty());
@@ -257,7 +257,7 @@ TEST_F(Jahrestage, PruefmodusListetReparaturSpiegeltSieUndSpeichertNicht)
 {
     a.V_BL_Pruefmodus = true;
     // None of these lines falls on the evaluation date.
-    lauf(8,
+    lauf(BlockSeitXJahren,
          {QStringLiteral("11.05.2014 |. Jahrestag"), QStringLiteral("11.05.2014 ohne Trenner"),
           QStringLiteral("11.05.2014 ~07~ |")},
          d(10, 3, 2024));
@@ -282,15 +282,15 @@ TEST_F(Jahrestage, PruefmodusPrueftZeilenOhneVorkommen)
 {
     a.V_BL_Pruefmodus = true;
     struct {
-        int dateiblock;
+        Dateiblock dateiblock;
         const char* zeile;
         const char* blockname;
     } faelle[] = {
-        {0, "01.01.1990 ~99~ Anna", "Geburtstage"},
-        {0, "01.01.2030 ~99~ Anna", "Geburtstage"},   // not yet born
-        {1, "01.01 ~99~ Anna", "Namenstage"},
-        {13, "01.01.1990 ~99~ Anna", "Todestage"},
-        {8, "01.01.1990 ~99~ a |b", "Seit x Jahren"},
+        {BlockGeburtstage, "01.01.1990 ~99~ Anna", "Geburtstage"},
+        {BlockGeburtstage, "01.01.2030 ~99~ Anna", "Geburtstage"},   // not yet born
+        {BlockNamenstage, "01.01 ~99~ Anna", "Namenstage"},
+        {BlockTodestage, "01.01.1990 ~99~ Anna", "Todestage"},
+        {BlockSeitXJahren, "01.01.1990 ~99~ a |b", "Seit x Jahren"},
     };
     for (const auto& f : faelle) {
         host.pruefliste.clear();

@@ -40,7 +40,7 @@ protected:
 
     void fenster(const QDate& beginn, int laenge) { fensterEinrichten(a, beginn, laenge, 4); }
 
-    QStringList zeilen(int block) const
+    QStringList zeilen(Anzeigeblock block) const
     {
         QStringList z;
         for (const V_RD_VetlonM& r : a.V_RD_Vetlonliste) {
@@ -95,13 +95,13 @@ TEST_F(Himmel, YearViewHasFourSeasonsAndTwelveOrThirteenOfEachPhase)
         a.P_Mondphase(p);
     a.P_Jahreszeiten();
 
-    EXPECT_EQ(zeilen(17), QStringList({
+    EXPECT_EQ(zeilen(AnzeigeJahreszeiten), QStringList({
                               u"20.03.2024 ist Frühlingsanfang (04:06 Uhr MEZ)."_qs,
                               u"20.06.2024 ist Sommeranfang (21:51 Uhr MEZ)."_qs,
                               u"22.09.2024 ist Herbstanfang (13:43 Uhr MEZ)."_qs,
                               u"21.12.2024 ist Winteranfang (10:20 Uhr MEZ)."_qs,
                           }));
-    const QStringList mond = zeilen(16);
+    const QStringList mond = zeilen(AnzeigeMondphasen);
     for (const QString& z : mond)
         EXPECT_TRUE(z.endsWith(u" Uhr MEZ).")) << z.toStdString();
     EXPECT_EQ(zeilenMit(u"ist Neumond ("_qs).size(), 13);
@@ -118,7 +118,7 @@ TEST_F(Himmel, PhaseOnTheFirstDayOfTheWindowIsFound)
     a.P_SetTZ();
     fenster(QDate(2024, 1, 25), 0);
     a.P_Mondphase(Vollmond);
-    EXPECT_EQ(zeilen(16), QStringList({u"25.01.2024 ist Vollmond (18:55 Uhr MEZ)."_qs}));
+    EXPECT_EQ(zeilen(AnzeigeMondphasen), QStringList({u"25.01.2024 ist Vollmond (18:55 Uhr MEZ)."_qs}));
 }
 
 TEST_F(Himmel, InstantLateOnTheLastDayIsInsideOneJustAfterMidnightIsNot)
@@ -128,12 +128,12 @@ TEST_F(Himmel, InstantLateOnTheLastDayIsInsideOneJustAfterMidnightIsNot)
     a.V_IN_Zeitzone = -(5 * 60 + 45);
     fenster(QDate(2024, 1, 20), 5);
     a.P_Mondphase(Vollmond);
-    EXPECT_EQ(zeilen(16), QStringList({u"25.01.2024 ist Vollmond (23:40 Uhr)."_qs}));
+    EXPECT_EQ(zeilen(AnzeigeMondphasen), QStringList({u"25.01.2024 ist Vollmond (23:40 Uhr)."_qs}));
 
     a.V_IN_Zeitzone = -(6 * 60 + 15);
     fenster(QDate(2024, 1, 20), 5);
     a.P_Mondphase(Vollmond);
-    EXPECT_EQ(zeilen(16), QStringList());
+    EXPECT_EQ(zeilen(AnzeigeMondphasen), QStringList());
 }
 
 TEST_F(Himmel, SummerTimeAtTheRunAppliesToWinterInstantsToo)
@@ -143,8 +143,8 @@ TEST_F(Himmel, SummerTimeAtTheRunAppliesToWinterInstantsToo)
     fenster(QDate(2024, 1, 1), 365);
     a.P_Mondphase(Vollmond);
     a.P_Jahreszeiten();
-    EXPECT_TRUE(zeilen(16).contains(u"25.01.2024 war Vollmond (19:55 Uhr MESZ)."_qs));
-    EXPECT_TRUE(zeilen(17).contains(u"21.12.2024 ist Winteranfang (11:20 Uhr MESZ)."_qs));
+    EXPECT_TRUE(zeilen(AnzeigeMondphasen).contains(u"25.01.2024 war Vollmond (19:55 Uhr MESZ)."_qs));
+    EXPECT_TRUE(zeilen(AnzeigeJahreszeiten).contains(u"21.12.2024 ist Winteranfang (11:20 Uhr MESZ)."_qs));
 }
 
 TEST_F(Himmel, ZoneWithoutSummerTimeAndTheHostsClockFormat)
@@ -174,8 +174,8 @@ TEST_F(Himmel, WithoutClockTimesMoonLinesEndInAPointSeasonsKeepTheirTime)
     fenster(QDate(2024, 3, 20), 5);
     a.P_Mondphase(Vollmond);
     a.P_Jahreszeiten();
-    EXPECT_EQ(zeilen(16), QStringList({u"25.03.2024 ist Vollmond."_qs}));
-    EXPECT_EQ(zeilen(17), QStringList({u"20.03.2024 ist Frühlingsanfang (04:06 Uhr MEZ)."_qs}));
+    EXPECT_EQ(zeilen(AnzeigeMondphasen), QStringList({u"25.03.2024 ist Vollmond."_qs}));
+    EXPECT_EQ(zeilen(AnzeigeJahreszeiten), QStringList({u"20.03.2024 ist Frühlingsanfang (04:06 Uhr MEZ)."_qs}));
 }
 
 TEST_F(Himmel, WindowFromDecemberIntoJanuary)
@@ -186,8 +186,8 @@ TEST_F(Himmel, WindowFromDecemberIntoJanuary)
     a.P_Mondphase(Vollmond);
     a.P_Mondphase(Neumond);
     a.P_Jahreszeiten();
-    EXPECT_EQ(zeilen(17), QStringList({u"21.12.2024 ist Winteranfang (10:20 Uhr MEZ)."_qs}));
-    const QStringList mond = zeilen(16);
+    EXPECT_EQ(zeilen(AnzeigeJahreszeiten), QStringList({u"21.12.2024 ist Winteranfang (10:20 Uhr MEZ)."_qs}));
+    const QStringList mond = zeilen(AnzeigeMondphasen);
     ASSERT_EQ(mond.size(), 2);
     EXPECT_TRUE(mond[0].startsWith(u"13.01.2025 ist Vollmond ("_qs)) << mond[0].toStdString();
     EXPECT_TRUE(mond[1].startsWith(u"30.12.2024 ist Neumond (23:27"_qs)) << mond[1].toStdString();
@@ -211,21 +211,21 @@ TEST(BerechneteTageImLauf, YearViewWithAllComputedDays)
     a.ansicht = AnsichtJahr;
     a.P_Auswertung();
 
-    int bloecke[22] = {};
+    Anzeigetabelle<int> bloecke{};
     QStringList texte;
     for (const V_RD_VetlonM& r : host.letzteAusgabe()) {
         ++bloecke[r.block];
         texte << r.text;
-        if (r.block == 16 || r.block == 17) {
+        if (r.block == AnzeigeMondphasen || r.block == AnzeigeJahreszeiten) {
             EXPECT_TRUE(r.text.endsWith(u" Uhr MESZ).")) << r.text.toStdString();
         }
     }
-    EXPECT_EQ(bloecke[13], 12);
-    EXPECT_EQ(bloecke[14], 10);
-    EXPECT_EQ(bloecke[15], 14);
-    EXPECT_EQ(bloecke[16], 50);
-    EXPECT_EQ(bloecke[17], 4);
-    EXPECT_EQ(bloecke[19], 366);
+    EXPECT_EQ(bloecke[AnzeigeOstern], 12);
+    EXPECT_EQ(bloecke[AnzeigeAdvent], 10);
+    EXPECT_EQ(bloecke[AnzeigeFeiertage], 14);
+    EXPECT_EQ(bloecke[AnzeigeMondphasen], 50);
+    EXPECT_EQ(bloecke[AnzeigeJahreszeiten], 4);
+    EXPECT_EQ(bloecke[AnzeigeBiorhythmus], 366);
     EXPECT_TRUE(texte.contains(u"21.06.2024 - Biorhythmus: k=0, e=0, g=0, M=0, A=0"_qs));
     EXPECT_TRUE(texte.contains(u"01.07.2024 - Biorhythmus: k=40, e=78, g=95, M=71, A=10"_qs));
     EXPECT_TRUE(texte.contains(u"20.06.2024 - Biorhythmus: Ist vor der Geburt nicht existent."_qs));

@@ -269,7 +269,7 @@ protected:
     {
         zeile(QStringLiteral("W Mi ") + text, tag);
         a.V_ST_Vetlontext = text;
-        a.P_Anzeige(QString(), true, 2);
+        a.P_Anzeige(QString(), true, AnzeigeWoechentlich);
     }
 };
 

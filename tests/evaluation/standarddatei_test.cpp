@@ -28,9 +28,9 @@ TEST(Standarddatei, KopfzeilenDerBlockarten)
         "Alle x Monate/Jahre:  TT.MM.JJJJ xxx " + o + "Ereignis (ab diesem Tag)",
     };
     QString ersteZeichen;
-    for (int k = 0; k < 15; ++k) {
-        EXPECT_EQ(V_ST_Blocksyntax[size_t(k)], erwartet[k]) << k;
-        ersteZeichen += V_ST_Blocksyntax[size_t(k)].at(0);
+    for (Dateiblock k : kAlleDateibloecke) {
+        EXPECT_EQ(V_ST_Blocksyntax[k], erwartet[platz(k)]) << blocknummer(k);
+        ersteZeichen += V_ST_Blocksyntax[k].at(0);
     }
     EXPECT_EQ(ersteZeichen, "GNWZV_MJSX+FETA");
 }
@@ -51,28 +51,26 @@ TEST(Standarddatei, KopfUndGerueste)
     const QStringList d = standarddatei("19.00", "2022");
     EXPECT_EQ(d.size(), 150);
     EXPECT_EQ(d.mid(0, 8), kopf);
-    int block = 0;
+    std::size_t block = 0;
     for (int i = 8; i < d.size(); ++i) {
         EXPECT_FALSE(d[i].trimmed().isEmpty()) << i;
-        if (d[i] == V_ST_Blocksyntax[size_t(qMin(block, 14))]) {
+        if (block < kAlleDateibloecke.size() && d[i] == V_ST_Blocksyntax[kAlleDateibloecke[block]]) {
             EXPECT_EQ(d[i + 1], "@ E N D E");
             ++block;
         }
     }
-    EXPECT_EQ(block, 15);
+    EXPECT_EQ(block, kAlleDateibloecke.size());
     EXPECT_EQ(d.last(), "@ E N D E");
 
-    const QStringList g = blockskelett(0);
+    const QStringList g = blockskelett(BlockGeburtstage);
     const QString trenner = "* - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -";
     EXPECT_EQ(trenner.size(), 93);
-    EXPECT_EQ(g, (QStringList{"*", "*", "*", trenner, V_ST_Blocksyntax[0], "@ E N D E"}));
-    const QStringList s = blockskelett(8);
+    EXPECT_EQ(g, (QStringList{"*", "*", "*", trenner, V_ST_Blocksyntax[BlockGeburtstage], "@ E N D E"}));
+    const QStringList s = blockskelett(BlockSeitXJahren);
     ASSERT_EQ(s.size(), 4 + 9 + 1 + 2);
     EXPECT_EQ(s[4 + 6], "*   Satzteil (.Hochzeitstag!), wobei direkt nach dem \"|\" die ");
     EXPECT_EQ(s[4 + 8], "*   ses ausgegeben wird. ");
     EXPECT_EQ(s[13], "*");
-    EXPECT_TRUE(blockskelett(15).isEmpty());
-    EXPECT_TRUE(blockskelett(99).isEmpty());
 }
 
 // A standard file passes its own header upgrade and block checks untouched.
@@ -87,9 +85,9 @@ TEST(Standarddatei, BrauchtKeineReparatur)
     a.P_alteVBloecke(d);
     EXPECT_EQ(d, vorher);
     a.V_SL_Vetlondatei = d;
-    for (int k = 0; k < 15; ++k) {
-        a.V_IN_aktZeile = int(a.V_SL_Vetlondatei.indexOf(V_ST_Blocksyntax[size_t(k)]));
-        EXPECT_TRUE(a.F_VBlockpruefen(k, V_ST_Blocknamen[size_t(anzeigeblockVonDateiblock(k))]));
+    for (Dateiblock k : kAlleDateibloecke) {
+        a.V_IN_aktZeile = int(a.V_SL_Vetlondatei.indexOf(V_ST_Blocksyntax[k]));
+        EXPECT_TRUE(a.F_VBlockpruefen(k, V_ST_Blocknamen[anzeigeblockVonDateiblock(k)]));
     }
     EXPECT_EQ(a.V_SL_Vetlondatei, vorher);
     EXPECT_FALSE(a.V_BL_Fehlerkorrektur);

@@ -42,15 +42,15 @@ void bloeckePruefen(Auswertung& a)
     a.V_IN_aktZeile = 0;
     while (a.V_IN_aktZeile < a.V_SL_Vetlondatei.size()) {
         const QString z = a.V_SL_Vetlondatei[a.V_IN_aktZeile];
-        int art = -1;
-        for (int k = 0; k < 15 && !z.isEmpty(); ++k)
-            if (V_ST_Blocksyntax[size_t(k)].at(0) == z.at(0).toUpper())
+        std::optional<Dateiblock> art;
+        for (Dateiblock k : kAlleDateibloecke)
+            if (!z.isEmpty() && V_ST_Blocksyntax[k].at(0) == z.at(0).toUpper())
                 art = k;
-        if (art < 0) {
+        if (!art) {
             ++a.V_IN_aktZeile;
             continue;
         }
-        if (a.F_VBlockpruefen(art, V_ST_Blocknamen[size_t(anzeigeblockVonDateiblock(art))]))
+        if (a.F_VBlockpruefen(*art, V_ST_Blocknamen[anzeigeblockVonDateiblock(*art)]))
             a.P_BlockEnde();
         else
             ++a.V_IN_aktZeile;
@@ -393,19 +393,19 @@ TEST_F(Vetlondatei, KopfzeileNullMitBlanksIstKeinStern)
 {
     QStringList l = kopfzeilen("19.00", "2022");
     l[0] = "* ";
-    l << "*" << V_ST_Blocksyntax[12] << "@ E N D E";
+    l << "*" << V_ST_Blocksyntax[BlockEinmalig] << "@ E N D E";
     a.P_alteVBloecke(l);
     EXPECT_TRUE(a.V_BL_Fehlerkorrektur);
     // A fresh header goes in front; the old line moves down and stays, the old header's
     // version, notice and e-mail lines below line 7 go.
-    EXPECT_EQ(l, (kopfzeilen("19.00", "2022") + QStringList{"* ", "*", "*", "*", "*", V_ST_Blocksyntax[12], "@ E N D E"}));
+    EXPECT_EQ(l, (kopfzeilen("19.00", "2022") + QStringList{"* ", "*", "*", "*", "*", V_ST_Blocksyntax[BlockEinmalig], "@ E N D E"}));
 }
 
 TEST_F(Vetlondatei, LeerzeichenVorDemSternGenuegen)
 {
     QStringList l = kopfzeilen("19.00", "2022");
     l[2] = "  *";
-    l << "*" << V_ST_Blocksyntax[12] << "@ E N D E";
+    l << "*" << V_ST_Blocksyntax[BlockEinmalig] << "@ E N D E";
     const QStringList vorher = l;
     a.P_alteVBloecke(l);
     EXPECT_EQ(l, vorher);
@@ -426,10 +426,10 @@ TEST_F(Vetlondatei, VeralteterBlockNimmtAlleFolgendenEndeJUndNZeilen)
     // Old files end such a block with more than one "@" line, or hold two of them one under the
     // other; everything up to the first other line goes. A real header beginning with J or N stays.
     QStringList l = kopfzeilen("19.00", "2022");
-    l << "*" << "OSTERN: alt" << "J" << "@ E N D E" << "" << "@" << "n" << "@ende" << V_ST_Blocksyntax[7]
-      << "01.01. Neujahr" << "@ E N D E" << "*" << "Feiertage" << "N" << "@" << "@" << V_ST_Blocksyntax[1] << "@ E N D E";
+    l << "*" << "OSTERN: alt" << "J" << "@ E N D E" << "" << "@" << "n" << "@ende" << V_ST_Blocksyntax[BlockJaehrlich]
+      << "01.01. Neujahr" << "@ E N D E" << "*" << "Feiertage" << "N" << "@" << "@" << V_ST_Blocksyntax[BlockNamenstage] << "@ E N D E";
     a.P_alteVBloecke(l);
-    const QStringList bleibt{V_ST_Blocksyntax[7], "01.01. Neujahr", "@ E N D E", V_ST_Blocksyntax[1], "@ E N D E"};
+    const QStringList bleibt{V_ST_Blocksyntax[BlockJaehrlich], "01.01. Neujahr", "@ E N D E", V_ST_Blocksyntax[BlockNamenstage], "@ E N D E"};
     EXPECT_EQ(l, kopfzeilen("19.00", "2022") + bleibt);
     EXPECT_TRUE(a.V_BL_Fehlerkorrektur);
 }
@@ -440,7 +440,7 @@ TEST_F(Vetlondatei, BlockBeginnErkenntKopfzeilenMitSchreibung)
 {
     EXPECT_TRUE(Auswertung::F_VBlockBeginn("Geburtstage:"));
     EXPECT_TRUE(Auswertung::F_VBlockBeginn("Namenstage: irgendwas"));
-    EXPECT_TRUE(Auswertung::F_VBlockBeginn(V_ST_Blocksyntax[14]));
+    EXPECT_TRUE(Auswertung::F_VBlockBeginn(V_ST_Blocksyntax[BlockAlleXMonate]));
     EXPECT_FALSE(Auswertung::F_VBlockBeginn("geburtstage:"));
     EXPECT_FALSE(Auswertung::F_VBlockBeginn("Geburtstag:"));
     EXPECT_FALSE(Auswertung::F_VBlockBeginn("Geburtstage"));
@@ -453,10 +453,10 @@ TEST_F(Vetlondatei, KleingeschriebenerKopfImPruefmodus)
     a.V_BL_Pruefmodus = true;
     a.V_SL_Vetlondatei = QStringList{"geburtstage: alt", "01.02.1990 Anna", "@ende"};
     a.V_IN_aktZeile = 0;
-    ASSERT_TRUE(a.F_VBlockpruefen(0, "Geburtstage"));
+    ASSERT_TRUE(a.F_VBlockpruefen(BlockGeburtstage, "Geburtstage"));
     EXPECT_EQ(a.V_IN_aktZeile, 1);
-    EXPECT_EQ(a.V_SL_Vetlondatei, (QStringList{V_ST_Blocksyntax[0], "01.02.1990 Anna", "@ E N D E"}));
-    EXPECT_EQ(host.ersetzt, (QVector<QPair<int, QString>>{{0, V_ST_Blocksyntax[0]}, {2, "@ E N D E"}}));
+    EXPECT_EQ(a.V_SL_Vetlondatei, (QStringList{V_ST_Blocksyntax[BlockGeburtstage], "01.02.1990 Anna", "@ E N D E"}));
+    EXPECT_EQ(host.ersetzt, (QVector<QPair<int, QString>>{{0, V_ST_Blocksyntax[BlockGeburtstage]}, {2, "@ E N D E"}}));
     EXPECT_EQ(host.pruefliste,
               (QStringList{"Die einleitende Vetlonblockzeile des Vetlonblocks \"Geburtstage\" wurde an die aktuelle "
                            "Vetlonsyntax angepasst. (Geburtstage;1)",
@@ -473,7 +473,7 @@ TEST_F(Vetlondatei, EndezeileEinfuegenPruefmodusSpiegeltInDenEditor)
         QStringList nachher;
         int eingefuegtBei;
     };
-    const QString G = V_ST_Blocksyntax[0], N = V_ST_Blocksyntax[1], n = N.toLower(), E = "@ E N D E";
+    const QString G = V_ST_Blocksyntax[BlockGeburtstage], N = V_ST_Blocksyntax[BlockNamenstage], n = N.toLower(), E = "@ E N D E";
     const Fall faelle[] = {
         {"vor den Kommentaren des naechsten Kopfes", {G, "x", "*", "* k", N, "y", E}, {G, "x", E, "*", "* k", N, "y", E}, 2},
         {"Kopf ist letzte Zeile", {G}, {G, E}, 1},
@@ -489,7 +489,7 @@ TEST_F(Vetlondatei, EndezeileEinfuegenPruefmodusSpiegeltInDenEditor)
         a.V_BL_Fehlerkorrektur = false;
         a.V_SL_Vetlondatei = f.vorher;
         a.V_IN_aktZeile = 0;
-        ASSERT_TRUE(a.F_VBlockpruefen(0, "Geburtstage"));
+        ASSERT_TRUE(a.F_VBlockpruefen(BlockGeburtstage, "Geburtstage"));
         EXPECT_EQ(a.V_IN_aktZeile, 1);
         EXPECT_EQ(a.V_SL_Vetlondatei, f.nachher);
         if (f.eingefuegtBei < 0) {
@@ -510,7 +510,7 @@ TEST_F(Vetlondatei, FalscherKopfWirdGemeldetUndNichtRepariert)
 {
     a.V_SL_Vetlondatei = QStringList{"Geburtstag: x", "01.02.1990 Anna", "@ E N D E"};
     a.V_IN_aktZeile = 0;
-    EXPECT_FALSE(a.F_VBlockpruefen(0, "Geburtstage"));
+    EXPECT_FALSE(a.F_VBlockpruefen(BlockGeburtstage, "Geburtstage"));
     EXPECT_EQ(a.V_IN_aktZeile, 0);
     EXPECT_EQ(a.V_SL_Vetlondatei[0], "Geburtstag: x");
     EXPECT_FALSE(a.V_BL_Fehlerkorrektur);

@@ -66,7 +66,7 @@ struct Lauf {
 
 struct Fall {
     const char* name;
-    int art;                 // file block index
+    Dateiblock art;
     QStringList eintraege;
     const char* datum;
     int ansicht;
@@ -85,7 +85,7 @@ void pruefen(const std::vector<Fall>& faelle)
 
 // Lines that are refused: exactly one warning each, naming the line, and no result.
 struct Fehlerfall {
-    int art;
+    Dateiblock art;
     QString eintrag;
     QString meldungsteil;    // expected in the warning after the quoted line
 };
@@ -108,18 +108,18 @@ void fehlerPruefen(const std::vector<Fehlerfall>& faelle)
 TEST(Wiederholungen, Woechentlich)
 {
     pruefen({
-        {"view 0 starting on the weekday holds two", 2, {"MO Turnen"}, "01.01.2024", 0,
+        {"view 0 starting on the weekday holds two", BlockWoechentlich, {"MO Turnen"}, "01.01.2024", 0,
          {"01.01.2024 Turnen", "08.01.2024 Turnen"}},
-        {"view 0 starting the day after", 2, {"MO Turnen"}, "02.01.2024", 0, {"08.01.2024 Turnen"}},
-        {"four weeks, weekday in any case", 2, {"mo Turnen"}, "03.01.2024", 1,
+        {"view 0 starting the day after", BlockWoechentlich, {"MO Turnen"}, "02.01.2024", 0, {"08.01.2024 Turnen"}},
+        {"four weeks, weekday in any case", BlockWoechentlich, {"mo Turnen"}, "03.01.2024", 1,
          {"08.01.2024 Turnen", "15.01.2024 Turnen", "22.01.2024 Turnen", "29.01.2024 Turnen"}},
-        {"month view", 2, {"So Messe"}, "20.02.2024", 2,
+        {"month view", BlockWoechentlich, {"So Messe"}, "20.02.2024", 2,
          {"04.02.2024 Messe", "11.02.2024 Messe", "18.02.2024 Messe", "25.02.2024 Messe"}},
-        {"four weeks back clipped at the calendar minimum", 2, {"MO Markt", "MI Post"}, "10.01.1753", 3,
+        {"four weeks back clipped at the calendar minimum", BlockWoechentlich, {"MO Markt", "MI Post"}, "10.01.1753", 3,
          {"01.01.1753 Markt", "03.01.1753 Post", "08.01.1753 Markt", "10.01.1753 Post"}},
-        {"four weeks ahead clipped at the calendar maximum", 2, {"DO Chor"}, "20.12.9998", 1,
+        {"four weeks ahead clipped at the calendar maximum", BlockWoechentlich, {"DO Chor"}, "20.12.9998", 1,
          {"24.12.9998 Chor", "31.12.9998 Chor"}},
-        {"comments and deactivated lines are passed over", 2, {"* Notiz", "~MO Pause", "DI Kurs"}, "01.01.2024", 0,
+        {"comments and deactivated lines are passed over", BlockWoechentlich, {"* Notiz", "~MO Pause", "DI Kurs"}, "01.01.2024", 0,
          {"02.01.2024 Kurs"}},
     });
 }
@@ -127,7 +127,7 @@ TEST(Wiederholungen, Woechentlich)
 TEST(Wiederholungen, WoechentlichJahresansichtBisZumKalenderende)
 {
     Lauf l;
-    const QStringList t = l.zeigen(block(2, {"DO Chor"}), tag("15.06.9998"), 4);
+    const QStringList t = l.zeigen(block(BlockWoechentlich, {"DO Chor"}), tag("15.06.9998"), 4);
     ASSERT_EQ(t.size(), 53);
     EXPECT_EQ(t.first(), QStringLiteral("01.01.9998 Chor"));
     EXPECT_EQ(t.last(), QStringLiteral("31.12.9998 Chor"));
@@ -138,25 +138,25 @@ TEST(Wiederholungen, WoechentlichJahresansichtBisZumKalenderende)
 TEST(Wiederholungen, AlleXTage)
 {
     pruefen({
-        {"two-weekly, start 14 days before S: S itself", 3, {"18.12.2023 Müll"}, "01.01.2024", 0, {"01.01.2024 Müll"}},
-        {"two-weekly, start 15 days before S: S+13 first", 3, {"17.12.2023 Müll"}, "01.01.2024", 1,
+        {"two-weekly, start 14 days before S: S itself", BlockZweiwoechentlich, {"18.12.2023 Müll"}, "01.01.2024", 0, {"01.01.2024 Müll"}},
+        {"two-weekly, start 15 days before S: S+13 first", BlockZweiwoechentlich, {"17.12.2023 Müll"}, "01.01.2024", 1,
          {"14.01.2024 Müll", "28.01.2024 Müll"}},
-        {"four-weekly, start inside the window is the first", 4, {"10.01.2024 Kurs"}, "01.01.2024", 1,
+        {"four-weekly, start inside the window is the first", BlockVierwoechentlich, {"10.01.2024 Kurs"}, "01.01.2024", 1,
          {"10.01.2024 Kurs"}},
-        {"four-weekly, start on the window's last day", 4, {"28.01.2024 Kurs"}, "01.01.2024", 1, {"28.01.2024 Kurs"}},
-        {"six-weekly, start after the window", 5, {"29.01.2024 Arzt"}, "01.01.2024", 1, {}},
-        {"six-weekly over a year", 5, {"01.01.2023 Arzt"}, "01.07.2024", 4,
+        {"four-weekly, start on the window's last day", BlockVierwoechentlich, {"28.01.2024 Kurs"}, "01.01.2024", 1, {"28.01.2024 Kurs"}},
+        {"six-weekly, start after the window", BlockSechswoechentlich, {"29.01.2024 Arzt"}, "01.01.2024", 1, {}},
+        {"six-weekly over a year", BlockSechswoechentlich, {"01.01.2023 Arzt"}, "01.07.2024", 4,
          {"14.01.2024 Arzt", "25.02.2024 Arzt", "07.04.2024 Arzt", "19.05.2024 Arzt", "30.06.2024 Arzt",
           "11.08.2024 Arzt", "22.09.2024 Arzt", "03.11.2024 Arzt", "15.12.2024 Arzt"}},
-        {"every 10 days", 10, {"01.01.2024 010 Gießen"}, "01.01.2024", 1,
+        {"every 10 days", BlockAlleXTage, {"01.01.2024 010 Gießen"}, "01.01.2024", 1,
          {"01.01.2024 Gießen", "11.01.2024 Gießen", "21.01.2024 Gießen"}},
-        {"every 3 days from before the window", 10, {"28.12.2023 003 Tabletten"}, "01.01.2024", 0,
+        {"every 3 days from before the window", BlockAlleXTage, {"28.12.2023 003 Tabletten"}, "01.01.2024", 0,
          {"03.01.2024 Tabletten", "06.01.2024 Tabletten"}},
-        {"two-digit count, text from column 15", 10, {"01.01.2024 07 Sport"}, "01.01.2024", 1,
+        {"two-digit count, text from column 15", BlockAlleXTage, {"01.01.2024 07 Sport"}, "01.01.2024", 1,
          {"01.01.2024 Sport", "08.01.2024 Sport", "15.01.2024 Sport", "22.01.2024 Sport"}},
-        {"start date outside the calendar is still a start", 10, {"01.01.1700 999 Uralt"}, "01.01.2025", 4,
+        {"start date outside the calendar is still a start", BlockAlleXTage, {"01.01.1700 999 Uralt"}, "01.01.2025", 4,
          {"27.06.2025 Uralt"}},
-        {"across New Year", 3, {"18.12.2023 Müll"}, "20.12.2023", 1, {"01.01.2024 Müll", "15.01.2024 Müll"}},
+        {"across New Year", BlockZweiwoechentlich, {"18.12.2023 Müll"}, "20.12.2023", 1, {"01.01.2024 Müll", "15.01.2024 Müll"}},
     });
 }
 
@@ -164,12 +164,12 @@ TEST(Wiederholungen, AlleXTageUngueltigeAnzahl)
 {
     const QString m = QStringLiteral(" enthält die ungültige Anzahl an Tagen: ");
     fehlerPruefen({
-        {10, QStringLiteral("01.01.2024 000 Nie"), m + QStringLiteral("\"000\".")},
-        {10, QStringLiteral("01.01.2024 -05 Rückwärts"), m + QStringLiteral("\"-05\".")},
-        {10, QStringLiteral("01.01.2024 1x Text"), m + QStringLiteral("\"1x\".")},
-        {10, QStringLiteral("01.01.2024"), m + QStringLiteral("\"\".")},
-        {10, QStringLiteral("32.01.2024 005 Falsch"), QStringLiteral(" enthält das fehlerhafte Datum \"32.01.2024\".")},
-        {3, QStringLiteral("1.1.2024 Kurz"), QStringLiteral(" enthält das fehlerhafte Datum ")},
+        {BlockAlleXTage, QStringLiteral("01.01.2024 000 Nie"), m + QStringLiteral("\"000\".")},
+        {BlockAlleXTage, QStringLiteral("01.01.2024 -05 Rückwärts"), m + QStringLiteral("\"-05\".")},
+        {BlockAlleXTage, QStringLiteral("01.01.2024 1x Text"), m + QStringLiteral("\"1x\".")},
+        {BlockAlleXTage, QStringLiteral("01.01.2024"), m + QStringLiteral("\"\".")},
+        {BlockAlleXTage, QStringLiteral("32.01.2024 005 Falsch"), QStringLiteral(" enthält das fehlerhafte Datum \"32.01.2024\".")},
+        {BlockZweiwoechentlich, QStringLiteral("1.1.2024 Kurz"), QStringLiteral(" enthält das fehlerhafte Datum ")},
     });
 }
 
@@ -178,23 +178,23 @@ TEST(Wiederholungen, AlleXTageUngueltigeAnzahl)
 TEST(Wiederholungen, Monatlich)
 {
     pruefen({
-        {"+31 in a month of 30 days", 6, {"+31 Miete"}, "10.04.2024", 2, {}},
-        {"+31 in a month of 31 days", 6, {"+31 Miete"}, "10.03.2024", 2, {"31.03.2024 Miete"}},
-        {"-01 in February of a leap year", 6, {"-01 Abschluss"}, "10.02.2024", 2, {"29.02.2024 Abschluss"}},
-        {"-01 in February of a common year", 6, {"-01 Abschluss"}, "10.02.2023", 2, {"28.02.2023 Abschluss"}},
-        {"-31 only on the first of long months", 6, {"-31 Erster"}, "10.02.2024", 4,
+        {"+31 in a month of 30 days", BlockMonatlich, {"+31 Miete"}, "10.04.2024", 2, {}},
+        {"+31 in a month of 31 days", BlockMonatlich, {"+31 Miete"}, "10.03.2024", 2, {"31.03.2024 Miete"}},
+        {"-01 in February of a leap year", BlockMonatlich, {"-01 Abschluss"}, "10.02.2024", 2, {"29.02.2024 Abschluss"}},
+        {"-01 in February of a common year", BlockMonatlich, {"-01 Abschluss"}, "10.02.2023", 2, {"28.02.2023 Abschluss"}},
+        {"-31 only on the first of long months", BlockMonatlich, {"-31 Erster"}, "10.02.2024", 4,
          {"01.01.2024 Erster", "01.03.2024 Erster", "01.05.2024 Erster", "01.07.2024 Erster", "01.08.2024 Erster",
           "01.10.2024 Erster", "01.12.2024 Erster"}},
-        {"+30 never in February", 6, {"+30 Zahltag"}, "01.01.2023", 4,
+        {"+30 never in February", BlockMonatlich, {"+30 Zahltag"}, "01.01.2023", 4,
          {"30.01.2023 Zahltag", "30.03.2023 Zahltag", "30.04.2023 Zahltag", "30.05.2023 Zahltag",
           "30.06.2023 Zahltag", "30.07.2023 Zahltag", "30.08.2023 Zahltag", "30.09.2023 Zahltag",
           "30.10.2023 Zahltag", "30.11.2023 Zahltag", "30.12.2023 Zahltag"}},
-        {"December and January both, across New Year", 6, {"+01 Anfang", "-01 Ende"}, "20.12.2023", 1,
+        {"December and January both, across New Year", BlockMonatlich, {"+01 Anfang", "-01 Ende"}, "20.12.2023", 1,
          {"31.12.2023 Ende", "01.01.2024 Anfang"}},
-        {"window edges", 6, {"+20 Erster Tag", "+16 Letzter Tag", "+17 Danach"}, "20.12.2023", 1,
+        {"window edges", BlockMonatlich, {"+20 Erster Tag", "+16 Letzter Tag", "+17 Danach"}, "20.12.2023", 1,
          {"20.12.2023 Erster Tag", "16.01.2024 Letzter Tag"}},
-        {"a leading blank in place of the sign", 6, {" 05 Abo"}, "10.01.2024", 2, {"05.01.2024 Abo"}},
-        {"last day of the calendar", 6, {"-01 Ultimo"}, "20.12.9998", 1, {"31.12.9998 Ultimo"}},
+        {"a leading blank in place of the sign", BlockMonatlich, {" 05 Abo"}, "10.01.2024", 2, {"05.01.2024 Abo"}},
+        {"last day of the calendar", BlockMonatlich, {"-01 Ultimo"}, "20.12.9998", 1, {"31.12.9998 Ultimo"}},
     });
 }
 
@@ -202,11 +202,11 @@ TEST(Wiederholungen, MonatlichUngueltigerTag)
 {
     const QString m = QStringLiteral(" enthält die ungültige Tagesangabe: ");
     fehlerPruefen({
-        {6, QStringLiteral("+00 Nie"), m + QStringLiteral("\"+00\".")},
-        {6, QStringLiteral("+32 Nie"), m + QStringLiteral("\"+32\".")},
-        {6, QStringLiteral("-32 Nie"), m + QStringLiteral("\"-32\".")},
-        {6, QStringLiteral("257 Nie"), m + QStringLiteral("\"257\".")},
-        {6, QStringLiteral("+a1 Nie"), m + QStringLiteral("\"+a1\".")},
+        {BlockMonatlich, QStringLiteral("+00 Nie"), m + QStringLiteral("\"+00\".")},
+        {BlockMonatlich, QStringLiteral("+32 Nie"), m + QStringLiteral("\"+32\".")},
+        {BlockMonatlich, QStringLiteral("-32 Nie"), m + QStringLiteral("\"-32\".")},
+        {BlockMonatlich, QStringLiteral("257 Nie"), m + QStringLiteral("\"257\".")},
+        {BlockMonatlich, QStringLiteral("+a1 Nie"), m + QStringLiteral("\"+a1\".")},
     });
 }
 
@@ -215,27 +215,27 @@ TEST(Wiederholungen, MonatlichUngueltigerTag)
 TEST(Wiederholungen, Jaehrlich)
 {
     pruefen({
-        {"99.02 in a leap year", 7, {"99.02 Februarende"}, "01.06.2024", 4, {"29.02.2024 Februarende"}},
-        {"99.02 in a common year", 7, {"99.02 Februarende"}, "01.06.2023", 4, {"28.02.2023 Februarende"}},
-        {"29.02 in a common year: 28 February, silently", 7, {"29.02 Schalttag"}, "01.06.2023", 4,
+        {"99.02 in a leap year", BlockJaehrlich, {"99.02 Februarende"}, "01.06.2024", 4, {"29.02.2024 Februarende"}},
+        {"99.02 in a common year", BlockJaehrlich, {"99.02 Februarende"}, "01.06.2023", 4, {"28.02.2023 Februarende"}},
+        {"29.02 in a common year: 28 February, silently", BlockJaehrlich, {"29.02 Schalttag"}, "01.06.2023", 4,
          {"28.02.2023 Schalttag"}},
-        {"29.02 in a leap year", 7, {"29.02 Schalttag"}, "10.02.2024", 2, {"29.02.2024 Schalttag"}},
-        {"across New Year in four weeks", 7, {"05.01 Dreikönig", "24.12 Heiligabend"}, "20.12.2023", 1,
+        {"29.02 in a leap year", BlockJaehrlich, {"29.02 Schalttag"}, "10.02.2024", 2, {"29.02.2024 Schalttag"}},
+        {"across New Year in four weeks", BlockJaehrlich, {"05.01 Dreikönig", "24.12 Heiligabend"}, "20.12.2023", 1,
          {"24.12.2023 Heiligabend", "05.01.2024 Dreikönig"}},
-        {"the year view is one calendar year", 7, {"05.01 Dreikönig"}, "20.12.2023", 4, {"05.01.2023 Dreikönig"}},
-        {"window's first and last day", 7, {"20.12 A", "16.01 B", "17.01 C"}, "20.12.2023", 1,
+        {"the year view is one calendar year", BlockJaehrlich, {"05.01 Dreikönig"}, "20.12.2023", 4, {"05.01.2023 Dreikönig"}},
+        {"window's first and last day", BlockJaehrlich, {"20.12 A", "16.01 B", "17.01 C"}, "20.12.2023", 1,
          {"20.12.2023 A", "16.01.2024 B"}},
-        {"four weeks back from the calendar minimum", 7, {"01.01 Neujahr", "31.12 Silvester"}, "10.01.1753", 3,
+        {"four weeks back from the calendar minimum", BlockJaehrlich, {"01.01 Neujahr", "31.12 Silvester"}, "10.01.1753", 3,
          {"01.01.1753 Neujahr"}},
-        {"year view at the calendar maximum", 7, {"31.12 Silvester"}, "01.01.9998", 4, {"31.12.9998 Silvester"}},
+        {"year view at the calendar maximum", BlockJaehrlich, {"31.12 Silvester"}, "01.01.9998", 4, {"31.12.9998 Silvester"}},
     });
 }
 
 TEST(Wiederholungen, JaehrlichUnmoeglichesDatum)
 {
     fehlerPruefen({
-        {7, QStringLiteral("31.04 April"), QStringLiteral(" enthält das fehlerhafte Datum \"31.04.2024\".")},
-        {7, QStringLiteral("1.5 Kurz"), QStringLiteral(" enthält das fehlerhafte Datum ")},
+        {BlockJaehrlich, QStringLiteral("31.04 April"), QStringLiteral(" enthält das fehlerhafte Datum \"31.04.2024\".")},
+        {BlockJaehrlich, QStringLiteral("1.5 Kurz"), QStringLiteral(" enthält das fehlerhafte Datum ")},
     });
 }
 
@@ -244,18 +244,18 @@ TEST(Wiederholungen, JaehrlichUnmoeglichesDatum)
 TEST(Wiederholungen, Einmalig)
 {
     pruefen({
-        {"inside the window across New Year", 12, {"05.01.2024 Termin"}, "20.12.2023", 1, {"05.01.2024 Termin"}},
-        {"twelve months before a window day", 12, {"05.01.2023 Alt"}, "20.12.2023", 1, {}},
-        {"calendar minimum", 12, {"01.01.1753 Anfang"}, "10.01.1753", 3, {"01.01.1753 Anfang"}},
-        {"calendar maximum", 12, {"31.12.9998 Ende"}, "15.06.9998", 4, {"31.12.9998 Ende"}},
-        {"29 February of a leap year", 12, {"29.02.2024 Schalttag"}, "01.02.2024", 2, {"29.02.2024 Schalttag"}},
+        {"inside the window across New Year", BlockEinmalig, {"05.01.2024 Termin"}, "20.12.2023", 1, {"05.01.2024 Termin"}},
+        {"twelve months before a window day", BlockEinmalig, {"05.01.2023 Alt"}, "20.12.2023", 1, {}},
+        {"calendar minimum", BlockEinmalig, {"01.01.1753 Anfang"}, "10.01.1753", 3, {"01.01.1753 Anfang"}},
+        {"calendar maximum", BlockEinmalig, {"31.12.9998 Ende"}, "15.06.9998", 4, {"31.12.9998 Ende"}},
+        {"29 February of a leap year", BlockEinmalig, {"29.02.2024 Schalttag"}, "01.02.2024", 2, {"29.02.2024 Schalttag"}},
     });
 }
 
 TEST(Wiederholungen, EinmaligUngueltigesDatum)
 {
     fehlerPruefen({
-        {12, QStringLiteral("29.02.2023 Gibt es nicht"), QStringLiteral(" enthält das fehlerhafte Datum \"29.02.2023\".")},
+        {BlockEinmalig, QStringLiteral("29.02.2023 Gibt es nicht"), QStringLiteral(" enthält das fehlerhafte Datum \"29.02.2023\".")},
     });
 }
 
@@ -264,22 +264,22 @@ TEST(Wiederholungen, EinmaligUngueltigesDatum)
 TEST(Wiederholungen, AlleXMonate)
 {
     pruefen({
-        {"monthly from 31 January keeps to the month's end", 14, {"31.01.2023 001 Monatsende"}, "15.01.2023", 4,
+        {"monthly from 31 January keeps to the month's end", BlockAlleXMonate, {"31.01.2023 001 Monatsende"}, "15.01.2023", 4,
          {"31.01.2023 Monatsende", "28.02.2023 Monatsende", "31.03.2023 Monatsende", "30.04.2023 Monatsende",
           "31.05.2023 Monatsende", "30.06.2023 Monatsende", "31.07.2023 Monatsende", "31.08.2023 Monatsende",
           "30.09.2023 Monatsende", "31.10.2023 Monatsende", "30.11.2023 Monatsende", "31.12.2023 Monatsende"}},
-        {"yearly from 29 February, common year", 14, {"29.02.2024 012 Schalttag"}, "01.01.2025", 4,
+        {"yearly from 29 February, common year", BlockAlleXMonate, {"29.02.2024 012 Schalttag"}, "01.01.2025", 4,
          {"28.02.2025 Schalttag"}},
-        {"yearly from 29 February, three years on", 14, {"29.02.2024 012 Schalttag"}, "01.01.2027", 4,
+        {"yearly from 29 February, three years on", BlockAlleXMonate, {"29.02.2024 012 Schalttag"}, "01.01.2027", 4,
          {"28.02.2027 Schalttag"}},
-        {"yearly from 29 February, next leap year", 14, {"29.02.2024 012 Schalttag"}, "01.01.2028", 4,
+        {"yearly from 29 February, next leap year", BlockAlleXMonate, {"29.02.2024 012 Schalttag"}, "01.01.2028", 4,
          {"29.02.2028 Schalttag"}},
-        {"every 7 months from long ago", 14, {"15.03.1800 007 Alt"}, "01.01.2024", 4,
+        {"every 7 months from long ago", BlockAlleXMonate, {"15.03.1800 007 Alt"}, "01.01.2024", 4,
          {"15.03.2024 Alt", "15.10.2024 Alt"}},
-        {"start after the window", 14, {"01.02.2025 001 Später"}, "01.01.2024", 4, {}},
-        {"start inside the window", 14, {"10.01.2024 001 Neu"}, "01.01.2024", 1, {"10.01.2024 Neu"}},
-        {"quarterly across New Year", 14, {"31.03.2023 003 Quartal"}, "20.12.2023", 1, {"31.12.2023 Quartal"}},
-        {"up to the calendar maximum", 14, {"31.01.9998 001 Ultimo"}, "01.12.9998", 2, {"31.12.9998 Ultimo"}},
+        {"start after the window", BlockAlleXMonate, {"01.02.2025 001 Später"}, "01.01.2024", 4, {}},
+        {"start inside the window", BlockAlleXMonate, {"10.01.2024 001 Neu"}, "01.01.2024", 1, {"10.01.2024 Neu"}},
+        {"quarterly across New Year", BlockAlleXMonate, {"31.03.2023 003 Quartal"}, "20.12.2023", 1, {"31.12.2023 Quartal"}},
+        {"up to the calendar maximum", BlockAlleXMonate, {"31.01.9998 001 Ultimo"}, "01.12.9998", 2, {"31.12.9998 Ultimo"}},
     });
 }
 
@@ -287,9 +287,9 @@ TEST(Wiederholungen, AlleXMonateUngueltigeAnzahl)
 {
     const QString m = QStringLiteral(" enthält die ungültige Anzahl an Monaten: ");
     fehlerPruefen({
-        {14, QStringLiteral("01.01.2024 000 Nie"), m + QStringLiteral("\"000\".")},
-        {14, QStringLiteral("01.01.2024 -12 Nie"), m + QStringLiteral("\"-12\".")},
-        {14, QStringLiteral("01.01.2024 1a2 Nie"), m + QStringLiteral("\"1a2\".")},
+        {BlockAlleXMonate, QStringLiteral("01.01.2024 000 Nie"), m + QStringLiteral("\"000\".")},
+        {BlockAlleXMonate, QStringLiteral("01.01.2024 -12 Nie"), m + QStringLiteral("\"-12\".")},
+        {BlockAlleXMonate, QStringLiteral("01.01.2024 1a2 Nie"), m + QStringLiteral("\"1a2\".")},
     });
 }
 
@@ -298,19 +298,19 @@ TEST(Wiederholungen, AlleXMonateUngueltigeAnzahl)
 TEST(Wiederholungen, ZeitraumUndAusnahmetageVerbergenNur)
 {
     pruefen({
-        {"weekly with a validity period", 2, {"MO ~01.01.2024-15.01.2024~ Kurs"}, "01.01.2024", 1,
+        {"weekly with a validity period", BlockWoechentlich, {"MO ~01.01.2024-15.01.2024~ Kurs"}, "01.01.2024", 1,
          {"01.01.2024 Kurs", "08.01.2024 Kurs", "15.01.2024 Kurs"}},
-        {"weekly with an exception day", 2, {"MO ~-08.01.2024-~ Kurs"}, "01.01.2024", 1,
+        {"weekly with an exception day", BlockWoechentlich, {"MO ~-08.01.2024-~ Kurs"}, "01.01.2024", 1,
          {"01.01.2024 Kurs", "15.01.2024 Kurs", "22.01.2024 Kurs"}},
-        {"every 10 days with an exception day", 10, {"01.01.2024 010 ~-11.01.2024-~ Gießen"}, "01.01.2024", 1,
+        {"every 10 days with an exception day", BlockAlleXTage, {"01.01.2024 010 ~-11.01.2024-~ Gießen"}, "01.01.2024", 1,
          {"01.01.2024 Gießen", "21.01.2024 Gießen"}},
-        {"two-weekly period starting between steps", 3, {"01.01.2024 ~05.01.2024-31.12.2024~ Müll"}, "01.01.2024", 2,
+        {"two-weekly period starting between steps", BlockZweiwoechentlich, {"01.01.2024 ~05.01.2024-31.12.2024~ Müll"}, "01.01.2024", 2,
          {"15.01.2024 Müll", "29.01.2024 Müll"}},
-        {"monthly with an exception day", 6, {"-01 ~-31.03.2024,30.04.2024-~ Bericht"}, "01.01.2024", 4,
+        {"monthly with an exception day", BlockMonatlich, {"-01 ~-31.03.2024,30.04.2024-~ Bericht"}, "01.01.2024", 4,
          {"31.01.2024 Bericht", "29.02.2024 Bericht", "31.05.2024 Bericht", "30.06.2024 Bericht",
           "31.07.2024 Bericht", "31.08.2024 Bericht", "30.09.2024 Bericht", "31.10.2024 Bericht",
           "30.11.2024 Bericht", "31.12.2024 Bericht"}},
-        {"every 6 months with a period", 14, {"31.08.2020 006 ~01.01.2024-30.06.2024~ Wartung"}, "01.01.2024", 4,
+        {"every 6 months with a period", BlockAlleXMonate, {"31.08.2020 006 ~01.01.2024-30.06.2024~ Wartung"}, "01.01.2024", 4,
          {"29.02.2024 Wartung"}},
     });
 }
@@ -319,7 +319,7 @@ TEST(Wiederholungen, ZeitraumUndAusnahmetageVerbergenNur)
 
 QStringList ferienDatei(const QStringList& ferien, const QStringList& woche)
 {
-    return block(11, ferien) + block(2, woche);
+    return block(BlockFerien, ferien) + block(BlockWoechentlich, woche);
 }
 
 TEST(Wiederholungen, FerienZeilenUndMarkierung)
@@ -366,7 +366,7 @@ TEST(Wiederholungen, FerienZeilenUndMarkierung)
 
 TEST(Wiederholungen, FerienZeitformNachHeute)
 {
-    const QStringList datei = block(11, {"25.03.2024-05.04.2024 Osterferien", "03.04.2024-03.04.2024 Brückentag",
+    const QStringList datei = block(BlockFerien, {"25.03.2024-05.04.2024 Osterferien", "03.04.2024-03.04.2024 Brückentag",
                                          "10.04.2024-10.04.2024 Schulfest"});
     Lauf l;
     l.uhr.setzen(2024, 4, 5);
@@ -383,14 +383,14 @@ TEST(Wiederholungen, FerienHeuteInDerAnsichtHeute)
 {
     Lauf l;
     l.uhr.setzen(2024, 3, 25);
-    EXPECT_EQ(l.zeigen(block(11, {"25.03.2024-05.04.2024 Osterferien"}), tag("25.03.2024"), 0),
+    EXPECT_EQ(l.zeigen(block(BlockFerien, {"25.03.2024-05.04.2024 Osterferien"}), tag("25.03.2024"), 0),
               QStringList{"Heute beginnen die Osterferien."});
 }
 
 TEST(Wiederholungen, NurDerLetzteFerienblockZaehlt)
 {
-    const QStringList datei = block(11, {"25.03.2024-05.04.2024 Alt"}) + block(2, {"MO ~F~ Schule"})
-        + block(11, {"26.03.2024-26.03.2024 Neu"});
+    const QStringList datei = block(BlockFerien, {"25.03.2024-05.04.2024 Alt"}) + block(BlockWoechentlich, {"MO ~F~ Schule"})
+        + block(BlockFerien, {"26.03.2024-26.03.2024 Neu"});
     Lauf l;
     EXPECT_EQ(l.zeigen(datei, tag("25.03.2024"), 0),
               (QStringList{"25.03.2024 Schule", "26.03.2024 sind die Neu.", "01.04.2024 Schule"}));
@@ -412,8 +412,8 @@ TEST(Wiederholungen, FerienBleibtAufDerEndzeileStehen)
 {
     Lauf l;
     Auswertung& a = l.a;
-    a.V_SL_Vetlondatei = QStringList{"* Kommentar"} + block(11, {"02.01.2024-03.01.2024 Kurz", "~01.01.2024-08.01.2024 Aus"})
-        + block(2, {"MO Turnen"});
+    a.V_SL_Vetlondatei = QStringList{"* Kommentar"} + block(BlockFerien, {"02.01.2024-03.01.2024 Kurz", "~01.01.2024-08.01.2024 Aus"})
+        + block(BlockWoechentlich, {"MO Turnen"});
     a.V_IN_Zeitraumbeginn = tagAusDatum(tag("01.01.2024"));
     a.V_IN_Zeitraumlaenge = 7;
     a.V_BL_Ferientag.assign(8, false);
@@ -429,7 +429,7 @@ TEST(Wiederholungen, FerienBleibtAufDerEndzeileStehen)
 TEST(Wiederholungen, AbgelehnterBlockkopf)
 {
     Lauf l;
-    QStringList datei = block(2, {"MO Turnen"}) + block(6, {"+05 Miete"});
+    QStringList datei = block(BlockWoechentlich, {"MO Turnen"}) + block(BlockMonatlich, {"+05 Miete"});
     datei[0] = QStringLiteral("Woechentliche Vetlone:  Wo");
     EXPECT_EQ(l.zeigen(datei, tag("01.01.2024"), 2), QStringList{"05.01.2024 Miete"});
     ASSERT_EQ(l.host.warnungen.size(), 3) << l.host.warnungen.join(u'\n').toStdString();
@@ -443,25 +443,25 @@ TEST(Wiederholungen, AbgelehnterBlockkopf)
 TEST(Wiederholungen, AusgeschalteterBlockMeldetNurFehler)
 {
     struct F {
-        int art;
+        Dateiblock art;
         bool Optionen::*schalter;
         QString gut;
         QString schlecht;
     };
     const std::vector<F> faelle = {
-        {2, &Optionen::C_MItem_WoechentlicheVetlone, "MO A", "XX B"},
-        {3, &Optionen::C_MItem_ZweiwoechentlVetlone, "01.01.2024 A", "99.01.2024 B"},
-        {4, &Optionen::C_MItem_VierwoechentlVetlone, "01.01.2024 A", "99.01.2024 B"},
-        {5, &Optionen::C_MItem_6woechentlVetlone, "01.01.2024 A", "99.01.2024 B"},
-        {6, &Optionen::C_MItem_MonatlicheVetlone, "+01 A", "+40 B"},
-        {7, &Optionen::C_MItem_JaehrlicheVetlone, "01.01 A", "40.01 B"},
-        {10, &Optionen::C_MItem_AllexTage, "01.01.2024 001 A", "01.01.2024 000 B"},
-        {11, &Optionen::C_MItem_Ferien, "01.01.2024-02.01.2024 A", "03.01.2024-02.01.2024 B"},
-        {12, &Optionen::C_MItem_EinmaligeVetlone, "01.01.2024 A", "99.01.2024 B"},
-        {14, &Optionen::C_MItem_AllexMonate, "01.01.2024 001 A", "01.01.2024 000 B"},
+        {BlockWoechentlich, &Optionen::C_MItem_WoechentlicheVetlone, "MO A", "XX B"},
+        {BlockZweiwoechentlich, &Optionen::C_MItem_ZweiwoechentlVetlone, "01.01.2024 A", "99.01.2024 B"},
+        {BlockVierwoechentlich, &Optionen::C_MItem_VierwoechentlVetlone, "01.01.2024 A", "99.01.2024 B"},
+        {BlockSechswoechentlich, &Optionen::C_MItem_6woechentlVetlone, "01.01.2024 A", "99.01.2024 B"},
+        {BlockMonatlich, &Optionen::C_MItem_MonatlicheVetlone, "+01 A", "+40 B"},
+        {BlockJaehrlich, &Optionen::C_MItem_JaehrlicheVetlone, "01.01 A", "40.01 B"},
+        {BlockAlleXTage, &Optionen::C_MItem_AllexTage, "01.01.2024 001 A", "01.01.2024 000 B"},
+        {BlockFerien, &Optionen::C_MItem_Ferien, "01.01.2024-02.01.2024 A", "03.01.2024-02.01.2024 B"},
+        {BlockEinmalig, &Optionen::C_MItem_EinmaligeVetlone, "01.01.2024 A", "99.01.2024 B"},
+        {BlockAlleXMonate, &Optionen::C_MItem_AllexMonate, "01.01.2024 001 A", "01.01.2024 000 B"},
     };
     for (const auto& f : faelle) {
-        SCOPED_TRACE(f.art);
+        SCOPED_TRACE(blocknummer(f.art));
         Lauf l;
         l.a.optionen.*f.schalter = false;
         EXPECT_TRUE(l.zeigen(block(f.art, {f.gut, f.schlecht}), tag("01.01.2024"), 4).isEmpty());
@@ -476,7 +476,7 @@ TEST(Wiederholungen, TextteilHoechstens999Zeichen)
 {
     Lauf l;
     const QString lang(1200, u'x');
-    const QStringList t = l.zeigen(block(2, {QStringLiteral("MO ") + lang}), tag("01.01.2024"), 2);
+    const QStringList t = l.zeigen(block(BlockWoechentlich, {QStringLiteral("MO ") + lang}), tag("01.01.2024"), 2);
     ASSERT_FALSE(t.isEmpty());
     EXPECT_EQ(t[0], QStringLiteral("01.01.2024 ") + QString(999, u'x'));
 }
@@ -488,16 +488,16 @@ TEST(Wiederholungen, PruefmodusPrueftJedeZeile)
 {
     // 01.01.2024 is a Monday. Every entry carries the invalid colour code 99; the second
     // entry of each block has no occurrence on that day.
-    const QStringList datei = block(2, {"MO ~99~ a", "DI ~99~ b"})                              // lines 1, 2
-        + block(3, {"01.01.2024 ~99~ a", "02.01.2024 ~99~ b"})                                   // 5, 6
-        + block(4, {"04.12.2023 ~99~ a", "05.12.2023 ~99~ b"})                                   // 9, 10
-        + block(5, {"20.11.2023 ~99~ a", "21.11.2023 ~99~ b"})                                   // 13, 14
-        + block(6, {"+01 ~99~ a", "-01 ~99~ b"})                                                 // 17, 18
-        + block(7, {"01.01 ~99~ a", "02.01 ~99~ b"})                                             // 21, 22
-        + block(10, {"01.01.2024 005 ~99~ a", "02.01.2024 005 ~99~ b"})                          // 25, 26
-        + block(12, {"01.01.2024 ~99~ a", "02.01.2024 ~99~ b"})                                  // 29, 30
-        + block(14, {"01.01.2024 002 ~99~ a", "01.02.2024 002 ~99~ b"})                          // 33, 34
-        + block(11, {"25.12.2023-01.01.2024 ~99~ a", "01.01.2024-05.01.2024 ~99~ b",             // 37, 38
+    const QStringList datei = block(BlockWoechentlich, {"MO ~99~ a", "DI ~99~ b"})                              // lines 1, 2
+        + block(BlockZweiwoechentlich, {"01.01.2024 ~99~ a", "02.01.2024 ~99~ b"})                                   // 5, 6
+        + block(BlockVierwoechentlich, {"04.12.2023 ~99~ a", "05.12.2023 ~99~ b"})                                   // 9, 10
+        + block(BlockSechswoechentlich, {"20.11.2023 ~99~ a", "21.11.2023 ~99~ b"})                                   // 13, 14
+        + block(BlockMonatlich, {"+01 ~99~ a", "-01 ~99~ b"})                                                 // 17, 18
+        + block(BlockJaehrlich, {"01.01 ~99~ a", "02.01 ~99~ b"})                                             // 21, 22
+        + block(BlockAlleXTage, {"01.01.2024 005 ~99~ a", "02.01.2024 005 ~99~ b"})                          // 25, 26
+        + block(BlockEinmalig, {"01.01.2024 ~99~ a", "02.01.2024 ~99~ b"})                                  // 29, 30
+        + block(BlockAlleXMonate, {"01.01.2024 002 ~99~ a", "01.02.2024 002 ~99~ b"})                          // 33, 34
+        + block(BlockFerien, {"25.12.2023-01.01.2024 ~99~ a", "01.01.2024-05.01.2024 ~99~ b",             // 37, 38
                      "02.01.2024-05.01.2024 ~99~ c"});                                           // 39
     Lauf l;
     l.a.V_BL_Pruefmodus = true;
@@ -531,7 +531,7 @@ TEST(Wiederholungen, PruefmodusPrueftJedeZeile)
 
 TEST(Wiederholungen, PruefmodusUngueltigesDatumNurEinmal)
 {
-    const QStringList datei = block(3, {"32.01.2024 ~99~ a"}) + block(7, {"31.04 ~99~ b"}) + block(12, {"30.02.2024 c"});
+    const QStringList datei = block(BlockZweiwoechentlich, {"32.01.2024 ~99~ a"}) + block(BlockJaehrlich, {"31.04 ~99~ b"}) + block(BlockEinmalig, {"30.02.2024 c"});
     Lauf l;
     l.a.V_BL_Pruefmodus = true;
     l.starten(datei, tag("01.01.2024"), 0);
@@ -548,7 +548,7 @@ TEST(Wiederholungen, PruefmodusZweistelligeAnzahlBrauchtLeerzeichen)
     // With a two-digit count the text begins at column 15; a letter there is reported.
     Lauf l;
     l.a.V_BL_Pruefmodus = true;
-    l.starten(block(10, {"01.01.2024 07 Sport", "01.01.2024 07XSport"}), tag("05.01.2024"), 0);
+    l.starten(block(BlockAlleXTage, {"01.01.2024 07 Sport", "01.01.2024 07XSport"}), tag("05.01.2024"), 0);
     ASSERT_EQ(l.host.pruefliste.size(), 1) << l.host.pruefliste.join(u'\n').toStdString();
     EXPECT_TRUE(l.host.pruefliste[0].contains("kein Leerzeichen"));
     EXPECT_TRUE(l.host.pruefliste[0].endsWith("(+Alle x Tage/Wochen;3)"));

@@ -48,7 +48,7 @@ protected:
     QStringList lauf(const QStringList& eintraege, QDate datum, int ansicht)
     {
         uhr.setzen(QDateTime(datum, QTime(8, 0)));
-        return ergebnistexte(a, block(9, eintraege), datum, ansicht);
+        return ergebnistexte(a, block(BlockXWoTag, eintraege), datum, ansicht);
     }
 };
 

@@ -63,7 +63,7 @@ inline QList<Anzeigezeile> jahresanzeige(const QStringList& zeilen)
     lauf(a, zeilen);
     QList<Anzeigezeile> ergebnis;
     for (const V_RD_VetlonM& r : a.V_RD_Vetlonliste)
-        ergebnis.append({r.tag + u'|' + QString::number(r.farbe) + u'|' + QString::number(r.block), r.text});
+        ergebnis.append({r.tag + u'|' + QString::number(r.farbe) + u'|' + QString::number(blocknummer(r.block)), r.text});
     for (qsizetype i = 0; i < a.V_RD_Alarme.zeit.size(); ++i)
         ergebnis.append({QStringLiteral("Alarm ") + QString::number(a.V_RD_Alarme.zeit.at(i)),
                          a.V_RD_Alarme.meldung.value(i)});

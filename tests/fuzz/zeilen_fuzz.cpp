@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1)
         return 0;
 
-    const int block = data[0] % 15;
+    const Dateiblock block = kAlleDateibloecke[data[0] % kAlleDateibloecke.size()];
     const QString zeile = textZeilen(QByteArray(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1))).value(0);
     const QDate heute(2024, 3, 15);
     const QTime jetzt(10, 0);
@@ -100,14 +100,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
 
     QStringList datei = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
-    const int an = int(datei.indexOf(V_ST_Blocksyntax[size_t(block)])) + 1;
+    const int an = int(datei.indexOf(V_ST_Blocksyntax[block])) + 1;
     datei.insert(an, zeile);
     if (!pruefungBestanden(datei))
         return 0;
 
     // A line without a description passes the check, and the entry dialog asks for one before
     // it writes anything: no line to compare.
-    if (w.text1.isEmpty() && (block != 8 || w.text2.isEmpty()))
+    if (w.text1.isEmpty() && (block != BlockSeitXJahren || w.text2.isEmpty()))
         return 0;
 
     // A description that itself begins like an option field ("~14~ ...") cannot be told apart
@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     });
     auto fehler = [&](const char* was, const QString& zweite) {
-        std::fprintf(stderr, "%s, Block %d\n  gelesen: %s\n  gebaut:  %s\n  Ablehnung: %s\n", was, block,
+        std::fprintf(stderr, "%s, Block %d\n  gelesen: %s\n  gebaut:  %s\n  Ablehnung: %s\n", was, blocknummer(block),
                      qPrintable(zeile), qPrintable(zweite), qPrintable(ablehnung));
         std::abort();
     };
@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // A first text that begins with "|" (column 11 held no blank) reads as the separator of
     // "Seit x Jahren" or of a death day's age once it stands behind the date's blank: the entry
     // dialog refuses it with its message.
-    if (!gebaut && (block == 8 || block == 13) && w.text1.startsWith(u'|') && !ablehnung.isEmpty())
+    if (!gebaut && (block == BlockSeitXJahren || block == BlockTodestage) && w.text1.startsWith(u'|') && !ablehnung.isEmpty())
         return 0;
     if (!gebaut)
         fehler("Zeile nicht wieder gebaut", QStringLiteral("(keine Zeile)"));
@@ -142,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // An empty age after " | " is written without the separator; the display then leaves out
     // the empty "im Alter von" that the line gave.
-    if (block == 13 && w.text2.isEmpty())
+    if (block == BlockTodestage && w.text2.isEmpty())
         return 0;
 
     // A line whose option fields do not stand between blanks passes the check (it looks at the

@@ -144,8 +144,8 @@ TEST_F(FeindlicheEinstellungen, WerteAusserhalbDesBereichsWerdenBegrenzt)
     EXPECT_TRUE(h->C_MItem_Jahr->isChecked());
     EXPECT_EQ(o.V_IN_Geburtsdatum, kKeinGeburtsdatum);
     EXPECT_EQ(w.V_IN_LoeschenFrist, 9999);
-    EXPECT_EQ(o.V_IN_Blockfarbcode[0], 17);
-    EXPECT_EQ(o.V_IN_Blockfarbcode[5], 0);
+    EXPECT_EQ(o.V_IN_Blockfarbcode[AnzeigeGeburtstage], 17);
+    EXPECT_EQ(o.V_IN_Blockfarbcode[AnzeigeSechswoechentlich], 0);
     EXPECT_EQ(w.V_IN_Anzeigedauer, 1);
     EXPECT_EQ(w.V_IN_RDBT_URL, 3);
     EXPECT_EQ(w.V_WD_Weckzeit, 1439);

@@ -113,7 +113,7 @@ TEST_F(FerienimportTest, EintraegeObenImBlockGespeichertMitSicherung)
 TEST_F(FerienimportTest, ImportLaedtMitDenAlarmenVonHeuteUndZeigtWarnungenWieder)
 {
     QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
-    z.insert(z.indexOf(V_ST_Blocksyntax[12]) + 1, QStringLiteral("15.03.2024 ~11:00~ Zahnarzt"));
+    z.insert(z.indexOf(V_ST_Blocksyntax[BlockEinmalig]) + 1, QStringLiteral("15.03.2024 ~11:00~ Zahnarzt"));
     starten(z);
     h->engine().V_IN_Fehlerdialog = 2;  // warnings silenced earlier
     meldungen.antworten = {IDNO};
@@ -289,7 +289,7 @@ TEST_F(FerienimportTest, ImportBehaeltWasEinAnderesProgrammInzwischenSchrieb)
     starten(standarddatei(QStringLiteral("19.00"), QStringLiteral("2022")));
     // Another instance adds a line after this window loaded the file.
     QStringList fremd = gespeichert();
-    fremd.insert(fremd.indexOf(V_ST_Blocksyntax[12]) + 1, QStringLiteral("20.03.2024 Neu von drüben"));
+    fremd.insert(fremd.indexOf(V_ST_Blocksyntax[BlockEinmalig]) + 1, QStringLiteral("20.03.2024 Neu von drüben"));
     ASSERT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.dat")), fremd).ok);
     meldungen.antworten = {IDNO};
     h->C_MItem_FerienImportieren->trigger();
@@ -306,7 +306,7 @@ TEST_F(FerienimportTest, AenderungWaehrendDesImportsWirdNichtUeberschrieben)
     ASSERT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
     h->C_MItem_neuladenClick(nullptr);
     QStringList fremd = z;
-    fremd.insert(fremd.indexOf(V_ST_Blocksyntax[12]) + 1, QStringLiteral("20.03.2024 Neu von drüben"));
+    fremd.insert(fremd.indexOf(V_ST_Blocksyntax[BlockEinmalig]) + 1, QStringLiteral("20.03.2024 Neu von drüben"));
     meldungen.boxen.clear();
     // The duplicate question is the moment: the other program writes while it is open.
     meldungen.antworten = {IDYES};

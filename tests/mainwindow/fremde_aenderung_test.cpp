@@ -40,7 +40,7 @@ protected:
         FensterTest::SetUp();
         uhr.setzen(2026, 12, 12, 10, 0);
         QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
-        const int kopf = z.indexOf(V_ST_Blocksyntax[12]);
+        const int kopf = z.indexOf(V_ST_Blocksyntax[BlockEinmalig]);
         z.insert(kopf + 1, QStringLiteral("01.12.2026 Altpapier"));
         z.insert(kopf + 2, kKaffee);
         z.insert(kopf + 3, kZahnarzt);
@@ -57,7 +57,7 @@ protected:
     QStringList vonDraussenAendern()
     {
         QStringList z = datei();
-        z.insert(z.indexOf(V_ST_Blocksyntax[12]) + 1, kFremd);
+        z.insert(z.indexOf(V_ST_Blocksyntax[BlockEinmalig]) + 1, kFremd);
         EXPECT_TRUE(textdateiAnlegen(pfad(), z).ok);
         return z;
     }
@@ -287,7 +287,7 @@ TEST_F(FremdeAenderung, EditorSpeichertOhneFrageWennNurErSelbstSchrieb)
     TC_FORM_Editor* e = h->vetloneditor;
     ASSERT_TRUE(e);
     for (const QString& neu : {QStringLiteral("20.12.2026 Eins"), QStringLiteral("21.12.2026 Zwei")}) {
-        const int kopf = e->zeilen().indexOf(V_ST_Blocksyntax[12]);
+        const int kopf = e->zeilen().indexOf(V_ST_Blocksyntax[BlockEinmalig]);
         e->C_RE_Vetlon->setTextCursor(QTextCursor(e->C_RE_Vetlon->document()->findBlockByNumber(kopf)));
         e->C_PSBT_leerzeileClick(e->C_PSBT_leerzeile);
         e->P_PasteFromClipboard(neu, {});

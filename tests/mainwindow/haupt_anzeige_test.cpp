@@ -112,7 +112,7 @@ TEST_F(HauptAnzeige, AusgabeFarbigMitIndexUndCaretAufHeute)
     EXPECT_TRUE(caretzeile(*h).contains(QStringLiteral("Steuererklärung")));
 
     // A block colour applies to the lines of the block without their own code.
-    h->engine().optionen.V_IN_Blockfarbcode[0] = 13;
+    h->engine().optionen.V_IN_Blockfarbcode[AnzeigeGeburtstage] = 13;
     h->P_Vetlonausgabe();
     EXPECT_EQ(farbeDerZeile(*h, QStringLiteral("Anna")), QColor(Qt::blue));
 }
@@ -650,9 +650,9 @@ TEST_F(HauptAnzeige, Bildschirmfotos)
     uhr.setzen(2024, 3, 13, 9, 30);
     auto h = fenster(false);
     h->resize(1180, 820);
-    h->engine().optionen.V_IN_Blockfarbcode[0] = 13;   // birthdays blue
-    h->engine().optionen.V_IN_Blockfarbcode[13] = 3;   // Easter olive
-    h->engine().optionen.V_IN_Blockfarbcode[16] = 8;   // moon grey
+    h->engine().optionen.V_IN_Blockfarbcode[AnzeigeGeburtstage] = 13;   // birthdays blue
+    h->engine().optionen.V_IN_Blockfarbcode[AnzeigeOstern] = 3;   // Easter olive
+    h->engine().optionen.V_IN_Blockfarbcode[AnzeigeMondphasen] = 8;   // moon grey
     for (QAction* a : {h->C_MItem_Leerzeile, h->C_MItem_WTagRest, h->C_MItem_Ostern, h->C_MItem_Advent,
                        h->C_MItem_Feiertage, h->C_MItem_Jahreszeiten})
         if (!a->isChecked())

@@ -96,8 +96,8 @@ TEST_F(HauptBefehle, NeuerVetlonLandetInDerDateiMitSicherungUndWirdAngezeigt)
 // the reader would reject the line. The dialog refuses it and nothing is written.
 TEST_F(HauptBefehle, SchalttagMitUnbekanntemJahrWirdAbgelehnt)
 {
-    for (const int block : {0, 13}) {
-        SCOPED_TRACE(block);
+    for (const Dateiblock block : {BlockGeburtstage, BlockTodestage}) {
+        SCOPED_TRACE(blocknummer(block));
         meldungen.boxen.clear();
         bool offenNachOk = false;
         editordialogeBeantworten([&](QDialog& dlg) {
@@ -106,13 +106,13 @@ TEST_F(HauptBefehle, SchalttagMitUnbekanntemJahrWirdAbgelehnt)
                 return int(QDialog::Rejected);
             ++gezeigt;
             // The block chosen from the keyboard: Home is the first, End and Up the last but one.
-            if (block == 0) {
+            if (block == BlockGeburtstage) {
                 QTest::keyClick(d->C_CMBX_VetlonBlock, Qt::Key_Home);
             } else {
                 QTest::keyClick(d->C_CMBX_VetlonBlock, Qt::Key_End);
                 QTest::keyClick(d->C_CMBX_VetlonBlock, Qt::Key_Up);
             }
-            EXPECT_EQ(d->C_CMBX_VetlonBlock->currentIndex(), block);
+            EXPECT_EQ(d->C_CMBX_VetlonBlock->currentIndex(), blocknummer(block));
             QTest::mouseClick(d->C_CHBX_GebJahr, Qt::LeftButton, {}, QPoint(5, d->C_CHBX_GebJahr->height() / 2));
             EXPECT_TRUE(d->C_CHBX_GebJahr->isChecked());
             d->C_DTP_Datum->setFocus();
@@ -176,23 +176,24 @@ TEST_F(HauptBefehle, NichtAenderbareAnzeigezeilen)
     ASSERT_GE(s, 0);
     V_RD_VetlonM& r = h->engine().V_RD_Vetlonliste[s];
     const struct {
-        int zeile, block;
+        int zeile;
+        Anzeigeblock block;
         QString text;
         int aktion, ergebnis;
         const char* anfang;   // empty: no box
         bool ton;
     } faelle[] = {
-        {-9, 0, "", 1, 98, "Die Leerzeile zwischen den Vetlontagen kann nicht geändert werden.", true},
-        {-9, 0, "", 2, 98, "Die Leerzeile zwischen den Vetlontagen kann nicht gelöscht werden.", true},
-        {-9, 0, "", 5, 1, "Die Leerzeile zwischen den Vetlontagen wird nicht in der Vetlondatei gespeichert.", true},
-        {-8, 19, "Ostermontag", 1, 98, "Interne Vetlone (Ostern, Advent, Feiertage, Mondphasen, Jahreszeiten und Biorhythmus) können nicht geändert werden.", true},
-        {-8, 19, "Ostermontag", 3, 99, "", false},
-        {-8, 19, "Ostermontag", 4, 98, "", false},
-        {-7, 18, "", 3, 98, "Die Leerzeile vor dem Tipp kann nicht kopiert werden.", true},
-        {-7, 18, "Tipp", 3, 99, "", true},
-        {-7, 18, "Tipp", 4, 98, "", true},
-        {-7, 18, "Tipp", 1, 98, "Tipps und die vorherige Leerzeile können nicht geändert werden.", true},
-        {12, 12, "Zahnarzt", 1, 99, "", false},
+        {-9, AnzeigeGeburtstage, "", 1, 98, "Die Leerzeile zwischen den Vetlontagen kann nicht geändert werden.", true},
+        {-9, AnzeigeGeburtstage, "", 2, 98, "Die Leerzeile zwischen den Vetlontagen kann nicht gelöscht werden.", true},
+        {-9, AnzeigeGeburtstage, "", 5, 1, "Die Leerzeile zwischen den Vetlontagen wird nicht in der Vetlondatei gespeichert.", true},
+        {-8, AnzeigeBiorhythmus, "Ostermontag", 1, 98, "Interne Vetlone (Ostern, Advent, Feiertage, Mondphasen, Jahreszeiten und Biorhythmus) können nicht geändert werden.", true},
+        {-8, AnzeigeBiorhythmus, "Ostermontag", 3, 99, "", false},
+        {-8, AnzeigeBiorhythmus, "Ostermontag", 4, 98, "", false},
+        {-7, AnzeigeTipps, "", 3, 98, "Die Leerzeile vor dem Tipp kann nicht kopiert werden.", true},
+        {-7, AnzeigeTipps, "Tipp", 3, 99, "", true},
+        {-7, AnzeigeTipps, "Tipp", 4, 98, "", true},
+        {-7, AnzeigeTipps, "Tipp", 1, 98, "Tipps und die vorherige Leerzeile können nicht geändert werden.", true},
+        {12, AnzeigeEinmalig, "Zahnarzt", 1, 99, "", false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.anfang);
@@ -213,11 +214,11 @@ TEST_F(HauptBefehle, NichtAenderbareAnzeigezeilen)
         }
     }
     // The day of the line is remembered; a tip gives today.
-    r.block = 0;
+    r.block = AnzeigeGeburtstage;
     int z = 0;
     h->F_VetlonAenderbar(1, z);
     EXPECT_EQ(h->V_IN_Auswahltag, tagAusDatum(QDate(2024, 3, 18)));
-    r.block = 18;
+    r.block = AnzeigeTipps;
     h->F_VetlonAenderbar(3, z);
     EXPECT_EQ(h->V_IN_Auswahltag, tagAusDatum(QDate(2024, 3, 15)));
 }

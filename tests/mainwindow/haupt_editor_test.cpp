@@ -65,7 +65,7 @@ TEST_F(EditorHauptTest, EditorKnopfOeffnetDenEditorUndGespeichertesWirdNeuGelade
     EXPECT_EQ(e->windowTitle(), QStringLiteral("Vetloneditor"));
 
     // A new line in the one-time block, saved on closing.
-    const int kopf = e->zeilen().indexOf(V_ST_Blocksyntax[12]);
+    const int kopf = e->zeilen().indexOf(V_ST_Blocksyntax[BlockEinmalig]);
     e->C_RE_Vetlon->setTextCursor(QTextCursor(e->C_RE_Vetlon->document()->findBlockByNumber(kopf)));
     e->C_PSBT_leerzeileClick(e->C_PSBT_leerzeile);
     e->P_PasteFromClipboard(QStringLiteral("16.03.2024 Neu"), {});

@@ -35,7 +35,7 @@ protected:
     void datei(const QStringList& einmalig)
     {
         QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
-        const int kopf = int(z.indexOf(V_ST_Blocksyntax[12]));
+        const int kopf = int(z.indexOf(V_ST_Blocksyntax[BlockEinmalig]));
         for (int i = 0; i < einmalig.size(); ++i)
             z.insert(kopf + 1 + i, einmalig[i]);
         ASSERT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
@@ -58,7 +58,7 @@ protected:
     // A new line at the top of the one-time block of the open editor.
     static void einfuegen(TC_FORM_Editor& e, const QString& zeile)
     {
-        const int kopf = int(e.zeilen().indexOf(V_ST_Blocksyntax[12]));
+        const int kopf = int(e.zeilen().indexOf(V_ST_Blocksyntax[BlockEinmalig]));
         e.C_RE_Vetlon->setTextCursor(QTextCursor(e.C_RE_Vetlon->document()->findBlockByNumber(kopf)));
         e.C_PSBT_leerzeileClick(e.C_PSBT_leerzeile);
         e.P_PasteFromClipboard(zeile, {});

@@ -16,7 +16,7 @@ class HauptStart : public FensterTest {};
 TEST_F(HauptStart, VerstricheneVetloneVerschwindenBeimStartMitSicherung)
 {
     QStringList datei = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
-    const int kopf = int(datei.indexOf(V_ST_Blocksyntax[12]));
+    const int kopf = int(datei.indexOf(V_ST_Blocksyntax[BlockEinmalig]));
     ASSERT_GE(kopf, 0);
     datei.insert(kopf + 1, QStringLiteral("20.03.2024 Zahnarzt"));
     datei.insert(kopf + 1, QStringLiteral("01.03.2024 Friseur"));
@@ -38,7 +38,7 @@ TEST_F(HauptStart, VerstricheneVetloneVerschwindenBeimStartMitSicherung)
 TEST_F(HauptStart, OhneDieOptionBleibtAllesStehen)
 {
     QStringList datei = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
-    datei.insert(int(datei.indexOf(V_ST_Blocksyntax[12])) + 1, QStringLiteral("01.03.2024 Friseur"));
+    datei.insert(int(datei.indexOf(V_ST_Blocksyntax[BlockEinmalig])) + 1, QStringLiteral("01.03.2024 Friseur"));
     ASSERT_TRUE(textdateiAnlegen(ordner.filePath("vetlon.dat"), datei).ok);
 
     auto h = neuesFenster();

@@ -59,7 +59,7 @@ QStringList kopf()
 
 class KalendertageFenster : public ::testing::Test {
 protected:
-    const QString kEinmalig = V_ST_Blocksyntax[12];
+    const QString kEinmalig = V_ST_Blocksyntax[BlockEinmalig];
 
     void SetUp() override
     {
@@ -229,7 +229,7 @@ TEST_F(KalendertageFenster, UebernahmeMitFarbe)
 TEST_F(KalendertageFenster, NeinBeendetDieUebernahme)
 {
     const QStringList vorher =
-        kopf() + QStringList{kEinmalig, "02.01.2026 ~05~ Brückentag (Neujahr)", kEnde, V_ST_Blocksyntax[13], kEnde};
+        kopf() + QStringList{kEinmalig, "02.01.2026 ~05~ Brückentag (Neujahr)", kEnde, V_ST_Blocksyntax[BlockTodestage], kEnde};
     dateiSchreiben(vorher);
     auto f = fenster();
     markieren(f->C_CLSBX_Brueckentage, "");
@@ -248,7 +248,7 @@ TEST_F(KalendertageFenster, NeinBeendetDieUebernahme)
 
 TEST_F(KalendertageFenster, FehlenderBlockWirdAngehaengt)
 {
-    dateiSchreiben(kopf() + QStringList{V_ST_Blocksyntax[0], "16.03.1990 Anna", kEnde});
+    dateiSchreiben(kopf() + QStringList{V_ST_Blocksyntax[BlockGeburtstage], "16.03.1990 Anna", kEnde});
     auto f = fenster();
     markieren(f->C_CLSBX_Freitag13, "13.11.2026");
     f->C_PSBT_uebernehmenClick();
@@ -256,7 +256,7 @@ TEST_F(KalendertageFenster, FehlenderBlockWirdAngehaengt)
     ASSERT_GE(z.size(), 3);
     EXPECT_EQ(z.mid(z.size() - 3), QStringList({kEinmalig, "13.11.2026 Freitag der 13.", kEnde}));
     EXPECT_EQ(z.mid(0, kopf().size()), kopf());
-    EXPECT_EQ(z.mid(z.indexOf(V_ST_Blocksyntax[0]), 3), QStringList({V_ST_Blocksyntax[0], "16.03.1990 Anna", kEnde}));
+    EXPECT_EQ(z.mid(z.indexOf(V_ST_Blocksyntax[BlockGeburtstage]), 3), QStringList({V_ST_Blocksyntax[BlockGeburtstage], "16.03.1990 Anna", kEnde}));
 }
 
 TEST_F(KalendertageFenster, NichtsMarkiertAendertNichts)

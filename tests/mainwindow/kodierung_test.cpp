@@ -109,8 +109,8 @@ protected:
         for (int i = 0; i < kopf.size(); ++i)
             z[i] = kopf.at(i);
         if (f.nurAscii) {
-            const int einmalig = z.indexOf(V_ST_Blocksyntax[12]);
-            z = z.mid(0, 18) + QStringList{V_ST_Blocksyntax[12], z.at(einmalig + 1), QStringLiteral("@ E N D E")};
+            const int einmalig = z.indexOf(V_ST_Blocksyntax[BlockEinmalig]);
+            z = z.mid(0, 18) + QStringList{V_ST_Blocksyntax[BlockEinmalig], z.at(einmalig + 1), QStringLiteral("@ E N D E")};
         }
         z.insert(9, QString());
         return z;
@@ -270,7 +270,7 @@ TEST_F(Kodierung, TrennzeichenInEinerZeileBleibenZeichen)
     const QString besonders =
         QString::fromUtf8("15.03.2024 Absatz\u2029Zeile\u2028Ende\uFDD0Rahmen\uFDD1 \U0001F028\u2029 Tab\vSeite\fNel\u0085.");
     QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
-    const int kopf = int(z.indexOf(V_ST_Blocksyntax[12]));
+    const int kopf = int(z.indexOf(V_ST_Blocksyntax[BlockEinmalig]));
     z.insert(kopf + 1, besonders);
     z.insert(kopf + 2, QStringLiteral("16.03.2024 Darunter"));
     const QByteArray original = (z.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();

@@ -51,7 +51,7 @@ protected:
                 r.tag = k;
                 r.text = datumAusTag(t).toString(QStringLiteral("dd.MM.")) + QStringLiteral(" Termin %1").arg(i);
                 r.zeile = 3 + i;
-                r.block = 9;
+                r.block = AnzeigeXWoTag;
                 a.V_RD_Vetlonliste << r;
             }
             if (t < a.V_IN_Auswertungsdatum + 7) {

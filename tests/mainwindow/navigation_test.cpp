@@ -8,13 +8,13 @@ namespace {
 
 int tag(int j, int m, int t) { return tagAusJMT(j, m, t); }
 
-V_RD_VetlonM satz(const QString& schluessel, const QString& text, int block = 9)
+V_RD_VetlonM satz(const QString& schluessel, const QString& text, Anzeigeblock block = AnzeigeXWoTag)
 {
     V_RD_VetlonM r;
     r.tag = schluessel;
     r.text = text;
     r.block = block;
-    r.zeile = schluessel.endsWith(QLatin1Char('9')) ? -9 : (block == 18 ? -7 : 3);
+    r.zeile = schluessel.endsWith(QLatin1Char('9')) ? -9 : (block == AnzeigeTipps ? -7 : 3);
     return r;
 }
 
@@ -104,9 +104,9 @@ TEST(Kalenderklick, InnerhalbScrollenAusserhalbAuswerten)
 class ScrollenMitTrennzeilen : public ::testing::Test {
 protected:
     QVector<V_RD_VetlonM> liste = {
-        satz("20240101 ", "Heute ist Neujahr."), satz("20240101 ", "Heute: Anna"), satz("202401019", "", 0),
-        satz("20240103 ", "Übermorgen: Zahnarzt"), satz("202401039", "", 0), satz("20240105 ", "Freitag: Kino"),
-        satz("", "", 18), satz("", "- Tipp: etwas", 18),
+        satz("20240101 ", "Heute ist Neujahr."), satz("20240101 ", "Heute: Anna"), satz("202401019", "", AnzeigeGeburtstage),
+        satz("20240103 ", "Übermorgen: Zahnarzt"), satz("202401039", "", AnzeigeGeburtstage), satz("20240105 ", "Freitag: Kino"),
+        satz("", "", AnzeigeTipps), satz("", "- Tipp: etwas", AnzeigeTipps),
     };
     Zeilenindex index = identitaet(8);
 };

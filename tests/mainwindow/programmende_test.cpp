@@ -63,7 +63,7 @@ protected:
         uhr.setzen(2024, 3, 15, 10, 0);
         // An elapsed one-time appointment and a deactivated one, for the maintenance questions.
         QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
-        const int kopf = int(z.indexOf(V_ST_Blocksyntax[12]));
+        const int kopf = int(z.indexOf(V_ST_Blocksyntax[BlockEinmalig]));
         z.insert(kopf + 1, QStringLiteral("01.03.2024 Vorbei"));
         z.insert(kopf + 2, QStringLiteral("~20.03.2024 Ruhend"));
         ASSERT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
@@ -279,7 +279,7 @@ TEST_F(Programmende, SignalMeldetSchreibfehlerAufStandardfehler)
 {
     einstellungen(false);
     QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
-    z.insert(int(z.indexOf(V_ST_Blocksyntax[12])) + 1, QStringLiteral("31.02.2024 Kein Tag"));
+    z.insert(int(z.indexOf(V_ST_Blocksyntax[BlockEinmalig])) + 1, QStringLiteral("31.02.2024 Kein Tag"));
     ASSERT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
     ::chmod(QFile::encodeName(ordner.path()).constData(), 0555);
     const QByteArray ini = datei("vetlon.ini");

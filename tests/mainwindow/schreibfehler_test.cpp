@@ -30,7 +30,7 @@ protected:
     {
         FensterTest::SetUp();
         QStringList datei = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
-        datei.insert(datei.indexOf(V_ST_Blocksyntax[12]) + 1, QStringLiteral("20.03.2024 Zahnarzt"));
+        datei.insert(datei.indexOf(V_ST_Blocksyntax[BlockEinmalig]) + 1, QStringLiteral("20.03.2024 Zahnarzt"));
         ASSERT_TRUE(textdateiAnlegen(pfad("vetlon.dat"), datei).ok);
         ASSERT_TRUE(textdateiAnlegen(pfad("vetlon.bak"), {QStringLiteral("die Sicherung von gestern")}).ok);
         ASSERT_TRUE(textdateiAnlegen(pfad("export.ini"), {QStringLiteral("[Haupt]"), QStringLiteral("Top=1")}).ok);
@@ -86,7 +86,7 @@ TEST_P(Schreibfehler, SpeichernImEditorLaesstVetlondateiUndSicherung)
     fenster->C_PSBT_Vetloneditor->click();
     ASSERT_TRUE(fenster->vetloneditor);
     TC_FORM_Editor* e = fenster->vetloneditor;
-    const int kopf = e->zeilen().indexOf(V_ST_Blocksyntax[12]);
+    const int kopf = e->zeilen().indexOf(V_ST_Blocksyntax[BlockEinmalig]);
     e->C_RE_Vetlon->setTextCursor(QTextCursor(e->C_RE_Vetlon->document()->findBlockByNumber(kopf)));
     e->C_PSBT_leerzeileClick(e->C_PSBT_leerzeile);
     e->P_PasteFromClipboard(QStringLiteral("16.03.2024 Neu"), {});

@@ -19,7 +19,7 @@ TEST_F(Schreibgeschuetzt, JederFehlerWirdEinmalGemeldetBisSichEtwasAendert)
 {
     // A block without its end line: every run repairs it and tries to write it back.
     QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
-    z.removeAt(z.indexOf(V_ST_Blocksyntax[12]) + 1);
+    z.removeAt(z.indexOf(V_ST_Blocksyntax[BlockEinmalig]) + 1);
     ASSERT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
     schreiber.sperren();
     auto h = gezeigtesFenster();
@@ -42,7 +42,7 @@ TEST_F(Schreibgeschuetzt, JederFehlerWirdEinmalGemeldetBisSichEtwasAendert)
     schreiber.fehler = nullptr;
     h->C_TC_Vetlonansicht->setCurrentIndex(2);
     z = textdateiLesen(ordner.filePath(QStringLiteral("vetlon.dat"))).zeilen;
-    z.removeAt(z.indexOf(V_ST_Blocksyntax[12]) + 1);
+    z.removeAt(z.indexOf(V_ST_Blocksyntax[BlockEinmalig]) + 1);
     ASSERT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
     schreiber.sperren();
     h->C_MItem_neuladenClick(nullptr);

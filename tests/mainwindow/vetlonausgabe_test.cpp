@@ -9,7 +9,7 @@ using namespace vetlon;
 
 namespace {
 
-V_RD_VetlonM satz(const QString& tag, const QString& text, int farbe = 0, int block = 9, int zeile = 5)
+V_RD_VetlonM satz(const QString& tag, const QString& text, int farbe = 0, Anzeigeblock block = AnzeigeXWoTag, int zeile = 5)
 {
     V_RD_VetlonM r;
     r.tag = tag;
@@ -39,37 +39,38 @@ QStringList zeilenMitFarbe(const Vetlonanzeige& a)
 
 TEST(Zeilenfarbe, EigenerCodeVorBlockcodeVorSchriftfarbe)
 {
-    std::array<int, kAnzeigebloecke> blockfarben{};
-    blockfarben[3] = 11;   // green 0x00FF00
+    Anzeigetabelle<int> blockfarben{};
+    blockfarben[AnzeigeZweiwoechentlich] = 11;   // green 0x00FF00
     const std::uint32_t schrift = 0x123456;
     struct Fall {
-        int farbe, block;
+        int farbe;
+        Anzeigeblock block;
         std::uint32_t erwartet;
     } faelle[] = {
-        {10, 9, 0x0000FF},   // own code: red
-        {10, 3, 0x0000FF},   // own code wins over the block's code
-        {0, 3, 0x00FF00},    // block default
-        {0, 9, schrift},     // neither: font colour
-        {0, 18, schrift},    // tips
-        {99, 9, schrift},    // a code outside the table falls through
+        {10, AnzeigeXWoTag, 0x0000FF},   // own code: red
+        {10, AnzeigeZweiwoechentlich, 0x0000FF},   // own code wins over the block's code
+        {0, AnzeigeZweiwoechentlich, 0x00FF00},    // block default
+        {0, AnzeigeXWoTag, schrift},     // neither: font colour
+        {0, AnzeigeTipps, schrift},    // tips
+        {99, AnzeigeXWoTag, schrift},    // a code outside the table falls through
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(zeilenfarbe(satz("20240101 ", "x", f.farbe, f.block), blockfarben, schrift), f.erwartet)
-            << f.farbe << "/" << f.block;
+            << f.farbe << "/" << blocknummer(f.block);
     EXPECT_EQ(farbeAusBgr(0x0000FF), QColor(Qt::red));
     EXPECT_EQ(bgrAusFarbe(QColor(0x12, 0x34, 0x56)), 0x563412u);
 }
 
 TEST(Vetlonausgabe, EineFarbigeZeileJeSatz)
 {
-    std::array<int, kAnzeigebloecke> blockfarben{};
-    blockfarben[1] = 13;   // blue
+    Anzeigetabelle<int> blockfarben{};
+    blockfarben[AnzeigeNamenstage] = 13;   // blue
     Vetlonanzeige d;
     const QVector<V_RD_VetlonM> liste = {
         satz("20240101 ", "Heute ist Neujahr.", 10),
-        satz("20240101 ", "Heute hat Anna Namenstag.", 0, 1),
-        satz("202401019", "", 0, 0, -9),
-        satz("20240102 ", "Morgen: Zahnarzt", 0, 9),
+        satz("20240101 ", "Heute hat Anna Namenstag.", 0, AnzeigeNamenstage),
+        satz("202401019", "", 0, AnzeigeGeburtstage, -9),
+        satz("20240102 ", "Morgen: Zahnarzt", 0, AnzeigeXWoTag),
     };
     const Zeilenindex index = vetlonausgabe(d, liste, blockfarben, 0x000000);
     EXPECT_EQ(index, (Zeilenindex{0, 1, 2, 3}));
@@ -114,7 +115,7 @@ TEST(Vetlonausgabe, FarbigeZeilenUndZeilenwechselImText)
         satz("20240101 ", "rot eins", 10),
         satz("20240101 ", QStringLiteral("rot\u2029zwei"), 10),
         satz("20240101 ", QStringLiteral("a\nb\rc\uFDD0d\uFDD1e\u2028f")),
-        satz("202401019", "", 0, 0, -9),
+        satz("202401019", "", 0, AnzeigeGeburtstage, -9),
         satz("20240102 ", "rot drei", 10),
         satz("20240102 ", "", 10),
     };
@@ -134,7 +135,7 @@ TEST(Vetlonausgabe, DokumentZumDruckenHatJedeZeileInIhrerFarbe)
     a.setFont(f);
     const QVector<V_RD_VetlonM> liste = {
         satz("20240101 ", "rot eins", 10),   satz("20240101 ", "rot zwei", 10), satz("20240101 ", "schwarz"),
-        satz("202401019", "", 0, 0, -9), satz("20240102 ", "", 10),
+        satz("202401019", "", 0, AnzeigeGeburtstage, -9), satz("20240102 ", "", 10),
     };
     vetlonausgabe(a, liste, {}, 0x000000);
     const std::unique_ptr<QTextDocument> d = anzeigedokument(a);

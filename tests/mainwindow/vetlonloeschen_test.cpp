@@ -31,14 +31,14 @@ protected:
     {
         FensterTest::SetUp();
         QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
-        auto eintragen = [&z](int block, const QStringList& zeilen) {
-            const int kopf = z.indexOf(V_ST_Blocksyntax[size_t(block)]);
+        auto eintragen = [&z](Dateiblock block, const QStringList& zeilen) {
+            const int kopf = z.indexOf(V_ST_Blocksyntax[block]);
             for (int i = 0; i < zeilen.size(); ++i)
                 z.insert(kopf + 1 + i, zeilen[i]);
         };
-        eintragen(2, {"Mo Sport", "Di Chor", "Mi Yoga"});
-        eintragen(9, {kElternabend});
-        eintragen(12, {"15.03.2024 Termin 1", "15.03.2024 Termin 2", "16.03.2024 Termin 3", "17.03.2024 Termin 4",
+        eintragen(BlockWoechentlich, {"Mo Sport", "Di Chor", "Mi Yoga"});
+        eintragen(BlockXWoTag, {kElternabend});
+        eintragen(BlockEinmalig, {"15.03.2024 Termin 1", "15.03.2024 Termin 2", "16.03.2024 Termin 3", "17.03.2024 Termin 4",
                        "18.03.2024 Termin 5"});
         QFile f(ordner.filePath(QStringLiteral("vetlon.dat")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

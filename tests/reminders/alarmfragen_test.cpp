@@ -118,7 +118,7 @@ protected:
     {
         ASSERT_TRUE(ordner.isValid());
         QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
-        z.insert(z.indexOf(V_ST_Blocksyntax[12]) + 1, QStringLiteral("15.03.2024 ~10:01~ Alarm Nr 1"));
+        z.insert(z.indexOf(V_ST_Blocksyntax[BlockEinmalig]) + 1, QStringLiteral("15.03.2024 ~10:01~ Alarm Nr 1"));
         ASSERT_TRUE(textdateiAnlegen(ordner.filePath(QStringLiteral("vetlon.dat")), z).ok);
         QFile ini(ordner.filePath(QStringLiteral("vetlon.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));

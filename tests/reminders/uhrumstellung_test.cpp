@@ -69,9 +69,9 @@ QByteArray vetlondatei(const QDate& tag, int H)
     const QStringList zeilen{
         QStringLiteral("*"), QStringLiteral("*    Vetlon 19.00"), QStringLiteral("*"), QStringLiteral("*"),
         QStringLiteral("*"), QStringLiteral("*"), QStringLiteral("*"), QStringLiteral("*"),
-        V_ST_Blocksyntax[2], QStringLiteral("SO ~") + zeit(h + 40) + QStringLiteral("~ W") + zeit(h + 40).remove(u':'),
+        V_ST_Blocksyntax[BlockWoechentlich], QStringLiteral("SO ~") + zeit(h + 40) + QStringLiteral("~ W") + zeit(h + 40).remove(u':'),
         QStringLiteral("@ E N D E"),
-        V_ST_Blocksyntax[12], einmalig(h - 10), einmalig(h - 1), einmalig(h),
+        V_ST_Blocksyntax[BlockEinmalig], einmalig(h - 10), einmalig(h - 1), einmalig(h),
         einmalig(h + 10), einmalig(h + 30), einmalig(h + 50), einmalig(h + 60), einmalig(h + 65),
         QStringLiteral("@ E N D E")};
     return zeilen.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
@@ -264,7 +264,7 @@ TEST_P(ErsteUebersprungeneMinute, KommtEinmalMitDerUmstellung)
     const Zeitzone zone("Europe/Berlin");
     const QStringList zeilen{QStringLiteral("*"), QStringLiteral("*    Vetlon 19.00"), QStringLiteral("*"),
                              QStringLiteral("*"), QStringLiteral("*"), QStringLiteral("*"), QStringLiteral("*"),
-                             QStringLiteral("*"), V_ST_Blocksyntax[12], QStringLiteral("29.03.2026 ~01:30~ S0130"),
+                             QStringLiteral("*"), V_ST_Blocksyntax[BlockEinmalig], QStringLiteral("29.03.2026 ~01:30~ S0130"),
                              QStringLiteral("29.03.2026 ~02:00~ S0200"), QStringLiteral("@ E N D E")};
     QFile dat(ordner.filePath(QStringLiteral("vetlon.dat")));
     ASSERT_TRUE(dat.open(QIODevice::WriteOnly));

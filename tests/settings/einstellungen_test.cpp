@@ -234,7 +234,7 @@ TEST_F(Einstellungen, GeschriebeneEinstellungenKommenUnveraendertZurueck)
     w.V_ST_Timerart = "Minimieren";
     w.V_WD_Bundesland = 3;
     w.V_BL_Bundeslandname = true;
-    m.engine.optionen.V_IN_Blockfarbcode[21] = 17;
+    m.engine.optionen.V_IN_Blockfarbcode[AnzeigeAlleXMonate] = 17;
     m.engine.optionen.V_IN_Geburtsdatum = tagAusJMT(1970, 5, 1);
     m.anzeige.setFont(QFont("DejaVu Sans Mono", 14));
     textfarbeSetzen(&m.anzeige, 0x0000FF);
@@ -261,7 +261,7 @@ TEST_F(Einstellungen, GeschriebeneEinstellungenKommenUnveraendertZurueck)
     EXPECT_EQ(v.V_ST_Timerart, "Minimieren");
     EXPECT_EQ(v.V_WD_Bundesland, 3);
     EXPECT_TRUE(v.V_BL_Bundeslandname);
-    EXPECT_EQ(b.engine.optionen.V_IN_Blockfarbcode[21], 17);
+    EXPECT_EQ(b.engine.optionen.V_IN_Blockfarbcode[AnzeigeAlleXMonate], 17);
     EXPECT_EQ(b.engine.optionen.V_IN_Geburtsdatum, tagAusJMT(1970, 5, 1));
     EXPECT_TRUE(b.engine.optionen.C_MItem_KWEnde);
     EXPECT_FALSE(b.engine.optionen.C_MItem_KWOhne);

@@ -2,9 +2,9 @@
 
 namespace vetlon {
 
-QStringList block(int dateiblock, const QStringList& eintraege)
+QStringList block(Dateiblock dateiblock, const QStringList& eintraege)
 {
-    return QStringList{V_ST_Blocksyntax[size_t(dateiblock)]} + eintraege + QStringList{QStringLiteral("@ E N D E")};
+    return QStringList{V_ST_Blocksyntax[dateiblock]} + eintraege + QStringList{QStringLiteral("@ E N D E")};
 }
 
 QStringList ergebnistexte(Auswertung& a, const QStringList& datei, const QDate& datum, int ansicht)

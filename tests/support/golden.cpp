@@ -74,7 +74,7 @@ QDate datum(const QString& s)
 
 QString ergebniszeile(const V_RD_VetlonM& r)
 {
-    return r.tag + u'|' + QString::number(r.zeile) + u'|' + QString::number(r.farbe) + u'|' + QString::number(r.block)
+    return r.tag + u'|' + QString::number(r.zeile) + u'|' + QString::number(r.farbe) + u'|' + QString::number(blocknummer(r.block))
         + u'|' + r.text;
 }
 
@@ -116,8 +116,8 @@ QStringList auswerten(const QString& name)
         a.optionen.V_IN_Geburtsdatum = tagAusDatum(datum(werte.value(QStringLiteral("Geburtsdatum"))));
     for (const QString& paar : werte.value(QStringLiteral("Blockfarbcode")).split(u',', Qt::SkipEmptyParts)) {
         const QStringList bc = paar.split(u':');
-        if (bc.size() == 2)
-            a.optionen.V_IN_Blockfarbcode[size_t(bc[0].toInt())] = bc[1].toInt();
+        if (const std::optional<Anzeigeblock> art = anzeigeblockNr(bc[0].toInt()); bc.size() == 2 && art)
+            a.optionen.V_IN_Blockfarbcode[*art] = bc[1].toInt();
     }
     if (werte.contains(QStringLiteral("schriftfarbe")))
         a.optionen.schriftfarbe = werte.value(QStringLiteral("schriftfarbe")).toUInt(nullptr, 16);
