@@ -207,19 +207,25 @@ QStringList remindskript(const QStringList& vetlondatei)
 {
     QStringList skript;
     skript.reserve(vetlondatei.size());
-    std::optional<Dateiblock> art;
+    // A plain flag beside the kind: GCC's release build takes an optional kept across loop
+    // turns for uninitialised.
+    Dateiblock art{};
+    bool imBlock = false;
     for (const QString& zeile : vetlondatei) {
         if (zeile.isEmpty() || zeile.startsWith(u'*') || zeile.startsWith(u'~'))
             continue;
         if (zeile.startsWith(u'@')) {
-            art.reset();
+            imBlock = false;
             continue;
         }
-        if (!art) {
-            art = kopfart(zeile);
+        if (!imBlock) {
+            if (const std::optional<Dateiblock> kopf = kopfart(zeile)) {
+                art = *kopf;
+                imBlock = true;
+            }
             continue;
         }
-        eintragUmsetzen(*art, zeile, skript);
+        eintragUmsetzen(art, zeile, skript);
     }
     return skript;
 }

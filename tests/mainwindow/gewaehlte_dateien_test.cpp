@@ -45,9 +45,9 @@ protected:
         FensterTest::SetUp();
         ASSERT_TRUE(fremd.isValid());
         QStringList dat = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
-        dat.insert(dat.indexOf(V_ST_Blocksyntax[12]) + 1, QStringLiteral("15.03.2024 Zahnarzt"));
+        dat.insert(dat.indexOf(V_ST_Blocksyntax[BlockEinmalig]) + 1, QStringLiteral("15.03.2024 Zahnarzt"));
         ASSERT_TRUE(textdateiAnlegen(datendatei(), dat).ok);
-        dat.insert(dat.indexOf(V_ST_Blocksyntax[12]) + 1, QStringLiteral("16.03.2024 Friseur"));
+        dat.insert(dat.indexOf(V_ST_Blocksyntax[BlockEinmalig]) + 1, QStringLiteral("16.03.2024 Friseur"));
         ASSERT_TRUE(textdateiAnlegen(sicherungsdatei(), dat).ok);
         dateidialoge = dateidialogeBeantworten([this](QFileDialog& d) {
             return d.fileMode() == QFileDialog::Directory ? ordnerAntwort : antwort;

@@ -345,7 +345,7 @@ TEST_F(Kodierung, TrennzeichenUeberstehenAusschneidenEinfuegenUndZiehen)
 {
     const QString besonders = QString::fromUtf8("15.03.2024 Absatz\u2029Zeile\u2028Ende\uFDD0Rahmen\uFDD1 Tab\vSeite\fNel\u0085.");
     QStringList z = standarddatei(QStringLiteral("19.00"), QStringLiteral("2022"));
-    const int kopf = int(z.indexOf(V_ST_Blocksyntax[12]));
+    const int kopf = int(z.indexOf(V_ST_Blocksyntax[BlockEinmalig]));
     z.insert(kopf + 1, besonders);
     z.insert(kopf + 2, QStringLiteral("16.03.2024 Darunter"));
     auto bytesVon = [](const QStringList& zeilen) { return (zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(); };
