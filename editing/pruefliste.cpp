@@ -21,6 +21,7 @@
 #include "editing/trennzeichen.h"
 #include "evaluation/auswertung.h"
 #include "settings/einstellungen.h"
+#include "settings/textschrift.h"
 
 namespace vetlon {
 
@@ -188,11 +189,11 @@ void Pruefliste::speichern(const QString& abschnitt)
 
 void Pruefliste::C_MItem_SchriftPrueflisteClick()
 {
-    const std::optional<QFont> f =
-        schriftdialog(&m_editor, m_editor.C_LSBX_Fehler->font(), QStringLiteral("Schriftart Prüfliste"));
-    if (!f)
+    const std::optional<Schriftwerte> w =
+        schriftdialog(&m_editor, schriftAus(m_editor.C_LSBX_Fehler), QStringLiteral("Schriftart Prüfliste"));
+    if (!w)
         return;
-    m_editor.C_LSBX_Fehler->setFont(*f);
+    schriftAnwenden(m_editor.C_LSBX_Fehler, *w);
     neuZeigen();
     speichern(QStringLiteral("Prüfliste"));
 }

@@ -11,6 +11,7 @@
 #include "settings/einstellungen.h"
 #include "mainwindow/haupt.h"
 #include "settings/iniwerte.h"
+#include "settings/textschrift.h"
 #include "mainwindow/skins.h"
 #include "platform/meldungen.h"
 
@@ -31,15 +32,16 @@ QString dialogziel(const TC_FORM_Haupt& haupt)
 QString schriftdialogTitel(const TC_FORM_Haupt& haupt) { return QStringLiteral("Schriftart ") + dialogziel(haupt); }
 QString farbdialogTitel(const TC_FORM_Haupt& haupt) { return QStringLiteral("Hintergrundfarbe ") + dialogziel(haupt); }
 
-std::optional<Schriftwahl> schriftdialogZeigen(QWidget* eltern, const Schriftwahl& start, const QString& titel)
+std::optional<Schriftwerte> schriftdialogZeigen(QWidget* eltern, const Schriftwerte& start, const QString& titel)
 {
-    const std::optional<QFont> schrift = schriftdialog(eltern, start.schrift, titel);
-    if (!schrift)
+    std::optional<Schriftwerte> w = schriftdialog(eltern, start, titel);
+    if (!w)
         return std::nullopt;
-    Schriftwahl w{*schrift, start.farbe};
-    const QColor c = QColorDialog::getColor(farbeAufloesen(start.farbe), eltern, titel);
-    if (c.isValid())
-        w.farbe = farbwertAus(c);
+    const QColor vorher = farbeAufloesen(start.farbe);
+    const QColor c = QColorDialog::getColor(vorher, eltern, titel);
+    // The colour it opened with stays as stored: a system colour stays one.
+    if (c.isValid() && c != vorher)
+        w->farbe = farbwertAus(c);
     return w;
 }
 
@@ -63,14 +65,6 @@ std::optional<int> farbdialogZeigen(QWidget* eltern, int start, QStringList& ben
     return farbwertAus(c);
 }
 
-Schriftwahl schriftVon(const QWidget* text) { return Schriftwahl{text->font(), textfarbe(text)}; }
-
-void schriftSetzen(QWidget* text, const Schriftwahl& wahl)
-{
-    text->setFont(wahl.schrift);
-    textfarbeSetzen(text, wahl.farbe);
-}
-
 void Extrasteuerung::texteNeuAusgeben()
 {
     // Lines without a colour of their own take the display's font colour.
@@ -84,10 +78,10 @@ void Extrasteuerung::C_MItem_SchriftClick(QObject* Sender)
     (void)Sender;
     m_haupt.P_Timer();
     Vetlonanzeige* anzeige = m_haupt.C_RE_VetlonAnzeige;
-    const std::optional<Schriftwahl> wahl = schriftdialogZeigen(&m_haupt, schriftVon(anzeige), schriftdialogTitel(m_haupt));
+    const std::optional<Schriftwerte> wahl = schriftdialogZeigen(&m_haupt, schriftAus(anzeige), schriftdialogTitel(m_haupt));
     if (!wahl)
         return;
-    schriftSetzen(anzeige, *wahl);
+    schriftAnwenden(anzeige, *wahl);
     texteNeuAusgeben();
     m_haupt.P_WriteIni(nullptr, anzeige, QStringLiteral("Haupt"));
 }
@@ -139,7 +133,7 @@ void Extrasteuerung::C_MItem_EditorWieVetlonClick(QObject* Sender)
     {
         Editoreinstellungen editor(m_haupt);
         m_haupt.P_ReadIni(nullptr, editor.text(), QStringLiteral("Editor"));
-        schriftSetzen(editor.text(), schriftVon(m_haupt.C_RE_VetlonAnzeige));
+        schriftAnwenden(editor.text(), schriftAus(m_haupt.C_RE_VetlonAnzeige));
         const bool windows = m_haupt.C_MItem_Hintergrund_Windows->isChecked();
         editor.punkt(QStringLiteral("C_MItem_Hintergrund_WindowsEditor"))->setChecked(windows);
         editor.punkt(QStringLiteral("C_MItem_Hintergrund_persoenlichEditor"))->setChecked(!windows);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "mainwindow/extras.h"
+#include "settings/iniwerte.h"
 
 class QWidget;
 
@@ -10,12 +11,9 @@ namespace vetlon {
 
 // The desktop's font and colour dialogs as the shared dialogs of the main window and the editor.
 // The font dialog chooses the font; a colour dialog with the same caption then chooses its colour
-// (Cancel there keeps the old colour).
-std::optional<Schriftwahl> schriftdialogZeigen(QWidget* eltern, const Schriftwahl& start, const QString& titel);
+// (Cancel there keeps the old colour, and so does OK on the colour it opened with, a system
+// colour included).
+std::optional<Schriftwerte> schriftdialogZeigen(QWidget* eltern, const Schriftwerte& start, const QString& titel);
 std::optional<int> farbdialogZeigen(QWidget* eltern, int start, QStringList& benutzerfarben, const QString& titel);
-
-// The font and font colour of a text control, and putting them on one.
-Schriftwahl schriftVon(const QWidget* text);
-void schriftSetzen(QWidget* text, const Schriftwahl& wahl);
 
 } // namespace vetlon

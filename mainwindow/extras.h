@@ -18,12 +18,6 @@ struct Skin;
 extern const QString kHomepage;      // the home page
 extern const QString kKontaktEMail;  // the contact address
 
-// A font choice: the font and its colour ($BBGGRR or a system colour).
-struct Schriftwahl {
-    QFont schrift;
-    int farbe = 0;
-};
-
 // The captions of the font and colour dialogs the main window and the editor share: they
 // name the check list while an editor shows it, else the editor while one exists, else Vetlon.
 QString schriftdialogTitel(const TC_FORM_Haupt& haupt);

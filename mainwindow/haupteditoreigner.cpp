@@ -9,6 +9,7 @@
 #include "mainwindow/anzeigeoptionen.h"
 #include "mainwindow/extras.h"
 #include "mainwindow/haupt.h"
+#include "settings/textschrift.h"
 
 namespace vetlon {
 
@@ -82,9 +83,9 @@ void HauptEditoreigner::zufallsordnerGewaehlt(const QString& ordner)
 bool HauptEditoreigner::schriftWaehlen(QWidget* text)
 {
     // Over the editor that asks: a dialog over the main window would raise it over the editor.
-    const std::optional<Schriftwahl> wahl = schriftdialogZeigen(text->window(), schriftVon(text), schriftdialogTitel(h));
+    const std::optional<Schriftwerte> wahl = schriftdialogZeigen(text->window(), schriftAus(text), schriftdialogTitel(h));
     if (wahl)
-        schriftSetzen(text, *wahl);
+        schriftAnwenden(text, *wahl);
     return bool(wahl);
 }
 
@@ -96,7 +97,7 @@ std::optional<int> HauptEditoreigner::farbeWaehlen(QWidget* eltern, int start, Q
 void HauptEditoreigner::anzeigeWieEditor(const QWidget* text, bool systemfarbe)
 {
     Vetlonanzeige* anzeige = h.C_RE_VetlonAnzeige;
-    schriftSetzen(anzeige, schriftVon(text));
+    schriftAnwenden(anzeige, schriftAus(text));
     h.C_MItem_Hintergrund_Windows->setChecked(systemfarbe);
     h.C_MItem_Hintergrund_persoenlich->setChecked(!systemfarbe);
     Einstellungswerte& w = h.einstellungen.werte;

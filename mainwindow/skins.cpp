@@ -10,6 +10,7 @@
 #include "settings/einstellungen.h"
 #include "mainwindow/extras.h"
 #include "mainwindow/haupt.h"
+#include "settings/textschrift.h"
 
 namespace vetlon {
 
@@ -50,14 +51,15 @@ const std::array<Skin, 4>& skins()
 
 void skinschriftSetzen(QWidget* text, const Skinschrift& s)
 {
-    QFont f(s.name);
-    f.setPointSize(s.groesse);
-    f.setBold(s.fett);
-    f.setItalic(false);
-    f.setUnderline(false);
-    f.setStrikeOut(false);
-    text->setFont(f);
-    textfarbeSetzen(text, s.farbe);
+    Schriftwerte w;
+    w.name = s.name;
+    w.groesse = s.groesse;
+    w.farbe = s.farbe;
+    w.fett = s.fett;
+    w.kursiv = false;
+    w.unterstrichen = false;
+    w.durchgestrichen = false;
+    schriftAnwenden(text, w);
 }
 
 // ---- the editor's settings ------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "platform/gui/textfarben.h"
 #include "platform/meldungen.h"
 #include "settings/farbwert.h"
+#include "settings/textschrift.h"
 
 namespace vetlon {
 
@@ -70,33 +71,6 @@ std::optional<Hintergrund> hintergrund(Textart art, const QString& abschnitt)
 int standardfarbe(const QString& abschnitt)
 {
     return abschnitt == QStringLiteral("Prüfliste") ? kFarbeRot : kSystemfarbeFenstertext;
-}
-
-Schriftwerte schriftAus(const QWidget* text)
-{
-    const QFont f = text->font();
-    Schriftwerte s;
-    s.name = f.family();
-    s.groesse = f.pointSize() > 0 ? f.pointSize() : qRound(f.pointSizeF());
-    s.farbe = textfarbe(text);
-    s.fett = f.bold();
-    s.kursiv = f.italic();
-    s.unterstrichen = f.underline();
-    s.durchgestrichen = f.strikeOut();
-    return s;
-}
-
-void schriftAnwenden(QWidget* text, const Schriftwerte& s)
-{
-    QFont f(s.name);
-    if (s.groesse > 0)
-        f.setPointSize(s.groesse);
-    f.setBold(s.fett);
-    f.setItalic(s.kursiv);
-    f.setUnderline(s.unterstrichen);
-    f.setStrikeOut(s.durchgestrichen);
-    text->setFont(f);
-    textfarbeSetzen(text, s.farbe);
 }
 
 } // namespace

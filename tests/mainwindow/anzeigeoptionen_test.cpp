@@ -23,6 +23,12 @@
 namespace vetlon {
 namespace {
 
+// What the user picks in the font dialog and in the colour dialog after it.
+struct Schriftwahl {
+    QFont schrift;
+    int farbe = 0;
+};
+
 class Anzeigeoptionen : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(ordner.isValid()); }

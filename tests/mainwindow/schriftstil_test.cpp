@@ -6,7 +6,9 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,7 +19,9 @@
 #include <QTimer>
 #include <functional>
 
+#include "dialogs/schriftdialogteile.h"
 #include "editing/editor.h"
+#include "platform/gui/schriften.h"
 #include "settings/inidokument.h"
 #include "support/fenstertest.h"
 #include "support/modal.h"
@@ -51,6 +55,12 @@ const Schriftort kOrte[] = {
 
 class Schriftstil : public FensterTest {
 protected:
+    void SetUp() override
+    {
+        FensterTest::SetUp();
+        // A desktop with every face this system has, as the program's own desktop asks.
+        desktop.familien = QFontDatabase::families();
+    }
     void iniSchreiben(const QString& abschnittsinhalt)
     {
         QString text;
@@ -66,7 +76,8 @@ protected:
         d.laden(ordner.filePath(QStringLiteral("vetlon.ini")));
         return d;
     }
-    void starten(bool mitEditor = true)
+    void starten(bool mitEditor = true) { starten(h, e, mitEditor); }
+    void starten(std::unique_ptr<TC_FORM_Haupt>& h, QPointer<TC_FORM_Editor>& e, bool mitEditor)
     {
         h = gezeigtesFenster();
         h->C_Timer_Alarm->stop();
@@ -77,7 +88,8 @@ protected:
         ASSERT_NE(e, nullptr);
         QCoreApplication::processEvents();
     }
-    void TearDown() override
+    void TearDown() override { schliessen(h, e); }
+    static void schliessen(std::unique_ptr<TC_FORM_Haupt>& h, QPointer<TC_FORM_Editor>& e)
     {
         if (e)
             e->close();
@@ -142,6 +154,104 @@ TEST_F(Schriftstil, NurDieGroesseGeaendertBehaeltDieStile)
             EXPECT_EQ(wert("Font.Style.fsUnderline"), QString::number(s.unterstrichen));
             EXPECT_EQ(wert("Font.Style.fsStrikeOut"), QString::number(s.durchgestrichen));
             TearDown();
+        }
+    }
+}
+
+// What a text draws: its font and the face the font system gives for it.
+struct Gezeichnet {
+    QString schluessel, familie;
+    int punkte;
+    bool fett, kursiv, festeBreite;
+    friend bool operator==(const Gezeichnet&, const Gezeichnet&) = default;
+    friend void PrintTo(const Gezeichnet& g, std::ostream* os)
+    {
+        *os << g.schluessel.toStdString() << " drawn as " << g.familie.toStdString() << " " << g.punkte
+            << (g.fett ? " bold" : "") << (g.kursiv ? " italic" : "") << (g.festeBreite ? " fixed" : "");
+    }
+};
+
+Gezeichnet gezeichnet(const QWidget* text)
+{
+    const QFontInfo info(zeichenschrift(text->font()));
+    return {text->font().key(), info.family(), info.pointSize(), info.bold(), info.italic(), info.fixedPitch()};
+}
+
+// One face clicked in the font dialog's family list, as a user clicks it.
+void familieKlicken(QFontDialog& d, const QString& familie)
+{
+    const Schriftdialogteile t = schriftdialogteile(d);
+    ASSERT_NE(t.familien, nullptr) << "Qt's font dialog no longer has the lists the program keeps the styles in";
+    const QAbstractItemModel* m = t.familien->model();
+    const QModelIndexList treffer = m->match(m->index(0, 0), Qt::DisplayRole, familie, 1, Qt::MatchExactly);
+    ASSERT_EQ(treffer.size(), 1) << familie.toStdString();
+    t.familien->scrollTo(treffer[0]);
+    QTest::mouseClick(t.familien->viewport(), Qt::LeftButton, {}, t.familien->visualRect(treffer[0]).center());
+    ASSERT_EQ(t.familien->currentIndex(), treffer[0]);
+}
+
+// A face clicked alone, then OK, and OK in the colour dialog after it: the size, the styles and
+// the colour stay as stored, the dialog shows the new face's matching style and the size, and
+// the text draws what the next start draws from the keys written.
+TEST_F(Schriftstil, NurDieSchriftartGeaendertBehaeltGroesseStileUndFarbe)
+{
+    struct Fall {
+        const char* ini;
+        const char* familie;  // "" clicks none
+        const char* stilGezeigt;
+        const char* name;
+        const char* groesse;
+        bool fett, kursiv;
+    } const faelle[] = {
+        // from the default MS Sans Serif 10 bold
+        {"", "Liberation Mono", "Bold", "Liberation Mono", "10", true, false},
+        {"", "DejaVu Serif", "Bold", "DejaVu Serif", "10", true, false},
+        // a size the bitmap face does not list, a style it lacks
+        {"Font.Name=Liberation Sans\r\nFont.Size=14\r\nFont.Style.fsBold=0\r\nFont.Style.fsItalic=1\r\n",
+         "MS Sans Serif", "Medium", "MS Sans Serif", "14", false, true},
+        {"Font.Name=Liberation Sans\r\nFont.Size=14\r\nFont.Style.fsBold=0\r\nFont.Style.fsItalic=1\r\n",
+         "DejaVu Serif", "Italic", "DejaVu Serif", "14", false, true},
+        // no change at all
+        {"Font.Name=Liberation Mono\r\nFont.Size=11\r\nFont.Style.fsBold=1\r\nFont.Style.fsItalic=0\r\n",
+         "", "Bold", "Liberation Mono", "11", true, false},
+    };
+    Dauerantwort<QColorDialog> farbe{[](QColorDialog& d) { d.accept(); }};
+    for (const Fall& f : faelle) {
+        for (const Schriftort& o : kOrte) {
+            SCOPED_TRACE(std::string(o.abschnitt) + " " + f.ini + " -> " + f.familie);
+            iniSchreiben(QString::fromUtf8(f.ini));
+            starten(o.imEditor);
+            QString stil, groesse;
+            modalBeantworten<QFontDialog>([&](QFontDialog& d) {
+                if (*f.familie)
+                    familieKlicken(d, QString::fromUtf8(f.familie));
+                const Schriftdialogteile t = schriftdialogteile(d);
+                if (t.stile) {
+                    stil = t.stile->currentIndex().data().toString();
+                    groesse = t.groesse->text();
+                }
+                d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            });
+            o.befehl(*h, e);
+            EXPECT_EQ(stil, QString::fromUtf8(f.stilGezeigt));
+            EXPECT_EQ(groesse, QString::fromUtf8(f.groesse));
+            const IniDokument d = iniDokument();
+            const QString a = QString::fromUtf8(o.abschnitt);
+            auto wert = [&](const char* schluessel) { return d.lesen(a, QString::fromUtf8(schluessel)); };
+            EXPECT_EQ(wert("Font.Name"), QString::fromUtf8(f.name));
+            EXPECT_EQ(wert("Font.Size"), QString::fromUtf8(f.groesse));
+            EXPECT_EQ(wert("Font.Style.fsBold"), QString::number(f.fett));
+            EXPECT_EQ(wert("Font.Style.fsItalic"), QString::number(f.kursiv));
+            // The system's window-text colour; the check list's findings are red.
+            EXPECT_EQ(wert("Font.Color"), a == QStringLiteral("Prüfliste") ? QStringLiteral("255")
+                                                                            : QStringLiteral("-16777208"));
+            const Gezeichnet jetzt = gezeichnet(o.text(*h, e));
+            std::unique_ptr<TC_FORM_Haupt> h2;
+            QPointer<TC_FORM_Editor> e2;
+            TearDown();
+            starten(h2, e2, o.imEditor);
+            EXPECT_EQ(jetzt, gezeichnet(o.text(*h2, e2)));
+            schliessen(h2, e2);
         }
     }
 }
