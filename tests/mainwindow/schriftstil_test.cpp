@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -177,52 +178,68 @@ Gezeichnet gezeichnet(const QWidget* text)
     return {text->font().key(), info.family(), info.pointSize(), info.bold(), info.italic(), info.fixedPitch()};
 }
 
-// One face clicked in the font dialog's family list, as a user clicks it.
-void familieKlicken(QFontDialog& d, const QString& familie)
+// One entry of a list in the font dialog clicked, as a user clicks it.
+void eintragKlicken(QListView* liste, const QString& text)
 {
-    const Schriftdialogteile t = schriftdialogteile(d);
-    ASSERT_NE(t.familien, nullptr) << "Qt's font dialog no longer has the lists the program keeps the styles in";
-    const QAbstractItemModel* m = t.familien->model();
-    const QModelIndexList treffer = m->match(m->index(0, 0), Qt::DisplayRole, familie, 1, Qt::MatchExactly);
-    ASSERT_EQ(treffer.size(), 1) << familie.toStdString();
-    t.familien->scrollTo(treffer[0]);
-    QTest::mouseClick(t.familien->viewport(), Qt::LeftButton, {}, t.familien->visualRect(treffer[0]).center());
-    ASSERT_EQ(t.familien->currentIndex(), treffer[0]);
+    ASSERT_NE(liste, nullptr) << "Qt's font dialog no longer has the lists the program keeps the styles in";
+    const QAbstractItemModel* m = liste->model();
+    const QModelIndexList treffer = m->match(m->index(0, 0), Qt::DisplayRole, text, 1, Qt::MatchExactly);
+    ASSERT_EQ(treffer.size(), 1) << text.toStdString();
+    liste->scrollTo(treffer[0]);
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(treffer[0]).center());
+    ASSERT_EQ(liste->currentIndex(), treffer[0]);
 }
+
+void familieKlicken(QFontDialog& d, const QString& familie) { eintragKlicken(schriftdialogteile(d).familien, familie); }
 
 // A face clicked alone, then OK, and OK in the colour dialog after it: the size, the styles and
 // the colour stay as stored, the dialog shows the new face's matching style and the size, and
 // the text draws what the next start draws from the keys written.
 TEST_F(Schriftstil, NurDieSchriftartGeaendertBehaeltGroesseStileUndFarbe)
 {
+    const char* const kSans14Kursiv =
+        "Font.Name=Liberation Sans\r\nFont.Size=14\r\nFont.Style.fsBold=0\r\nFont.Style.fsItalic=1\r\n";
     struct Fall {
         const char* ini;
-        const char* familie;  // "" clicks none
+        const char* stilVorher;     // a style the user clicks first ("" none)
+        const char* groesseVorher;  // a size the user types first ("" none)
+        const char* familie;        // "" clicks none
         const char* stilGezeigt;
         const char* name;
         const char* groesse;
         bool fett, kursiv;
     } const faelle[] = {
         // from the default MS Sans Serif 10 bold
-        {"", "Liberation Mono", "Bold", "Liberation Mono", "10", true, false},
-        {"", "DejaVu Serif", "Bold", "DejaVu Serif", "10", true, false},
+        {"", "", "", "Liberation Mono", "Bold", "Liberation Mono", "10", true, false},
+        {"", "", "", "DejaVu Serif", "Bold", "DejaVu Serif", "10", true, false},
         // a size the bitmap face does not list, a style it lacks
-        {"Font.Name=Liberation Sans\r\nFont.Size=14\r\nFont.Style.fsBold=0\r\nFont.Style.fsItalic=1\r\n",
-         "MS Sans Serif", "Medium", "MS Sans Serif", "14", false, true},
-        {"Font.Name=Liberation Sans\r\nFont.Size=14\r\nFont.Style.fsBold=0\r\nFont.Style.fsItalic=1\r\n",
-         "DejaVu Serif", "Italic", "DejaVu Serif", "14", false, true},
+        {kSans14Kursiv, "", "", "MS Sans Serif", "Medium", "MS Sans Serif", "14", false, true},
+        {kSans14Kursiv, "", "", "DejaVu Serif", "Italic", "DejaVu Serif", "14", false, true},
+        // what the user picked before the face stays
+        {kSans14Kursiv, "Bold", "16", "DejaVu Serif", "Bold", "DejaVu Serif", "16", true, false},
+        {"", "", "15", "Liberation Mono", "Bold", "Liberation Mono", "15", true, false},
         // no change at all
-        {"Font.Name=Liberation Mono\r\nFont.Size=11\r\nFont.Style.fsBold=1\r\nFont.Style.fsItalic=0\r\n",
+        {"Font.Name=Liberation Mono\r\nFont.Size=11\r\nFont.Style.fsBold=1\r\nFont.Style.fsItalic=0\r\n", "", "",
          "", "Bold", "Liberation Mono", "11", true, false},
     };
     Dauerantwort<QColorDialog> farbe{[](QColorDialog& d) { d.accept(); }};
     for (const Fall& f : faelle) {
         for (const Schriftort& o : kOrte) {
-            SCOPED_TRACE(std::string(o.abschnitt) + " " + f.ini + " -> " + f.familie);
+            SCOPED_TRACE(std::string(o.abschnitt) + " " + f.ini + " " + f.stilVorher + " " + f.groesseVorher + " -> "
+                         + f.familie);
             iniSchreiben(QString::fromUtf8(f.ini));
             starten(o.imEditor);
             QString stil, groesse;
             modalBeantworten<QFontDialog>([&](QFontDialog& d) {
+                if (*f.stilVorher)
+                    eintragKlicken(schriftdialogteile(d).stile, QString::fromUtf8(f.stilVorher));
+                if (*f.groesseVorher) {
+                    QLineEdit* feld = schriftdialogteile(d).groesse;
+                    ASSERT_NE(feld, nullptr);
+                    QTest::mouseClick(feld, Qt::LeftButton);
+                    feld->selectAll();
+                    QTest::keyClicks(feld, QString::fromUtf8(f.groesseVorher));
+                }
                 if (*f.familie)
                     familieKlicken(d, QString::fromUtf8(f.familie));
                 const Schriftdialogteile t = schriftdialogteile(d);
