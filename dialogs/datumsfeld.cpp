@@ -1,8 +1,12 @@
 #include "dialogs/datumsfeld.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QChildEvent>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QStringList>
 #include <functional>
@@ -74,20 +78,38 @@ void klickwahl(QAbstractSpinBox* feld, QLineEdit* zeile, std::function<void(bool
 // The section-wise editing of Qt's date and time fields is switched off: the sections would
 // clamp a day to the month's end, jump to the next section on a dot or a colon, and keep the
 // hour from before when the whole text is typed over. The field reads its text as a whole.
+// The slots are Qt's private ones, known only by name: a Qt that renames them must stop every
+// build with checks on here rather than bring the sections back unnoticed.
 void ganzerTextStattAbschnitten(QAbstractSpinBox* feld, QLineEdit* zeile)
 {
-    QObject::disconnect(zeile, SIGNAL(cursorPositionChanged(int,int)), feld, SLOT(_q_editorCursorPositionChanged(int,int)));
-    QObject::disconnect(zeile, SIGNAL(textChanged(QString)), feld, SLOT(_q_editorTextChanged(QString)));
+    const bool cursor = QObject::disconnect(zeile, SIGNAL(cursorPositionChanged(int,int)), feld,
+                                            SLOT(_q_editorCursorPositionChanged(int,int)));
+    const bool text = QObject::disconnect(zeile, SIGNAL(textChanged(QString)), feld, SLOT(_q_editorTextChanged(QString)));
+    Q_ASSERT_X(cursor && text, "ganzerTextStattAbschnitten", "Qt's section handling is still connected");
+    (void)cursor;
+    (void)text;
+}
+
+// The paste of the line edit's own menu goes to `einfuegen` instead, as Ctrl+V does. The menu is
+// built anew for each right click; its paste is the action that calls the line edit's paste.
+void menueEinfuegenUmleiten(QMenu* menue, QLineEdit* zeile, const std::function<void()>& einfuegen)
+{
+    for (QAction* a : menue->actions())
+        if (QObject::disconnect(a, SIGNAL(triggered()), zeile, SLOT(paste()))
+            || QObject::disconnect(a, &QAction::triggered, zeile, &QLineEdit::paste))
+            QObject::connect(a, &QAction::triggered, menue, einfuegen);
 }
 
 // A full field takes a typed character in place of the one after the cursor, so a value typed
 // over the shown one is taken as typed rather than refused as too long.
+bool ueberschreibt(qsizetype laenge, int stelle, qsizetype voll) { return laenge >= voll && stelle < laenge; }
+
 void ueberschreiben(QLineEdit* zeile, const QString& zeichen, qsizetype voll)
 {
     if (zeichen.size() != 1 || !zeichen[0].isPrint() || zeile->hasSelectedText())
         return;
     const int stelle = zeile->cursorPosition();
-    if (zeile->text().size() >= voll && stelle < zeile->text().size())
+    if (ueberschreibt(zeile->text().size(), stelle, voll))
         zeile->setSelection(stelle, 1);
 }
 
@@ -155,31 +177,192 @@ std::optional<QTime> uhrzeit(const QString& stunden, const QString& minuten)
 
 } // namespace
 
-Datumsfeld::Datumsfeld(Meldungen& meldungen, QWidget* parent) : QDateEdit(parent), m_meldungen(meldungen)
+// ---- what both fields share -------------------------------------------------------------------
+
+template <class Feld>
+Tippfeld<Feld>::Tippfeld(Meldungen& meldungen, QWidget* parent) : Feld(parent), m_meldungen(meldungen)
 {
-    ganzerTextStattAbschnitten(this, lineEdit());
-    connect(lineEdit(), &QLineEdit::textEdited, this, &Datumsfeld::getippt);
-    // A click selects the whole date, so a date typed next replaces it rather than being
-    // typed over the shown one from wherever the click put the cursor. A click into a date
-    // still being typed places the cursor there.
-    klickwahl(this, lineEdit(), [this](bool fokusklick) {
-        if (fokusklick || gelesen(lineEdit()->text()))
-            lineEdit()->selectAll();
+    QLineEdit* zeile = this->lineEdit();
+    ganzerTextStattAbschnitten(this, zeile);
+    QObject::connect(zeile, &QLineEdit::textEdited, this, [this](const QString& text) { getippt(text); });
+    zeile->installEventFilter(this);  // the middle click's paste and the menu's
+    // A click selects the whole value, so a value typed next replaces it rather than being typed
+    // over the shown one from wherever the click put the cursor. A click into a value still being
+    // typed places the cursor there.
+    klickwahl(this, zeile, [this](bool fokusklick) {
+        if (fokusklick || wertAus(this->lineEdit()->text()))
+            this->lineEdit()->selectAll();
     });
 }
 
-Zeitfeld::Zeitfeld(Meldungen& meldungen, QWidget* parent) : QTimeEdit(parent), m_meldungen(meldungen)
+template <class Feld>
+QString Tippfeld<Feld>::angezeigt() const
 {
-    setDisplayFormat(QStringLiteral("HH:mm"));
-    ganzerTextStattAbschnitten(this, lineEdit());
-    connect(lineEdit(), &QLineEdit::textEdited, this, &Zeitfeld::getippt);
-    // A click selects the whole time, so a time typed next replaces it. A click into a time
-    // still being typed places the cursor there.
-    klickwahl(this, lineEdit(), [this](bool fokusklick) {
-        if (fokusklick || gelesen(lineEdit()->text()))
-            lineEdit()->selectAll();
-    });
+    return this->textFromDateTime(this->dateTime());
 }
+
+template <class Feld>
+bool Tippfeld<Feld>::tippbar(const QString& text) const
+{
+    (void)text;
+    return true;
+}
+
+template <class Feld>
+QValidator::State Tippfeld<Feld>::validate(QString& text, int& pos) const
+{
+    (void)pos;
+    // Anything short may be typed; whether it is a value is told when it is taken.
+    if (text.size() > this->displayFormat().size() || !tippbar(text))
+        return QValidator::Invalid;
+    return wertAus(text) ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+template <class Feld>
+void Tippfeld<Feld>::fixup(QString& text) const
+{
+    (void)text;
+}
+
+template <class Feld>
+QDateTime Tippfeld<Feld>::dateTimeFromText(const QString& text) const
+{
+    return wertAus(text).value_or(this->dateTime());
+}
+
+template <class Feld>
+void Tippfeld<Feld>::getippt(const QString& text)
+{
+    if (m_setzt)
+        return;
+    // A complete value counts at once, so a command that reads the field sees what is typed.
+    if (const std::optional<QDateTime> wert = wertAus(text); wert && *wert != this->dateTime()) {
+        m_setzt = true;
+        QLineEdit* zeile = this->lineEdit();
+        const int stelle = zeile->cursorPosition();
+        setzen(*wert);
+        zeile->setText(text);
+        zeile->setCursorPosition(stelle);
+        m_setzt = false;
+    }
+}
+
+template <class Feld>
+bool Tippfeld<Feld>::uebernehmen()
+{
+    const QString text = this->lineEdit()->text();
+    if (text == angezeigt())
+        return true;
+    const std::optional<QDateTime> wert = wertAus(text);
+    if (wert)
+        setzen(*wert);
+    this->lineEdit()->setText(angezeigt());
+    if (wert)
+        return true;
+    abweisen(text);
+    return false;
+}
+
+template <class Feld>
+void Tippfeld<Feld>::einfuegen(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    // What the keys would leave, character by character: the first replaces the selection, and
+    // a character the field refuses stays out, as the dot of "18.30" in a time or what goes past
+    // a full field. A control character is no key that types.
+    QLineEdit* zeile = this->lineEdit();
+    QString neu = zeile->text();
+    int stelle = zeile->cursorPosition();
+    if (zeile->hasSelectedText()) {
+        stelle = zeile->selectionStart();
+        neu.remove(stelle, zeile->selectedText().size());
+    }
+    const qsizetype voll = this->displayFormat().size();
+    for (QChar c : text.trimmed()) {
+        if (!c.isPrint())
+            continue;
+        QString probe = neu;
+        if (ueberschreibt(probe.size(), stelle, voll))
+            probe.remove(stelle, 1);
+        probe.insert(stelle, c);
+        int pos = stelle + 1;
+        if (validate(probe, pos) != QValidator::Invalid) {
+            neu = probe;
+            ++stelle;
+        }
+    }
+    // In one step, which one undo takes back.
+    zeile->selectAll();
+    zeile->insert(neu);
+    zeile->setCursorPosition(stelle);
+    // A paste is an entry of its own: what is no value now is refused at once.
+    if (!wertAus(neu))
+        uebernehmen();
+}
+
+template <class Feld>
+void Tippfeld<Feld>::keyPressEvent(QKeyEvent* e)
+{
+    if (e->matches(QKeySequence::Paste) && !this->lineEdit()->isReadOnly()) {
+        einfuegen(QGuiApplication::clipboard()->text());
+        e->accept();
+        return;
+    }
+    ganzerTextTaste(
+        e, this->lineEdit(), this->displayFormat().size(), [this] { return uebernehmen(); },
+        [this, e] { Feld::keyPressEvent(e); });
+}
+
+template <class Feld>
+bool Tippfeld<Feld>::eventFilter(QObject* o, QEvent* e)
+{
+    QLineEdit* zeile = this->lineEdit();
+    if (o != zeile)
+        return Feld::eventFilter(o, e);
+    if (e->type() == QEvent::ChildPolished) {
+        // The menu of a right click, polished before it shows.
+        if (auto* menue = qobject_cast<QMenu*>(static_cast<QChildEvent*>(e)->child()))
+            menueEinfuegenUmleiten(menue, zeile, [this] { einfuegen(QGuiApplication::clipboard()->text()); });
+    } else if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton
+               && QGuiApplication::clipboard()->supportsSelection() && !zeile->isReadOnly()) {
+        // The X selection goes in where the middle button put the cursor.
+        zeile->deselect();
+        einfuegen(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return true;
+    }
+    return Feld::eventFilter(o, e);
+}
+
+template <class Feld>
+void Tippfeld<Feld>::focusInEvent(QFocusEvent* e)
+{
+    Feld::focusInEvent(e);
+    if (e->reason() != Qt::MouseFocusReason && e->reason() != Qt::PopupFocusReason)
+        this->lineEdit()->selectAll();
+}
+
+template <class Feld>
+void Tippfeld<Feld>::focusOutEvent(QFocusEvent* e)
+{
+    if (beimVerlassenPruefen(this, e->reason()))
+        uebernehmen();
+    Feld::focusOutEvent(e);
+}
+
+template <class Feld>
+bool Tippfeld<Feld>::focusNextPrevChild(bool next)
+{
+    // Tab leaves the field instead of walking through its sections.
+    return QWidget::focusNextPrevChild(next);
+}
+
+template class Tippfeld<QDateEdit>;
+template class Tippfeld<QTimeEdit>;
+
+// ---- the date field ---------------------------------------------------------------------------
+
+Datumsfeld::Datumsfeld(Meldungen& meldungen, QWidget* parent) : Tippfeld(meldungen, parent) {}
 
 int Datumsfeld::jahrOhneJahreszahl() const
 {
@@ -188,8 +371,9 @@ int Datumsfeld::jahrOhneJahreszahl() const
     return m_schalttag.isValid() && date() == m_schalttag ? m_schalttagStatt : date().year();
 }
 
-void Datumsfeld::getipptesDatumSetzen(const QDate& d)
+void Datumsfeld::setzen(const QDateTime& wert)
 {
+    const QDate d = wert.date();
     const int jahr = jahrOhneJahreszahl();
     if (!displayFormat().contains(u'y') && d.year() != jahr) {
         m_schalttag = d;
@@ -198,8 +382,18 @@ void Datumsfeld::getipptesDatumSetzen(const QDate& d)
     setDate(d);
 }
 
-QString Datumsfeld::angezeigt() const { return textFromDateTime(dateTime()); }
-
+std::optional<QDateTime> Datumsfeld::wertAus(const QString& text) const
+{
+    // Only the date changes: the value keeps the field's own Qt::TimeSpec (a date edit keeps
+    // UTC), since a date-time in another zone is converted to it, and local midnight east of
+    // UTC is the day before there.
+    const std::optional<QDate> d = gelesen(text);
+    if (!d)
+        return std::nullopt;
+    QDateTime wert = dateTime();
+    wert.setDate(*d);
+    return wert;
+}
 std::optional<QDate> Datumsfeld::gelesen(const QString& text) const
 {
     const QStringList formatteile = displayFormat().split(u'.');
@@ -253,56 +447,10 @@ std::optional<QDate> Datumsfeld::gelesen(const QString& text) const
     return d;
 }
 
-QValidator::State Datumsfeld::validate(QString& text, int& pos) const
+void Datumsfeld::abweisen(const QString& text)
 {
-    (void)pos;
-    // Anything short may be typed; whether it is a date is told when it is taken.
-    if (text.size() > displayFormat().size())
-        return QValidator::Invalid;
-    return gelesen(text) ? QValidator::Acceptable : QValidator::Intermediate;
-}
-
-void Datumsfeld::fixup(QString& text) const { (void)text; }
-
-QDateTime Datumsfeld::dateTimeFromText(const QString& text) const
-{
-    // Only the date changes: the value keeps the field's own Qt::TimeSpec (a date edit keeps
-    // UTC), since a date-time in another zone is converted to it, and local midnight east of
-    // UTC is the day before there.
-    QDateTime wert = dateTime();
-    if (const std::optional<QDate> d = gelesen(text))
-        wert.setDate(*d);
-    return wert;
-}
-
-void Datumsfeld::getippt(const QString& text)
-{
-    if (m_setzt)
-        return;
-    // A complete date counts at once, so a command that reads the field sees what is typed.
-    if (const std::optional<QDate> d = gelesen(text); d && *d != date()) {
-        m_setzt = true;
-        const int stelle = lineEdit()->cursorPosition();
-        getipptesDatumSetzen(*d);
-        lineEdit()->setText(text);
-        lineEdit()->setCursorPosition(stelle);
-        m_setzt = false;
-    }
-}
-
-bool Datumsfeld::uebernehmen()
-{
-    const QString text = lineEdit()->text();
-    if (text == angezeigt())
-        return true;
-    if (const std::optional<QDate> d = gelesen(text)) {
-        getipptesDatumSetzen(*d);
-        lineEdit()->setText(angezeigt());
-        return true;
-    }
-    lineEdit()->setText(angezeigt());
     if (m_meldet)
-        return false;
+        return;
     m_meldet = true;
     const QString format = displayFormat();
     Box box;
@@ -313,33 +461,13 @@ bool Datumsfeld::uebernehmen()
                + formatInWorten(format) + QStringLiteral(" ein.");
     m_meldungen.melden(Ton::Warnung, box);
     m_meldet = false;
-    return false;
 }
 
-void Datumsfeld::keyPressEvent(QKeyEvent* e)
-{
-    ganzerTextTaste(
-        e, lineEdit(), displayFormat().size(), [this] { return uebernehmen(); }, [this, e] { QDateEdit::keyPressEvent(e); });
-}
+// ---- the time field ---------------------------------------------------------------------------
 
-void Datumsfeld::focusInEvent(QFocusEvent* e)
+Zeitfeld::Zeitfeld(Meldungen& meldungen, QWidget* parent) : Tippfeld(meldungen, parent)
 {
-    QDateEdit::focusInEvent(e);
-    if (e->reason() != Qt::MouseFocusReason && e->reason() != Qt::PopupFocusReason)
-        lineEdit()->selectAll();
-}
-
-void Datumsfeld::focusOutEvent(QFocusEvent* e)
-{
-    if (beimVerlassenPruefen(this, e->reason()))
-        uebernehmen();
-    QDateEdit::focusOutEvent(e);
-}
-
-bool Datumsfeld::focusNextPrevChild(bool next)
-{
-    // Tab leaves the field instead of walking through its sections.
-    return QWidget::focusNextPrevChild(next);
+    setDisplayFormat(QStringLiteral("HH:mm"));
 }
 
 std::optional<QTime> Zeitfeld::gelesen(const QString& text)
@@ -352,84 +480,36 @@ std::optional<QTime> Zeitfeld::gelesen(const QString& text)
     return std::nullopt;
 }
 
-QString Zeitfeld::angezeigt() const { return textFromDateTime(dateTime()); }
-
-// The field shows no seconds: a typed time that names the shown minute keeps the seconds the
-// field was given.
-bool Zeitfeld::gleicheMinute(const QTime& t) const { return t.hour() == time().hour() && t.minute() == time().minute(); }
-
-QValidator::State Zeitfeld::validate(QString& text, int& pos) const
+std::optional<QDateTime> Zeitfeld::wertAus(const QString& text) const
 {
-    (void)pos;
-    // Digits and one colon, no longer than "HH:mm"; whether it is a time is told when it is taken.
-    if (text.size() > displayFormat().size() || text.count(u':') > 1)
-        return QValidator::Invalid;
-    for (QChar c : text)
-        if (!c.isDigit() && c != u':' && c != u' ')
-            return QValidator::Invalid;
-    return gelesen(text) ? QValidator::Acceptable : QValidator::Intermediate;
-}
-
-void Zeitfeld::fixup(QString& text) const { (void)text; }
-
-QDateTime Zeitfeld::dateTimeFromText(const QString& text) const
-{
+    const std::optional<QTime> t = gelesen(text);
+    if (!t)
+        return std::nullopt;
+    // The field shows no seconds: a typed time that names the shown minute keeps the seconds the
+    // field was given.
     QDateTime wert = dateTime();
-    if (const std::optional<QTime> t = gelesen(text); t && !gleicheMinute(*t))
+    if (t->hour() != time().hour() || t->minute() != time().minute())
         wert.setTime(*t);
     return wert;
 }
 
-void Zeitfeld::getippt(const QString& text)
+bool Zeitfeld::tippbar(const QString& text) const
 {
-    if (m_setzt)
-        return;
-    // A complete time counts at once, so a command that reads the field sees what is typed.
-    if (const std::optional<QTime> t = gelesen(text); t && !gleicheMinute(*t)) {
-        m_setzt = true;
-        const int stelle = lineEdit()->cursorPosition();
-        setTime(*t);
-        lineEdit()->setText(text);
-        lineEdit()->setCursorPosition(stelle);
-        m_setzt = false;
-    }
+    // Digits and one colon.
+    if (text.count(u':') > 1)
+        return false;
+    for (QChar c : text)
+        if (!c.isDigit() && c != u':' && c != u' ')
+            return false;
+    return true;
 }
 
-bool Zeitfeld::uebernehmen()
+void Zeitfeld::setzen(const QDateTime& wert) { setTime(wert.time()); }
+
+void Zeitfeld::abweisen(const QString& text)
 {
-    const QString text = lineEdit()->text();
-    if (text == angezeigt())
-        return true;
-    const std::optional<QTime> t = gelesen(text);
-    if (t && !gleicheMinute(*t))
-        setTime(*t);
-    lineEdit()->setText(angezeigt());
-    if (t)
-        return true;
+    (void)text;
     m_meldungen.ton(Ton::Standard);
-    return false;
 }
-
-void Zeitfeld::keyPressEvent(QKeyEvent* e)
-{
-    ganzerTextTaste(
-        e, lineEdit(), displayFormat().size(), [this] { return uebernehmen(); }, [this, e] { QTimeEdit::keyPressEvent(e); });
-}
-
-void Zeitfeld::focusInEvent(QFocusEvent* e)
-{
-    QTimeEdit::focusInEvent(e);
-    if (e->reason() != Qt::MouseFocusReason && e->reason() != Qt::PopupFocusReason)
-        lineEdit()->selectAll();
-}
-
-void Zeitfeld::focusOutEvent(QFocusEvent* e)
-{
-    if (beimVerlassenPruefen(this, e->reason()))
-        uebernehmen();
-    QTimeEdit::focusOutEvent(e);
-}
-
-bool Zeitfeld::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
 
 } // namespace vetlon

@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -424,6 +425,36 @@ TEST(Dialograhmen, StatischeTexteWirkenAufIhreKnoepfe)
     EXPECT_TRUE(ueber->isChecked());
     klicke(ohnePartner);
     EXPECT_TRUE(r11->isChecked());
+}
+
+// A push button that joins a dialog after it was shown gets no default from having had the
+// focus: once the focus has gone on, Enter in a field of a dialog that names no default presses
+// nothing (Qt would have kept the button as the dialog's default).
+TEST(Dialograhmen, SpaeterKnopfWirdNichtZumStandardknopf)
+{
+    Dialograhmen d;
+    d.setzeOptionen(true, false);
+    auto* layout = new QVBoxLayout(d.inhalt());
+    auto* feld = new QLineEdit(d.inhalt());
+    layout->addWidget(feld);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    auto* spaet = new QPushButton(QStringLiteral("&Weiter"), d.inhalt());
+    layout->addWidget(spaet);
+    spaet->show();
+    int gedrueckt = 0;
+    QObject::connect(spaet, &QPushButton::clicked, [&] { ++gedrueckt; });
+    spaet->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), spaet);
+    feld->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(feld, Qt::Key_Return);
+    EXPECT_EQ(gedrueckt, 0);
+    EXPECT_FALSE(spaet->isDefault());
+    // With the focus, it answers Enter itself.
+    spaet->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(spaet, Qt::Key_Return);
+    EXPECT_EQ(gedrueckt, 1);
 }
 
 } // namespace

@@ -648,6 +648,52 @@ TEST_F(DatumsfeldTasten, AbbrechenUndEscPruefenDasDatumNicht)
     }
 }
 
+// A date pasted with Ctrl+V is read as if it were typed: without the blanks around it, and no
+// further than the field's format goes. What is no date then brings the message at once.
+TEST_F(DatumsfeldTasten, EingefuegtWieGetippt)
+{
+    struct Einfuegen {
+        const char* text;
+        std::optional<QDate> ergibt;
+    };
+    const Einfuegen faelle[] = {
+        {" 20.12.1985 ", QDate(1985, 12, 20)},
+        {"20.12.1985 Geburtstag", QDate(1985, 12, 20)},
+        {"1.3.2027", QDate(2027, 3, 1)},
+        {"Heiligabend", std::nullopt},
+        {"31.02.2027", std::nullopt},
+    };
+    for (const Einfuegen& f : faelle) {
+        SCOPED_TRACE(f.text);
+        meldungen.boxen.clear();
+        h->engine().V_IN_Auswertungsdatum = tagAusJMT(2024, 3, 15);
+        ASSERT_TRUE(imNaechstenDialog([&] { auswertungsdatum(); }, [&](QDialog& d) {
+            auto* feld = d.findChild<Datumsfeld*>(QStringLiteral("C_DTP_Datum"));
+            ASSERT_NE(feld, nullptr);
+            QLineEdit* z = feld->findChild<QLineEdit*>();
+            const QString vorher = z->text();
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            QTest::mouseClick(z, Qt::LeftButton, {}, QPoint(z->width() / 2, z->height() / 2));
+            ASSERT_EQ(QApplication::focusWidget(), feld);
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(f.text));
+            QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+            if (f.ergibt) {
+                EXPECT_TRUE(meldungen.boxen.isEmpty());
+                QTest::keyClick(feld, Qt::Key_Return);
+                return;
+            }
+            ASSERT_EQ(meldungen.boxen.size(), 1);
+            EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("ist ungültig"))) << meldungen.boxen[0].text.toStdString();
+            EXPECT_EQ(z->text(), vorher);
+            EXPECT_TRUE(d.isVisible());
+            d.reject();
+        }));
+        EXPECT_EQ(h->engine().V_IN_Auswertungsdatum, f.ergibt ? tagAusJMT(f.ergibt->year(), f.ergibt->month(), f.ergibt->day())
+                                                              : tagAusJMT(2024, 3, 15));
+    }
+}
+
 // Only the plain click selects the whole date: a double click selects the part under it, and
 // a click into a date still being typed places the cursor to go on there.
 TEST_F(DatumsfeldTasten, KlickInsHalbGetippteDatumSetztDenCursor)

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "editing/veingabe.h"
+#include "reminders/wecker.h"
 #include "reminders/alarmfenster.h"
 #include "reminders/erinnerungen.h"
 #include "support/fensterpruefung.h"
@@ -86,6 +87,24 @@ TEST_F(Mittelklick, MitAuswahlFuegtSieEin)
     EXPECT_EQ(f->C_RE_Alarm->toPlainText(), QStringLiteral("morgen Zahnarzt"));
     QGuiApplication::clipboard()->clear(QClipboard::Selection);
     f->close();
+}
+
+// Into a time field the selection goes as if typed, as a paste from the clipboard does.
+TEST_F(Mittelklick, InsZeitfeldWieGetippt)
+{
+    meldungen.standardantwort = IDYES;
+    ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_Wecker->trigger(); }, [&](QDialog& d) {
+        auto& w = dynamic_cast<TC_FORM_Wecker&>(d);
+        QLineEdit* z = w.C_DTP_Weckzeit->findChild<QLineEdit*>();
+        QGuiApplication::clipboard()->setText(QStringLiteral(" 18.30 "), QClipboard::Selection);
+        z->clear();
+        QTest::mouseClick(z, Qt::MiddleButton, Qt::NoModifier, QPoint(3, z->height() / 2));
+        EXPECT_EQ(z->text(), QStringLiteral("1830"));
+        EXPECT_EQ(w.C_DTP_Weckzeit->time(), QTime(18, 30));
+        QGuiApplication::clipboard()->clear(QClipboard::Selection);
+        QTest::keyClick(w.C_DTP_Weckzeit, Qt::Key_Return);
+    }));
+    EXPECT_EQ(h->einstellungen.werte.V_WD_Weckzeit, 18 * 60 + 30);
 }
 
 } // namespace

@@ -5,8 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
@@ -37,6 +40,20 @@ const Fall kFaelle[] = {
     {"18:3", std::nullopt},
 };
 
+// Pasted with Ctrl+V: read as if the text were typed, without the blanks around it.
+const Fall kEingefuegt[] = {
+    {" 18:30 ", QTime(18, 30)},
+    {"18.30", QTime(18, 30)},
+    {"8:30", QTime(8, 30)},
+    {"1830", QTime(18, 30)},
+    {"\t18:30\n", QTime(18, 30)},
+    {"18:30 Uhr", QTime(18, 30)},   // typed, the word goes no further than the full field
+    {"Uhr", std::nullopt},
+    {"18", std::nullopt},
+    {"24:00", std::nullopt},
+    {"8.30", std::nullopt},          // typed, "830": no time
+};
+
 class Zeitfelder : public FensterTest {
 protected:
     void SetUp() override
@@ -61,6 +78,21 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), text);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    // As the user does it: a click into the time, Ctrl+V with `text` on the clipboard, and Enter
+    // unless the paste was refused (the dialog stays open then).
+    static void einfuegen(QTimeEdit* feld, const QString& text, bool enter)
+    {
+        QLineEdit* z = feld->findChild<QLineEdit*>();
+        feld->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(feld->window()));
+        QTest::mouseClick(z, Qt::LeftButton, {}, QPoint(z->width() / 2, z->height() / 2));
+        ASSERT_EQ(QApplication::focusWidget(), feld);
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        if (enter)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
 
     // After a refused time: one beep, no box, the dialog still open and the field showing the
@@ -135,6 +167,117 @@ TEST_F(Zeitfelder, WeckzeitDesWeckers)
         else
             EXPECT_EQ(h->einstellungen.werte.V_WD_Weckzeit, gespeichert);
     }
+}
+
+TEST_F(Zeitfelder, EingefuegteAlarmzeitDesNeuenVetlons)
+{
+    QChar kennung = u'A';
+    for (const Fall& f : kEingefuegt) {
+        SCOPED_TRACE(f.getippt);
+        meldungen.toene.clear();
+        meldungen.boxen.clear();
+        meldungen.standardantwort = IDYES;
+        const QString text = QStringLiteral("Eingefuegt ") + kennung;
+        kennung = QChar(kennung.unicode() + 1);
+        ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_NeuerVetlon->trigger(); }, [&](QDialog& d) {
+            auto& e = dynamic_cast<TC_FORM_VEingabe&>(d);
+            QTest::keyClicks(e.C_EDTX_Text1, text);
+            QTest::mouseClick(e.C_CHBX_Alarm, Qt::LeftButton);
+            const QTime vorher = e.C_DTP_Alarm->time();
+            einfuegen(e.C_DTP_Alarm, QString::fromLatin1(f.getippt), f.ergibt.has_value());
+            if (!f.ergibt)
+                abgewiesen(d, e.C_DTP_Alarm, vorher);
+        }));
+        if (f.ergibt)
+            EXPECT_TRUE(datei().contains(
+                (QStringLiteral("~") + f.ergibt->toString(QStringLiteral("HH:mm")) + QStringLiteral("~ ") + text).toUtf8()))
+                << datei().toStdString();
+        else
+            EXPECT_FALSE(datei().contains(text.toUtf8()));
+    }
+}
+
+TEST_F(Zeitfelder, EingefuegteWeckzeitDesWeckers)
+{
+    for (const Fall& f : kEingefuegt) {
+        SCOPED_TRACE(f.getippt);
+        meldungen.toene.clear();
+        meldungen.boxen.clear();
+        meldungen.standardantwort = IDYES;
+        int gespeichert = -1;
+        ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_Wecker->trigger(); }, [&](QDialog& d) {
+            auto& w = dynamic_cast<TC_FORM_Wecker&>(d);
+            gespeichert = h->einstellungen.werte.V_WD_Weckzeit;
+            const QTime vorher = w.C_DTP_Weckzeit->time();
+            einfuegen(w.C_DTP_Weckzeit, QString::fromLatin1(f.getippt), f.ergibt.has_value());
+            if (!f.ergibt)
+                abgewiesen(d, w.C_DTP_Weckzeit, vorher);
+        }));
+        if (f.ergibt)
+            EXPECT_EQ(h->einstellungen.werte.V_WD_Weckzeit, f.ergibt->hour() * 60 + f.ergibt->minute());
+        else
+            EXPECT_EQ(h->einstellungen.werte.V_WD_Weckzeit, gespeichert);
+    }
+}
+
+// The field's own menu (right click, "Einfügen") pastes as Ctrl+V does.
+TEST_F(Zeitfelder, EinfuegenAusDemMenue)
+{
+    meldungen.standardantwort = IDYES;
+    ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_Wecker->trigger(); }, [&](QDialog& d) {
+        auto& w = dynamic_cast<TC_FORM_Wecker&>(d);
+        QLineEdit* z = w.C_DTP_Weckzeit->findChild<QLineEdit*>();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        QTest::mouseClick(z, Qt::LeftButton, {}, QPoint(z->width() / 2, z->height() / 2));
+        QGuiApplication::clipboard()->setText(QStringLiteral(" 18.30 "));
+        bool gewaehlt = false;
+        QTimer::singleShot(0, &d, [&] {
+            auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menue, nullptr);
+            for (QAction* a : menue->actions())
+                if (a->text().remove(u'&').startsWith(QStringLiteral("Einfügen"))
+                    || a->text().remove(u'&').startsWith(QStringLiteral("Paste"))) {
+                    gewaehlt = true;
+                    a->trigger();
+                }
+            menue->close();
+        });
+        QContextMenuEvent rechts(QContextMenuEvent::Mouse, z->rect().center(), z->mapToGlobal(z->rect().center()));
+        QApplication::sendEvent(z, &rechts);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return gewaehlt; }, 2000));
+        EXPECT_EQ(w.C_DTP_Weckzeit->time(), QTime(18, 30));
+        QTest::keyClick(w.C_DTP_Weckzeit, Qt::Key_Return);
+    }));
+    EXPECT_EQ(h->einstellungen.werte.V_WD_Weckzeit, 18 * 60 + 30);
+    EXPECT_TRUE(meldungen.toene.isEmpty());
+}
+
+// A time half typed stays as it is while the cursor moves through it, to be finished there.
+TEST_F(Zeitfelder, HalbGetippteZeitBleibtBeimCursorwandern)
+{
+    meldungen.standardantwort = IDYES;
+    ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_Wecker->trigger(); }, [&](QDialog& d) {
+        auto& w = dynamic_cast<TC_FORM_Wecker&>(d);
+        QTimeEdit* feld = w.C_DTP_Weckzeit;
+        QLineEdit* z = feld->findChild<QLineEdit*>();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        QTest::mouseClick(z, Qt::LeftButton, {}, QPoint(z->width() / 2, z->height() / 2));
+        QTest::keyClicks(feld, QStringLiteral("8:3"));
+        for (Qt::Key k : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_End}) {
+            QTest::keyClick(feld, k);
+            EXPECT_EQ(z->text(), QStringLiteral("8:3")) << k;
+        }
+        QTest::keyClick(feld, Qt::Key_Home);
+        QTest::keyClick(feld, Qt::Key_1);
+        QTest::keyClick(feld, Qt::Key_End);
+        QTest::keyClick(feld, Qt::Key_0);
+        EXPECT_EQ(z->text(), QStringLiteral("18:30"));
+        QTest::keyClick(feld, Qt::Key_Return);
+    }));
+    EXPECT_EQ(h->einstellungen.werte.V_WD_Weckzeit, 18 * 60 + 30);
+    EXPECT_TRUE(meldungen.toene.isEmpty());
 }
 
 } // namespace
