@@ -135,7 +135,6 @@ void TC_FORM_Haupt::flaecheAnlegen()
 
     C_TBa_Vetlon = new QToolBar(m_flaeche);
     C_TBa_Vetlon->setObjectName(QStringLiteral("C_TBa_Vetlon"));
-    C_TBa_Vetlon->setIconSize(QSize(20, 20));
     C_TBa_Vetlon->setMovable(false);
 
     C_Bild_Bildleiste = new QLabel(m_flaeche);
@@ -158,7 +157,6 @@ void TC_FORM_Haupt::flaecheAnlegen()
     C_MCal_Kalender->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     C_TBa_Kalender = new QToolBar(m_flaeche);
     C_TBa_Kalender->setObjectName(QStringLiteral("C_TBa_Kalender"));
-    C_TBa_Kalender->setIconSize(QSize(16, 16));
     C_TBa_Kalender->setMovable(false);
 
     m_ansichtsflaeche = new QWidget(m_flaeche);
