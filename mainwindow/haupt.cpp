@@ -31,6 +31,7 @@
 
 #include "dialogs/dialograhmen.h"
 #include "platform/meldungen.h"
+#include "platform/gui/reiterzeile.h"
 
 namespace vetlon {
 
@@ -173,7 +174,9 @@ void TC_FORM_Haupt::flaecheAnlegen()
         C_TC_Vetlonansicht->addTab(reiter);
     C_RE_VetlonAnzeige = new Vetlonanzeige(m_ansichtsflaeche);
     C_RE_VetlonAnzeige->setObjectName(QStringLiteral("C_RE_VetlonAnzeige"));
-    spalte->addWidget(C_TC_Vetlonansicht);
+    auto* reiterzeile = new Reiterzeile(C_TC_Vetlonansicht, m_ansichtsflaeche);
+    reiterzeile->setObjectName(QStringLiteral("reiterzeile"));
+    spalte->addWidget(reiterzeile);
     spalte->addWidget(C_RE_VetlonAnzeige, 1);
     C_RE_Druck = new QPlainTextEdit(m_flaeche);
     C_RE_Druck->setObjectName(QStringLiteral("C_RE_Druck"));
