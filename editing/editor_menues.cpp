@@ -228,7 +228,6 @@ void TC_FORM_Editor::symbolleisteAnlegen()
     C_TBa_Editor->setObjectName(QStringLiteral("C_TBa_Editor"));
     C_TBa_Editor->setMovable(false);
     C_TBa_Editor->setFloatable(false);
-    C_TBa_Editor->setIconSize(QSize(20, 20));
     const QStyle* s = style();
     C_TBu_neu = knopf("C_TBu_neu", QStringLiteral("Neuer Vetlon"), buchstabensymbol(QStringLiteral("+"), kGruen));
     C_TBu_aendern = knopf("C_TBu_aendern", QStringLiteral("Aktuellen Vetlon ändern"),

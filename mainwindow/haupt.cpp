@@ -31,6 +31,7 @@
 
 #include "dialogs/dialograhmen.h"
 #include "platform/meldungen.h"
+#include "platform/gui/reiterzeile.h"
 
 namespace vetlon {
 
@@ -135,7 +136,6 @@ void TC_FORM_Haupt::flaecheAnlegen()
 
     C_TBa_Vetlon = new QToolBar(m_flaeche);
     C_TBa_Vetlon->setObjectName(QStringLiteral("C_TBa_Vetlon"));
-    C_TBa_Vetlon->setIconSize(QSize(20, 20));
     C_TBa_Vetlon->setMovable(false);
 
     C_Bild_Bildleiste = new QLabel(m_flaeche);
@@ -158,7 +158,6 @@ void TC_FORM_Haupt::flaecheAnlegen()
     C_MCal_Kalender->setVerticalHeaderFormat(QCalendarWidget::ISOWeekNumbers);
     C_TBa_Kalender = new QToolBar(m_flaeche);
     C_TBa_Kalender->setObjectName(QStringLiteral("C_TBa_Kalender"));
-    C_TBa_Kalender->setIconSize(QSize(16, 16));
     C_TBa_Kalender->setMovable(false);
 
     m_ansichtsflaeche = new QWidget(m_flaeche);
@@ -175,7 +174,9 @@ void TC_FORM_Haupt::flaecheAnlegen()
         C_TC_Vetlonansicht->addTab(reiter);
     C_RE_VetlonAnzeige = new Vetlonanzeige(m_ansichtsflaeche);
     C_RE_VetlonAnzeige->setObjectName(QStringLiteral("C_RE_VetlonAnzeige"));
-    spalte->addWidget(C_TC_Vetlonansicht);
+    auto* reiterzeile = new Reiterzeile(C_TC_Vetlonansicht, m_ansichtsflaeche);
+    reiterzeile->setObjectName(QStringLiteral("reiterzeile"));
+    spalte->addWidget(reiterzeile);
     spalte->addWidget(C_RE_VetlonAnzeige, 1);
     C_RE_Druck = new QPlainTextEdit(m_flaeche);
     C_RE_Druck->setObjectName(QStringLiteral("C_RE_Druck"));

@@ -2,6 +2,7 @@
 
 #include <QStyleOptionSpinBox>
 #include <QStyleOptionToolButton>
+#include <QToolBar>
 
 namespace vetlon {
 
@@ -15,6 +16,18 @@ bool textMitMenuepfeil(const QStyleOption* option)
     return knopf && (knopf->features & QStyleOptionToolButton::HasMenu)
            && !(knopf->features & QStyleOptionToolButton::MenuButtonPopup)
            && knopf->toolButtonStyle != Qt::ToolButtonIconOnly && !knopf->text.isEmpty();
+}
+
+// A tool bar's symbol and the room around it in its button.
+constexpr int kLeistensymbol = 16;
+constexpr QSize kSymbolrand(7, 6);
+
+// A button of a tool bar that shows only its symbol.
+bool leistensymbol(const QStyleOption* option, const QWidget* widget)
+{
+    const auto* knopf = qstyleoption_cast<const QStyleOptionToolButton*>(option);
+    return knopf && knopf->toolButtonStyle == Qt::ToolButtonIconOnly && widget
+           && qobject_cast<const QToolBar*>(widget->parentWidget());
 }
 
 } // namespace
@@ -54,7 +67,18 @@ QSize Programmstil::sizeFromContents(ContentsType art, const QStyleOption* optio
     QSize g = QProxyStyle::sizeFromContents(art, option, groesse, widget);
     if (art == CT_ToolButton && textMitMenuepfeil(option))
         g.rwidth() += pixelMetric(PM_MenuButtonIndicator, option, widget);
+    else if (art == CT_ToolButton && leistensymbol(option, widget))
+        g = groesse + kSymbolrand;
     return g;
+}
+
+int Programmstil::pixelMetric(PixelMetric metrik, const QStyleOption* option, const QWidget* widget) const
+{
+    switch (metrik) {
+    case PM_ToolBarIconSize: return kLeistensymbol;
+    case PM_ToolBarItemSpacing: return 0;
+    default: return QProxyStyle::pixelMetric(metrik, option, widget);
+    }
 }
 
 int Programmstil::styleHint(StyleHint hinweis, const QStyleOption* option, const QWidget* widget,

@@ -12,7 +12,10 @@ namespace vetlon {
 //   text's last letter;
 // - a tab row too wide for its window scrolls with its arrows and keeps every caption whole, as
 //   desktop tab controls do; so it asks no more width than two arrows of its window, and never
-//   widens it.
+//   widens it;
+// - tool buttons are compact, 16-pixel symbols in buttons of 23 pixels, as desktop tool bars
+//   have them: a tool bar then stands whole at its window's default width, and its overflow
+//   button shows only where the user narrows the window.
 class Programmstil : public QProxyStyle {
     Q_OBJECT
 public:
@@ -24,6 +27,8 @@ public:
                      const QWidget* widget = nullptr) const override;
     QSize sizeFromContents(ContentsType art, const QStyleOption* option, const QSize& groesse,
                            const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metrik, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
     int styleHint(StyleHint hinweis, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* rueckgabe = nullptr) const override;
 };

@@ -11,7 +11,8 @@ namespace vetlon {
 // The clipboard as far as this program knows it without asking. On X another program owns the
 // clipboard and hands out what it holds when asked: late, or never. So its text is read only
 // while the user pastes; until then the program knows only that it changed, from the
-// clipboard's change signal, which comes without asking anyone.
+// clipboard's change signal, which comes without asking anyone, and whether anybody owns the
+// clipboard at all, which the X server tells without asking the owner.
 class Zwischenablage : public QObject {
     Q_OBJECT
 public:
@@ -20,7 +21,8 @@ public:
     Zwischenablage(Leser leser, QObject* parent);
 
     // The text when it is known without asking: this program's own data, or what the last
-    // paste read since the clipboard last changed. None while another program's data is unread.
+    // paste read since the clipboard last changed, or empty while nobody owns the clipboard.
+    // None while another program's data is unread.
     const std::optional<QString>& bekannterText() const { return m_text; }
     // Whether there may be text to paste: known text, or another program's unread data.
     bool bietetText() const { return !m_text || !m_text->isEmpty(); }

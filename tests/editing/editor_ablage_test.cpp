@@ -115,5 +115,58 @@ TEST_F(EditorStummeAblage, NurEinfuegenFragtDenBesitzer)
     EXPECT_TRUE(meldungen.texte().isEmpty()) << meldungen.texte().join(u'|').toStdString();
 }
 
+// The editor while nobody owns the X clipboard: there is nothing to paste, so "Einfügen" is grey
+// in the menu, on the tool button and in the text's popup, and Ctrl+V changes nothing. Once a
+// program takes the clipboard, "Einfügen" is offered without asking it; when that program ends,
+// it is grey again.
+class EditorAblageOhneBesitzer : public BeispielEditorTest {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "only X tells who owns the clipboard";
+        BeispielEditorTest::SetUp();
+    }
+
+    // The three "Einfügen" of the editor, each enabled or not.
+    std::string einfuegen()
+    {
+        emit e->C_RE_Vetlon->customContextMenuRequested(QPoint(5, 5));
+        e->C_PopupMenu_Editor->hide();
+        std::string r;
+        for (QAction* a : {e->C_MItem_Einfuegen, e->C_TBu_einfuegen, e->C_KMItem_Einfuegen})
+            r += a->isEnabled() ? "an " : "aus ";
+        return r;
+    }
+};
+
+TEST_F(EditorAblageOhneBesitzer, EinfuegenNurWennJemandDieAblageBesitzt)
+{
+    QPlainTextEdit* t = e->C_RE_Vetlon;
+    e->activateWindow();
+    t->setFocus();
+    const int eintrag = int(e->zeilen().indexOf(QStringLiteral("14.12.1996 Anna Berger")));
+    ASSERT_GT(eintrag, 8);
+    t->setTextCursor(QTextCursor(t->document()->findBlockByNumber(eintrag)));
+    e->P_CursorPos(true);
+    // Nobody owns the clipboard: this program gives it up, should it hold it from before.
+    QGuiApplication::clipboard()->clear();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return einfuegen() == "aus aus aus "; }, 5000)) << einfuegen();
+    const QStringList vorher = e->zeilen();
+    QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e->zeilen(), vorher);
+
+    QProcess besitzer;
+    besitzer.start(QStringLiteral(VETLON_STUMME_ABLAGE), {});
+    ASSERT_TRUE(besitzer.waitForReadyRead(10000)) << besitzer.errorString().toStdString();
+    ASSERT_EQ(besitzer.readLine(), "bereit\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return einfuegen() == "an an an "; }, 5000)) << einfuegen();
+    EXPECT_FALSE(besitzer.waitForReadyRead(300)) << "the owner was asked";
+
+    besitzer.closeWriteChannel();
+    ASSERT_TRUE(besitzer.waitForFinished(5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return einfuegen() == "aus aus aus "; }, 5000)) << einfuegen();
+}
+
 } // namespace
 } // namespace vetlon

@@ -168,7 +168,8 @@ TEST_F(Riesenzeile, ZeigtWasQtsEigenesTextfeldZeigt)
 
 // What Qt's paint loop draws beyond the text shows in the editor as in Qt's own control: here a
 // highlight of the caret's whole line, on an ordinary line and on the long one, inside it and
-// past its end.
+// past its end, and on a shorter long line whose end stands inside the view, where the highlight
+// runs on to the view's right edge.
 TEST_F(Riesenzeile, ZeilenhervorhebungWieInQtsEigenemTextfeld)
 {
     QPlainTextEdit vergleich;
@@ -188,8 +189,10 @@ TEST_F(Riesenzeile, ZeilenhervorhebungWieInQtsEigenemTextfeld)
         int block, position;
         double anteil;
     };
+    const QTextBlock kuerzer = block(monatszeile);
+    ASSERT_TRUE(kuerzer.isValid());
     for (const Fall f : {Fall{lang.blockNumber() - 1, 3, 0.0}, Fall{lang.blockNumber(), laenge / 2, 0.5},
-                         Fall{lang.blockNumber(), laenge, 1.0}}) {
+                         Fall{lang.blockNumber(), laenge, 1.0}, Fall{kuerzer.blockNumber(), kuerzer.length() - 1, 1.0}}) {
         SCOPED_TRACE(testing::Message() << "Zeile " << f.block << ", Stelle " << f.position);
         for (QPlainTextEdit* text : {t, &vergleich}) {
             stellen(*text, f.block, f.position, 0, f.anteil);
@@ -198,6 +201,11 @@ TEST_F(Riesenzeile, ZeilenhervorhebungWieInQtsEigenemTextfeld)
         ASSERT_EQ(t->horizontalScrollBar()->value(), vergleich.horizontalScrollBar()->value());
         const QImage gezeigt = bild(*t), erwartet = bild(vergleich);
         EXPECT_TRUE(gezeigt == erwartet);
+        if (f.block == kuerzer.blockNumber()) {  // between the line's end and the view's edge
+            const QRect caret = t->cursorRect();
+            const QPoint rechts((caret.right() + gezeigt.width()) / 2, caret.center().y());
+            EXPECT_EQ(gezeigt.pixelColor(rechts).name().toStdString(), "#ffffa0");
+        }
     }
     t->setExtraSelections({});
     QApplication::setCursorFlashTime(1000);

@@ -210,6 +210,48 @@ TEST_F(AlleFenster, HauptfensterZeigtAllesBeiSeinerStandardgroesse)
     EXPECT_EQ(h->C_TC_Vetlonansicht->count(), 5);
 }
 
+// The buttons of a tool bar that wait behind its "»" rather than stand in the bar.
+QStringList verborgeneKnoepfe(QToolBar& leiste)
+{
+    QStringList namen;
+    for (QAction* a : leiste.actions())
+        if (!a->isSeparator() && a->isVisible())
+            if (QWidget* k = leiste.widgetForAction(a); !k || !k->isVisibleTo(&leiste))
+                namen << (a->objectName().isEmpty() ? a->text() : a->objectName());
+    return namen;
+}
+
+// Tool buttons are compact: the main window's tool bars stand whole at the main window's default
+// width, the editor's at the editor's default size. Narrowed by the user below that, a window
+// folds its last buttons behind "»".
+TEST_F(AlleFenster, SymbolleistenStehenGanzBeiDerStandardgroesse)
+{
+    h.reset();
+    ASSERT_TRUE(beispieldateiAnlegen());
+    h = neuesFenster();
+    h->C_Timer_Alarm->stop();
+    h->show();
+    fensterEingerichtet(*h);
+    EXPECT_EQ(rahmenJetzt(*h).width(), 720);
+    for (QToolBar* leiste : {h->C_TBa_Vetlon, h->C_TBa_Kalender})
+        EXPECT_EQ(verborgeneKnoepfe(*leiste).join(u' ').toStdString(), "") << leiste->objectName().toStdString();
+    h->C_MItem_bearbeiten->trigger();
+    QPointer<TC_FORM_Editor> e = h->vetloneditor;
+    ASSERT_NE(e, nullptr);
+    fensterEingerichtet(*e);
+    EXPECT_EQ(verborgeneKnoepfe(*e->C_TBa_Editor).join(u' ').toStdString(), "");
+
+    for (QWidget* fenster : {static_cast<QWidget*>(e.data()), static_cast<QWidget*>(h.get())}) {
+        fenster->resize(std::max(fenster->minimumWidth(), fenster->minimumSizeHint().width()), fenster->height());
+        fensterEingerichtet(*fenster);
+    }
+    EXPECT_TRUE(verborgeneKnoepfe(*h->C_TBa_Vetlon).contains(QStringLiteral("C_TBu_Hilfe")));
+    EXPECT_TRUE(verborgeneKnoepfe(*e->C_TBa_Editor).contains(QStringLiteral("C_TBu_Hilfe")));
+    meldungen.antworten = {IDNO};
+    e->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(AlleFenster, DialogeDesHauptfensters)
 {
     menue("Auswertungsdatum", h->C_MItem_eingeben, [&](QDialog& d) { knopf(d, "C_PSBT_DatumBerechnen"); });
@@ -290,12 +332,8 @@ TEST_F(AlleFenster, EditorUndLoeschdialog)
     TC_FORM_Editor* e = h->vetloneditor;
     ASSERT_NE(e, nullptr);
     fensterEingerichtet(*e);
-    // It opens at its stored size, here the default; where that is narrower than its tool bar,
-    // the last buttons wait behind the bar's "»".
-    QStringList maengel = fenstermaengel(*e);
-    if (e->width() < e->C_TBa_Editor->sizeHint().width())
-        maengel.removeIf([](const QString& m) { return m.contains(QStringLiteral("C_TBa_Editor verbirgt")); });
-    EXPECT_EQ(maengel.join(u'\n').toStdString(), "");
+    // It opens at its stored size, here the default.
+    EXPECT_EQ(fenstermaengel(*e).join(u'\n').toStdString(), "");
 
     QTextCursor c = e->C_RE_Vetlon->document()->find(QStringLiteral("MO ~18:30~ Chorprobe"));
     ASSERT_FALSE(c.isNull());

@@ -103,27 +103,23 @@ protected:
     }
 
     // Empty when the view tabs fit into their window: the row inside it, its arrows shown
-    // exactly while its tabs are wider than the row, and the chosen tab whole beside them.
+    // exactly while its tabs are wider than the row, the first tab in view and the chosen tab
+    // whole beside them.
     static QString reiterreihenmangel(TC_FORM_Haupt& h)
     {
         QTabBar* t = h.C_TC_Vetlonansicht;
-        const QRect reihe(t->mapTo(&h, QPoint(0, 0)), t->size());
+        auto* zeile = h.findChild<QWidget*>(QStringLiteral("reiterzeile"));
+        const QWidget* platz = zeile ? zeile : t;
+        const QRect reihe(platz->mapTo(&h, QPoint(0, 0)), platz->size());
         if (!h.rect().contains(reihe))
             return QStringLiteral("Reiterreihe %1 px breit reicht über das Fenster (%2 px) hinaus")
                 .arg(reihe.right() + 1).arg(h.width());
         const int breite = t->sizeHint().width();  // every tab at its full width
-        QList<QRect> pfeile;
-        for (QToolButton* pfeil : t->findChildren<QToolButton*>())
-            if (pfeil->isVisibleTo(t))
-                pfeile << pfeil->geometry();
-        if (pfeile.isEmpty() != (breite <= t->width()))
-            return QStringLiteral("%1 Pfeile bei Reitern von %2 px in %3 px").arg(pfeile.size()).arg(breite).arg(t->width());
-        const QRect gewaehlt = t->tabRect(t->currentIndex());
-        const bool verdeckt =
-            std::any_of(pfeile.cbegin(), pfeile.cend(), [&](const QRect& p) { return p.intersects(gewaehlt); });
-        if (!t->rect().contains(gewaehlt) || verdeckt)
-            return QStringLiteral("gewählter Reiter nicht ganz zu sehen: ") + t->tabText(t->currentIndex());
-        return {};
+        const QList<QToolButton*> pfeile = reiterpfeile(t);
+        if (pfeile.isEmpty() != (breite <= platz->width()))
+            return QStringLiteral("%1 Pfeile bei Reitern von %2 px in %3 px").arg(pfeile.size()).arg(breite).arg(platz->width());
+        const QStringList maengel = fenstermaengel(h).filter(QStringLiteral("Reiter"));
+        return maengel.join(u'\n');
     }
 
     // A click on view tab `i`, after clicks on the row's arrows until it stands whole in sight.
@@ -131,17 +127,12 @@ protected:
     {
         QTabBar* t = h.C_TC_Vetlonansicht;
         for (int n = 0; n < 20; ++n) {
+            if (reitersicht(t).contains(t->tabRect(i)))
+                break;
             QToolButton* pfeil = nullptr;
-            bool verdeckt = false;
-            for (QToolButton* p : t->findChildren<QToolButton*>()) {
-                if (!p->isVisibleTo(t))
-                    continue;
-                verdeckt = verdeckt || p->geometry().intersects(t->tabRect(i));
+            for (QToolButton* p : reiterpfeile(t))
                 if (p->arrowType() == (i > t->currentIndex() ? Qt::RightArrow : Qt::LeftArrow))
                     pfeil = p;
-            }
-            if (t->rect().contains(t->tabRect(i)) && !verdeckt)
-                break;
             ASSERT_NE(pfeil, nullptr) << "tab " << i << " out of sight without arrows";
             QTest::mouseClick(pfeil, Qt::LeftButton);
         }
@@ -460,6 +451,45 @@ TEST_F(Fenstergrenzen, FuenfStartsUnterLast)
 {
     Last last;
     fuenfStarts();
+}
+
+// A narrow window scrolls its tab row by whole tabs: the first caption in view is never cut,
+// whether a mnemonic chooses the last tab or the arrows move the row.
+TEST_F(Fenstergrenzen, ReiterreiheRolltUmGanzeReiter)
+{
+    iniSchreiben(grenzen("Haupt", QRect(bereich.left() + 3, bereich.top() + 10, 650, 500)));
+    auto h = gestartet();
+    ASSERT_EQ(rahmenJetzt(*h).width(), 650);
+    QTabBar* t = h->C_TC_Vetlonansicht;
+    const auto abgeschnitten = [&] { return fenstermaengel(*h).filter(QStringLiteral("Reiter")).join(u'\n').toStdString(); };
+    const auto pfeil = [&](Qt::ArrowType richtung) {
+        for (QToolButton* p : reiterpfeile(t))
+            if (p->arrowType() == richtung)
+                return p;
+        return static_cast<QToolButton*>(nullptr);
+    };
+
+    h->activateWindow();
+    QCoreApplication::processEvents();
+    QTest::keyClick(h.get(), Qt::Key_J, Qt::AltModifier);
+    fensterEingerichtet(*h);
+    ASSERT_EQ(t->currentIndex(), 4);
+    ASSERT_NE(pfeil(Qt::LeftArrow), nullptr) << "the row does not scroll at 650 px";
+    EXPECT_EQ(abgeschnitten(), "");
+    // Back by the arrows, one tab at a time, and forth again: the chosen tab may leave the view
+    // then, but the first caption in view stands whole.
+    for (Qt::ArrowType richtung : {Qt::LeftArrow, Qt::LeftArrow, Qt::RightArrow}) {
+        QTest::mouseClick(pfeil(richtung), Qt::LeftButton);
+        const QRect sicht = reitersicht(t);
+        for (int i = 0; i < t->count(); ++i)
+            if (t->tabRect(i).intersects(sicht)) {
+                EXPECT_GE(t->tabRect(i).left(), sicht.left()) << t->tabText(i).toStdString();
+                break;
+            }
+    }
+    QTest::keyClick(h.get(), Qt::Key_H, Qt::AltModifier);
+    ASSERT_EQ(t->currentIndex(), 0);
+    EXPECT_EQ(abgeschnitten(), "");
 }
 
 // Narrowed by the user, the main window keeps that width through date steps, "Heute", changes of

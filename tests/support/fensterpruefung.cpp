@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include "editing/mehrzeilenreiter.h"
+#include "platform/gui/reiterzeile.h"
 
 namespace vetlon {
 
@@ -51,6 +52,13 @@ bool inhaltEinerRollflaeche(const QWidget* w, const QWidget* fenster)
     return false;
 }
 
+// A tab bar that a tab row moves behind its view.
+bool inReiterzeile(const QWidget* w)
+{
+    const QWidget* sicht = w->parentWidget();
+    return sicht && qobject_cast<const Reiterzeile*>(sicht->parentWidget());
+}
+
 bool zeigtUnd(const QLabel* l)
 {
     if (l->buddy() || l->textFormat() == Qt::RichText)
@@ -74,6 +82,28 @@ QString rechteck(const QRect& r)
 }
 
 } // namespace
+
+QList<QToolButton*> reiterpfeile(const QTabBar* t)
+{
+    const QWidget* halter = inReiterzeile(t) ? t->parentWidget()->parentWidget() : t;
+    QList<QToolButton*> pfeile;
+    for (QToolButton* p : halter->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        if (p->isVisibleTo(halter) && (p->arrowType() == Qt::LeftArrow || p->arrowType() == Qt::RightArrow))
+            pfeile << p;
+    return pfeile;
+}
+
+QRect reitersicht(const QTabBar* t)
+{
+    QRect sicht = inReiterzeile(t) ? QRect(t->mapFrom(t->parentWidget(), QPoint(0, 0)), t->parentWidget()->size())
+                                   : t->rect();
+    for (const QToolButton* p : reiterpfeile(t)) {
+        const QRect pfeil(t->mapFrom(p->parentWidget(), p->pos()), p->size());
+        if (pfeil.intersects(sicht))
+            sicht.setRight(std::min(sicht.right(), pfeil.left() - 1));
+    }
+    return sicht;
+}
 
 QStringList fenstermaengel(QWidget& fenster)
 {
@@ -100,7 +130,7 @@ QStringList fenstermaengel(QWidget& fenster)
         if (w->isWindow() || !w->isVisibleTo(&fenster) || w->size().isEmpty() || inhaltEinerRollflaeche(w, &fenster))
             continue;
         QWidget* eltern = w->parentWidget();
-        if (!eltern->rect().contains(w->geometry()))
+        if (!eltern->rect().contains(w->geometry()) && !inReiterzeile(w))
             m << wo + benennung(w) + QStringLiteral(" liegt mit ") + rechteck(w->geometry())
                      + QStringLiteral(" außerhalb von ") + benennung(eltern) + QLatin1Char(' ') + rechteck(eltern->rect());
         if (auto* l = qobject_cast<QLabel*>(w); l && zeigtUnd(l))
@@ -113,20 +143,22 @@ QStringList fenstermaengel(QWidget& fenster)
                              + QStringLiteral("\" nicht ganz: ") + rechteck(t->tabRect(i));
         };
         if (auto* t = qobject_cast<QTabBar*>(w)) {
-            // One too wide for its window scrolls: its chosen tab stands whole beside the arrows.
-            QList<QRect> pfeile;
-            for (QToolButton* pfeil : t->findChildren<QToolButton*>())
-                if (pfeil->isVisibleTo(&fenster))
-                    pfeile << pfeil->geometry();
-            if (!t->usesScrollButtons()) {
+            // One too wide for its window scrolls by whole tabs: the first tab in view and the
+            // chosen tab stand whole beside the arrows.
+            const QRect sicht = reitersicht(t);
+            const int gewaehlt = t->currentIndex();
+            int erster = -1;
+            for (int i = 0; i < t->count() && erster < 0; ++i)
+                if (t->tabRect(i).intersects(sicht))
+                    erster = i;
+            if (!t->usesScrollButtons() && !inReiterzeile(t)) {
                 reiterPruefen(t);
-            } else if (const QRect gewaehlt = t->tabRect(t->currentIndex());
-                       t->currentIndex() >= 0
-                       && (!t->rect().contains(gewaehlt)
-                           || std::any_of(pfeile.cbegin(), pfeile.cend(),
-                                          [&](const QRect& p) { return p.intersects(gewaehlt); }))) {
-                m << wo + benennung(t) + QStringLiteral(" zeigt den gewählten Reiter \"")
-                         + t->tabText(t->currentIndex()) + QStringLiteral("\" nicht ganz: ") + rechteck(gewaehlt);
+            } else if (gewaehlt >= 0 && !sicht.contains(t->tabRect(gewaehlt))) {
+                m << wo + benennung(t) + QStringLiteral(" zeigt den gewählten Reiter \"") + t->tabText(gewaehlt)
+                         + QStringLiteral("\" nicht ganz: ") + rechteck(t->tabRect(gewaehlt));
+            } else if (erster >= 0 && t->tabRect(erster).left() < sicht.left()) {
+                m << wo + benennung(t) + QStringLiteral(" schneidet den ersten Reiter \"") + t->tabText(erster)
+                         + QStringLiteral("\" links ab: ") + rechteck(t->tabRect(erster));
             }
         }
         if (auto* t = qobject_cast<Mehrzeilenreiter*>(w))
