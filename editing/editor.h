@@ -240,13 +240,14 @@ public:
     void C_MItem_KopierenClick();
     void C_MItem_EinfuegenClick();
     void C_MItem_RueckgaengigClick();
-    // Replaces the selection (an empty one inserts at the caret) as one undoable step and then
-    // runs the change handler once.
+    // Replaces the selection (an empty one inserts at the caret) by lines of the file, as one
+    // undoable step, and then runs the change handler once. Only CR and LF end a line of
+    // `V_ST_paste`; the editor's own text may come as it is.
     void P_PasteFromClipboard(const QString& V_ST_paste, const QString& V_ST_fehlerML);
     // The caret line is protected: typing goes nowhere.
     bool schreibgeschuetzt() const { return m_schreibschutz; }
-    // Whether the selection may be replaced by `text`: while the frame lines are protected, no
-    // line it leaves may become a header or an end line.
+    // Whether the selection may be replaced by `text`, as `P_PasteFromClipboard` takes it: while
+    // the frame lines are protected, no line it leaves may become a header or an end line.
     bool ersetzbar(const QString& text) const;
     int caretZeile() const;
     // Whether line `zeile` of the text is protected now (typing there goes nowhere).

@@ -18,7 +18,6 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "editing/trennzeichen.h"
 #include "editing/datumsuebernahme.h"
 #include "editing/editor.h"
 #include "evaluation/feiertagsliste.h"
@@ -384,7 +383,7 @@ void TC_FORM_Editor::C_MItem_FerienImportierenClick()
     });
     // One insertion for all of them: one undo step, and no cost per line of the text.
     if (anzahl > 0)
-        ferienzeileEinfuegen(kopf + 1, inEditortext(text.mid(kopf + 1, anzahl).join(QStringLiteral("\r\n"))));
+        ferienzeileEinfuegen(kopf + 1, text.mid(kopf + 1, anzahl).join(QStringLiteral("\r\n")));
 
     const QString loeschen =
         QStringLiteral("Soll die Feriendatei ") + feriendateiZitiert(pfad) + QStringLiteral(" gelöscht werden?");

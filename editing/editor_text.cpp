@@ -19,6 +19,7 @@
 #include "editing/editor.h"
 #include "editing/editorsuche.h"
 #include "editing/pruefliste.h"
+#include "editing/trennzeichen.h"
 #include "dialogs/eingabe.h"
 #include "evaluation/auswertung.h"
 #include "evaluation/standarddatei.h"
@@ -189,7 +190,8 @@ std::optional<QString> TC_FORM_Editor::einfuegetext()
     P_CursorPos(true);
     if (!C_MItem_Einfuegen->isEnabled())
         return std::nullopt;
-    return text;
+    // Another program's separators end its lines; the editor's own text holds only its line ends.
+    return zeilenumbruecheVereinheitlichen(text);
 }
 
 void TC_FORM_Editor::einfuegezustand()
@@ -703,7 +705,7 @@ bool TC_FORM_Editor::ersetzbar(const QString& text) const
     const QTextCursor c = C_RE_Vetlon->textCursor();
     const QTextDocument* d = C_RE_Vetlon->document();
     const QTextBlock erste = d->findBlock(c.selectionStart()), letzte = d->findBlock(c.selectionEnd());
-    const QString neu = erste.text().left(c.selectionStart() - erste.position()) + zeilenumbruecheVereinheitlichen(text)
+    const QString neu = erste.text().left(c.selectionStart() - erste.position()) + dateitextInEditortext(text)
                         + letzte.text().mid(c.selectionEnd() - letzte.position());
     for (const QString& z : neu.split(u'\n'))
         if (istRahmenzeile(z))
@@ -894,9 +896,10 @@ void TC_FORM_Editor::C_MItem_RueckgaengigClick()
 void TC_FORM_Editor::P_PasteFromClipboard(const QString& V_ST_paste, const QString& V_ST_fehlerML)
 {
     // The text control takes the change as one undo step; the clipboard is never involved, so
-    // no message about a blocked clipboard is ever due.
+    // no message about a blocked clipboard is ever due. The text is lines of the file: only CR
+    // and LF end them, whatever a dialog's field held.
     (void)V_ST_fehlerML;
-    const QString text = zeilenumbruecheVereinheitlichen(V_ST_paste);
+    const QString text = dateitextInEditortext(V_ST_paste);
     setzeSchreibschutz(false);
     QTextCursor c = C_RE_Vetlon->textCursor();
     m_aenderungAus = true;

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "editing/editor.h"
+#include "editing/trennzeichen.h"
 #include "evaluation/standarddatei.h"
 #include "platform/meldungen.h"
 
@@ -156,7 +157,8 @@ int Editorsuche::finden(const QString& text, Editorsuchoptionen o, int von) cons
         f |= QTextDocument::FindWholeWords;
     if (o.grossKlein)
         f |= QTextDocument::FindCaseSensitively;
-    const QTextCursor c = m_editor.C_RE_Vetlon->document()->find(text, von, f);
+    // The text holds the separators inside a line as the editor's text holds them.
+    const QTextCursor c = m_editor.C_RE_Vetlon->document()->find(inEditortext(text), von, f);
     return c.isNull() ? -1 : c.selectionStart();
 }
 
@@ -350,8 +352,10 @@ private:
     std::optional<TC_FORM_Editor::Caretpause> m_pause;
 };
 
-void Editorsuche::C_ReplaceDialog_EditorFind(Knopf k, const QString& text, const QString& ersatz, Editorsuchoptionen o)
+void Editorsuche::C_ReplaceDialog_EditorFind(Knopf k, const QString& text, const QString& ersatzfeld, Editorsuchoptionen o)
 {
+    // The replacement goes into a line: it must not end it.
+    const QString ersatz = feldtextInZeile(ersatzfeld);
     if (text.isEmpty())
         return;
     if (ersetzenTag == 0)

@@ -2,6 +2,8 @@
 
 #include <QMimeData>
 
+#include "dialogs/zeilentrenner.h"
+
 namespace vetlon {
 
 namespace {
@@ -12,24 +14,12 @@ const QString kEigenerText = QStringLiteral("application/x-vetlon-zeilen");
 // The stand-in of c: the low surrogate with c's low byte; 0 for every other character.
 char16_t vertreter(char16_t c)
 {
-    switch (c) {
-    case u'\v':
-    case u'\f':
-    case 0x85:
-    case 0x2028:
-    case 0x2029:
-    case 0xFDD0:
-    case 0xFDD1:
-        return char16_t(0xDC00 | (c & 0xFF));
-    default:
-        return 0;
-    }
+    return istInnererTrenner(c) ? char16_t(0xDC00 | (c & 0xFF)) : 0;
 }
 
 char16_t urzeichen(char16_t v)
 {
-    for (const char16_t c : {char16_t(u'\v'), char16_t(u'\f'), char16_t(0x85), char16_t(0x2028), char16_t(0x2029),
-                             char16_t(0xFDD0), char16_t(0xFDD1)})
+    for (const char16_t c : kInnereTrenner)
         if (vertreter(c) == v)
             return c;
     return 0;
@@ -54,6 +44,21 @@ QString ausEditortext(QString text)
         if (const char16_t c = urzeichen(text.at(i).unicode()))
             text[i] = QChar(c);
     }
+    return text;
+}
+
+QString dateitextInEditortext(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return inEditortext(text);
+}
+
+QString feldtextInZeile(QString text)
+{
+    for (QChar& c : text)
+        if (c == u'\r' || c == u'\n')
+            c = u' ';
     return text;
 }
 

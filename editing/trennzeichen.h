@@ -17,6 +17,15 @@ QString inEditortext(QString text);
 QString ausEditortext(QString text);
 QStringList ausEditortext(QStringList zeilen);
 
+// Lines of the file, each ended by CR LF, CR or LF, as the editor's text: LF between them, every
+// other separator a character of its line. Every text that a dialog writes into lines goes into
+// the editor's text this way, so that it is written as it was typed or pasted.
+QString dateitextInEditortext(QString text);
+
+// A one-line field's text as a part of a line: a CR or LF (pasted) becomes a blank, as the field
+// shows it; the other separators stay characters of the line.
+QString feldtextInZeile(QString text);
+
 // The editor's own text on the clipboard and in drags. Other programs get the file's
 // characters as plain text, where U+2028 and U+2029 break lines; the editor reads its own text
 // back from a format of its own, in which only LF ends a line, so every line stays whole.

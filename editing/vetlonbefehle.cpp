@@ -17,6 +17,7 @@
 #include "editing/ausnahmetage.h"
 #include "editing/editor.h"
 #include "editing/editoreigner.h"
+#include "editing/trennzeichen.h"
 #include "editing/veingabe.h"
 #include "editing/zeilenleser.h"
 #include "evaluation/auswertung.h"
@@ -261,7 +262,8 @@ void TC_FORM_Editor::C_PSBT_aendernClick(QObject* Sender, Aenderung art)
         Eintragswerte start = d.werte();
         start.alarm = false;
         start.alarmzeit = d.C_DTP_Alarm->time();
-        const Eintragswerte w = zeileLesen(L, *B, start, jetzt.date(), [this](const Befund& b) {
+        // The dialog shows the line's own characters, not the editor's stand-ins for them.
+        const Eintragswerte w = zeileLesen(ausEditortext(L), *B, start, jetzt.date(), [this](const Befund& b) {
             meldung(int(b.art == Befund::Art::Information ? Boxart::Information : Boxart::Warnung), b.text);
         });
         werteSetzen(d, w);

@@ -21,6 +21,7 @@
 #include "editing/editor.h"
 #include "editing/ausnahmetage.h"
 #include "editing/loeschen.h"
+#include "editing/trennzeichen.h"
 #include "evaluation/auswertung.h"
 #include "evaluation/tagnummer.h"
 #include "evaluation/zeilenauszug.h"
@@ -386,7 +387,7 @@ void Wartung::C_MItem_SortierenClick()
         QTextCursor c(text->document());
         c.beginEditBlock();
         c.select(QTextCursor::Document);
-        c.insertText(nachher.join(u'\n'));
+        c.insertText(inEditortext(nachher.join(u'\n')));
         c.endEditBlock();
         QTextDocument* d = text->document();
         QTextCursor z(d);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editing/trennzeichen.h"
 #include "evaluation/alarmzeit.h"
 #include "evaluation/datumsfeld.h"
 #include "evaluation/tabellen.h"
@@ -50,16 +51,6 @@ QString ohnePlus(QString text)
     if (plus >= 0)
         text = text.mid(plus + 1, 9);
     return text.trimmed();
-}
-
-// A line break typed or pasted into a text field would split the appointment line: each one
-// becomes a blank, as the display shows it.
-QString einzeilig(QString text)
-{
-    for (QChar& c : text)
-        if (c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            c = u' ';
-    return text;
 }
 
 // The date fields "TT.MM.JJJJ" that the evaluation reads with its date check, in the line as
@@ -148,7 +139,7 @@ std::optional<Befund> textfehler(const Eintragswerte& w)
     // The first " |" of the line separates the parts: a "|" at the start of part 1 (behind the
     // blank before it) or after a blank in it would be read as the separator, and the line
     // would mean something else.
-    if (b == BlockSeitXJahren && (w.text1.startsWith(u'|') || einzeilig(w.text1).contains(QStringLiteral(" |"))))
+    if (b == BlockSeitXJahren && (w.text1.startsWith(u'|') || feldtextInZeile(w.text1).contains(QStringLiteral(" |"))))
         return Befund{Art::Information,
                       QStringLiteral("Teil 1 der Vetlonbeschreibung darf weder mit einem senkrechten Strich \"|\" "
                                      "beginnen noch die Zeichenfolge \" |\" enthalten, weil diese der Trenner zu "
@@ -157,7 +148,7 @@ std::optional<Befund> textfehler(const Eintragswerte& w)
                       QStringLiteral("C_EDTX_Text1")};
     // A death day's name ends at the first " | ", where the age begins: a name that holds it,
     // or that begins with "| " right behind the date's blank, would lose its head to the age.
-    if (b == BlockTodestage && trenntTodestagsnamen(einzeilig(w.text1), !w.text2.isEmpty()))
+    if (b == BlockTodestage && trenntTodestagsnamen(feldtextInZeile(w.text1), !w.text2.isEmpty()))
         return Befund{Art::Information,
                       QStringLiteral("Die Vetlonbeschreibung darf weder mit einem senkrechten Strich \"|\" beginnen "
                                      "noch die Zeichenfolge \" | \" enthalten, weil diese der Trenner zur "
@@ -315,15 +306,15 @@ std::optional<QString> optionsfelder(const Eintragswerte& w, const QDate& heute,
 // The description behind the line so far, with the second part of the kinds that have one.
 void textAnhaengen(QString& zeile, const Eintragswerte& w)
 {
-    zeile += u' ' + einzeilig(w.text1);
+    zeile += u' ' + feldtextInZeile(w.text1);
     // A separator right behind a "~" counts as lacking its blank, and the evaluation would
     // repair the line: the blank is written.
     if (w.block == BlockSeitXJahren && zeile.endsWith(u'~'))
         zeile += u' ';
     if (w.block == BlockSeitXJahren)
-        zeile += QStringLiteral(" |") + einzeilig(w.text2);
+        zeile += QStringLiteral(" |") + feldtextInZeile(w.text2);
     else if (w.block == BlockTodestage && !w.text2.isEmpty())
-        zeile += QStringLiteral(" | ") + einzeilig(w.text2);
+        zeile += QStringLiteral(" | ") + feldtextInZeile(w.text2);
 }
 
 } // namespace

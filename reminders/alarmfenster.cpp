@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "dialogs/zeilentrenner.h"
 #include "platform/gui/desktop.h"
 #include "platform/gui/fensterrahmen.h"
 #include "platform/gui/schriften.h"
@@ -113,14 +114,19 @@ TC_FORM_Alarm::TC_FORM_Alarm(Erinnerungen& erinnerungen) : Dialograhmen(nullptr)
 
 void TC_FORM_Alarm::setzeText(const QString& text)
 {
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
-    C_RE_Alarm->setPlainText(t);
+    m_text = text;
+    m_text.replace(QLatin1String("\r\n"), QLatin1String("\r")).replace(u'\n', u'\r');
+    // The text control would break the line at a separator, and gives each one back as a line end.
+    QString t = innereTrennerAlsLeerzeichen(m_text);
+    C_RE_Alarm->setPlainText(t.replace(u'\r', u'\n'));
+    m_gezeigt = C_RE_Alarm->toPlainText();
 }
 
 QString TC_FORM_Alarm::text() const
 {
     QString t = C_RE_Alarm->toPlainText();
+    if (t == m_gezeigt)
+        return m_text;
     t.replace(u'\n', u'\r');
     return t;
 }

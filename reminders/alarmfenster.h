@@ -41,7 +41,9 @@ public:
     QPushButton* C_PSBT_ok = nullptr;
     QPushButton* C_PSBT_URL = nullptr;
 
-    // The alarm text; CR is the line break.
+    // The alarm text; CR is the line break. Line and paragraph separators and their kin are
+    // characters of a line: the window shows a blank for each, and `text()` gives them back as
+    // long as the user has not changed the text.
     void setzeText(const QString& text);
     QString text() const;
 
@@ -63,6 +65,8 @@ private:
     // Marks a step of this window (it may wait in a question) while it runs.
     struct Schritt;
     Erinnerungen& m_erinnerungen;
+    QString m_text;       // as set, CR the line break
+    QString m_gezeigt;    // what the text control gave for it
     bool m_platziert = false;
     int m_schritte = 0;
     bool m_nachDemSchrittFreigeben = false;

@@ -355,6 +355,17 @@ TEST_F(WartungEditor, SortierenAufDemErstenReiterSortiertAllesInEinemRueckgaengi
     EXPECT_EQ(e->zeilen(), vorher);
 }
 
+// Line and paragraph separators that another program wrote into a line stay characters of it.
+TEST_F(WartungEditor, SortierenLaesstTrennzeichenInIhrerZeile)
+{
+    const QString a = QString::fromUtf8("01.01.2024 A\u2029a\u2028b\vc\fd\u0085e"), b = QStringLiteral("02.01.2025 B");
+    datei({{BlockEinmalig, {b, a}}});
+    auto e = geladen();
+    e->C_TC_Vetlonblock->setCurrentIndex(0);
+    e->wartung->C_MItem_SortierenClick();
+    EXPECT_EQ(blockzeilen(*e, BlockEinmalig), (QStringList{a, b}));
+}
+
 TEST_F(WartungEditor, SortierenNurDesAktuellenBlocksOderAbbrechen)
 {
     datei({{BlockEinmalig, {"02.01.2025 B", "01.01.2024 A"}}, {BlockJaehrlich, {"05.05 Y", "01.01 X"}}});

@@ -91,10 +91,11 @@ std::vector<Fall> faelle()
              w.alarmzeit = QTime(18, 0, 42); w.farbe = 5; w.zeitraum = true; w.ausnahmetage = {"01.07.2022"}; }),
          "24.12.2022 ~F~ ~18:00~ ~05~ Bescherung"},
         // Line breaks in a text field would split the line in the file: each one becomes a blank.
+        // Line and paragraph separators are characters of the line.
         {"ZeilenumbruchWirdLeerzeichen", werte(BlockEinmalig, "Zeile1\nZeile2"), "05.06.2022 Zeile1 Zeile2"},
         {"ZeilenumbruecheInBeidenTeilen",
          mit(werte(BlockSeitXJahren, "Seit\r\nHochzeit"), [](auto& w) { w.text2 = QString::fromUtf8("\u2029. Jahrestag\u2028"); }),
-         "05.06.2022 Seit  Hochzeit | . Jahrestag "},
+         "05.06.2022 Seit  Hochzeit |\u2029. Jahrestag\u2028"},
         {"ZeilenumbruchImAlter", mit(werte(BlockTodestage, "Tibor"), [](auto& w) { w.text2 = QStringLiteral("75\rJahren"); }),
          "05.06.2022 Tibor | 75 Jahren"},
         {"Todestag", werte(BlockTodestage, "Tibor"), "05.06.2022 Tibor"},
