@@ -84,8 +84,10 @@ void dateienSuchen(QStringList& FileList, const QString& RootFolder, const QStri
     for (const QString& m : Maske) {
         const QStringList treffer =
             dir.entryList({QStringLiteral("*") + m}, QDir::Files | QDir::Hidden, QDir::NoSort);
+        // The listing passes a link to a pipe or a device; what it leads to must be a file.
         for (const QString& name : treffer)
-            FileList << wurzel + name;
+            if (gewoehnlicheDatei(wurzel + name))
+                FileList << wurzel + name;
     }
 }
 

@@ -26,8 +26,9 @@ QString bildfilter();
 // Appends to FileList the full name of every file in RootFolder whose name ends in one of the
 // strings of Maske (case-insensitive), subfolders first and depth first when Recurse is set.
 // The list is neither sorted nor cleared of duplicates. Symbolic links to folders are not
-// followed, so a link loop cannot make the search endless; only regular files are listed, as a
-// named pipe or a device under a picture's name would block the program when it is read.
+// followed, so a link loop cannot make the search endless; only regular files are listed (a link
+// counts as what it leads to), as a named pipe or a device under a picture's name would block
+// the program when it is read.
 void FindAllFiles(QStringList& FileList, const QString& RootFolder, const QStringList& Maske, bool Recurse);
 
 // Loads a picture file into an image; false when it is no readable picture (or no regular file,

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/gui/desktop.h"
+#include "platform/gui/druckausgabe.h"
 #include "platform/gui/schriften.h"
 
 namespace vetlon {
@@ -66,6 +67,13 @@ void druckGehtNicht(Meldungen& meldungen)
 
 bool druckBeginnen(QPainter& maler, QPrinter& drucker, Meldungen& meldungen)
 {
+    // The output file was looked at when it was chosen; what stands there now is what the
+    // printer opens.
+    const QString gesperrt = druckausgabeGesperrt(drucker);
+    if (!gesperrt.isEmpty()) {
+        druckausgabeAblehnen(meldungen, gesperrt);
+        return false;
+    }
     if (maler.begin(&drucker))
         return true;
     druckGehtNicht(meldungen);
@@ -130,7 +138,7 @@ bool druckbefehl(QWidget* eltern, const QTextDocument& dokument, const QString& 
                  Desktop& desktop)
 {
     QPrinter drucker(QPrinter::HighResolution);
-    if (!desktop.druckerWaehlen(drucker, eltern))
+    if (!desktop.druckerWaehlen(drucker, eltern, meldungen))
         return false;
     return anzeigeDrucken(dokument, drucker, dokumentname, meldungen);
 }

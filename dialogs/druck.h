@@ -28,7 +28,8 @@ QStringList druckerschriften();
 std::optional<QFont> druckschrift(const QFont& schrift, Meldungen& meldungen, const QStringList& druckerschriften);
 
 // Begins a print job on `drucker`; when it cannot start (no printer, an output file that cannot
-// be written), the German error message and false.
+// be written or that is no regular file, see druckausgabeGesperrt), the German error message and
+// false.
 bool druckBeginnen(QPainter& maler, QPrinter& drucker, Meldungen& meldungen);
 
 // Prints a text as it stands, colours included, inside the page rectangle left 250, top 250,

@@ -136,7 +136,6 @@ public:
     QString V_ST_Versionsjahr = QStringLiteral("2022");
 
     void P_Speicherpfad_ermitteln();
-    static qint64 F_Dateigroesse(const QString& V_ST_Dateiname);
     bool F_DateiLaden();
     void P_alteVBloecke(QStringList& Datei);
     static bool F_VBlockBeginn(const QString& V_ST_zeile);

@@ -2,6 +2,7 @@
 #include "evaluation/auswertung.h"
 #include "evaluation/zeilenauszug.h"
 #include "evaluation/standarddatei.h"
+#include "platform/dateilesen.h"
 #include "platform/textdatei.h"
 
 #include <QCoreApplication>
@@ -92,21 +93,27 @@ void Auswertung::P_Speicherpfad_ermitteln()
 
     V_ST_Speicherpfad = A + u'/';
     V_BL_portabel = false;
-    // First run: take the program folder's files, but never overwrite one that exists.
+    // First run: take the program folder's files, but never overwrite one that exists (nor a
+    // link that leads nowhere). Read and written as every file: what is no regular file in the
+    // program folder is not copied; a failed copy is no error.
     for (const char* name : {"vetlon.ini", "vetlon.dat", "vetlon.bak"}) {
         const QString ziel = V_ST_Speicherpfad + QLatin1String(name);
-        if (!QFileInfo::exists(ziel))
-            QFile::copy(P + QLatin1String(name), ziel);
+        if (!QFileInfo::exists(ziel) && !QFileInfo(ziel).isSymLink())
+            dateiKopieren(m_schreiber, P + QLatin1String(name), ziel);
     }
 }
 
-qint64 Auswertung::F_Dateigroesse(const QString& V_ST_Dateiname)
+namespace {
+
+// Missing or empty, as the bytes read say: the size a file system reports may be 0 for a file
+// with content. Anything else that cannot be read (a folder, a pipe, a device) is no missing
+// file and is never written over.
+bool fehltOderLeer(const Dateiinhalt& d)
 {
-    const QFileInfo fi(V_ST_Dateiname);
-    if (!fi.exists())
-        return -1;
-    return fi.size();
+    return d.ok ? d.bytes.isEmpty() : d.fehlt;
 }
+
+} // namespace
 
 bool Auswertung::F_DateiLaden()
 {
@@ -114,15 +121,16 @@ bool Auswertung::F_DateiLaden()
     V_SL_Vetlondatei.clear();
     const QString pfad = V_ST_Speicherpfad + kDateiname;
 
-    // A folder in the file's place is no missing file: reading it fails and says why.
-    if (!QFileInfo(pfad).isDir() && F_Dateigroesse(pfad) < 1) {
+    Dateiinhalt gelesen = dateiLesen(pfad);
+    if (fehltOderLeer(gelesen)) {
         V_BL_DateiGespeichert = false;
         if (!m_host.standarddateiSchreiben(pfad)) {
             // Written directly, without touching vetlon.bak: the backup may hold the last real data.
             if (textdateiSchreiben(m_schreiber, pfad, standarddatei(V_ST_Version, V_ST_Versionsjahr)).ok)
                 V_BL_DateiGespeichert = true;
         }
-        if (F_Dateigroesse(pfad) < 1) {
+        gelesen = dateiLesen(pfad);
+        if (fehltOderLeer(gelesen)) {
             m_host.befehleFreigeben(false);
             m_host.anzeigeFehlerzeilen(ladefehlerZeilen());
             m_host.P_Timer();
@@ -132,7 +140,11 @@ bool Auswertung::F_DateiLaden()
         }
     }
 
-    const Leseergebnis r = textdateiLesen(pfad);
+    Leseergebnis r;
+    if (gelesen.ok)
+        r = textAuswerten(pfad, gelesen.bytes);
+    else
+        r.fehler = gelesen.fehler;
     if (!r.ok) {
         const QString erste = QStringLiteral("Die Vetlondatei (vetlon.dat) konnte nicht geladen werden.");
         const QString zweite = QStringLiteral("Die Fehlermeldung lautet: ") + r.fehler + QStringLiteral(".");

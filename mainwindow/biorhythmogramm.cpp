@@ -267,7 +267,7 @@ void Biorhythmogramm::C_MItem_Biorhythmogramm_druckenClick(QObject* Sender)
     (void)Sender;
     TC_FORM_Haupt& h = m_haupt;
     QPrinter drucker(QPrinter::HighResolution);
-    if (!h.desktop().druckerWaehlen(drucker, &h))
+    if (!h.desktop().druckerWaehlen(drucker, &h, h.meldungen()))
         return;
     const QPixmap bild = h.C_Bild_Biorhythmogramm->pixmap();
     QPainter p;

@@ -1022,7 +1022,7 @@ void TC_FORM_Kalendertage::C_PSBT_DruckenClick()
     }
 
     QPrinter drucker(QPrinter::HighResolution);
-    auto dialogOk = [&] { return m_desktop.druckerWaehlen(drucker, this); };
+    auto dialogOk = [&] { return m_desktop.druckerWaehlen(drucker, this, m_meldungen); };
 
     if (reiter == 2) {
         if (dialogOk())

@@ -87,11 +87,16 @@ private:
 Dateiinhalt dateiLesen(const QString& pfad, qint64 hoechstens)
 {
     Dateiinhalt r;
+    r.fehler = keineGewoehnlicheDatei(pfad);
+    if (!r.fehler.isEmpty())
+        return r;
     // Without O_NONBLOCK, opening a named pipe waits for a writer, possibly for ever. What is
     // opened is then checked itself, so nothing can be swapped in between check and read.
     const Dateideskriptor datei(::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (datei.fd() < 0) {
-        r.fehler = oeffnungsfehler(pfad, errno);
+        const int nummer = errno;
+        r.fehlt = nummer == ENOENT;
+        r.fehler = oeffnungsfehler(pfad, nummer);
         return r;
     }
     struct stat st {};
@@ -139,6 +144,12 @@ QString keineGewoehnlicheDatei(const QString& pfad)
     if (::stat(QFile::encodeName(pfad).constData(), &st) != 0 || S_ISREG(st.st_mode))
         return {};
     return keineDatei(pfad, st.st_mode);
+}
+
+bool gewoehnlicheDatei(const QString& pfad)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 QString dateiKopieren(Dateischreiber& schreiber, const QString& quelle, const QString& ziel)

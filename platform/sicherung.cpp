@@ -16,10 +16,10 @@ namespace {
 // Copies the current file to the backup name through the crash-safe writer.
 QString sicherungAnlegen(Dateischreiber& schreiber, const QString& datei, const QString& sicherung)
 {
-    QFile quelle(datei);
-    if (!quelle.exists() || quelle.size() == 0)
-        return {};
+    // Missing or empty as the bytes read say, not the size the file system reports.
     const Dateiinhalt gelesen = dateiLesen(datei);
+    if (gelesen.fehlt || (gelesen.ok && gelesen.bytes.isEmpty()))
+        return {};
     if (!gelesen.ok)
         return gelesen.fehler;
     const Schreibergebnis r = sicherSchreiben(schreiber, sicherung, gelesen.bytes, datei);

@@ -8,6 +8,7 @@
 #include <QSystemTrayIcon>
 #include <QUrl>
 
+#include "platform/gui/druckausgabe.h"
 #include "platform/gui/schriften.h"
 
 namespace vetlon {
@@ -41,10 +42,12 @@ QString QtDesktop::bilderordner() const
 
 bool QtDesktop::hilfeOeffnen(const QString& datei) { return QDesktopServices::openUrl(QUrl::fromLocalFile(datei)); }
 
-bool QtDesktop::druckerWaehlen(QPrinter& drucker, QWidget* eltern)
+bool QtDesktop::druckerWaehlen(QPrinter& drucker, QWidget* eltern, Meldungen& meldungen)
 {
     QPrintDialog dialog(&drucker, eltern);
     dialog.setObjectName(QStringLiteral("C_PrintDialog_Haupt"));
+    if (!druckausgabePruefen(dialog, meldungen))
+        qWarning("Vetlon: the print dialog's output file is checked only before printing");
     return dialog.exec() == QDialog::Accepted;
 }
 

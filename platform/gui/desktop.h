@@ -9,6 +9,8 @@ class QWidget;
 
 namespace vetlon {
 
+class Meldungen;
+
 // What the program asks of the desktop besides its own windows: opening web and mail
 // addresses, the system tray, the installed fonts, the pictures folder,
 // the printer and chance. The program builds `QtDesktop` in main(); tests pass a scripted one.
@@ -28,8 +30,10 @@ public:
     virtual QString bilderordner() const = 0;
     // Shows the program's own help file with the user's viewer; false when that failed.
     virtual bool hilfeOeffnen(const QString& datei) = 0;
-    // Lets the user choose and set up a printer; false when cancelled.
-    virtual bool druckerWaehlen(QPrinter& drucker, QWidget* eltern) = 0;
+    // Lets the user choose and set up a printer; false when cancelled. An output file that may
+    // not be printed into (see druckausgabeGesperrt) is refused through `meldungen` while the
+    // choice stays open.
+    virtual bool druckerWaehlen(QPrinter& drucker, QWidget* eltern, Meldungen& meldungen) = 0;
     // A whole number 0 <= n < grenze.
     virtual int zufall(int grenze) = 0;
 
@@ -45,7 +49,7 @@ public:
     bool schriftInstalliert(const QString& name) const override;
     QString bilderordner() const override;
     bool hilfeOeffnen(const QString& datei) override;
-    bool druckerWaehlen(QPrinter& drucker, QWidget* eltern) override;
+    bool druckerWaehlen(QPrinter& drucker, QWidget* eltern, Meldungen& meldungen) override;
     int zufall(int grenze) override;
 
 protected:

@@ -10,6 +10,7 @@
 #include "mainwindow/vetlonausgabe.h"
 #include "tests/support/skriptmeldungen.h"
 #include "tests/support/pdftext.h"
+#include "tests/support/fifowaechter.h"
 
 using namespace vetlon;
 
@@ -97,4 +98,27 @@ TEST(Druck, ZuKleineSeiteWirdGemeldet)
                                                       "Bitte prüfen Sie den ausgewählten Drucker und das Papierformat.")});
     EXPECT_EQ(d.m.boxen[0].art, Boxart::Fehler);
     EXPECT_FALSE(QFile::exists(d.datei()));
+}
+
+// The output file was looked at when the user chose it; what stands there when printing starts
+// is looked at again: a pipe, or a link to one, is refused with its reason and gets nothing.
+TEST(Druck, AusgabeInEinePipeWirdAbgelehnt)
+{
+    Druckfall d;
+    const QString pipe = d.ordner.filePath(QStringLiteral("pipe.pdf"));
+    Fifowaechter waechter(pipe, std::chrono::seconds(5));
+    ASSERT_TRUE(waechter.angelegt());
+    const QString verweis = d.ordner.filePath(QStringLiteral("verweis.pdf"));
+    ASSERT_TRUE(QFile::link(pipe, verweis));
+    for (const QString& pfad : {pipe, verweis}) {
+        SCOPED_TRACE(pfad.toStdString());
+        d.m.boxen.clear();
+        d.drucker.setOutputFileName(pfad);
+        EXPECT_FALSE(anzeigeDrucken(*d.dokument, d.drucker, QStringLiteral("H"), d.m, {d.dokument->defaultFont().family()}));
+        EXPECT_EQ(d.m.texte(), QStringList{QStringLiteral("A C H T U N G ! ! !\r\rDer Druck konnte nicht gestartet "
+                                                          "werden.\rDie Fehlermeldung lautet: Der Pfad %1 ist eine "
+                                                          "benannte Pipe (FIFO) und keine Datei.")
+                                               .arg(pfad)});
+    }
+    EXPECT_FALSE(waechter.geoeffnet()) << "the print opened the pipe";
 }

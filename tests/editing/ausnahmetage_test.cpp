@@ -24,8 +24,6 @@
 #include "support/skriptmeldungen.h"
 #include "support/testhost.h"
 
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace vetlon {
 namespace {
 

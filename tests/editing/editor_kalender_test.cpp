@@ -38,8 +38,6 @@
 #include "support/testhost.h"
 #include "support/testschreiber.h"
 
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace vetlon {
 namespace {
 

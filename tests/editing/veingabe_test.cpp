@@ -28,8 +28,6 @@
 #include "support/eingabedialog.h"
 #include "support/skriptmeldungen.h"
 
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace vetlon {
 namespace {
 

@@ -33,8 +33,6 @@
 #include "support/skriptdesktop.h"
 #include "support/testschreiber.h"
 
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace vetlon {
 namespace {
 

@@ -7,8 +7,6 @@
 #include "evaluation/auswertung.h"
 #include "support/blocklauf.h"
 
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace vetlon;
 
 namespace {

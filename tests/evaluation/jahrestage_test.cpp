@@ -9,9 +9,6 @@
 #include "evaluation/tabellen.h"
 #include "platform/textdatei.h"
 
-// Readable failure output for texts.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace vetlon;
 
 namespace {

@@ -1,5 +1,8 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <functional>
+#include <optional>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -7,6 +10,7 @@
 #include "evaluation/standarddatei.h"
 #include "platform/dateistand.h"
 #include "platform/textdatei.h"
+#include "support/fifowaechter.h"
 #include "support/testhost.h"
 #include "support/testschreiber.h"
 
@@ -108,6 +112,32 @@ TEST(Speicherpfad, ErsterStartKopiertNurFehlendeDateien)
     EXPECT_EQ(bytesVon(appdaten.filePath("Vetlon/vetlon.dat")), "eigene Daten");
     EXPECT_EQ(bytesVon(appdaten.filePath("Vetlon/vetlon.ini")), "aus dem Programmordner vetlon.ini");
     EXPECT_EQ(bytesVon(appdaten.filePath("Vetlon/vetlon.bak")), "aus dem Programmordner vetlon.bak");
+}
+
+// The first start copies as every file is read and written: a pipe in the program folder is
+// not opened (the start would wait for ever) and not copied; a copy the writer cannot make
+// leaves nothing behind.
+TEST(Speicherpfad, ErsterStartKopiertNurDateienUndSicher)
+{
+    QTemporaryDir appdaten, programm;
+    qputenv("XDG_DATA_HOME", appdaten.path().toUtf8());
+    Fifowaechter pipe(programm.filePath("vetlon.dat"), std::chrono::seconds(5));
+    ASSERT_TRUE(pipe.angelegt());
+    ASSERT_TRUE(QFile::link(programm.filePath("vetlon.dat"), programm.filePath("vetlon.bak")));
+    schreiben(programm.filePath("vetlon.ini"), "[Anzeige]\r\n");
+
+    TestHost host;
+    FesteUhr uhr;
+    Testschreiber schreiber;
+    schreiber.sperren(appdaten.filePath("Vetlon/vetlon.ini"));
+    Auswertung a(host, uhr, schreiber);
+    a.programmordner = programm.path();
+    a.P_Speicherpfad_ermitteln();
+
+    EXPECT_EQ(a.V_ST_Speicherpfad, appdaten.path() + "/Vetlon/");
+    EXPECT_EQ(QDir(appdaten.filePath("Vetlon")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{});
+    EXPECT_FALSE(pipe.geoeffnet());
 }
 
 TEST(Speicherpfad, PortabelBleibtImProgrammordner)
@@ -215,23 +245,62 @@ TEST_F(Vetlondatei, FehlerA_StandarddateiNichtGeschrieben)
     EXPECT_FALSE(QFileInfo::exists(datei));
 }
 
+// What stands in the file's place and is no file (a folder, a pipe, a link to one) is no missing
+// file: nothing is written over it, and the failure says what it is.
 TEST_F(Vetlondatei, FehlerB_UnlesbareDatei)
 {
-    ASSERT_TRUE(QDir().mkpath(datei));   // a folder in its place: reading fails (tests run as root)
-    a.V_SL_Vetlondatei = QStringList{"alt"};
-    ASSERT_FALSE(a.F_DateiLaden());
-    EXPECT_TRUE(a.V_SL_Vetlondatei.isEmpty());
-    EXPECT_FALSE(a.V_BL_DateiGeladen);
+    const QString pipe = a.V_ST_Speicherpfad + "pipe";
+    Fifowaechter waechter(pipe, std::chrono::seconds(5));
+    ASSERT_TRUE(waechter.angelegt());
+    std::optional<Fifowaechter> anStelle;
+    const struct {
+        const char* name;
+        std::function<bool()> anlegen;
+        QString grund;
+    } faelle[] = {
+        {"Ordner", [&] { return QDir().mkpath(datei); }, "ist ein Ordner und keine Datei"},
+        {"FIFO", [&] { return anStelle.emplace(datei, std::chrono::seconds(5)).angelegt(); },
+         "ist eine benannte Pipe (FIFO) und keine Datei"},
+        {"Verweis auf einen FIFO", [&] { return QFile::link(pipe, datei); },
+         "ist eine benannte Pipe (FIFO) und keine Datei"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(datei);
+        QDir().rmdir(datei);
+        ASSERT_TRUE(f.anlegen());
+        host.leeren();
+        a.V_SL_Vetlondatei = QStringList{"alt"};
+        ASSERT_FALSE(a.F_DateiLaden());
+        EXPECT_TRUE(a.V_SL_Vetlondatei.isEmpty());
+        EXPECT_FALSE(a.V_BL_DateiGeladen);
+        EXPECT_TRUE(host.standarddateiPfade.isEmpty());
+        EXPECT_EQ(host.befehle, QVector<bool>{false});
+        const QStringList zeilen{"Die Vetlondatei (vetlon.dat) konnte nicht geladen werden.",
+                                 "Die Fehlermeldung lautet: Der Pfad " + datei + " " + f.grund + ".",
+                                 "Nach Beheben der Fehlerursache starten Sie Vetlon bitte neu."};
+        EXPECT_EQ(host.fehlerzeilen, zeilen);
+        EXPECT_EQ(host.fehlerboxen, QStringList{zeilen.join("\r\r")});
+        EXPECT_FALSE(QFileInfo(datei).isFile());
+    }
+    EXPECT_FALSE(waechter.geoeffnet());
+    EXPECT_FALSE(anStelle->geoeffnet());
+}
+
+// Whether the file is empty is what reading it gives, not the size its file system reports: a
+// file of /proc says 0 and holds text, which is loaded, not replaced by the standard file.
+TEST_F(Vetlondatei, InhaltNichtGemeldeteGroesseZaehlt)
+{
+    const QString quelle = QStringLiteral("/proc/version");
+    const QByteArray echt = bytesVon(quelle);
+    if (echt.isEmpty() || QFileInfo(quelle).size() != 0)
+        GTEST_SKIP() << "no file here reports size 0 for its text";
+    QFile::remove(datei);
+    ASSERT_TRUE(QFile::link(quelle, datei));
+    ASSERT_TRUE(a.F_DateiLaden());
     EXPECT_TRUE(host.standarddateiPfade.isEmpty());
-    EXPECT_EQ(host.befehle, QVector<bool>{false});
-    ASSERT_EQ(host.fehlerzeilen.size(), 3);
-    EXPECT_EQ(host.fehlerzeilen[0], "Die Vetlondatei (vetlon.dat) konnte nicht geladen werden.");
-    EXPECT_TRUE(host.fehlerzeilen[1].startsWith("Die Fehlermeldung lautet: "));
-    EXPECT_GT(host.fehlerzeilen[1].size(), QString("Die Fehlermeldung lautet: .").size());
-    EXPECT_TRUE(host.fehlerzeilen[1].endsWith("."));
-    EXPECT_EQ(host.fehlerzeilen[2], "Nach Beheben der Fehlerursache starten Sie Vetlon bitte neu.");
-    ASSERT_EQ(host.fehlerboxen.size(), 1);
-    EXPECT_EQ(host.fehlerboxen[0], host.fehlerzeilen.join("\r\r"));
+    EXPECT_TRUE(a.V_SL_Vetlondatei.contains(textZeilen(echt).value(0)));
+    EXPECT_TRUE(QFileInfo(datei).isSymLink());
 }
 
 TEST_F(Vetlondatei, KodierungenWerdenErkannt)

@@ -12,9 +12,6 @@
 #include "platform/uhr.h"
 #include "support/golden.h"
 
-// Readable failure output for texts.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace vetlon {
 namespace {
 
@@ -37,7 +34,6 @@ public:
         sommerzeit = false;
     }
 };
-
 
 QDate tag(const char* text) { return QDate::fromString(QString::fromLatin1(text), QStringLiteral("dd.MM.yyyy")); }
 

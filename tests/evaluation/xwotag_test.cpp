@@ -6,9 +6,6 @@
 #include "support/blocklauf.h"
 #include "evaluation/tabellen.h"
 
-// Readable failure output for texts.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 using namespace vetlon;
 
 namespace {

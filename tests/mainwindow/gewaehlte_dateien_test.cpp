@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 #include "dialogs/bildleiste.h"
 #include "editing/editor.h"
@@ -231,52 +233,109 @@ TEST_F(GewaehlteDateien, FerienimportLiestKeinePipeUndKeinGeraet)
     EXPECT_FALSE(pipe.ausgeloest()) << "the program waited on the pipe";
 }
 
-// "Bild auswählen..." with a pipe typed as the picture: refused as no picture, never opened.
+// "Bild auswählen..." with a pipe, or a link to one, typed as the picture: refused as no
+// picture, and never opened (only looked at).
 TEST_F(GewaehlteDateien, BildwahlOeffnetKeinePipe)
 {
     const QString pipepfad = fremd.filePath(QStringLiteral("pipe.jpg"));
     Fifowaechter pipe(pipepfad, std::chrono::seconds(5));
     ASSERT_TRUE(pipe.angelegt());
+    const QString verweis = fremd.filePath(QStringLiteral("verweis.jpg"));
+    ASSERT_TRUE(QFile::link(pipepfad, verweis));
     auto h = gestartet();
     const QString vorher = h->V_ST_Bildpfad;
-    antwort = pipepfad;
-    meldungen.antworten = {IDCANCEL};
-    h->C_MItem_Bild_auswaehlen->trigger();
-    ASSERT_EQ(meldungen.boxen.size(), 1);
-    EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("keine zulässige Bilddatei")));
-    EXPECT_EQ(h->V_ST_Bildpfad, vorher);
+    for (const QString& pfad : {pipepfad, verweis}) {
+        SCOPED_TRACE(pfad.toStdString());
+        meldungen.boxen.clear();
+        antwort = pfad;
+        meldungen.antworten = {IDCANCEL};
+        h->C_MItem_Bild_auswaehlen->trigger();
+        ASSERT_EQ(meldungen.boxen.size(), 1);
+        EXPECT_TRUE(meldungen.boxen[0].text.contains(QStringLiteral("keine zulässige Bilddatei")));
+        EXPECT_EQ(h->V_ST_Bildpfad, vorher);
+    }
+    EXPECT_FALSE(pipe.geoeffnet()) << "the program opened the pipe";
     EXPECT_FALSE(pipe.ausgeloest()) << "the program waited on the pipe";
 }
 
-// A folder of random pictures that holds a pipe under a picture's name, chosen and then stored
-// for the next start: the pipe is no picture, the real one shows.
+// A folder of random pictures that holds, under pictures' names, a pipe, a link to it and a link
+// to a device, chosen and then stored for the next start: whatever the random pick, the one real
+// picture shows, and nothing but it is opened.
 TEST_F(GewaehlteDateien, ZufallsbildordnerUebergehtEinePipe)
 {
     const QString zufall = fremd.filePath(QStringLiteral("zufall"));
     ASSERT_TRUE(QDir().mkpath(zufall));
     Fifowaechter pipe(zufall + QStringLiteral("/pipe.jpg"), std::chrono::seconds(5));
     ASSERT_TRUE(pipe.angelegt());
+    ASSERT_TRUE(QFile::link(zufall + QStringLiteral("/pipe.jpg"), zufall + QStringLiteral("/f.jpg")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zufall + QStringLiteral("/z.jpg")));
     QImage bild(8, 4, QImage::Format_RGB32);
     bild.fill(Qt::blue);
     const QString echt = zufall + QStringLiteral("/echt.bmp");
     ASSERT_TRUE(bild.save(echt, "BMP"));
     auto h = gestartet();
-    desktop.zufallszahlen = {0, 0, 0, 0};
-    ordnerAntwort = zufall;
-    h->C_MItem_Ordner_Zufallsbild->trigger();
-    EXPECT_TRUE(h->C_MItem_Zufallsbild->isChecked());
-    EXPECT_EQ(h->bildleiste->V_ST_Zufallsbild, echt);
-    EXPECT_TRUE(meldungen.texte().isEmpty()) << meldungen.texte().join(u'|').toStdString();
+    // Every place in a listing of all four names.
+    for (int wahl = 0; wahl < 4; ++wahl) {
+        SCOPED_TRACE(wahl);
+        desktop.zufallszahlen = {wahl, wahl, wahl, wahl};
+        ordnerAntwort = zufall;
+        h->C_MItem_Ordner_Zufallsbild->trigger();
+        EXPECT_TRUE(h->C_MItem_Zufallsbild->isChecked());
+        EXPECT_EQ(h->bildleiste->V_ST_Zufallsbild, echt);
+        EXPECT_TRUE(meldungen.texte().isEmpty()) << meldungen.texte().join(u'|').toStdString();
+    }
     h.reset();
 
-    // The next start, with that folder stored.
-    auto wieder = gestartet();
-    EXPECT_TRUE(wieder->isVisible());
-    EXPECT_TRUE(wieder->C_MItem_Zufallsbild->isChecked());
-    EXPECT_EQ(wieder->bildleiste->V_ST_Zufallsbild, echt);
-    EXPECT_EQ(wieder->C_Bild_Bildleiste->pixmap().toImage().pixel(0, 0), bild.pixel(0, 0));
-    EXPECT_TRUE(meldungen.texte().isEmpty()) << meldungen.texte().join(u'|').toStdString();
+    // The next starts, with that folder stored.
+    for (int wahl = 0; wahl < 4; ++wahl) {
+        SCOPED_TRACE(wahl);
+        desktop.zufallszahlen = {wahl, wahl, wahl, wahl};
+        auto wieder = gestartet();
+        EXPECT_TRUE(wieder->isVisible());
+        EXPECT_TRUE(wieder->C_MItem_Zufallsbild->isChecked());
+        EXPECT_EQ(wieder->bildleiste->V_ST_Zufallsbild, echt);
+        EXPECT_EQ(wieder->C_Bild_Bildleiste->pixmap().toImage().pixel(0, 0), bild.pixel(0, 0));
+        EXPECT_TRUE(meldungen.texte().isEmpty()) << meldungen.texte().join(u'|').toStdString();
+    }
+    EXPECT_FALSE(pipe.geoeffnet()) << "the program opened the pipe";
     EXPECT_FALSE(pipe.ausgeloest()) << "the program waited on the pipe";
+}
+
+// vetlon.dat that is a pipe, or a link to one, at a start: no missing file, so nothing is written
+// over it; the load fails with what it is, as for a folder in its place.
+TEST_F(GewaehlteDateien, VetlondateiAlsPipeWirdNichtUeberschrieben)
+{
+    const QString pipepfad = fremd.filePath(QStringLiteral("pipe.dat"));
+    Fifowaechter pipe(pipepfad, std::chrono::seconds(5));
+    ASSERT_TRUE(pipe.angelegt());
+    const QByteArray bak = bytesVon(sicherungsdatei());
+    for (const bool verweis : {false, true}) {
+        SCOPED_TRACE(verweis ? "Verweis auf einen FIFO" : "FIFO");
+        ASSERT_TRUE(QFile::remove(datendatei()));
+        std::optional<Fifowaechter> anStelle;
+        if (verweis)
+            ASSERT_TRUE(QFile::link(pipepfad, datendatei()));
+        else
+            ASSERT_TRUE(anStelle.emplace(datendatei(), std::chrono::seconds(5)).angelegt());
+        meldungen.boxen.clear();
+        auto h = gestartet();
+        const QString grund =
+            QStringLiteral("Die Fehlermeldung lautet: Der Pfad %1 ist eine benannte Pipe (FIFO) und keine Datei.")
+                .arg(datendatei());
+        EXPECT_EQ(meldungen.texte(),
+                  QStringList{QStringLiteral("Die Vetlondatei (vetlon.dat) konnte nicht geladen werden.\r\r") + grund
+                              + QStringLiteral("\r\rNach Beheben der Fehlerursache starten Sie Vetlon bitte neu.")});
+        EXPECT_TRUE(h->C_RE_VetlonAnzeige->toPlainText().contains(grund));
+        EXPECT_FALSE(h->C_MItem_NeuerVetlon->isEnabled());
+        h.reset();
+        EXPECT_EQ(QFileInfo(datendatei()).isSymLink(), verweis);
+        EXPECT_FALSE(QFileInfo(datendatei()).isFile());
+        EXPECT_EQ(bytesVon(sicherungsdatei()), bak);
+        EXPECT_FALSE(anStelle && anStelle->geoeffnet()) << "the program opened the pipe";
+        ASSERT_TRUE(QFile::remove(datendatei()));
+        ASSERT_TRUE(anlegen(datendatei(), "x"));
+    }
+    EXPECT_FALSE(pipe.geoeffnet()) << "the program opened the pipe";
 }
 
 // A settings file is imported by the name the user typed; only an exported one gets ".ini".

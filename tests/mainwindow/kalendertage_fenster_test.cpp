@@ -37,9 +37,6 @@
 #include "support/pdftext.h"
 #include "support/testschreiber.h"
 
-// Readable failures.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace vetlon {
 namespace {
 

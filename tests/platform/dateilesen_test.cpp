@@ -34,13 +34,14 @@ bool socketAnlegen(const QString& pfad)
 
 } // namespace
 
-// What is no regular file is refused before a byte is read, with what it is; also through a
-// link, and whichever road reads it (text, copy, the stand of a file).
+// What is no regular file is refused before it is opened (opening a device can act on it), with
+// what it is; also through a link, and whichever road reads it (text, copy, the stand of a file).
 TEST(Dateilesen, NurGewoehnlicheDateienWerdenGelesen)
 {
     QTemporaryDir dir;
     Fifowaechter pipe(dir.filePath("pipe.dat"));
     ASSERT_TRUE(pipe.angelegt());
+    ASSERT_TRUE(QFile::link(dir.filePath("pipe.dat"), dir.filePath("zurpipe.dat")));
     ASSERT_TRUE(QDir().mkpath(dir.filePath("ordner.dat")));
     ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("null.dat")));
     ASSERT_TRUE(socketAnlegen(dir.filePath("socket.dat")));
@@ -50,6 +51,8 @@ TEST(Dateilesen, NurGewoehnlicheDateienWerdenGelesen)
         QString fehler;
     } faelle[] = {
         {"FIFO", dir.filePath("pipe.dat"), "Der Pfad " + dir.filePath("pipe.dat") + " ist eine benannte Pipe (FIFO) und keine Datei"},
+        {"Verweis auf einen FIFO", dir.filePath("zurpipe.dat"),
+         "Der Pfad " + dir.filePath("zurpipe.dat") + " ist eine benannte Pipe (FIFO) und keine Datei"},
         {"Gerät", "/dev/zero", QString::fromUtf8("Der Pfad /dev/zero ist ein Gerät und keine Datei")},
         {"Verweis auf ein Gerät", dir.filePath("null.dat"),
          "Der Pfad " + dir.filePath("null.dat") + QString::fromUtf8(" ist ein Gerät und keine Datei")},
@@ -66,10 +69,13 @@ TEST(Dateilesen, NurGewoehnlicheDateienWerdenGelesen)
         EXPECT_EQ(textdateiLesen(f.pfad).fehler, f.fehler);
         EXPECT_EQ(dateiKopieren(schreiber, f.pfad, dir.filePath("kopie.dat")), f.fehler);
         EXPECT_FALSE(QFile::exists(dir.filePath("kopie.dat")));
+        EXPECT_EQ(keineGewoehnlicheDatei(f.pfad), f.name == std::string("fehlt") ? QString() : f.fehler);
+        EXPECT_FALSE(gewoehnlicheDatei(f.pfad));
     }
     // The stand of a file that another program may have changed: unreadable, never equal.
     for (const QString& pfad : {dir.filePath("pipe.dat"), dir.filePath("null.dat")})
         EXPECT_TRUE(inzwischenGeaendert(pfad, dateistand(pfad)));
+    EXPECT_FALSE(pipe.geoeffnet()) << "looked at, never opened";
     EXPECT_FALSE(pipe.ausgeloest());
 }
 

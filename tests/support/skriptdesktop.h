@@ -21,7 +21,7 @@ public:
         geoeffnet << QUrl::fromLocalFile(datei).toString();
         return oeffnenGelingt;
     }
-    bool druckerWaehlen(QPrinter& drucker, QWidget*) override
+    bool druckerWaehlen(QPrinter& drucker, QWidget*, Meldungen&) override
     {
         ++druckerfragen;
         if (pdfDatei.isEmpty())
