@@ -380,6 +380,8 @@ private:
     void ladefehlerMelden(const QString& fehler);
     // vetlon.dat changed on disk since this editor read it; true: the save may write over it.
     bool fremdeAenderungKlaeren();
+    // The box for a save that failed for the writer's reason `fehler`.
+    QString speicherfehlerText(const QString& fehler) const;
     // The file dialogs; false stands for Cancel.
     bool dateiWaehlen(const Dateiauswahl& auswahl, QString& pfad, bool speichern);
     void countdownStoppen();

@@ -20,6 +20,8 @@
 #include "editing/editoreigner.h"
 #include "editing/trennzeichen.h"
 #include "settings/einstellungen.h"
+#include "platform/dateilesen.h"
+#include "platform/dateischreiber.h"
 #include "platform/dateistand.h"
 #include "platform/gui/zwischenablage.h"
 #include "platform/meldungen.h"
@@ -227,6 +229,19 @@ bool TC_FORM_Editor::fremdeAenderungKlaeren()
     return false;
 }
 
+QString TC_FORM_Editor::speicherfehlerText(const QString& fehler) const
+{
+    // Too large a text is no matter of write protection: the writer refused it before writing,
+    // because the next start could not load it.
+    if (fehler == zuGrossZumSchreiben(datei()))
+        return QStringLiteral("A C H T U N G ! ! !\r\rDie Vetlondatei vetlon.dat wurde nicht gespeichert, denn sie wäre "
+                              "größer als %1 MB und könnte dann nicht mehr geladen werden.\rDer Text bleibt im "
+                              "Vetloneditor; bitte kürzen Sie ihn und speichern Sie erneut.")
+            .arg(kGroessteLesbareDatei / (1024 * 1024));
+    return QStringLiteral("A C H T U N G ! ! !\r\rBeim Speichern der Vetlondatei vetlon.dat ist ein Fehler "
+                          "aufgetreten!\rBitte heben Sie einen eventuellen Schreibschutz auf.");
+}
+
 bool TC_FORM_Editor::F_DateiSpeichern()
 {
     if (inzwischenGeaendert(datei(), m_dateistand) && !fremdeAenderungKlaeren())
@@ -248,9 +263,7 @@ bool TC_FORM_Editor::F_DateiSpeichern()
         ok = true;
     } else {
         countdownStoppen();
-        meldung(int(Boxart::Fehler), QStringLiteral("A C H T U N G ! ! !\r\rBeim Speichern der Vetlondatei vetlon.dat "
-                                                    "ist ein Fehler aufgetreten!\rBitte heben Sie einen eventuellen "
-                                                    "Schreibschutz auf."));
+        meldung(int(Boxart::Fehler), speicherfehlerText(r.fehler));
     }
     sicherungsbefehleAbgleichen();
     return ok;

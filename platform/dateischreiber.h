@@ -11,7 +11,9 @@ namespace vetlon {
 class Schreibdatei {
 public:
     virtual ~Schreibdatei() = default;
-    // Hands the bytes to the system, so that a full disk or a size limit shows here.
+    // Hands the bytes to the system, so that a full disk or a size limit shows here. Bytes that
+    // would make the file larger than the program reads (kGroessteLesbareDatei) are refused
+    // whole, with zuGrossZumSchreiben.
     virtual QString anhaengen(const QByteArray& daten) = 0;
     // Flushes the file to disk and renames it over the target.
     virtual QString uebernehmen() = 0;
@@ -23,11 +25,15 @@ class Dateischreiber {
 public:
     virtual ~Dateischreiber() = default;
     // Creates the temporary file for `pfad`; null, and the reason in `fehler`, when that failed.
-    // Before it holds a byte, the file is open to no one that the file it replaces shuts out,
-    // nor (when given) one that `vorbild`, the file it copies, shuts out: a private file's
-    // copies and backups stay private.
+    // It is open to its owner only until it replaces the target; then it takes the target's
+    // mode (a new file what the umask leaves, a new copy its source's), its group's rights only
+    // for the same group, and is no more open to group and others than `vorbild`, the file it
+    // copies (when given): a private file's copies and backups stay private.
     virtual std::unique_ptr<Schreibdatei> oeffnen(const QString& pfad, QString& fehler, const QString& vorbild) = 0;
 };
+
+// Why a write of `pfad` was refused: the file would be larger than the program reads.
+QString zuGrossZumSchreiben(const QString& pfad);
 
 // Writes to disk.
 class QtDateischreiber : public Dateischreiber {

@@ -76,5 +76,31 @@ TEST_F(Dateirechte, SicherungUndEinstellungenBleibenPrivat)
     EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(u'|').toStdString();
 }
 
+// A backup is a copy of the appointment file: a new one takes its mode, under any umask, so a
+// file its owner shares with the group has a backup the group can read too.
+TEST_F(Dateirechte, NeueSicherungNimmtDieRechteDerVetlondatei)
+{
+    const Umask umask(077);
+    ASSERT_TRUE(beispieldateiAnlegen());
+    ASSERT_EQ(::chmod(QFile::encodeName(pfad("vetlon.dat")).constData(), 0640), 0);
+    ASSERT_FALSE(QFile::exists(pfad("vetlon.bak")));
+    auto h = gezeigtesFenster();
+    ASSERT_TRUE(h->engine().V_BL_DateiGeladen);
+    h->C_PSBT_Vetloneditor->click();
+    TC_FORM_Editor* e = h->vetloneditor;
+    ASSERT_TRUE(e);
+    QPlainTextEdit* t = e->C_RE_Vetlon;
+    QTextCursor c(t->document()->findBlockByNumber(int(e->zeilen().indexOf(QStringLiteral("14.12.1996 Anna Berger")))));
+    c.movePosition(QTextCursor::EndOfBlock);
+    t->setTextCursor(c);
+    QApplication::setActiveWindow(e);
+    QTest::keyClick(t, Qt::Key_Exclam);
+    QTest::keyClick(t, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(schreiber.schreibvorgaenge(QStringLiteral("vetlon.bak")), 1);
+    EXPECT_EQ(dateimodus(pfad("vetlon.bak")), 0640);
+    EXPECT_EQ(dateimodus(pfad("vetlon.dat")), 0640);
+    EXPECT_TRUE(meldungen.boxen.isEmpty()) << meldungen.texte().join(u'|').toStdString();
+}
+
 } // namespace
 } // namespace vetlon

@@ -162,40 +162,56 @@ TEST(Sicherung, DieselbeDateiIstDieGleicheAufDerPlatte)
     EXPECT_FALSE(dieselbeDatei(dir.filePath("VETLON.DAT"), dat));
 }
 
-// A file written over another keeps that file's mode; a copy is no more open to group and
-// others than the file it copies, while its owner may still replace it. No file in the folder,
-// the temporary one included, is ever open to more.
+// A file written over another keeps that file's mode, a new file gets what the umask leaves,
+// and a new copy its source's mode; a copy is no more open to group and others than the file it
+// copies, while its owner may still replace it. Group rights hold only for the group they were
+// given to. Until the new file replaces the target it is open to its owner only, so that no one
+// can open it meanwhile and read what it is given later.
 TEST(Sicherung, DateirechteBleibenBeiKopieUndErsatz)
 {
-    const Umask umask(022);
+    enum AndereGruppe { keine, fremdeQuelle = 1, fremdesZiel = 2 };
     struct Fall {
         const char* name;
         int quelle;   // mode of the copied file; 0: no copy
         int ziel;     // mode of the file replaced; 0: a new file
+        mode_t umask;
         int erwartet;
+        int andereGruppe = keine;
     };
     const Fall faelle[] = {
-        {"private Kopie als neue Datei", 0600, 0, 0600},
-        {"private Kopie über eine lesbare Datei", 0600, 0644, 0600},
-        {"für die Gruppe lesbare Kopie", 0640, 0, 0640},
-        {"schreibgeschützte Quelle", 0400, 0, 0600},
-        {"lesbare Kopie über eine private Datei", 0644, 0600, 0600},
-        {"private Datei neu geschrieben", 0, 0600, 0600},
-        {"neue Datei", 0, 0, 0644},
+        {"private Kopie als neue Datei", 0600, 0, 022, 0600},
+        {"private Kopie über eine lesbare Datei", 0600, 0644, 022, 0600},
+        {"für die Gruppe lesbare Kopie", 0640, 0, 022, 0640},
+        {"neue Kopie mit den Rechten der Quelle", 0640, 0, 077, 0640},
+        {"schreibgeschützte Quelle", 0400, 0, 022, 0600},
+        {"lesbare Kopie über eine private Datei", 0644, 0600, 022, 0600},
+        {"private Datei neu geschrieben", 0, 0600, 022, 0600},
+        {"für die Gruppe lesbare Datei neu geschrieben", 0, 0640, 077, 0640},
+        {"neue Datei", 0, 0, 022, 0644},
+        {"neue Datei mit privater umask", 0, 0, 077, 0600},
+        {"Kopie einer Datei anderer Gruppe", 0640, 0, 022, 0600, fremdeQuelle},
+        {"Datei anderer Gruppe neu geschrieben", 0, 0660, 022, 0600, fremdesZiel},
     };
+    const gid_t fremd = fremdeGruppe();
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
+        if (f.andereGruppe && fremd == gid_t(-1))
+            continue;   // neither root nor in a second group: no file of another group can be made
+        const Umask umask(f.umask);
         QTemporaryDir dir;
         const QString quelle = dir.filePath("vetlon.dat"), ziel = dir.filePath("vetlon.bak");
         QtDateischreiber echt;
-        if (f.quelle) {
-            ASSERT_TRUE(textdateiSchreiben(echt, quelle, {"quelle"}).ok);
-            ASSERT_EQ(::chmod(QFile::encodeName(quelle).constData(), mode_t(f.quelle)), 0);
-        }
-        if (f.ziel) {
-            ASSERT_TRUE(textdateiSchreiben(echt, ziel, {"ziel"}).ok);
-            ASSERT_EQ(::chmod(QFile::encodeName(ziel).constData(), mode_t(f.ziel)), 0);
-        }
+        auto anlegen = [&](const QString& pfad, int modus, bool andereGruppe) {
+            ASSERT_TRUE(textdateiSchreiben(echt, pfad, {"alt"}).ok);
+            ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), mode_t(modus)), 0);
+            if (andereGruppe) {
+                ASSERT_EQ(::chown(QFile::encodeName(pfad).constData(), uid_t(-1), fremd), 0);
+            }
+        };
+        if (f.quelle)
+            anlegen(quelle, f.quelle, f.andereGruppe & fremdeQuelle);
+        if (f.ziel)
+            anlegen(ziel, f.ziel, f.andereGruppe & fremdesZiel);
         const QStringList vorher = fuerAndereOffen(dir.path());
         Testschreiber schreiber;
         QStringList offen;
@@ -208,8 +224,6 @@ TEST(Sicherung, DateirechteBleibenBeiKopieUndErsatz)
         const Schreibergebnis r = sicherSchreiben(schreiber, ziel, "neu\r\n", f.quelle ? quelle : QString());
         ASSERT_TRUE(r.ok) << r.fehler.toStdString();
         EXPECT_EQ(dateimodus(ziel), f.erwartet) << QString::number(dateimodus(ziel), 8).toStdString();
-        if (f.erwartet == 0600) {
-            EXPECT_TRUE(offen.isEmpty()) << offen.join(u',').toStdString();
-        }
+        EXPECT_TRUE(offen.isEmpty()) << offen.join(u',').toStdString();
     }
 }

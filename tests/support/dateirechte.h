@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
+#include <vector>
 
 namespace vetlon {
 
@@ -36,6 +38,22 @@ inline QStringList fuerAndereOffen(const QString& ordner)
             pruefen(QStringLiteral("offen: ") + ziel.mid(innen.size()), fds.filePath(fd));
     }
     return r;
+}
+
+// A group other than the process's own that it may give a file: any for root, else one of its
+// further groups; -1 when there is none.
+inline gid_t fremdeGruppe()
+{
+    const gid_t eigene = ::getegid();
+    if (::geteuid() == 0)
+        return eigene == 4242 ? 4243 : 4242;
+    const int n = ::getgroups(0, nullptr);
+    std::vector<gid_t> gruppen(size_t(n > 0 ? n : 0));
+    if (n > 0 && ::getgroups(n, gruppen.data()) == n)
+        for (const gid_t g : gruppen)
+            if (g != eigene)
+                return g;
+    return gid_t(-1);
 }
 
 // Sets the process's umask for its lifetime: the mode a new file gets on a usual machine.
