@@ -51,6 +51,19 @@ TC_FORM_Datumsberechnung::TC_FORM_Datumsberechnung(QWidget* owner, Meldungen& me
     QWidget* f = inhalt();
     f->setMinimumSize(314, 204);
 
+    anzahlAnlegen();
+    richtungAnlegen();
+    beginnAnlegen();
+    ergebnisAnlegen();
+    optionenAnlegen();
+    knoepfeAnlegen();
+    breiteAnpassen();
+    verbinden();
+}
+
+void TC_FORM_Datumsberechnung::anzahlAnlegen()
+{
+    QWidget* f = inhalt();
     C_EDTX_Anzahl = new QLineEdit(QStringLiteral("1"), f);
     C_EDTX_Anzahl->setObjectName(QStringLiteral("C_EDTX_Anzahl"));
     C_EDTX_Anzahl->setMaxLength(3);
@@ -75,7 +88,11 @@ TC_FORM_Datumsberechnung::TC_FORM_Datumsberechnung(QWidget* owner, Meldungen& me
                               QStringLiteral("Jahr(e)")});
     C_CMBX_Einheit->setCurrentIndex(0);
     C_CMBX_Einheit->setGeometry(80, 12, 90, 23);
+}
 
+void TC_FORM_Datumsberechnung::richtungAnlegen()
+{
+    QWidget* f = inhalt();
     C_RDBT_vor = new QRadioButton(f);
     C_RDBT_vor->setObjectName(QStringLiteral("C_RDBT_vor"));
     C_RDBT_vor->setGeometry(180, 14, 18, 20);
@@ -91,15 +108,23 @@ TC_FORM_Datumsberechnung::TC_FORM_Datumsberechnung(QWidget* owner, Meldungen& me
     C_STTX_nach->setObjectName(QStringLiteral("C_STTX_nach"));
     C_STTX_nach->setBuddy(C_RDBT_nach);
     C_STTX_nach->setGeometry(256, 14, 44, 20);
+}
 
-    C_DTP_Beginn = new Datumsfeld(meldungen, f);
+void TC_FORM_Datumsberechnung::beginnAnlegen()
+{
+    QWidget* f = inhalt();
+    C_DTP_Beginn = new Datumsfeld(m_meldungen, f);
     C_DTP_Beginn->setObjectName(QStringLiteral("C_DTP_Beginn"));
     C_DTP_Beginn->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     C_DTP_Beginn->setCalendarPopup(true);
     C_DTP_Beginn->setDateRange(QDate(1753, 1, 1), QDate(9998, 12, 31));
-    C_DTP_Beginn->setDate(uhr.jetzt().date());
+    C_DTP_Beginn->setDate(m_uhr.jetzt().date());
     C_DTP_Beginn->setGeometry(16, 44, 110, 23);
+}
 
+void TC_FORM_Datumsberechnung::ergebnisAnlegen()
+{
+    QWidget* f = inhalt();
     C_GRBX_Vetlondatum = new QGroupBox(f);
     C_GRBX_Vetlondatum->setObjectName(QStringLiteral("C_GRBX_Vetlondatum"));
     C_GRBX_Vetlondatum->setGeometry(8, 72, 298, 44);
@@ -114,7 +139,11 @@ TC_FORM_Datumsberechnung::TC_FORM_Datumsberechnung(QWidget* owner, Meldungen& me
     zeile->addWidget(C_LB_Hinweis2);
     zeile->addWidget(C_LB_Vetlondatum);
     zeile->addStretch();
+}
 
+void TC_FORM_Datumsberechnung::optionenAnlegen()
+{
+    QWidget* f = inhalt();
     C_CHBX_Zwischenablage = new QCheckBox(f);
     C_CHBX_Zwischenablage->setObjectName(QStringLiteral("C_CHBX_Zwischenablage"));
     C_CHBX_Zwischenablage->setGeometry(16, 120, 18, 18);
@@ -132,7 +161,11 @@ TC_FORM_Datumsberechnung::TC_FORM_Datumsberechnung(QWidget* owner, Meldungen& me
     C_STTX_Uebernahme->setBuddy(C_CHBX_Uebernahme);
     C_STTX_Uebernahme->setWordWrap(true);
     C_STTX_Uebernahme->setGeometry(36, 139, 270, 32);
+}
 
+void TC_FORM_Datumsberechnung::knoepfeAnlegen()
+{
+    QWidget* f = inhalt();
     C_PSBT_OK = new QPushButton(QStringLiteral("&Ok"), f);
     C_PSBT_OK->setObjectName(QStringLiteral("C_PSBT_OK"));
     C_PSBT_OK->setDefault(true);
@@ -140,12 +173,20 @@ TC_FORM_Datumsberechnung::TC_FORM_Datumsberechnung(QWidget* owner, Meldungen& me
     C_PSBT_Abbrechen = new QPushButton(QStringLiteral("&Abbrechen"), f);
     C_PSBT_Abbrechen->setObjectName(QStringLiteral("C_PSBT_Abbrechen"));
     C_PSBT_Abbrechen->setGeometry(170, 173, 80, 25);
+}
+
+void TC_FORM_Datumsberechnung::breiteAnpassen()
+{
+    QWidget* f = inhalt();
     // Wide enough for the result line in the font at hand.
     const int breite = qMax(314, 16 + 24 + C_LB_Hinweis2->sizeHint().width() + C_LB_Vetlondatum->minimumWidth() + 8);
     C_GRBX_Vetlondatum->resize(breite - 16, 44);
     f->setMinimumSize(breite, 204);
     resize(breite, 204);
+}
 
+void TC_FORM_Datumsberechnung::verbinden()
+{
     connect(C_EDTX_Anzahl, &QLineEdit::textChanged, this, [this](const QString& text) {
         bool ok = false;
         const int n = text.toInt(&ok);

@@ -92,6 +92,15 @@ protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
+    // The constructor's steps, in this order: the tab order follows the order of creation.
+    void anzahlAnlegen();
+    void richtungAnlegen();
+    void beginnAnlegen();
+    void ergebnisAnlegen();
+    void optionenAnlegen();
+    void knoepfeAnlegen();
+    void breiteAnpassen();
+    void verbinden();
     // Caption, placement, editor option and colours by opener; then the result once. Runs when
     // the dialog is first shown.
     void FormShow();

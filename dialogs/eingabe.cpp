@@ -33,6 +33,19 @@ QString keineGanzeZahl(const QString& anfang, const QString& text)
            QStringLiteral("(gültige) ganze Zahl.") + QStringLiteral("\r\r") +
            QStringLiteral("Bitte korrigieren sie die Zahl !");
 }
+
+void benennen(QWidget* w, const char* name) { w->setObjectName(QLatin1String(name)); }
+
+// A radio button with the twin label that carries its text.
+void radio(const char* name, const char* twin, int tag, QWidget* eltern, QRadioButton*& rb, Zwillingstext*& tx)
+{
+    rb = new QRadioButton(eltern);
+    benennen(rb, name);
+    setzeTag(rb, tag);
+    tx = new Zwillingstext(QString(), Zwillingstext::Art::Gebunden, eltern, rb);
+    benennen(tx, twin);
+    tx->setBuddy(rb);
+}
 } // namespace
 
 QString themenseiteFirefox() { return QStringLiteral("https://addons.mozilla.org/de/firefox/themes/"); }
@@ -70,9 +83,20 @@ TC_FORM_Eingabe::TC_FORM_Eingabe(QWidget* owner, Meldungen& meldungen, const Uhr
     : Dialograhmen(owner), m_meldungen(meldungen), m_uhr(uhr)
 {
     setObjectName(QStringLiteral("C_FORM_Eingabe"));
-    QWidget* f = inhalt();
-    const auto benennen = [](QWidget* w, const char* name) { w->setObjectName(QLatin1String(name)); };
+    beschriftungenAnlegen();
+    eingabefelderAnlegen();
+    auswahlAnlegen();
+    biorhythmusAnlegen();
+    alarmzeitAnlegen();
+    knoepfeAnlegen();
+    verbinden();
 
+    setzeFarbziele({C_CMBX_Bundesland});
+}
+
+void TC_FORM_Eingabe::beschriftungenAnlegen()
+{
+    QWidget* f = inhalt();
     C_LB_Eingabe1 = new QLabel(f);
     benennen(C_LB_Eingabe1, "C_LB_Eingabe1");
     C_LB_Eingabe2 = new QLabel(f);
@@ -81,30 +105,29 @@ TC_FORM_Eingabe::TC_FORM_Eingabe(QWidget* owner, Meldungen& meldungen, const Uhr
     benennen(C_LB_Hinweis, "C_LB_Hinweis");
     C_LB_Bundesland = new QLabel(f);
     benennen(C_LB_Bundesland, "C_LB_Bundesland");
+}
 
+void TC_FORM_Eingabe::eingabefelderAnlegen()
+{
+    QWidget* f = inhalt();
     C_EDTX_Eingabe = new QLineEdit(f);
     benennen(C_EDTX_Eingabe, "C_EDTX_Eingabe");
     C_EDTX_Eingabe->setMaxLength(9);
 
-    C_DTP_Datum = new Datumsfeld(meldungen, f);
+    C_DTP_Datum = new Datumsfeld(m_meldungen, f);
     benennen(C_DTP_Datum, "C_DTP_Datum");
     C_DTP_Datum->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     C_DTP_Datum->setCalendarPopup(true);
     C_DTP_Datum->setDateRange(kPickerMinimum, kPickerMaximum);
-    C_DTP_Datum->setDate(uhr.jetzt().date());
+    C_DTP_Datum->setDate(m_uhr.jetzt().date());
 
     C_PSBT_DatumBerechnen = new QPushButton(QStringLiteral("..."), f);
     benennen(C_PSBT_DatumBerechnen, "C_PSBT_DatumBerechnen");
+}
 
-    const auto radio = [&](const char* name, const char* twin, int tag, QWidget* eltern, QRadioButton*& rb,
-                           Zwillingstext*& tx) {
-        rb = new QRadioButton(eltern);
-        benennen(rb, name);
-        setzeTag(rb, tag);
-        tx = new Zwillingstext(QString(), Zwillingstext::Art::Gebunden, eltern, rb);
-        benennen(tx, twin);
-        tx->setBuddy(rb);
-    };
+void TC_FORM_Eingabe::auswahlAnlegen()
+{
+    QWidget* f = inhalt();
     radio("C_RDBT_1", "C_STTX_RDBT_1", 1, f, C_RDBT_1, C_STTX_RDBT_1);
     radio("C_RDBT_2", "C_STTX_RDBT_2", 2, f, C_RDBT_2, C_STTX_RDBT_2);
     radio("C_RDBT_3", "C_STTX_RDBT_3", 3, f, C_RDBT_3, C_STTX_RDBT_3);
@@ -114,7 +137,11 @@ TC_FORM_Eingabe::TC_FORM_Eingabe(QWidget* owner, Meldungen& meldungen, const Uhr
     C_EDTX_FreieURL = new QLineEdit(f);
     benennen(C_EDTX_FreieURL, "C_EDTX_FreieURL");
     C_EDTX_FreieURL->installEventFilter(this);  // typing into it chooses it
+}
 
+void TC_FORM_Eingabe::biorhythmusAnlegen()
+{
+    QWidget* f = inhalt();
     C_GRBX_Bio = new QGroupBox(f);
     benennen(C_GRBX_Bio, "C_GRBX_Bio");
     C_STTX_Bio = new QLabel(QStringLiteral("Optionen (de)aktivieren"), C_GRBX_Bio);
@@ -137,7 +164,11 @@ TC_FORM_Eingabe::TC_FORM_Eingabe(QWidget* owner, Meldungen& meldungen, const Uhr
     check("C_CHBX_BiorhythmogrammStrecken", "C_STTX_BiorhythmogrammStrecken", 3,
           QStringLiteral("Biorhythmogramm strecken"), 60, C_CHBX_BiorhythmogrammStrecken,
           C_STTX_BiorhythmogrammStrecken);
+}
 
+void TC_FORM_Eingabe::alarmzeitAnlegen()
+{
+    QWidget* f = inhalt();
     C_GRBX_Alarmzeitoptionen = new QGroupBox(f);
     benennen(C_GRBX_Alarmzeitoptionen, "C_GRBX_Alarmzeitoptionen");
     C_STTX_Alarmzeitoptionen = new QLabel(QStringLiteral("Alarmzeitoptionen"), C_GRBX_Alarmzeitoptionen);
@@ -168,18 +199,23 @@ TC_FORM_Eingabe::TC_FORM_Eingabe(QWidget* owner, Meldungen& meldungen, const Uhr
     C_STTX_RDBT_nach->setGeometry(178, 34, 40, 18);
     auto* vetlonzeitText = new QLabel(QStringLiteral("der Vetlonzeit."), C_GRBX_Alarmzeitoptionen);
     vetlonzeitText->setGeometry(10, 48, 120, 18);
+}
 
+void TC_FORM_Eingabe::knoepfeAnlegen()
+{
+    QWidget* f = inhalt();
     C_PSBT_Ok = new QPushButton(QStringLiteral("&OK"), f);
     benennen(C_PSBT_Ok, "C_PSBT_Ok");
     C_PSBT_Ok->setDefault(true);
     C_PSBT_Abbruch = new QPushButton(QStringLiteral("&Abbrechen"), f);
     benennen(C_PSBT_Abbruch, "C_PSBT_Abbruch");
+}
 
+void TC_FORM_Eingabe::verbinden()
+{
     connect(C_PSBT_Ok, &QPushButton::clicked, this, &QDialog::accept);
     setzeAbbrechen(C_PSBT_Abbruch);
     connect(C_PSBT_DatumBerechnen, &QPushButton::clicked, this, [this] { C_PSBT_DatumBerechnenClick(); });
-
-    setzeFarbziele({C_CMBX_Bundesland});
 }
 
 void TC_FORM_Eingabe::setzeClient(int breite, int hoehe)

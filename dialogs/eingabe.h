@@ -113,6 +113,14 @@ protected:
     QSize entwurfImRahmen(QSize entwurf, const QMargins& raender) const override;
 
 private:
+    // The constructor's steps, in this order: the tab order follows the order of creation.
+    void beschriftungenAnlegen();
+    void eingabefelderAnlegen();
+    void auswahlAnlegen();
+    void biorhythmusAnlegen();
+    void alarmzeitAnlegen();
+    void knoepfeAnlegen();
+    void verbinden();
     // The loop of the number modes: shows the dialog until `pruefen` accepts the parsed number.
     bool zahlEingabe(int& wert, const std::function<bool(int)>& pruefen);
     void warnung(const QString& text);

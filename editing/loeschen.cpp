@@ -113,6 +113,15 @@ TC_FORM_Loeschen::TC_FORM_Loeschen(const Loeschdialogdaten& d, QWidget* owner) :
     setObjectName(QStringLiteral("C_FORM_Loeschen"));
     setWindowTitle(QStringLiteral("Vetlon mit Wiederholungen löschen"));
     auto* senkrecht = new QVBoxLayout(inhalt());
+    beschreibungAnlegen(senkrecht, d);
+    bereicheAnlegen(senkrecht, d);
+    knoepfeAnlegen(senkrecht);
+    setzeBezug(Bezug::EditorSonstHaupt);
+    groesseFestlegen();
+}
+
+void TC_FORM_Loeschen::beschreibungAnlegen(QVBoxLayout* senkrecht, const Loeschdialogdaten& d)
+{
     C_LB_Einleitung = new QLabel(QStringLiteral("Der ") + d.praefix + QStringLiteral("Vetlon"), inhalt());
     C_LB_Einleitung->setObjectName(QStringLiteral("C_LB_Einleitung"));
     senkrecht->addWidget(C_LB_Einleitung);
@@ -145,7 +154,10 @@ TC_FORM_Loeschen::TC_FORM_Loeschen(const Loeschdialogdaten& d, QWidget* owner) :
     C_LB_Frage = new QLabel(QStringLiteral("Welche Vorkommen des Vetlons sollen gelöscht werden?"), inhalt());
     C_LB_Frage->setObjectName(QStringLiteral("C_LB_Frage"));
     senkrecht->addWidget(C_LB_Frage);
+}
 
+void TC_FORM_Loeschen::bereicheAnlegen(QVBoxLayout* senkrecht, const Loeschdialogdaten& d)
+{
     auto* gitter = new QGridLayout;
     const QString texte[4] = {
         d.sichtbar ? QStringLiteral("Das heutige Vorkommen des Vetlons löschen (sofern vorhanden).")
@@ -188,7 +200,10 @@ TC_FORM_Loeschen::TC_FORM_Loeschen(const Loeschdialogdaten& d, QWidget* owner) :
             zwillinge[i]->setEnabled(false);
         }
     (d.sichtbar ? C_RDBT_2Alle : C_RDBT_1Ausgewaehlt)->setChecked(true);
+}
 
+void TC_FORM_Loeschen::knoepfeAnlegen(QVBoxLayout* senkrecht)
+{
     auto* leiste = new QHBoxLayout;
     leiste->addStretch();
     C_PSBT_OK = new QPushButton(QStringLiteral("&Ok"), inhalt());
@@ -201,7 +216,10 @@ TC_FORM_Loeschen::TC_FORM_Loeschen(const Loeschdialogdaten& d, QWidget* owner) :
     senkrecht->addLayout(leiste);
     connect(C_PSBT_OK, &QPushButton::clicked, this, &QDialog::accept);
     connect(C_PSBT_Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
-    setzeBezug(Bezug::EditorSonstHaupt);
+}
+
+void TC_FORM_Loeschen::groesseFestlegen()
+{
     // Sizeable, never taller than its content needs; a dialog that fits the screen keeps its size.
     setzeAnpassung(Anpassung::B);
     const QSize inhaltsgroesse = inhalt()->sizeHint();

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace vetlon {
 
@@ -59,6 +60,12 @@ public:
     void C_UpDown1Click(bool vor);
 
 private:
+    // The constructor's steps, in this order: the tab order follows the order of creation.
+    void beschreibungAnlegen(QVBoxLayout* senkrecht, const Loeschdialogdaten& d);
+    void bereicheAnlegen(QVBoxLayout* senkrecht, const Loeschdialogdaten& d);
+    void knoepfeAnlegen(QVBoxLayout* senkrecht);
+    void groesseFestlegen();
+
     int m_tag = 2;
 };
 

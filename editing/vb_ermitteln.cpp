@@ -22,16 +22,11 @@ struct Gruppe {
     const char* titel;
     std::vector<Zeile> zeilen;
 };
-} // namespace
 
-TC_FORM_VB_ermitteln::TC_FORM_VB_ermitteln(QWidget* owner, const QStringList& blocknamen,
-                                           std::optional<Dateiblock> gewaehlt)
-    : Dialograhmen(owner), m_blocknamen(blocknamen)
+// The kinds in the group boxes they stand in, from top to bottom.
+std::vector<Gruppe> artengruppen()
 {
-    setObjectName(QStringLiteral("C_FORM_VB_ermitteln"));
-    setWindowTitle(QStringLiteral("Vetlonblock ermitteln"));
-    setzeBezug(Bezug::Eigenes, owner);
-    const std::vector<Gruppe> gruppen = {
+    return {
         {"Täglich und wöchentlich wiederkehrende Vetlone.",
          {{"C_RDBT_Alle_x_Tage", BlockAlleXTage, "Jeden &x.ten Tag bzw. jede x.te Woche, z. B. alle 12 Tage oder alle 5 Wochen."},
           {"C_RDBT_Woechentlich", BlockWoechentlich, "&Wöchentlich, z. B. jeden Montag oder jeden Dienstag."},
@@ -52,10 +47,32 @@ TC_FORM_VB_ermitteln::TC_FORM_VB_ermitteln(QWidget* owner, const QStringList& bl
         {"Ferienvetlone.", {{"C_RDBT_Ferien", BlockFerien, "&Ferienbeginn und -ende."}}},
         {"Vetlone ohne Wiederholung.", {{"C_RDBT_Einmalig", BlockEinmalig, "&Ein Vetlon, der nur an einem Tag fällig wird."}}},
     };
+}
+} // namespace
+
+TC_FORM_VB_ermitteln::TC_FORM_VB_ermitteln(QWidget* owner, const QStringList& blocknamen,
+                                           std::optional<Dateiblock> gewaehlt)
+    : Dialograhmen(owner), m_blocknamen(blocknamen)
+{
+    setObjectName(QStringLiteral("C_FORM_VB_ermitteln"));
+    setWindowTitle(QStringLiteral("Vetlonblock ermitteln"));
+    setzeBezug(Bezug::Eigenes, owner);
+    auto* haupt = new QVBoxLayout(inhalt());
+    artenAnlegen(haupt);
+    ergebnisreiheAnlegen(haupt);
+    ergebnisbreiteFestlegen();
+
+    const Dateiblock start = gewaehlt.value_or(BlockEinmalig);
+    radio[start]->setChecked(true);
+    C_RDBT_Click(start);
+}
+
+void TC_FORM_VB_ermitteln::artenAnlegen(QVBoxLayout* haupt)
+{
+    const std::vector<Gruppe> gruppen = artengruppen();
     // The fifteen kinds are one choice, whichever group box each stands in.
     auto* arten = new QButtonGroup(this);
     arten->setExclusive(true);
-    auto* haupt = new QVBoxLayout(inhalt());
     auto* ueberschrift = new QLabel(QStringLiteral("Bitte wählen Sie die gewünschte Vetlonart/Vetlonwiederholung aus."), inhalt());
     ueberschrift->setObjectName(QStringLiteral("C_LB_Ueberschrift"));
     haupt->addWidget(ueberschrift);
@@ -101,6 +118,10 @@ TC_FORM_VB_ermitteln::TC_FORM_VB_ermitteln(QWidget* owner, const QStringList& bl
         }
         haupt->addWidget(box);
     }
+}
+
+void TC_FORM_VB_ermitteln::ergebnisreiheAnlegen(QVBoxLayout* haupt)
+{
     auto* ergebnisReihe = new QHBoxLayout;
     auto* hinweis = new QLabel(QStringLiteral("Die gewählte Vetlonart  entspricht dem Vetlonblock:"), inhalt());
     hinweis->setObjectName(QStringLiteral("C_LB_Hinweis"));
@@ -118,7 +139,10 @@ TC_FORM_VB_ermitteln::TC_FORM_VB_ermitteln(QWidget* owner, const QStringList& bl
     haupt->addLayout(ergebnisReihe);
     connect(C_PSBT_OK, &QPushButton::clicked, this, &TC_FORM_VB_ermitteln::C_PSBT_OKClick);
     connect(C_PSBT_Abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+}
 
+void TC_FORM_VB_ermitteln::ergebnisbreiteFestlegen()
+{
     // The dialog's size is fixed where it fits, so the result label keeps room for the longest
     // block name, whichever kind is chosen.
     int breiteste = 0;
@@ -127,10 +151,6 @@ TC_FORM_VB_ermitteln::TC_FORM_VB_ermitteln(QWidget* owner, const QStringList& bl
         breiteste = std::max(breiteste, C_LB_Vetlonblock->sizeHint().width());
     }
     C_LB_Vetlonblock->setMinimumWidth(breiteste);
-
-    const Dateiblock start = gewaehlt.value_or(BlockEinmalig);
-    radio[start]->setChecked(true);
-    C_RDBT_Click(start);
 }
 
 void TC_FORM_VB_ermitteln::C_RDBT_Click(Dateiblock block)

@@ -7,6 +7,7 @@
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace vetlon {
 
@@ -32,6 +33,11 @@ protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
+    // The constructor's steps, in this order: the tab order follows the order of creation.
+    void artenAnlegen(QVBoxLayout* haupt);
+    void ergebnisreiheAnlegen(QVBoxLayout* haupt);
+    void ergebnisbreiteFestlegen();
+
     QStringList m_blocknamen;
 };
 

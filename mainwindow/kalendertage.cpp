@@ -417,6 +417,24 @@ QString uebernahmemeldung(const Uebernahmeergebnis& e)
 
 // ---- the window --------------------------------------------------------------------------------
 
+namespace {
+
+QWidget* benennen(QWidget* x, const char* name)
+{
+    x->setObjectName(QLatin1String(name));
+    return x;
+}
+
+QLabel* beschriftung(const QString& text, QWidget* eltern, const char* name = nullptr)
+{
+    auto* l = new QLabel(text, eltern);
+    if (name)
+        l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+} // namespace
+
 TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr, Desktop& desktop, QWidget* owner)
     : Dialograhmen(owner), m_meldungen(meldungen), m_uhr(uhr), m_desktop(desktop)
 {
@@ -438,203 +456,211 @@ TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr,
     C_TC_Kalendertage->setUsesScrollButtons(false);
     haupt->addWidget(C_TC_Kalendertage, 2);
 
-    auto benennen = [](QWidget* x, const char* name) {
-        x->setObjectName(QLatin1String(name));
-        return x;
-    };
-    auto beschriftung = [&](const QString& text, QWidget* eltern, const char* name = nullptr) {
-        auto* l = new QLabel(text, eltern);
-        if (name)
-            l->setObjectName(QLatin1String(name));
-        return l;
-    };
-    auto datumsfeld = [&](QWidget* eltern, const char* name, const QString& format, const QString& hinweis) {
-        auto* d = new Datumsfeld(m_meldungen, eltern);
-        benennen(d, name);
-        d->setDisplayFormat(format);
-        d->setToolTip(hinweis);
-        return d;
-    };
+    freitagsseiteAnlegen();
+    tagXSeiteAnlegen();
+    tierkreisseiteAnlegen(schrift);
+    seitenleisteAnlegen(haupt);
+    druckfeldAnlegen();
 
-    // first tab
-    {
-        auto* seite = new QWidget;
-        auto* s = new QVBoxLayout(seite);
-        s->setContentsMargins(0, 0, 0, 0);
-        C_GRBX_Freitag13 = new QGroupBox(seite);
-        benennen(C_GRBX_Freitag13, "C_GRBX_Freitag13");
-        s->addWidget(C_GRBX_Freitag13);
-        auto* g = new QGridLayout(C_GRBX_Freitag13);
-        g->addWidget(beschriftung(QStringLiteral("Besondere Kalendertage im Jahr"), C_GRBX_Freitag13, "C_LB_Jahr"), 0, 0);
-        C_DTP_Jahr = datumsfeld(C_GRBX_Freitag13, "C_DTP_Jahr", QStringLiteral("yyyy"),
-                                QStringLiteral("Hier können Sie das Jahr für die besonderen Kalendertage ändern."));
-        g->addWidget(C_DTP_Jahr, 0, 1);
+    // The tab bar too: its captions take the dialog's font colour, which on the style's light tab
+    // faces would be unreadable with a light-on-dark skin.
+    setzeFarbziele({C_CMBX_Freitag13, C_CMBX_Brueckentage, C_TC_Kalendertage->tabBar()});
+    groesseFestlegen();
+    verbinden();
+    FormCreate();
+}
 
-        auto* fz = new QHBoxLayout;
-        fz->addWidget(beschriftung(QStringLiteral("Freitag der 13."), C_GRBX_Freitag13, "C_LB_Freitag13"));
-        fz->addStretch(1);
-        fz->addWidget(beschriftung(QStringLiteral("- Freitage auswählen"), C_GRBX_Freitag13, "C_LB_Freitagsauswahl"));
-        C_CMBX_Freitag13 = new QComboBox(C_GRBX_Freitag13);
-        benennen(C_CMBX_Freitag13, "C_CMBX_Freitag13");
-        C_CMBX_Freitag13->addItems({QStringLiteral("alle auswählen"), QStringLiteral("keinen auswählen")});
-        C_CMBX_Freitag13->setCurrentIndex(-1);
-        C_CMBX_Freitag13->setToolTip(QStringLiteral("Alle oder keinen Freitag den 13. markieren."));
-        fz->addWidget(C_CMBX_Freitag13);
-        g->addLayout(fz, 1, 0, 1, 2);
-        C_CLSBX_Freitag13 = new QListWidget(C_GRBX_Freitag13);
-        benennen(C_CLSBX_Freitag13, "C_CLSBX_Freitag13");
-        C_CLSBX_Freitag13->setToolTip(
-            QStringLiteral("Soll ein Freitag der 13. in Vetlon importiert/gedruckt werden, ist er zuvor zu markieren."));
-        C_CLSBX_Freitag13->setMaximumHeight(70);
-        g->addWidget(C_CLSBX_Freitag13, 2, 0, 1, 2);
+QDateEdit* TC_FORM_Kalendertage::datumsfeld(QWidget* eltern, const char* name, const QString& format,
+                                            const QString& hinweis)
+{
+    auto* d = new Datumsfeld(m_meldungen, eltern);
+    benennen(d, name);
+    d->setDisplayFormat(format);
+    d->setToolTip(hinweis);
+    return d;
+}
 
-        g->addWidget(beschriftung(QStringLiteral("Brückentage (verursachende Feiertage)"), C_GRBX_Freitag13,
-                                  "C_LB_Brueckentag"),
-                     3, 0, 1, 2);
-        auto* bz = new QHBoxLayout;
-        bz->addStretch(1);
-        bz->addWidget(
-            beschriftung(QStringLiteral("- Brückentage auswählen"), C_GRBX_Freitag13, "C_LB_Brueckentagauswahl"));
-        C_CMBX_Brueckentage = new QComboBox(C_GRBX_Freitag13);
-        benennen(C_CMBX_Brueckentage, "C_CMBX_Brueckentage");
-        C_CMBX_Brueckentage->addItems(brueckentagauswahl());
-        C_CMBX_Brueckentage->setCurrentIndex(-1);
-        C_CMBX_Brueckentage->setToolTip(QStringLiteral("Brückentage z.B. gemäß Bundesland markieren."));
-        bz->addWidget(C_CMBX_Brueckentage);
-        g->addLayout(bz, 4, 0, 1, 2);
-        C_CLSBX_Brueckentage = new QListWidget(C_GRBX_Freitag13);
-        benennen(C_CLSBX_Brueckentage, "C_CLSBX_Brueckentage");
-        C_CLSBX_Brueckentage->setToolTip(
-            QStringLiteral("Soll ein Brückentag in Vetlon importiert/gedruckt werden, ist er zuvor zu markieren."));
-        g->addWidget(C_CLSBX_Brueckentage, 5, 0, 1, 2);
+void TC_FORM_Kalendertage::freitagsseiteAnlegen()
+{
+    auto* seite = new QWidget;
+    auto* s = new QVBoxLayout(seite);
+    s->setContentsMargins(0, 0, 0, 0);
+    C_GRBX_Freitag13 = new QGroupBox(seite);
+    benennen(C_GRBX_Freitag13, "C_GRBX_Freitag13");
+    s->addWidget(C_GRBX_Freitag13);
+    auto* g = new QGridLayout(C_GRBX_Freitag13);
+    g->addWidget(beschriftung(QStringLiteral("Besondere Kalendertage im Jahr"), C_GRBX_Freitag13, "C_LB_Jahr"), 0, 0);
+    C_DTP_Jahr = datumsfeld(C_GRBX_Freitag13, "C_DTP_Jahr", QStringLiteral("yyyy"),
+                            QStringLiteral("Hier können Sie das Jahr für die besonderen Kalendertage ändern."));
+    g->addWidget(C_DTP_Jahr, 0, 1);
 
-        C_GRBX_Bundeslaender = new QGroupBox(C_GRBX_Freitag13);
-        benennen(C_GRBX_Bundeslaender, "C_GRBX_Bundeslaender");
-        C_GRBX_Bundeslaender->setToolTip(
-            QStringLiteral("Mausklick wählt Brückentag(e) für zugehöriges Bundesland aus."));
-        auto* lg = new QGridLayout(C_GRBX_Bundeslaender);
-        lg->setVerticalSpacing(0);
-        for (int i = 3; i < brueckentagauswahl().size(); ++i) {
-            const QString& text = brueckentagauswahl()[i];
-            auto* l = new QLabel(text, C_GRBX_Bundeslaender);
-            l->setObjectName(QStringLiteral("C_LB_") + text.left(2));
-            l->setCursor(Qt::PointingHandCursor);
-            l->installEventFilter(this);
-            bundeslaender << l;
-            const int n = i - 3;
-            lg->addWidget(l, n % 8, n / 8);
-        }
-        g->addWidget(C_GRBX_Bundeslaender, 6, 0, 1, 2);
+    auto* fz = new QHBoxLayout;
+    fz->addWidget(beschriftung(QStringLiteral("Freitag der 13."), C_GRBX_Freitag13, "C_LB_Freitag13"));
+    fz->addStretch(1);
+    fz->addWidget(beschriftung(QStringLiteral("- Freitage auswählen"), C_GRBX_Freitag13, "C_LB_Freitagsauswahl"));
+    C_CMBX_Freitag13 = new QComboBox(C_GRBX_Freitag13);
+    benennen(C_CMBX_Freitag13, "C_CMBX_Freitag13");
+    C_CMBX_Freitag13->addItems({QStringLiteral("alle auswählen"), QStringLiteral("keinen auswählen")});
+    C_CMBX_Freitag13->setCurrentIndex(-1);
+    C_CMBX_Freitag13->setToolTip(QStringLiteral("Alle oder keinen Freitag den 13. markieren."));
+    fz->addWidget(C_CMBX_Freitag13);
+    g->addLayout(fz, 1, 0, 1, 2);
+    C_CLSBX_Freitag13 = new QListWidget(C_GRBX_Freitag13);
+    benennen(C_CLSBX_Freitag13, "C_CLSBX_Freitag13");
+    C_CLSBX_Freitag13->setToolTip(
+        QStringLiteral("Soll ein Freitag der 13. in Vetlon importiert/gedruckt werden, ist er zuvor zu markieren."));
+    C_CLSBX_Freitag13->setMaximumHeight(70);
+    g->addWidget(C_CLSBX_Freitag13, 2, 0, 1, 2);
 
-        auto* uz = new QHBoxLayout;
-        C_CMBX_Farbe = new Farbliste(C_GRBX_Freitag13);
-        benennen(C_CMBX_Farbe, "C_CMBX_Farbe");
-        C_CMBX_Farbe->setToolTip(
-            QStringLiteral("Die ausgewählten Kalendertage werden mit dieser Farbe in Vetlon eingetragen."));
-        C_CMBX_Farbe->setItemText(0, QStringLiteral("Vetlon Standardfarbe"));
-        C_CMBX_Farbe->setCurrentIndex(0);
-        uz->addWidget(C_CMBX_Farbe);
-        C_PSBT_uebernehmen = new QPushButton(QStringLiteral("&Markierte Tage übernehmen"), C_GRBX_Freitag13);
-        benennen(C_PSBT_uebernehmen, "C_PSBT_uebernehmen");
-        C_PSBT_uebernehmen->setToolTip(
-            QStringLiteral("Die markierten Kalentertage werden in der ausgewählten Farbe in Vetlon übernommen."));
-        uz->addWidget(C_PSBT_uebernehmen);
-        g->addLayout(uz, 7, 0, 1, 2);
-        C_TC_Kalendertage->addTab(seite, QStringLiteral("&Freitag der 13. + Brückentage"));
+    g->addWidget(beschriftung(QStringLiteral("Brückentage (verursachende Feiertage)"), C_GRBX_Freitag13,
+                              "C_LB_Brueckentag"),
+                 3, 0, 1, 2);
+    auto* bz = new QHBoxLayout;
+    bz->addStretch(1);
+    bz->addWidget(
+        beschriftung(QStringLiteral("- Brückentage auswählen"), C_GRBX_Freitag13, "C_LB_Brueckentagauswahl"));
+    C_CMBX_Brueckentage = new QComboBox(C_GRBX_Freitag13);
+    benennen(C_CMBX_Brueckentage, "C_CMBX_Brueckentage");
+    C_CMBX_Brueckentage->addItems(brueckentagauswahl());
+    C_CMBX_Brueckentage->setCurrentIndex(-1);
+    C_CMBX_Brueckentage->setToolTip(QStringLiteral("Brückentage z.B. gemäß Bundesland markieren."));
+    bz->addWidget(C_CMBX_Brueckentage);
+    g->addLayout(bz, 4, 0, 1, 2);
+    C_CLSBX_Brueckentage = new QListWidget(C_GRBX_Freitag13);
+    benennen(C_CLSBX_Brueckentage, "C_CLSBX_Brueckentage");
+    C_CLSBX_Brueckentage->setToolTip(
+        QStringLiteral("Soll ein Brückentag in Vetlon importiert/gedruckt werden, ist er zuvor zu markieren."));
+    g->addWidget(C_CLSBX_Brueckentage, 5, 0, 1, 2);
+
+    C_GRBX_Bundeslaender = new QGroupBox(C_GRBX_Freitag13);
+    benennen(C_GRBX_Bundeslaender, "C_GRBX_Bundeslaender");
+    C_GRBX_Bundeslaender->setToolTip(
+        QStringLiteral("Mausklick wählt Brückentag(e) für zugehöriges Bundesland aus."));
+    auto* lg = new QGridLayout(C_GRBX_Bundeslaender);
+    lg->setVerticalSpacing(0);
+    for (int i = 3; i < brueckentagauswahl().size(); ++i) {
+        const QString& text = brueckentagauswahl()[i];
+        auto* l = new QLabel(text, C_GRBX_Bundeslaender);
+        l->setObjectName(QStringLiteral("C_LB_") + text.left(2));
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+        bundeslaender << l;
+        const int n = i - 3;
+        lg->addWidget(l, n % 8, n / 8);
     }
+    g->addWidget(C_GRBX_Bundeslaender, 6, 0, 1, 2);
 
-    // second tab
-    {
-        auto* seite = new QWidget;
-        auto* s = new QVBoxLayout(seite);
-        s->setContentsMargins(0, 0, 0, 0);
-        C_GRBX_TagX = new QGroupBox(seite);
-        benennen(C_GRBX_TagX, "C_GRBX_TagX");
-        s->addWidget(C_GRBX_TagX);
-        auto* g = new QGridLayout(C_GRBX_TagX);
-        g->addWidget(beschriftung(QStringLiteral("Bitte geben Sie das auszuwertende Datum vor"), C_GRBX_TagX,
-                                  "C_LB_Datum"),
-                     0, 0);
-        C_DTP_Datum = datumsfeld(C_GRBX_TagX, "C_DTP_Datum", QStringLiteral("dd.MM.yyyy"),
-                                 QStringLiteral("Bitte das gewünschte Datum vorgeben."));
-        g->addWidget(C_DTP_Datum, 0, 1);
-        g->addWidget(beschriftung(QStringLiteral("Das Auswertungsdatum mittels Symbole ändern"), C_GRBX_TagX,
-                                  "C_LB_Symbolleiste"),
-                     1, 0);
-        C_TBa_TagX = new QToolBar(C_GRBX_TagX);
-        benennen(C_TBa_TagX, "C_TBa_TagX");
-        // Symbols that stand out on whatever colour the window takes; the texts stay as the
-        // buttons' names.
-        auto knopf = [&](const char* name, const QString& text, const QString& hinweis, const QIcon& symbol) {
-            QAction* a = C_TBa_TagX->addAction(symbol, text);
-            a->setObjectName(QLatin1String(name));
-            a->setToolTip(hinweis);
-            return a;
-        };
-        C_TBa_TagX->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        C_TBu_Heute = knopf("C_TBu_Heute", QStringLiteral("Heute"),
-                            QStringLiteral("Jahr des Auswahldatums auf das aktuelle Jahr setzen."),
-                            buchstabensymbol(QStringLiteral("H"), QColor(0x3a, 0x8a, 0x3a)));
-        C_TBu_zurueck = knopf("C_TBu_zurueck", QStringLiteral("<<"),
-                              QStringLiteral("Das Auswertungsdatum um 25 Jahre zurückstellen."),
-                              sprungsymbol(false));
-        C_TBu_vor = knopf("C_TBu_vor", QStringLiteral(">>"), QStringLiteral("Das Auswertungsdatum um 25 Jahre vorstellen."),
-                          sprungsymbol(true));
-        g->addWidget(C_TBa_TagX, 1, 1);
-        C_LSBX_TagX = new QListWidget(C_GRBX_TagX);
-        benennen(C_LSBX_TagX, "C_LSBX_TagX");
-        C_LSBX_TagX->setToolTip(QStringLiteral("Das Jahr der Feiertagsliste wird dem gewählten Eintrag angepasst."));
-        g->addWidget(C_LSBX_TagX, 2, 0, 1, 2);
-        C_TC_Kalendertage->addTab(seite, QStringLiteral("&Tag x der nächsten 25 Jahre"));
-    }
+    auto* uz = new QHBoxLayout;
+    C_CMBX_Farbe = new Farbliste(C_GRBX_Freitag13);
+    benennen(C_CMBX_Farbe, "C_CMBX_Farbe");
+    C_CMBX_Farbe->setToolTip(
+        QStringLiteral("Die ausgewählten Kalendertage werden mit dieser Farbe in Vetlon eingetragen."));
+    C_CMBX_Farbe->setItemText(0, QStringLiteral("Vetlon Standardfarbe"));
+    C_CMBX_Farbe->setCurrentIndex(0);
+    uz->addWidget(C_CMBX_Farbe);
+    C_PSBT_uebernehmen = new QPushButton(QStringLiteral("&Markierte Tage übernehmen"), C_GRBX_Freitag13);
+    benennen(C_PSBT_uebernehmen, "C_PSBT_uebernehmen");
+    C_PSBT_uebernehmen->setToolTip(
+        QStringLiteral("Die markierten Kalentertage werden in der ausgewählten Farbe in Vetlon übernommen."));
+    uz->addWidget(C_PSBT_uebernehmen);
+    g->addLayout(uz, 7, 0, 1, 2);
+    C_TC_Kalendertage->addTab(seite, QStringLiteral("&Freitag der 13. + Brückentage"));
+}
 
-    // third tab
-    {
-        auto* seite = new QWidget;
-        auto* s = new QVBoxLayout(seite);
-        s->setContentsMargins(0, 0, 0, 0);
-        C_GRBX_Tierkreiszeichen = new QGroupBox(seite);
-        benennen(C_GRBX_Tierkreiszeichen, "C_GRBX_Tierkreiszeichen");
-        s->addWidget(C_GRBX_Tierkreiszeichen);
-        auto* g = new QGridLayout(C_GRBX_Tierkreiszeichen);
-        g->addWidget(beschriftung(QStringLiteral("Bitte geben Sie das Geburtsdatum vor"), C_GRBX_Tierkreiszeichen,
-                                  "C_LB_GebDatum"),
-                     0, 0);
-        C_DTP_GebDatum = datumsfeld(C_GRBX_Tierkreiszeichen, "C_DTP_GebDatum", QStringLiteral("dd.MM."),
-                                    QStringLiteral("Bitte das Geburtsdatum (Tag und Monat) vorgeben."));
-        g->addWidget(C_DTP_GebDatum, 0, 1);
-        auto* tz = new QHBoxLayout;
-        tz->addWidget(beschriftung(QStringLiteral("Das Geburtsdatum gehört zum Tierkreis"), C_GRBX_Tierkreiszeichen,
-                                   "C_LB_Tierkreis"));
-        C_LB_Tierkreisname = beschriftung(QString(), C_GRBX_Tierkreiszeichen, "C_LB_Tierkreisname");
-        tz->addWidget(C_LB_Tierkreisname, 1);
-        g->addLayout(tz, 1, 0, 1, 2);
-        C_StrGr_Tierkreiszeichen = new QTableWidget(13, 3, C_GRBX_Tierkreiszeichen);
-        benennen(C_StrGr_Tierkreiszeichen, "C_StrGr_Tierkreiszeichen");
-        C_StrGr_Tierkreiszeichen->horizontalHeader()->hide();
-        C_StrGr_Tierkreiszeichen->verticalHeader()->hide();
-        C_StrGr_Tierkreiszeichen->setSelectionBehavior(QAbstractItemView::SelectRows);
-        C_StrGr_Tierkreiszeichen->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        C_StrGr_Tierkreiszeichen->setFont(schrift);
-        QPalette pal = C_StrGr_Tierkreiszeichen->palette();
-        pal.setColor(QPalette::Base, pal.color(QPalette::Button));
-        C_StrGr_Tierkreiszeichen->setPalette(pal);
-        for (int r = 0; r < 13; ++r)
-            C_StrGr_Tierkreiszeichen->setRowHeight(r, r == 6 ? 21 : 24);
-        C_StrGr_Tierkreiszeichen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        C_StrGr_Tierkreiszeichen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        C_StrGr_Tierkreiszeichen->setFixedHeight(12 * 24 + 21 + 2 * C_StrGr_Tierkreiszeichen->frameWidth());
-        g->addWidget(C_StrGr_Tierkreiszeichen, 2, 0, 1, 2, Qt::AlignLeft);
-        C_LB_Hinweis1 = beschriftung(QStringLiteral("Die Datumsangaben sind Mittelwerte, aus Kalendergründen"),
-                                     C_GRBX_Tierkreiszeichen, "C_LB_Hinweis1");
-        C_LB_Hinweis2 = beschriftung(QStringLiteral("(Schaltjahre) können die Daten um +/- einen Tag abweichen."),
-                                     C_GRBX_Tierkreiszeichen, "C_LB_Hinweis2");
-        g->addWidget(C_LB_Hinweis1, 3, 0, 1, 2);
-        g->addWidget(C_LB_Hinweis2, 4, 0, 1, 2);
-        C_TC_Kalendertage->addTab(seite, QStringLiteral("T&ierkreiszeichen"));
-    }
+void TC_FORM_Kalendertage::tagXSeiteAnlegen()
+{
+    auto* seite = new QWidget;
+    auto* s = new QVBoxLayout(seite);
+    s->setContentsMargins(0, 0, 0, 0);
+    C_GRBX_TagX = new QGroupBox(seite);
+    benennen(C_GRBX_TagX, "C_GRBX_TagX");
+    s->addWidget(C_GRBX_TagX);
+    auto* g = new QGridLayout(C_GRBX_TagX);
+    g->addWidget(beschriftung(QStringLiteral("Bitte geben Sie das auszuwertende Datum vor"), C_GRBX_TagX,
+                              "C_LB_Datum"),
+                 0, 0);
+    C_DTP_Datum = datumsfeld(C_GRBX_TagX, "C_DTP_Datum", QStringLiteral("dd.MM.yyyy"),
+                             QStringLiteral("Bitte das gewünschte Datum vorgeben."));
+    g->addWidget(C_DTP_Datum, 0, 1);
+    g->addWidget(beschriftung(QStringLiteral("Das Auswertungsdatum mittels Symbole ändern"), C_GRBX_TagX,
+                              "C_LB_Symbolleiste"),
+                 1, 0);
+    C_TBa_TagX = new QToolBar(C_GRBX_TagX);
+    benennen(C_TBa_TagX, "C_TBa_TagX");
+    // Symbols that stand out on whatever colour the window takes; the texts stay as the
+    // buttons' names.
+    auto knopf = [&](const char* name, const QString& text, const QString& hinweis, const QIcon& symbol) {
+        QAction* a = C_TBa_TagX->addAction(symbol, text);
+        a->setObjectName(QLatin1String(name));
+        a->setToolTip(hinweis);
+        return a;
+    };
+    C_TBa_TagX->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    C_TBu_Heute = knopf("C_TBu_Heute", QStringLiteral("Heute"),
+                        QStringLiteral("Jahr des Auswahldatums auf das aktuelle Jahr setzen."),
+                        buchstabensymbol(QStringLiteral("H"), QColor(0x3a, 0x8a, 0x3a)));
+    C_TBu_zurueck = knopf("C_TBu_zurueck", QStringLiteral("<<"),
+                          QStringLiteral("Das Auswertungsdatum um 25 Jahre zurückstellen."),
+                          sprungsymbol(false));
+    C_TBu_vor = knopf("C_TBu_vor", QStringLiteral(">>"), QStringLiteral("Das Auswertungsdatum um 25 Jahre vorstellen."),
+                      sprungsymbol(true));
+    g->addWidget(C_TBa_TagX, 1, 1);
+    C_LSBX_TagX = new QListWidget(C_GRBX_TagX);
+    benennen(C_LSBX_TagX, "C_LSBX_TagX");
+    C_LSBX_TagX->setToolTip(QStringLiteral("Das Jahr der Feiertagsliste wird dem gewählten Eintrag angepasst."));
+    g->addWidget(C_LSBX_TagX, 2, 0, 1, 2);
+    C_TC_Kalendertage->addTab(seite, QStringLiteral("&Tag x der nächsten 25 Jahre"));
+}
 
-    // beside the tabs
+void TC_FORM_Kalendertage::tierkreisseiteAnlegen(const QFont& schrift)
+{
+    auto* seite = new QWidget;
+    auto* s = new QVBoxLayout(seite);
+    s->setContentsMargins(0, 0, 0, 0);
+    C_GRBX_Tierkreiszeichen = new QGroupBox(seite);
+    benennen(C_GRBX_Tierkreiszeichen, "C_GRBX_Tierkreiszeichen");
+    s->addWidget(C_GRBX_Tierkreiszeichen);
+    auto* g = new QGridLayout(C_GRBX_Tierkreiszeichen);
+    g->addWidget(beschriftung(QStringLiteral("Bitte geben Sie das Geburtsdatum vor"), C_GRBX_Tierkreiszeichen,
+                              "C_LB_GebDatum"),
+                 0, 0);
+    C_DTP_GebDatum = datumsfeld(C_GRBX_Tierkreiszeichen, "C_DTP_GebDatum", QStringLiteral("dd.MM."),
+                                QStringLiteral("Bitte das Geburtsdatum (Tag und Monat) vorgeben."));
+    g->addWidget(C_DTP_GebDatum, 0, 1);
+    auto* tz = new QHBoxLayout;
+    tz->addWidget(beschriftung(QStringLiteral("Das Geburtsdatum gehört zum Tierkreis"), C_GRBX_Tierkreiszeichen,
+                               "C_LB_Tierkreis"));
+    C_LB_Tierkreisname = beschriftung(QString(), C_GRBX_Tierkreiszeichen, "C_LB_Tierkreisname");
+    tz->addWidget(C_LB_Tierkreisname, 1);
+    g->addLayout(tz, 1, 0, 1, 2);
+    C_StrGr_Tierkreiszeichen = new QTableWidget(13, 3, C_GRBX_Tierkreiszeichen);
+    benennen(C_StrGr_Tierkreiszeichen, "C_StrGr_Tierkreiszeichen");
+    C_StrGr_Tierkreiszeichen->horizontalHeader()->hide();
+    C_StrGr_Tierkreiszeichen->verticalHeader()->hide();
+    C_StrGr_Tierkreiszeichen->setSelectionBehavior(QAbstractItemView::SelectRows);
+    C_StrGr_Tierkreiszeichen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    C_StrGr_Tierkreiszeichen->setFont(schrift);
+    QPalette pal = C_StrGr_Tierkreiszeichen->palette();
+    pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+    C_StrGr_Tierkreiszeichen->setPalette(pal);
+    for (int r = 0; r < 13; ++r)
+        C_StrGr_Tierkreiszeichen->setRowHeight(r, r == 6 ? 21 : 24);
+    C_StrGr_Tierkreiszeichen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    C_StrGr_Tierkreiszeichen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    C_StrGr_Tierkreiszeichen->setFixedHeight(12 * 24 + 21 + 2 * C_StrGr_Tierkreiszeichen->frameWidth());
+    g->addWidget(C_StrGr_Tierkreiszeichen, 2, 0, 1, 2, Qt::AlignLeft);
+    C_LB_Hinweis1 = beschriftung(QStringLiteral("Die Datumsangaben sind Mittelwerte, aus Kalendergründen"),
+                                 C_GRBX_Tierkreiszeichen, "C_LB_Hinweis1");
+    C_LB_Hinweis2 = beschriftung(QStringLiteral("(Schaltjahre) können die Daten um +/- einen Tag abweichen."),
+                                 C_GRBX_Tierkreiszeichen, "C_LB_Hinweis2");
+    g->addWidget(C_LB_Hinweis1, 3, 0, 1, 2);
+    g->addWidget(C_LB_Hinweis2, 4, 0, 1, 2);
+    C_TC_Kalendertage->addTab(seite, QStringLiteral("T&ierkreiszeichen"));
+}
+
+void TC_FORM_Kalendertage::seitenleisteAnlegen(QHBoxLayout* haupt)
+{
+    QWidget* w = inhalt();
     auto* rechts = new QVBoxLayout;
     C_LB_Feiertagsjahr = beschriftung(QString(), w, "C_LB_Feiertagsjahr");
     rechts->addWidget(C_LB_Feiertagsjahr);
@@ -656,20 +682,27 @@ TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr,
         QStringLiteral("Dieses Fenster schließen ohne (weitere) Kalendertage zu übernehmen."));
     rechts->addWidget(C_PSBT_Schliessen);
     haupt->addLayout(rechts, 1);
+}
 
+// The hidden text the first two tabs are printed from.
+void TC_FORM_Kalendertage::druckfeldAnlegen()
+{
+    QWidget* w = inhalt();
     C_RE_Druck = new QPlainTextEdit(w);
     benennen(C_RE_Druck, "C_RE_Druck");
     C_RE_Druck->setFont(QFont(QStringLiteral("Tahoma")));
     C_RE_Druck->hide();
+}
 
-    // The tab bar too: its captions take the dialog's font colour, which on the style's light tab
-    // faces would be unreadable with a light-on-dark skin.
-    setzeFarbziele({C_CMBX_Freitag13, C_CMBX_Brueckentage, C_TC_Kalendertage->tabBar()});
+void TC_FORM_Kalendertage::groesseFestlegen()
+{
     // The designed size, or larger where the system's fonts need more room.
     C_TC_Kalendertage->setMinimumSize(QSize(400, 455).expandedTo(C_TC_Kalendertage->minimumSizeHint()));
     resize(QSize(630, 499).expandedTo(inhalt()->minimumSizeHint()));
+}
 
-    // handlers
+void TC_FORM_Kalendertage::verbinden()
+{
     connect(C_DTP_Jahr, &QDateEdit::dateChanged, this, [this] { C_DTP_JahrChange(); });
     connect(C_CMBX_Freitag13, qOverload<int>(&QComboBox::activated), this, [this] { C_CMBX_Freitag13Change(); });
     connect(C_CMBX_Brueckentage, qOverload<int>(&QComboBox::activated), this,
@@ -690,8 +723,6 @@ TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr,
     connect(C_PSBT_Drucken, &QPushButton::clicked, this, [this] { C_PSBT_DruckenClick(); });
     connect(C_PSBT_Schliessen, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     connect(C_TC_Kalendertage, &QTabWidget::currentChanged, this, [this] { C_TC_KalendertageChange(); });
-
-    FormCreate();
 }
 
 TC_FORM_Kalendertage::~TC_FORM_Kalendertage() = default;

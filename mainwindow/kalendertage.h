@@ -13,7 +13,9 @@
 class QAction;
 class QComboBox;
 class QDateEdit;
+class QFont;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -200,6 +202,16 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The constructor's steps, in this order: the tab order follows the order of creation.
+    void freitagsseiteAnlegen();
+    void tagXSeiteAnlegen();
+    void tierkreisseiteAnlegen(const QFont& schrift);
+    void seitenleisteAnlegen(QHBoxLayout* haupt);
+    void druckfeldAnlegen();
+    void groesseFestlegen();
+    void verbinden();
+    // The program's date field with its name, display format and hint.
+    QDateEdit* datumsfeld(QWidget* eltern, const char* name, const QString& format, const QString& hinweis);
     // Runs when the window is first shown.
     void FormShow();
     void feiertageZeigen(int jahr);
