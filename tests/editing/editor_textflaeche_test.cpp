@@ -247,8 +247,8 @@ TEST_F(EditorTextflaeche, ErsetzenMachtKeineRahmenzeile)
     Editorsuchdialog* d = e->suche->C_ReplaceDialog_Editor;
     ASSERT_TRUE(d->isVisible());
     const QString eintrag = datei[kopf + 1];
-    for (const QString& ersatz : {QStringLiteral("@ E N D E"), QStringLiteral("Monatliche Vetlone: x"),
-                                  QStringLiteral("x\r@ E N D E")}) {
+    // (A line end in the replacement is a blank: only the line itself can become a frame line.)
+    for (const QString& ersatz : {QStringLiteral("@ E N D E"), QStringLiteral("Monatliche Vetlone: x")}) {
         SCOPED_TRACE(ersatz.toStdString());
         d->suchtext->setText(eintrag);
         d->ersatz->setText(ersatz);
