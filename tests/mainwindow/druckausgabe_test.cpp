@@ -111,6 +111,9 @@ TEST_F(Druckausgabe, HauptfensterLehntPipeAbUndDrucktDanachInEineDatei)
     auto h = gestartet();
     const QString pdf = fremd.filePath(QStringLiteral("anzeige.pdf"));
     druckdialogBeantworten({pipepfad(), verweis()}, pdf);
+    // The two refusals, then printing with a standard face if this system's printer lacks the
+    // display's.
+    meldungen.antworten = {IDOK, IDOK, IDYES};
     QTest::keyClick(h.get(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_EQ(druckdialoge, 1);
     EXPECT_EQ(bericht, erwarteterBericht());
@@ -132,7 +135,7 @@ TEST_F(Druckausgabe, JederDruckbefehlLehntPipeAb)
             f.C_PSBT_Drucken->click();
             f.reject();
         });
-        QTest::keyClick(h.get(), Qt::Key_F9);
+        h->C_MItem_BesondereKalendertage->trigger();
     };
     const struct {
         const char* name;
