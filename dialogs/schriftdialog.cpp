@@ -108,16 +108,22 @@ private:
         if (neueFamilie && anlass != Anlass::Familie)
             return;
         m_familie = familie();
+        const Stil stil = gezeigterStil();
         if (m_neuGesetzt) {
+            // Each part that now shows otherwise was asked for; the rest stays.
             m_neuGesetzt = false;
-            if (gezeigterStil() != m_gezeigterStil)
-                m_wunschStil = gezeigterStil();
+            if (stil.fett != m_gezeigterStil.fett)
+                m_wunschStil.fett = stil.fett;
+            if (stil.kursiv != m_gezeigterStil.kursiv)
+                m_wunschStil.kursiv = stil.kursiv;
             if (gezeigteGroesse() != m_gezeigteGroesse && gezeigteGroesse() > 0)
                 m_wunschGroesse = gezeigteGroesse();
         } else if (neueFamilie) {
             wunschZeigen();
         } else if (anlass == Anlass::Stil) {
-            m_wunschStil = gezeigterStil();
+            // Setting a font fills the list twice: the same style reported again is no pick.
+            if (stil != m_gezeigterStil)
+                m_wunschStil = stil;
             groesseZeigen();
         } else if (anlass == Anlass::Groesse && gezeigteGroesse() > 0) {
             m_wunschGroesse = gezeigteGroesse();
