@@ -85,7 +85,7 @@ QVector<V_RD_VetlonM> jahresergebnis(int anzahl, Auswertung::Fenster& fenster)
     a.V_IN_Auswertungsdatum = tagAusJMT(2024, 6, 15);
     a.ansicht = AnsichtJahr;
     Optionen& o = a.optionen;
-    o.C_MItem_Ostern = o.C_MItem_Advent = o.C_MItem_Feiertage = o.C_MItem_Jahreszeiten = true;
+    o.blockanzeige[AnzeigeOstern] = o.blockanzeige[AnzeigeAdvent] = o.blockanzeige[AnzeigeFeiertage] = o.blockanzeige[AnzeigeJahreszeiten] = true;
     o.C_MItem_Neumond = o.C_MItem_ZunHalbmond = o.C_MItem_Vollmond = o.C_MItem_AbnHalbmond = true;
     o.C_MItem_Leerzeile = o.C_MItem_Tipps = true;
     for (int eintraege = anzahl / 5;; eintraege += eintraege / 4) {

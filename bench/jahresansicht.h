@@ -44,9 +44,9 @@ inline void jahresansichtEinstellen(Auswertung& a, int jahr = 2024)
     a.ansicht = AnsichtJahr;
     Optionen& o = a.optionen;
     o.C_MItem_GeburtstageMit = o.C_MItem_TodestageMit = true;
-    o.C_MItem_Ostern = o.C_MItem_Advent = o.C_MItem_Feiertage = true;
+    o.blockanzeige[AnzeigeOstern] = o.blockanzeige[AnzeigeAdvent] = o.blockanzeige[AnzeigeFeiertage] = true;
     o.C_MItem_Neumond = o.C_MItem_ZunHalbmond = o.C_MItem_Vollmond = o.C_MItem_AbnHalbmond = true;
-    o.C_MItem_Uhrzeit = o.C_MItem_Jahreszeiten = o.C_MItem_Biorhythmus = true;
+    o.C_MItem_Uhrzeit = o.blockanzeige[AnzeigeJahreszeiten] = o.blockanzeige[AnzeigeBiorhythmus] = true;
     o.V_IN_Geburtsdatum = tagAusJMT(1980, 5, 17);
     o.C_MItem_Leerzeile = o.C_MItem_Tipps = true;
     o.C_MItem_WTagRest = true;

@@ -12,6 +12,7 @@
 #include <QStylePainter>
 #include <QVBoxLayout>
 
+#include "evaluation/blockarten.h"
 #include "evaluation/tabellen.h"
 #include "settings/farbwert.h"
 
@@ -110,26 +111,22 @@ TC_FORM_Vetlonblockfarbe::TC_FORM_Vetlonblockfarbe(QWidget* owner) : Dialograhme
         raster->setColumnStretch(s, 1);
     spalte->addWidget(C_GRBX_Blockfarbe, 1);
 
-    // The lists' component names, which the settings do not store: the lists go by their kind.
-    static const Anzeigetabelle<const char*> namen{{
-        "Geburtstage", "Namenstage", "Woechentliche", "Zweiwoechentliche", "Vierwoechentliche", "Sechswoechentliche",
-        "Monatliche",  "Jaehrliche", "Seit_x_Jahren", "X_wo_tag",          "alle_x_Tage",       "Ferien",
-        "Einmalige",   "Ostern",     "Advent",        "Feiertage",         "Mondphasen",        "Jahreszeiten",
-        "Tipps",       "Biorhythmus", "Todestage",    "Alle_x_Monate"}};
+    // Three columns of eight, each name above its list; the settings keep the codes by the
+    // kind's number, not by the lists' names.
     QList<QWidget*> farbziele;
     for (Anzeigeblock art : kAlleAnzeigebloecke) {
         const int tag = blocknummer(art);
+        const QLatin1String name(kAnzeigearten[art].farbliste);
         auto* liste = new Farbliste(C_GRBX_Blockfarbe);
-        liste->setObjectName(QStringLiteral("C_CMBX_") + QLatin1String(namen[art]));
+        liste->setObjectName(QStringLiteral("C_CMBX_") + name);
         setzeTag(liste, tag);
         liste->setToolTip(art == AnzeigeTipps ? QStringLiteral("Standardfarbe für die Tipps in Vetlon festlegen")
                                               : QStringLiteral("Standardfarbe für den Vetlonblock ") + V_ST_Blocknamen[art] +
                                                     QStringLiteral(" festlegen"));
         auto* beschriftung = new QLabel(V_ST_Blocknamen[art] + QLatin1Char(':'), C_GRBX_Blockfarbe);
-        beschriftung->setObjectName(QStringLiteral("C_LABL_") + QLatin1String(namen[art]));
+        beschriftung->setObjectName(QStringLiteral("C_LABL_") + name);
         beschriftung->setBuddy(liste);
         beschriftung->setContentsMargins(0, 5, 0, 1);
-        // Three columns of eight, each name above its list.
         const int zeile = tag % 8 * 2;
         const int spalteNr = tag / 8;
         raster->addWidget(beschriftung, zeile, spalteNr);
@@ -138,28 +135,6 @@ TC_FORM_Vetlonblockfarbe::TC_FORM_Vetlonblockfarbe(QWidget* owner) : Dialograhme
         farbziele << liste;
     }
     setzeFarbziele(farbziele);
-    C_CMBX_Geburtstage = listen[AnzeigeGeburtstage];
-    C_CMBX_Namenstage = listen[AnzeigeNamenstage];
-    C_CMBX_Woechentliche = listen[AnzeigeWoechentlich];
-    C_CMBX_Zweiwoechentliche = listen[AnzeigeZweiwoechentlich];
-    C_CMBX_Vierwoechentliche = listen[AnzeigeVierwoechentlich];
-    C_CMBX_Sechswoechentliche = listen[AnzeigeSechswoechentlich];
-    C_CMBX_Monatliche = listen[AnzeigeMonatlich];
-    C_CMBX_Jaehrliche = listen[AnzeigeJaehrlich];
-    C_CMBX_Seit_x_Jahren = listen[AnzeigeSeitXJahren];
-    C_CMBX_X_wo_tag = listen[AnzeigeXWoTag];
-    C_CMBX_alle_x_Tage = listen[AnzeigeAlleXTage];
-    C_CMBX_Ferien = listen[AnzeigeFerien];
-    C_CMBX_Einmalige = listen[AnzeigeEinmalig];
-    C_CMBX_Ostern = listen[AnzeigeOstern];
-    C_CMBX_Advent = listen[AnzeigeAdvent];
-    C_CMBX_Feiertage = listen[AnzeigeFeiertage];
-    C_CMBX_Mondphasen = listen[AnzeigeMondphasen];
-    C_CMBX_Jahreszeiten = listen[AnzeigeJahreszeiten];
-    C_CMBX_Tipps = listen[AnzeigeTipps];
-    C_CMBX_Biorhythmus = listen[AnzeigeBiorhythmus];
-    C_CMBX_Todestage = listen[AnzeigeTodestage];
-    C_CMBX_Alle_x_Monate = listen[AnzeigeAlleXMonate];
 
     auto knopf = [this](const char* name, const QString& text) {
         auto* k = new QPushButton(text, inhalt());
@@ -183,7 +158,7 @@ TC_FORM_Vetlonblockfarbe::TC_FORM_Vetlonblockfarbe(QWidget* owner) : Dialograhme
     connect(C_PSBT_Abbruch, &QPushButton::clicked, this, &QDialog::reject);
 
     resize(571, 459);
-    C_CMBX_Geburtstage->setFocus();
+    listen[AnzeigeGeburtstage]->setFocus();
 }
 
 void TC_FORM_Vetlonblockfarbe::laden(const Anzeigetabelle<int>& codes)

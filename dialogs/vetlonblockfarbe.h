@@ -46,31 +46,10 @@ public:
 
     void C_PSBT_StandardClick();
 
+    // One list per display kind, C_CMBX_ and the kind's list name.
     Anzeigetabelle<Farbliste*> listen{};
 
     QGroupBox* C_GRBX_Blockfarbe = nullptr;
-    Farbliste* C_CMBX_Geburtstage = nullptr;
-    Farbliste* C_CMBX_Namenstage = nullptr;
-    Farbliste* C_CMBX_Woechentliche = nullptr;
-    Farbliste* C_CMBX_Zweiwoechentliche = nullptr;
-    Farbliste* C_CMBX_Vierwoechentliche = nullptr;
-    Farbliste* C_CMBX_Sechswoechentliche = nullptr;
-    Farbliste* C_CMBX_Monatliche = nullptr;
-    Farbliste* C_CMBX_Jaehrliche = nullptr;
-    Farbliste* C_CMBX_Seit_x_Jahren = nullptr;
-    Farbliste* C_CMBX_X_wo_tag = nullptr;
-    Farbliste* C_CMBX_alle_x_Tage = nullptr;
-    Farbliste* C_CMBX_Ferien = nullptr;
-    Farbliste* C_CMBX_Einmalige = nullptr;
-    Farbliste* C_CMBX_Ostern = nullptr;
-    Farbliste* C_CMBX_Advent = nullptr;
-    Farbliste* C_CMBX_Feiertage = nullptr;
-    Farbliste* C_CMBX_Mondphasen = nullptr;
-    Farbliste* C_CMBX_Jahreszeiten = nullptr;
-    Farbliste* C_CMBX_Tipps = nullptr;
-    Farbliste* C_CMBX_Biorhythmus = nullptr;
-    Farbliste* C_CMBX_Todestage = nullptr;
-    Farbliste* C_CMBX_Alle_x_Monate = nullptr;
     QPushButton* C_PSBT_Standard = nullptr;
     QPushButton* C_PSBT_Ok = nullptr;
     QPushButton* C_PSBT_Abbruch = nullptr;

@@ -323,7 +323,7 @@ QStringList blocknamenListe()
 {
     QStringList namen;
     for (const Blockart& b : kBlockarten)
-        namen << QString::fromUtf16(b.name);
+        namen << QString::fromUtf16(b.art.name);
     return namen;
 }
 

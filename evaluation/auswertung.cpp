@@ -67,7 +67,7 @@ void Auswertung::blockAuswerten(Dateiblock art)
     case BlockZweiwoechentlich:
     case BlockVierwoechentlich:
     case BlockSechswoechentlich:
-    case BlockAlleXTage: P_AlleXTage(b.abstand, art, optionen.*b.schalter); break;
+    case BlockAlleXTage: P_AlleXTage(b.abstand, art, optionen.blockanzeige[b.anzeige]); break;
     case BlockEinmalig: P_Einmalig(); break;
     case BlockSeitXJahren: P_Seit_X_Jahren(); break;
     case BlockXWoTag: P_X_Wotag_Monat(); break;
@@ -196,11 +196,11 @@ void Auswertung::P_Auswertung()
 
     if (anzeigelauf) {
         V_IN_aktZeile = int(V_SL_Vetlondatei.size());
-        if (optionen.C_MItem_Ostern)
+        if (optionen.blockanzeige[AnzeigeOstern])
             P_Ostern();
-        if (optionen.C_MItem_Advent)
+        if (optionen.blockanzeige[AnzeigeAdvent])
             P_Advent();
-        if (optionen.C_MItem_Feiertage)
+        if (optionen.blockanzeige[AnzeigeFeiertage])
             P_Feiertage();
         P_SetTZ();
         if (optionen.C_MItem_Neumond)
@@ -211,10 +211,10 @@ void Auswertung::P_Auswertung()
             P_Mondphase(Vollmond);
         if (optionen.C_MItem_AbnHalbmond)
             P_Mondphase(AbnHalbmond);
-        if (optionen.C_MItem_Jahreszeiten)
+        if (optionen.blockanzeige[AnzeigeJahreszeiten])
             P_Jahreszeiten();
 
-        if (optionen.C_MItem_Biorhythmus) {
+        if (optionen.blockanzeige[AnzeigeBiorhythmus]) {
             V_IN_aktZeile = int(V_SL_Vetlondatei.size());
             for (int t = S; t <= S + L; ++t) {
                 V_IN_Differenz = t - S;

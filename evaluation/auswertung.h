@@ -155,7 +155,10 @@ public:
     static QString F_Datum10(int V_IN_datum);
     QString F_WoDatum(int V_IN_datum) const;
     bool F_DatumOkML(const QString& V_ST_vetlondatum, const QString& V_ST_vetlonblock, bool V_BL_bereich);
-    bool F_imIntervallML(const QString& V_ST_vetlondatum, const QString& V_ST_vetlonblock);
+    // This year's date of a line of kind `art` in the window, reported under the kind's name. For
+    // a kind that recurs on its day each year, a 29 February the year lacks counts as the 28th,
+    // without a finding.
+    bool F_imIntervallML(const QString& V_ST_vetlondatum, Dateiblock art);
     bool F_imIntervall(int V_TDT_vetlondatum);
     bool F_imIntervall_1000(const QString& V_ST_vetlondatum, int& V_IN_alter);
     bool F_WochentagML(const QString& V_ST_wotag, const QString& V_ST_vetlonblock, int& V_WD_wotag);
@@ -272,6 +275,10 @@ private:
         QString datum;     // F_WoDatum
         QString kw;        // the calendar week as the options place it, or empty
     };
+    // F_DatumOkML; with `jahrestag` a well-formed 29 February is refused without a finding, as
+    // this year's date of a yearly kind may be.
+    bool datumPruefenML(const QString& V_ST_vetlondatum, const QString& V_ST_vetlonblock, bool V_BL_bereich,
+                        bool jahrestag);
     // F_DatumOkML under the name `praefix` + `block`, which is put together only for a bad date.
     bool datumOkML(const QString& datum, const QString& praefix, const QString& block);
     Tagestexte tagestexteBauen(int tag) const;

@@ -65,19 +65,13 @@ constexpr int blocknummer(Anzeigeblock b) { return int(b); }
 constexpr std::size_t platz(Dateiblock b) { return std::size_t(b); }
 constexpr std::size_t platz(Anzeigeblock b) { return std::size_t(b); }
 
-// The file kind of a number read from outside (a list's row, a settings value); none when
-// the number is no file kind.
+// The file kind of a number read from outside (a list's row, a tab); none when the number is
+// no file kind.
 constexpr std::optional<Dateiblock> dateiblockNr(int nummer)
 {
     if (nummer < 0 || nummer >= kDateibloecke)
         return std::nullopt;
     return Dateiblock(nummer);
-}
-constexpr std::optional<Anzeigeblock> anzeigeblockNr(int nummer)
-{
-    if (nummer < 0 || nummer >= kAnzeigebloecke)
-        return std::nullopt;
-    return Anzeigeblock(nummer);
 }
 
 // Every kind of a numbering, in number order.

@@ -36,25 +36,6 @@ QDate feldDatum(const QString& d)
     return QDate(jahr, monat, tag);
 }
 
-// Names under which the evaluators test a 29 February in a common year; silent then.
-bool stillerFebruarname(const QString& name)
-{
-    static const QStringList namen{
-        QStringLiteral("Geburtstage "),       QStringLiteral("Todestage "),        QStringLiteral("Namenstage"),
-        QStringLiteral("Monatliche Vetlone"), QStringLiteral("Jährliche Vetlone"), QStringLiteral("Seit x Jahren "),
-    };
-    return namen.contains(name);
-}
-
-bool jaehrlicherFebruarname(const QString& name)
-{
-    static const QStringList namen{
-        QStringLiteral("Geburtstage "), QStringLiteral("Todestage "),       QStringLiteral("Namenstage"),
-        QStringLiteral("Seit x Jahren "), QStringLiteral("Jährliche Vetlone"),
-    };
-    return namen.contains(name);
-}
-
 } // namespace
 
 bool datumsfeldGueltig(const QString& feld)
@@ -90,6 +71,12 @@ QString Auswertung::F_WoDatum(int V_IN_datum) const
 
 bool Auswertung::F_DatumOkML(const QString& V_ST_vetlondatum, const QString& V_ST_vetlonblock, bool V_BL_bereich)
 {
+    return datumPruefenML(V_ST_vetlondatum, V_ST_vetlonblock, V_BL_bereich, false);
+}
+
+bool Auswertung::datumPruefenML(const QString& V_ST_vetlondatum, const QString& V_ST_vetlonblock, bool V_BL_bereich,
+                                bool jahrestag)
+{
     const bool syntax = syntaxOk(V_ST_vetlondatum);
     bool ok = false;
     bool ausserhalb = false;   // a real date outside the calendar range
@@ -122,7 +109,7 @@ bool Auswertung::F_DatumOkML(const QString& V_ST_vetlondatum, const QString& V_S
             + (ausserhalb ? QStringLiteral(" mit dem unzulässigen Datum ") : QStringLiteral(" mit dem fehlerhaften Datum "))
             + datum + QStringLiteral(". Dieser Ausnahmetag wird daher ignoriert.");
     } else {
-        if (syntax && V_ST_vetlondatum.startsWith(QStringLiteral("29.02")) && stillerFebruarname(V_ST_vetlonblock))
+        if (syntax && V_ST_vetlondatum.startsWith(QStringLiteral("29.02")) && jahrestag)
             return false;
         block = V_ST_vetlonblock;
         text = QM + zeilenauszug(zeile) + QM
@@ -138,13 +125,13 @@ bool Auswertung::datumOkML(const QString& datum, const QString& praefix, const Q
     return F_DatumOkML(datum, kOhneML, false) || F_DatumOkML(datum, praefix + block, false);
 }
 
-bool Auswertung::F_imIntervallML(const QString& V_ST_vetlondatum, const QString& V_ST_vetlonblock)
+bool Auswertung::F_imIntervallML(const QString& V_ST_vetlondatum, Dateiblock art)
 {
+    const bool jaehrlich = blockart(art).jaehrlich;
     V_BL_Folgejahr = false;
     QString datum = V_ST_vetlondatum;
-    if (!F_DatumOkML(datum, V_ST_vetlonblock, false)) {
-        if (!(jaehrlicherFebruarname(V_ST_vetlonblock) && datum.startsWith(QStringLiteral("29.02"))
-              && !QDate::isLeapYear(V_WD_Jahr)))
+    if (!datumPruefenML(datum, V_ST_Blocknamen[anzeigeblockVonDateiblock(art)], false, jaehrlich)) {
+        if (!(jaehrlich && datum.startsWith(QStringLiteral("29.02")) && !QDate::isLeapYear(V_WD_Jahr)))
             return false;
         datum = QStringLiteral("28.02.") + datum.mid(6);
         if (!syntaxOk(datum))

@@ -36,14 +36,14 @@ bool vorHeute(const Auswertung& a) { return a.V_IN_Zeitraumbeginn + a.V_IN_Diffe
 
 void Auswertung::P_Geburtstag()
 {
-    const QString block = QStringLiteral("Geburtstage");
+    const QString& block = V_ST_Blocknamen[AnzeigeGeburtstage];
     P_Blockrahmen(BlockGeburtstage, block, [&] {
         const QString zeile = V_SL_Vetlondatei[V_IN_aktZeile];
         const QString T = textteil(12);
         bool gefunden = false;
 
         if (F_DatumOkML(zeile.left(10), block, false)
-            && F_imIntervallML(zeile.left(6) + QString::number(V_WD_Jahr), QStringLiteral("Geburtstage "))) {
+            && F_imIntervallML(zeile.left(6) + QString::number(V_WD_Jahr), BlockGeburtstage)) {
             const int Y = V_WD_Jahr + (V_BL_Folgejahr ? 1 : 0);
             const int geburtsjahr = jahrDesDatums(zeile);
             if (geburtsjahr <= Y || geburtsjahr == 9999) {
@@ -58,7 +58,7 @@ void Auswertung::P_Geburtstag()
                 const bool vergangen = vorHeute(*this);
                 text += vergangen ? QStringLiteral(" geworden.") : QStringLiteral(".");
                 vorkommenAusgeben(V_IN_Differenz, text, vergangen ? QStringLiteral("ist ") : QStringLiteral("wird "),
-                                  optionen.C_MItem_Geburtstage, AnzeigeGeburtstage);
+                                  optionen.blockanzeige[AnzeigeGeburtstage], AnzeigeGeburtstage);
             }
         }
         if (!gefunden)
@@ -70,18 +70,18 @@ void Auswertung::P_Geburtstag()
             const QString text = T + u' ' + QString::number(alter) + QStringLiteral(" Tage alt")
                 + (vergangen ? QStringLiteral(" geworden.") : QStringLiteral("."));
             vorkommenAusgeben(V_IN_Differenz, text, vergangen ? QStringLiteral("ist ") : QStringLiteral("wird "),
-                              optionen.C_MItem_Geburtstage, AnzeigeGeburtstage);
+                              optionen.blockanzeige[AnzeigeGeburtstage], AnzeigeGeburtstage);
         }
     });
 }
 
 void Auswertung::P_Namenstag()
 {
-    const QString block = QStringLiteral("Namenstage");
+    const QString& block = V_ST_Blocknamen[AnzeigeNamenstage];
     P_Blockrahmen(BlockNamenstage, block, [&] {
         const QString zeile = V_SL_Vetlondatei[V_IN_aktZeile];
         const QString T = textteil(7);
-        if (!F_imIntervallML(zeile.left(5) + u'.' + QString::number(V_WD_Jahr), block)) {
+        if (!F_imIntervallML(zeile.left(5) + u'.' + QString::number(V_WD_Jahr), BlockNamenstage)) {
             pruefaufruf(T, AnzeigeNamenstage);
             return;
         }
@@ -93,13 +93,13 @@ void Auswertung::P_Namenstag()
             verb = mehrere ? QStringLiteral("hatten ") : QStringLiteral("hatte ");
         else
             verb = mehrere ? QStringLiteral("haben ") : QStringLiteral("hat ");
-        vorkommenAusgeben(V_IN_Differenz, T + QStringLiteral(" Namenstag."), verb, optionen.C_MItem_Namenstage, AnzeigeNamenstage);
+        vorkommenAusgeben(V_IN_Differenz, T + QStringLiteral(" Namenstag."), verb, optionen.blockanzeige[AnzeigeNamenstage], AnzeigeNamenstage);
     });
 }
 
 void Auswertung::P_Seit_X_Jahren()
 {
-    const QString block = QStringLiteral("Seit x Jahren");
+    const QString& block = V_ST_Blocknamen[AnzeigeSeitXJahren];
 
     // A separator that follows the date's blank or an option field's "~" directly lacks the
     // blank that ends part 1; insert it so that the line reads the same as the writer makes it.
@@ -134,7 +134,7 @@ void Auswertung::P_Seit_X_Jahren()
         bool vorkommen = false;
         int n = 0;
         if (F_DatumOkML(zeile.left(10), block, false)
-            && F_imIntervallML(zeile.left(6) + QString::number(V_WD_Jahr), QStringLiteral("Seit x Jahren "))) {
+            && F_imIntervallML(zeile.left(6) + QString::number(V_WD_Jahr), BlockSeitXJahren)) {
             const int Y = V_WD_Jahr + (V_BL_Folgejahr ? 1 : 0);
             const int startjahr = jahrDesDatums(zeile);
             if (startjahr <= Y) {
@@ -161,7 +161,7 @@ void Auswertung::P_Seit_X_Jahren()
                     teil1 += u' ';
                 text = teil1 + QString::number(n) + teil2;
             }
-            vorkommenAusgeben(differenz, text, QString(), optionen.C_MItem_SeitxJahren, AnzeigeSeitXJahren);
+            vorkommenAusgeben(differenz, text, QString(), optionen.blockanzeige[AnzeigeSeitXJahren], AnzeigeSeitXJahren);
             return;
         }
 
@@ -183,7 +183,7 @@ void Auswertung::P_Seit_X_Jahren()
 
 void Auswertung::P_Todestag()
 {
-    const QString block = QStringLiteral("Todestage");
+    const QString& block = V_ST_Blocknamen[AnzeigeTodestage];
     const QString trenner = QStringLiteral(" | ");
     P_Blockrahmen(BlockTodestage, block, [&] {
         const QString zeile = V_SL_Vetlondatei[V_IN_aktZeile];
@@ -195,7 +195,7 @@ void Auswertung::P_Todestag()
         bool gefunden = false;
 
         if (F_DatumOkML(zeile.left(10), block, false)
-            && F_imIntervallML(zeile.left(6) + QString::number(V_WD_Jahr), QStringLiteral("Todestage "))) {
+            && F_imIntervallML(zeile.left(6) + QString::number(V_WD_Jahr), BlockTodestage)) {
             const int Y = V_WD_Jahr + (V_BL_Folgejahr ? 1 : 0);
             const int sterbejahr = jahrDesDatums(zeile);
             if (sterbejahr <= Y || sterbejahr == 9999) {
@@ -219,7 +219,7 @@ void Auswertung::P_Todestag()
                 text += mitAlter ? QStringLiteral(", gestorben im Alter von ") + altersangabe + u'.' : QStringLiteral(".");
                 const bool vergangen = vorHeute(*this);
                 vorkommenAusgeben(V_IN_Differenz, text, vergangen ? QStringLiteral("war ") : QStringLiteral("ist "),
-                                  optionen.C_MItem_Todestage, AnzeigeTodestage);
+                                  optionen.blockanzeige[AnzeigeTodestage], AnzeigeTodestage);
             }
         }
         if (!gefunden)
@@ -233,7 +233,7 @@ void Auswertung::P_Todestag()
                 : name + QStringLiteral(" seit ") + QString::number(tage) + QStringLiteral(" Tagen tot.");
             const bool vergangen = vorHeute(*this);
             vorkommenAusgeben(V_IN_Differenz, text, vergangen ? QStringLiteral("war ") : QStringLiteral("ist "),
-                              optionen.C_MItem_Todestage, AnzeigeTodestage);
+                              optionen.blockanzeige[AnzeigeTodestage], AnzeigeTodestage);
         }
     });
 }

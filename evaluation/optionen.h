@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "evaluation/blocknummern.h"
+#include "evaluation/blockarten.h"
 #include "evaluation/tagnummer.h"
 
 namespace vetlon {
@@ -10,35 +10,18 @@ namespace vetlon {
 // Every check mark of the main window that an evaluation reads, plus the values it needs
 // from the main window. The main window keeps its menu items and this struct in step.
 struct Optionen {
-    // blocks shown
-    bool C_MItem_Geburtstage = true;
+    // The check marks of the block menu, by display kind: the file kinds shown, the computed
+    // days not. The moon phases' entry is not read (each phase has a check mark of its own),
+    // nor the tips' (theirs is in the view menu).
+    Anzeigetabelle<bool> blockanzeige = nurDateibloecke();
     bool C_MItem_GeburtstageMit = false;   // 1000-day lines of birthdays
-    bool C_MItem_Namenstage = true;
-    bool C_MItem_WoechentlicheVetlone = true;
-    bool C_MItem_ZweiwoechentlVetlone = true;
-    bool C_MItem_VierwoechentlVetlone = true;
-    bool C_MItem_6woechentlVetlone = true;
-    bool C_MItem_MonatlicheVetlone = true;
-    bool C_MItem_JaehrlicheVetlone = true;
-    bool C_MItem_SeitxJahren = true;
-    bool C_MItem_Xwotagauswerten = true;
-    bool C_MItem_AllexTage = true;
-    bool C_MItem_Ferien = true;
-    bool C_MItem_EinmaligeVetlone = true;
-    bool C_MItem_Todestage = true;
     bool C_MItem_TodestageMit = false;     // 1000-day lines of death days
-    bool C_MItem_AllexMonate = true;
-    // computed days
-    bool C_MItem_Ostern = false;
-    bool C_MItem_Advent = false;
-    bool C_MItem_Feiertage = false;
+    // moon phases
     bool C_MItem_Neumond = false;
     bool C_MItem_ZunHalbmond = false;
     bool C_MItem_Vollmond = false;
     bool C_MItem_AbnHalbmond = false;
     bool C_MItem_Uhrzeit = false;          // clock times of moon phases and seasons
-    bool C_MItem_Jahreszeiten = false;
-    bool C_MItem_Biorhythmus = false;
     // layout of the list
     bool C_MItem_Leerzeile = false;        // day separators
     bool C_MItem_Tipps = false;

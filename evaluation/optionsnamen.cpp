@@ -34,9 +34,9 @@ const std::vector<Optionsbindung>& bindungen()
 {
     static const std::vector<Optionsbindung> alle = [] {
         std::vector<Optionsbindung> b;
-        for (const Anzeigeart& a : kAnzeigearten)
-            if (a.schalter)
-                b.push_back({a.menuepunkt, a.schalter});
+        for (Anzeigeblock art : kAlleAnzeigebloecke)
+            if (kAnzeigearten[art].menuepunkt)
+                b.push_back({kAnzeigearten[art].menuepunkt, nullptr, art});
         b.insert(b.end(), std::begin(kWeitere), std::end(kWeitere));
         return b;
     }();
@@ -50,11 +50,11 @@ std::span<const Optionsbindung> optionsbindungen()
     return bindungen();
 }
 
-bool Optionen::*optionsfeld(const QString& name)
+bool* optionsschalter(Optionen& optionen, const QString& name)
 {
     for (const Optionsbindung& b : bindungen())
         if (name == QLatin1String(b.name))
-            return b.feld;
+            return &b.schalter(optionen);
     return nullptr;
 }
 

@@ -64,7 +64,7 @@ void Auswertung::P_Woechentlich()
         int code = 9;
         if (!F_WochentagML(V_SL_Vetlondatei[V_IN_aktZeile].left(2), name, code))
             return;
-        const bool gezeigt = optionen.C_MItem_WoechentlicheVetlone;
+        const bool gezeigt = optionen.blockanzeige[AnzeigeWoechentlich];
         const QString text = textteil(4);
         for (int d = (code - V_WD_Wochentag + 7) % 7; d <= V_IN_Zeitraumlaenge; d += 7)
             vorkommenAusgeben(d, text, QString(), gezeigt, AnzeigeWoechentlich);
@@ -128,7 +128,7 @@ void Auswertung::P_Monatlich()
                        V_IN_aktZeile, name, false);
             return;
         }
-        const bool gezeigt = optionen.C_MItem_MonatlicheVetlone;
+        const bool gezeigt = optionen.blockanzeige[AnzeigeMonatlich];
         const QString text = textteil(5);
         const QDate anfang = datumAusTag(V_IN_Zeitraumbeginn);
         const QDate ende = datumAusTag(V_IN_Zeitraumbeginn + V_IN_Zeitraumlaenge);
@@ -158,8 +158,8 @@ void Auswertung::P_Jaehrlich()
         if (tagMonat == QStringLiteral("99.02"))
             tagMonat = QDate::isLeapYear(V_WD_Jahr) ? QStringLiteral("29.02") : QStringLiteral("28.02");
         const QString datum = tagMonat + QStringLiteral(".") + QString::number(V_WD_Jahr);
-        if (F_imIntervallML(datum, name))
-            vorkommenAusgeben(V_IN_Differenz, textteil(7), QString(), optionen.C_MItem_JaehrlicheVetlone, AnzeigeJaehrlich);
+        if (F_imIntervallML(datum, BlockJaehrlich))
+            vorkommenAusgeben(V_IN_Differenz, textteil(7), QString(), optionen.blockanzeige[AnzeigeJaehrlich], AnzeigeJaehrlich);
         else
             pruefaufruf(textteil(7), AnzeigeJaehrlich);
     });
@@ -172,8 +172,8 @@ void Auswertung::P_Einmalig()
     const QString name = V_ST_Blocknamen[AnzeigeEinmalig];
     P_Blockrahmen(BlockEinmalig, name, [&] {
         // A match found only a year later belongs to a yearly date, not to this one.
-        if (F_imIntervallML(V_SL_Vetlondatei[V_IN_aktZeile].left(10), name) && !V_BL_Folgejahr)
-            vorkommenAusgeben(V_IN_Differenz, textteil(12), QString(), optionen.C_MItem_EinmaligeVetlone, AnzeigeEinmalig);
+        if (F_imIntervallML(V_SL_Vetlondatei[V_IN_aktZeile].left(10), BlockEinmalig) && !V_BL_Folgejahr)
+            vorkommenAusgeben(V_IN_Differenz, textteil(12), QString(), optionen.blockanzeige[AnzeigeEinmalig], AnzeigeEinmalig);
         else
             pruefaufruf(textteil(12), AnzeigeEinmalig);
     });
@@ -217,7 +217,7 @@ void Auswertung::P_AlleXMonateJahre()
                 if (t > E)
                     break;
                 if (t >= S)
-                    vorkommenAusgeben(t - S, text, QString(), optionen.C_MItem_AllexMonate, AnzeigeAlleXMonate);
+                    vorkommenAusgeben(t - S, text, QString(), optionen.blockanzeige[AnzeigeAlleXMonate], AnzeigeAlleXMonate);
             }
         }
         if (!V_BL_Folgeausgabe)
@@ -253,7 +253,7 @@ void Auswertung::P_Ferien()
         for (int i = std::max(von, 0); i <= bis && i < markierbar; ++i)
             V_BL_Ferientag[size_t(i)] = true;
 
-        const bool gezeigt = optionen.C_MItem_Ferien;
+        const bool gezeigt = optionen.blockanzeige[AnzeigeFerien];
         const QString text = textteil(23) + QStringLiteral(".");
         const int heute = this->heute();
         bool ausgegeben = false;

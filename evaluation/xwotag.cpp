@@ -84,7 +84,7 @@ void Auswertung::P_X_Wotag_Monat()
             if (!xterWochentag(xte, wotag, y, m, basis) || !F_imIntervall(basis + r))
                 return;
             V_ST_Vetlontext = text;
-            P_Anzeige(QString(), optionen.C_MItem_Xwotagauswerten, AnzeigeXWoTag);
+            P_Anzeige(QString(), optionen.blockanzeige[AnzeigeXWoTag], AnzeigeXWoTag);
             vorkommen = true;
             if (folgeausgabeSetzen)
                 V_BL_Folgeausgabe = true;

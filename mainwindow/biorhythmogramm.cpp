@@ -171,7 +171,7 @@ Biorhythmogramm::Biorhythmogramm(TC_FORM_Haupt& haupt) : QObject(&haupt), m_haup
     verbinden(h.C_KMItem_Biorhythmogramm_drucken, &Biorhythmogramm::C_MItem_Biorhythmogramm_druckenClick);
     verbinden(h.C_MItem_Geburtsdatum, &Biorhythmogramm::C_MItem_GeburtsdatumClick);
     verbinden(h.C_KMItem_Geburtstag, &Biorhythmogramm::C_MItem_GeburtsdatumClick);
-    verbinden(h.C_MItem_Biorhythmus, &Biorhythmogramm::C_MItem_BiorhythmusClick);
+    verbinden(h.blockpunkte[AnzeigeBiorhythmus], &Biorhythmogramm::C_MItem_BiorhythmusClick);
 
     // The unstretched chart keeps its size at the left.
     h.C_Bild_Biorhythmogramm->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -283,7 +283,7 @@ void Biorhythmogramm::C_MItem_Biorhythmogramm_druckenClick(QObject* Sender)
 void Biorhythmogramm::C_MItem_GeburtsdatumClick(QObject* Sender)
 {
     TC_FORM_Haupt& h = m_haupt;
-    const bool biorhythmus = h.C_MItem_Biorhythmus->isChecked();
+    const bool biorhythmus = h.blockpunkte[AnzeigeBiorhythmus]->isChecked();
     const int vorher = geburtsdatum();
     if (!TC_FORM_Eingabe(&h, h.meldungen(), h.uhr()).GebdatumHolen(h.einstellungen))
         return;
@@ -300,7 +300,7 @@ void Biorhythmogramm::C_MItem_GeburtsdatumClick(QObject* Sender)
         anwenden();
         h.FormResize();
     }
-    if ((h.C_MItem_Biorhythmus->isChecked() != biorhythmus || geburtsdatum() != vorher) &&
+    if ((h.blockpunkte[AnzeigeBiorhythmus]->isChecked() != biorhythmus || geburtsdatum() != vorher) &&
         h.engine().V_BL_DateiGeladen)
         h.auswerten();
 }
@@ -309,15 +309,15 @@ void Biorhythmogramm::C_MItem_BiorhythmusClick(QObject* Sender)
 {
     (void)Sender;
     TC_FORM_Haupt& h = m_haupt;
-    h.C_MItem_Biorhythmus->setChecked(!h.C_MItem_Biorhythmus->isChecked());
-    if (h.C_MItem_Biorhythmus->isChecked() && geburtsdatum() == kKeinGeburtsdatum) {
+    h.blockpunkte[AnzeigeBiorhythmus]->setChecked(!h.blockpunkte[AnzeigeBiorhythmus]->isChecked());
+    if (h.blockpunkte[AnzeigeBiorhythmus]->isChecked() && geburtsdatum() == kKeinGeburtsdatum) {
         Box frage;
         frage.art = Boxart::Bestaetigung;
         frage.knoepfe = Knoepfe::JaNein;
         frage.text = QStringLiteral("Für den Biorhythmus wird ein Geburtsdatum benötigt.\rDieses wurde bisher noch "
                                     "nicht eingegeben.\r\rSoll es jetzt eingegeben werden?");
         if (h.meldungen().melden(Ton::Warnung, frage) == IDYES)
-            C_MItem_GeburtsdatumClick(h.C_MItem_Biorhythmus);
+            C_MItem_GeburtsdatumClick(h.blockpunkte[AnzeigeBiorhythmus]);
     }
     if (h.engine().V_BL_DateiGeladen)
         h.auswerten();

@@ -273,18 +273,14 @@ public:
     // menu "Auswertungsdatum"
     QAction *C_MItem_Rechnerdatum = nullptr, *C_MItem_Vor = nullptr, *C_MItem_Zurueck = nullptr,
         *C_MItem_eingeben = nullptr;
-    // menu "Vetlonblockanzeige"
+    // menu "Vetlonblockanzeige": one check mark per display kind (a submenu's is its menu
+    // action; the tips have none), and the items of the submenus
+    Anzeigetabelle<QAction*> blockpunkte{};
     QAction *C_MItem_Vetlonblockauswahl = nullptr, *C_MItem_speichern = nullptr, *C_MItem_GeburtstageMit = nullptr,
-        *C_MItem_GeburtstageNormal = nullptr, *C_MItem_KeineGeburtstage = nullptr, *C_MItem_Namenstage = nullptr,
-        *C_MItem_WoechentlicheVetlone = nullptr, *C_MItem_ZweiwoechentlVetlone = nullptr,
-        *C_MItem_VierwoechentlVetlone = nullptr, *C_MItem_6woechentlVetlone = nullptr,
-        *C_MItem_MonatlicheVetlone = nullptr, *C_MItem_JaehrlicheVetlone = nullptr, *C_MItem_SeitxJahren = nullptr,
-        *C_MItem_Xwotagauswerten = nullptr, *C_MItem_AllexTage = nullptr, *C_MItem_Ferien = nullptr,
-        *C_MItem_EinmaligeVetlone = nullptr, *C_MItem_Ostern = nullptr, *C_MItem_Advent = nullptr,
-        *C_MItem_Feiertage = nullptr, *C_MItem_Neumond = nullptr, *C_MItem_ZunHalbmond = nullptr,
-        *C_MItem_Vollmond = nullptr, *C_MItem_AbnHalbmond = nullptr, *C_MItem_Uhrzeit = nullptr,
-        *C_MItem_Jahreszeiten = nullptr, *C_MItem_Biorhythmus = nullptr, *C_MItem_TodestageMit = nullptr,
-        *C_MItem_TodestageNormal = nullptr, *C_MItem_KeineTodestage = nullptr, *C_MItem_AllexMonate = nullptr;
+        *C_MItem_GeburtstageNormal = nullptr, *C_MItem_KeineGeburtstage = nullptr, *C_MItem_Neumond = nullptr,
+        *C_MItem_ZunHalbmond = nullptr, *C_MItem_Vollmond = nullptr, *C_MItem_AbnHalbmond = nullptr,
+        *C_MItem_Uhrzeit = nullptr, *C_MItem_TodestageMit = nullptr, *C_MItem_TodestageNormal = nullptr,
+        *C_MItem_KeineTodestage = nullptr;
     // menu "Format"
     QAction *C_MItem_Schrift = nullptr, *C_MItem_Hintergrund_Windows = nullptr,
         *C_MItem_Hintergrund_persoenlich = nullptr, *C_MItem_Vetlonblockfarbe = nullptr, *C_MItem_Classic = nullptr,
@@ -469,6 +465,7 @@ private:
     void ansichtmenueAnlegen();
     void suchmenueAnlegen();
     void blockmenueAnlegen();
+    QAction* blockpunktAnlegen(QMenu* m, Anzeigeblock art);
     void geburtstagspunkteAnlegen(QMenu* m);
     void mondphasenAnlegen(QMenu* m);
     void todestagspunkteAnlegen(QMenu* m);

@@ -247,43 +247,32 @@ void TC_FORM_Haupt::blockmenueAnlegen()
     C_MItem_speichern = aktion(m, "C_MItem_speichern", QStringLiteral("S&peichern"), QKeySequence("Ctrl+S"));
     m->addSeparator();
     // One check mark per display kind in number order, the tips aside; each carries its kind's
-    // number, as the block selection knows it.
-    Anzeigetabelle<QAction*> punkte{};
-    for (Anzeigeblock art : kAlleAnzeigebloecke) {
-        const Anzeigeart& a = kAnzeigearten[art];
-        if (!a.menuepunkt)
-            continue;
-        const QString text = QString::fromUtf16(a.menuetext);
-        QMenu* unter = nullptr;
-        if (art == AnzeigeGeburtstage || art == AnzeigeMondphasen || art == AnzeigeTodestage)
-            unter = untermenue(m, a.menuepunkt, text, an, a.vorgabe);
-        punkte[art] = unter ? unter->menuAction() : aktion(m, a.menuepunkt, text, {}, an, a.vorgabe);
-        punkte[art]->setData(blocknummer(art));
+    // number as its tag.
+    for (Anzeigeblock art : kAlleAnzeigebloecke)
+        if (kAnzeigearten[art].menuepunkt)
+            blockpunkte[art] = blockpunktAnlegen(m, art);
+}
+
+// A display kind's check mark; a kind with variants gets its submenu with them.
+QAction* TC_FORM_Haupt::blockpunktAnlegen(QMenu* m, Anzeigeblock art)
+{
+    const Anzeigeart& a = kAnzeigearten[art];
+    const QString text = QString::fromUtf16(a.menuetext);
+    QAction* punkt = nullptr;
+    if (a.punkt == Blockpunkt::Untermenue) {
+        QMenu* unter = untermenue(m, a.menuepunkt, text, an, a.vorgabe);
         if (art == AnzeigeGeburtstage)
             geburtstagspunkteAnlegen(unter);
         else if (art == AnzeigeMondphasen)
             mondphasenAnlegen(unter);
         else if (art == AnzeigeTodestage)
             todestagspunkteAnlegen(unter);
+        punkt = unter->menuAction();
+    } else {
+        punkt = aktion(m, a.menuepunkt, text, {}, an, a.vorgabe);
     }
-    C_MItem_Namenstage = punkte[AnzeigeNamenstage];
-    C_MItem_WoechentlicheVetlone = punkte[AnzeigeWoechentlich];
-    C_MItem_ZweiwoechentlVetlone = punkte[AnzeigeZweiwoechentlich];
-    C_MItem_VierwoechentlVetlone = punkte[AnzeigeVierwoechentlich];
-    C_MItem_6woechentlVetlone = punkte[AnzeigeSechswoechentlich];
-    C_MItem_MonatlicheVetlone = punkte[AnzeigeMonatlich];
-    C_MItem_JaehrlicheVetlone = punkte[AnzeigeJaehrlich];
-    C_MItem_SeitxJahren = punkte[AnzeigeSeitXJahren];
-    C_MItem_Xwotagauswerten = punkte[AnzeigeXWoTag];
-    C_MItem_AllexTage = punkte[AnzeigeAlleXTage];
-    C_MItem_Ferien = punkte[AnzeigeFerien];
-    C_MItem_EinmaligeVetlone = punkte[AnzeigeEinmalig];
-    C_MItem_Ostern = punkte[AnzeigeOstern];
-    C_MItem_Advent = punkte[AnzeigeAdvent];
-    C_MItem_Feiertage = punkte[AnzeigeFeiertage];
-    C_MItem_Jahreszeiten = punkte[AnzeigeJahreszeiten];
-    C_MItem_Biorhythmus = punkte[AnzeigeBiorhythmus];
-    C_MItem_AllexMonate = punkte[AnzeigeAlleXMonate];
+    punkt->setData(blocknummer(art));
+    return punkt;
 }
 
 // The birthdays' submenu: with the 1000-day lines, plain, none.
@@ -602,8 +591,7 @@ void TC_FORM_Haupt::optionenVerbinden()
     for (const Optionsbindung& b : optionsbindungen()) {
         QAction* a = findChild<QAction*>(QLatin1String(b.name));
         Q_ASSERT(a);
-        const auto feld = b.feld;
-        connect(a, &QAction::toggled, this, [this, feld](bool an) { m_engine.optionen.*feld = an; });
+        connect(a, &QAction::toggled, this, [this, b](bool an) { b.schalter(m_engine.optionen) = an; });
     }
     optionenUebernehmen();
 }
@@ -612,7 +600,7 @@ void TC_FORM_Haupt::optionenUebernehmen()
 {
     for (const Optionsbindung& b : optionsbindungen())
         if (QAction* a = findChild<QAction*>(QLatin1String(b.name)))
-            m_engine.optionen.*(b.feld) = a->isChecked();
+            b.schalter(m_engine.optionen) = a->isChecked();
     const QColor schrift = C_RE_VetlonAnzeige->palette().color(QPalette::Text);
     m_engine.optionen.schriftfarbe = bgrAusFarbe(schrift);
 }

@@ -45,12 +45,11 @@ void TC_FORM_Haupt::navigationVerbinden()
         QTimer::singleShot(0, this, [this] { C_MCal_KalenderDblClick(C_MCal_Kalender); });
     });
 
-    verbinde({C_MItem_Namenstage, C_MItem_WoechentlicheVetlone, C_MItem_ZweiwoechentlVetlone,
-              C_MItem_VierwoechentlVetlone, C_MItem_6woechentlVetlone, C_MItem_MonatlicheVetlone,
-              C_MItem_JaehrlicheVetlone, C_MItem_SeitxJahren, C_MItem_Xwotagauswerten, C_MItem_AllexTage, C_MItem_Ferien,
-              C_MItem_EinmaligeVetlone, C_MItem_Ostern, C_MItem_Advent, C_MItem_Feiertage, C_MItem_Jahreszeiten,
-              C_MItem_AllexMonate},
-             &TC_FORM_Haupt::C_MItem_VetlonblockClick);
+    // The plain check marks of the block menu; the submenus' items and the biorhythm's own
+    // command follow.
+    for (Anzeigeblock art : kAlleAnzeigebloecke)
+        if (blockpunkte[art] && kAnzeigearten[art].punkt == Blockpunkt::Haken)
+            verbinde({blockpunkte[art]}, &TC_FORM_Haupt::C_MItem_VetlonblockClick);
     verbinde({C_MItem_GeburtstageMit, C_MItem_GeburtstageNormal, C_MItem_KeineGeburtstage},
              &TC_FORM_Haupt::C_MItem_VBGebTagClick);
     verbinde({C_MItem_TodestageMit, C_MItem_TodestageNormal, C_MItem_KeineTodestage},

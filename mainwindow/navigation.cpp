@@ -343,12 +343,6 @@ void Anzeigenavigation::geheZuHeute()
 
 namespace vetlon {
 
-bool* optionsschalter(Optionen& o, const QString& name)
-{
-    bool Optionen::*feld = optionsfeld(name);
-    return feld ? &(o.*feld) : nullptr;
-}
-
 QString standardansichtFrage(Ansicht ansicht)
 {
     static const char* const phrase[] = {

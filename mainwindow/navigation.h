@@ -145,10 +145,6 @@ private:
 
 namespace vetlon {
 
-// The engine's flag of a menu item of the block or view menu, found by the item's object name
-// (the struct's members carry the same names); nullptr for items the engine does not read.
-bool* optionsschalter(Optionen& optionen, const QString& objektname);
-
 // The question before a new standard view is stored.
 QString standardansichtFrage(Ansicht ansicht);
 

@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "evaluation/blockarten.h"
 #include "evaluation/tagnummer.h"
 #include "mainwindow/haupt.h"
 #include "dialogs/vetlonblockfarbe.h"
@@ -39,24 +40,60 @@ void hakenSetzen(QObject* haupt, const char* name, bool an)
         a->setChecked(an);
 }
 
-// The items of the block menu from C_MItem_Geburtstage to its end that carry a block number.
-QList<QAction*> blockpunkte(QObject* haupt)
+// The check marks of the block menu held by `haupt`, by kind.
+Anzeigetabelle<QAction*> blockpunkte(QObject* haupt)
 {
-    QList<QAction*> punkte;
+    Anzeigetabelle<QAction*> punkte{};
     QMenu* menue = haupt ? haupt->findChild<QMenu*>(QStringLiteral("C_MItem_Vetlonblock")) : nullptr;
     if (!menue)
         return punkte;
-    bool ab = false;
     for (QAction* a : menue->actions()) {
         QString name = a->objectName();
         if (name.isEmpty() && a->menu())
             name = a->menu()->objectName();
-        if (name == QLatin1String("C_MItem_Geburtstage"))
-            ab = true;
-        if (ab && !a->isSeparator() && a->data().isValid())
-            punkte << a;
+        for (Anzeigeblock art : kAlleAnzeigebloecke)
+            if (kAnzeigearten[art].menuepunkt && name == QLatin1String(kAnzeigearten[art].menuepunkt))
+                punkte[art] = a;
     }
     return punkte;
+}
+
+// A box below a kind's own: one of the variants its submenu offers.
+struct Zusatzkasten {
+    Anzeigeblock art;
+    QCheckBox* TC_FORM_Vetlonblock::*kasten;
+    const char* name;   // after "C_CHBX_"
+    Blockzusatz tag;
+    const char* text;
+    const char* hinweis;
+};
+
+const char kPhasenhinweis[] = "Mondphase für die Vetlonanzeige (de)aktiveren.";
+
+const Zusatzkasten kZusatzkaesten[] = {
+    {AnzeigeGeburtstage, &TC_FORM_Vetlonblock::C_CHBX_GeburtstagMit, "GeburtstagMit", Blockzusatz::GeburtstageMit,
+     "mit &1000er Tage", "zusätzlich die &1000er Geburtstage aktivieren."},
+    {AnzeigeMondphasen, &TC_FORM_Vetlonblock::C_CHBX_Neumond, "Neumond", Blockzusatz::Neumond, "Ne&umond",
+     kPhasenhinweis},
+    {AnzeigeMondphasen, &TC_FORM_Vetlonblock::C_CHBX_zunHalbmond, "zunHalbmond", Blockzusatz::ZunHalbmond,
+     "Zunehmender Hal&bmond", kPhasenhinweis},
+    {AnzeigeMondphasen, &TC_FORM_Vetlonblock::C_CHBX_Vollmond, "Vollmond", Blockzusatz::Vollmond, "&Vollmond",
+     kPhasenhinweis},
+    {AnzeigeMondphasen, &TC_FORM_Vetlonblock::C_CHBX_abnHalbmond, "abnHalbmond", Blockzusatz::AbnHalbmond,
+     "Abnehmender Ha&lbmond", kPhasenhinweis},
+    {AnzeigeMondphasen, &TC_FORM_Vetlonblock::C_CHBX_Uhrzeit, "Uhrzeit", Blockzusatz::Uhrzeit,
+     "jeweils mit Uhrze&it", "Genaue Uhrzeit der Mondphase in Klammern hinter der Mondphase anzeigen."},
+    {AnzeigeTodestage, &TC_FORM_Vetlonblock::C_CHBX_TodestagMit, "TodestagMit", Blockzusatz::TodestageMit,
+     "mit 1&000er Tage", "zusätzlich die &1000er Todestage aktivieren."},
+};
+
+// The file kinds up to the one-time appointments stand on the left; the computed days and the
+// kinds added to the file later on the right.
+int kastenspalte(Anzeigeblock art) { return art < AnzeigeOstern ? 0 : 1; }
+
+QString kastenhinweis(Anzeigeblock art)
+{
+    return art == AnzeigeMondphasen ? QStringLiteral("Alle Mondphasen für die Vetlonanzeige (de)aktiveren.") : kBlockhinweis;
 }
 
 } // namespace
@@ -74,72 +111,68 @@ TC_FORM_Vetlonblock::TC_FORM_Vetlonblock(QWidget* owner) : Dialograhmen(owner)
     spalte->setContentsMargins(8, 6, 8, 8);
     C_GRBX_block = new QGroupBox(QStringLiteral("Markierte Vetlonblöcke werden ausgewertet"), inhalt());
     C_GRBX_block->setObjectName(QStringLiteral("C_GRBX_block"));
+    spalte->addWidget(C_GRBX_block, 1);
+    kaestenAnlegen();
+    knoepfeAnlegen();
+    abhaengigkeitenVerbinden();
+
+    resize(486, 367);
+    C_CHBX_Geburtstag->setFocus();
+}
+
+// One box per kind in the kinds' order, each followed by its variants, in two columns.
+void TC_FORM_Vetlonblock::kaestenAnlegen()
+{
     auto* raster = new QGridLayout(C_GRBX_block);
     raster->setVerticalSpacing(1);
     raster->setHorizontalSpacing(24);
     raster->setContentsMargins(10, 4, 10, 4);
-    spalte->addWidget(C_GRBX_block, 1);
+    int zeilen[2] = {0, 0};
+    for (Anzeigeblock art : kAlleAnzeigebloecke) {
+        const Anzeigeart& a = kAnzeigearten[art];
+        if (!a.menuepunkt)
+            continue;
+        const int spalte = kastenspalte(art);
+        int& zeile = zeilen[spalte];
+        kaesten[art] = kastenAnlegen(a.kasten, blocknummer(art), QString::fromUtf16(a.kastenbeschriftung()), false,
+                                     kastenhinweis(art), zeile++, spalte);
+        for (const Zusatzkasten& z : kZusatzkaesten)
+            if (z.art == art)
+                this->*z.kasten = kastenAnlegen(z.name, int(z.tag), QString::fromUtf8(z.text), true,
+                                                QString::fromUtf8(z.hinweis), zeile++, spalte);
+    }
+    C_CHBX_Geburtstag = kaesten[AnzeigeGeburtstage];
+    C_CHBX_Mondphasen = kaesten[AnzeigeMondphasen];
+    C_CHBX_Todestag = kaesten[AnzeigeTodestage];
+}
 
-    int zeile = 0;
-    int spalteNr = 0;
-    // A check box without caption and its static text twin, which shows the caption.
-    auto kasten = [&](const char* name, int tag, const QString& text, bool eingerueckt = false,
-                      const QString& hinweis = kBlockhinweis) {
-        auto* zelle = new QWidget(C_GRBX_block);
-        auto* reihe = new QHBoxLayout(zelle);
-        reihe->setContentsMargins(eingerueckt ? 20 : 0, 0, 0, 0);
-        reihe->setSpacing(2);
-        auto* cb = new QCheckBox(zelle);
-        cb->setObjectName(QLatin1String(name));
-        cb->setToolTip(hinweis);
-        setzeTag(cb, tag);
-        auto* twin = new Zwillingstext(text, Zwillingstext::Art::CheckNachTag, zelle);
-        twin->setObjectName(QStringLiteral("C_STTX_") + QLatin1String(name).mid(7));
-        twin->setToolTip(hinweis);
-        twin->setBuddy(cb);
-        setzeTag(twin, tag);
-        reihe->addWidget(cb);
-        reihe->addWidget(twin, 1);
-        raster->addWidget(zelle, zeile++, spalteNr);
-        return cb;
-    };
+// A check box without caption and its static text twin, which shows the caption; `name` is
+// what follows "C_CHBX_" and "C_STTX_".
+QCheckBox* TC_FORM_Vetlonblock::kastenAnlegen(const char* name, int tag, const QString& text, bool eingerueckt,
+                                              const QString& hinweis, int zeile, int spalte)
+{
+    auto* zelle = new QWidget(C_GRBX_block);
+    auto* reihe = new QHBoxLayout(zelle);
+    reihe->setContentsMargins(eingerueckt ? 20 : 0, 0, 0, 0);
+    reihe->setSpacing(2);
+    auto* cb = new QCheckBox(zelle);
+    cb->setObjectName(QStringLiteral("C_CHBX_") + QLatin1String(name));
+    cb->setToolTip(hinweis);
+    setzeTag(cb, tag);
+    auto* twin = new Zwillingstext(text, Zwillingstext::Art::CheckNachTag, zelle);
+    twin->setObjectName(QStringLiteral("C_STTX_") + QLatin1String(name));
+    twin->setToolTip(hinweis);
+    twin->setBuddy(cb);
+    setzeTag(twin, tag);
+    reihe->addWidget(cb);
+    reihe->addWidget(twin, 1);
+    static_cast<QGridLayout*>(C_GRBX_block->layout())->addWidget(zelle, zeile, spalte);
+    return cb;
+}
 
-    C_CHBX_Geburtstag = kasten("C_CHBX_Geburtstag", blocknummer(AnzeigeGeburtstage), QStringLiteral("&Geburtstage ->"));
-    C_CHBX_GeburtstagMit = kasten("C_CHBX_GeburtstagMit", int(Blockzusatz::GeburtstageMit), QStringLiteral("mit &1000er Tage"), true,
-                                  QStringLiteral("zusätzlich die &1000er Geburtstage aktivieren."));
-    C_CHBX_Namenstage = kasten("C_CHBX_Namenstage", blocknummer(AnzeigeNamenstage), QStringLiteral("&Namenstage"));
-    C_CHBX_WoechentlicheVetlone = kasten("C_CHBX_WoechentlicheVetlone", blocknummer(AnzeigeWoechentlich), QStringLiteral("&Wöchentliche Vetlone"));
-    C_CHBX_ZweiwoechentlVetlone = kasten("C_CHBX_ZweiwoechentlVetlone", blocknummer(AnzeigeZweiwoechentlich), QStringLiteral("&Zweiwöchentl. Vetlone"));
-    C_CHBX_VierwoechentlVetlone = kasten("C_CHBX_VierwoechentlVetlone", blocknummer(AnzeigeVierwoechentlich), QStringLiteral("Vierw&öchentl. Vetlone"));
-    C_CHBX_6woechentlVetlone = kasten("C_CHBX_6woechentlVetlone", blocknummer(AnzeigeSechswoechentlich), QStringLiteral("&_6_wöchentl. Vetlone"));
-    C_CHBX_MonatlicheVetlone = kasten("C_CHBX_MonatlicheVetlone", blocknummer(AnzeigeMonatlich), QStringLiteral("&Monatliche Vetlone"));
-    C_CHBX_JaehrlicheVetlone = kasten("C_CHBX_JaehrlicheVetlone", blocknummer(AnzeigeJaehrlich), QStringLiteral("&Jährliche Vetlone"));
-    C_CHBX_SeitxJahren = kasten("C_CHBX_SeitxJahren", blocknummer(AnzeigeSeitXJahren), QStringLiteral("&Seit x Jahren"));
-    C_CHBX_Xwotagauswerten = kasten("C_CHBX_Xwotagauswerten", blocknummer(AnzeigeXWoTag), QStringLiteral("&X-Wo-Tag-auswerten"));
-    C_CHBX_AllexTage = kasten("C_CHBX_AllexTage", blocknummer(AnzeigeAlleXTage), QStringLiteral("&+Alle x Tage/Wochen"));
-    C_CHBX_Ferien = kasten("C_CHBX_Ferien", blocknummer(AnzeigeFerien), QStringLiteral("Fe&rien"));
-    C_CHBX_EinmaligeVetlone = kasten("C_CHBX_EinmaligeVetlone", blocknummer(AnzeigeEinmalig), QStringLiteral("&Einmalige Vetlone"));
-    zeile = 0;
-    spalteNr = 1;
-    C_CHBX_Ostern = kasten("C_CHBX_Ostern", blocknummer(AnzeigeOstern), QStringLiteral("Os&tern"));
-    C_CHBX_Advent = kasten("C_CHBX_Advent", blocknummer(AnzeigeAdvent), QStringLiteral("A&dvent"));
-    C_CHBX_Feiertage = kasten("C_CHBX_Feiertage", blocknummer(AnzeigeFeiertage), QStringLiteral("&Feiertage (sonstige)"));
-    C_CHBX_Mondphasen = kasten("C_CHBX_Mondphasen", blocknummer(AnzeigeMondphasen), QStringLiteral("Mondphasen&:"), false,
-                               QStringLiteral("Alle Mondphasen für die Vetlonanzeige (de)aktiveren."));
-    const QString phasenhinweis = QStringLiteral("Mondphase für die Vetlonanzeige (de)aktiveren.");
-    C_CHBX_Neumond = kasten("C_CHBX_Neumond", int(Blockzusatz::Neumond), QStringLiteral("Ne&umond"), true, phasenhinweis);
-    C_CHBX_zunHalbmond = kasten("C_CHBX_zunHalbmond", int(Blockzusatz::ZunHalbmond), QStringLiteral("Zunehmender Hal&bmond"), true, phasenhinweis);
-    C_CHBX_Vollmond = kasten("C_CHBX_Vollmond", int(Blockzusatz::Vollmond), QStringLiteral("&Vollmond"), true, phasenhinweis);
-    C_CHBX_abnHalbmond = kasten("C_CHBX_abnHalbmond", int(Blockzusatz::AbnHalbmond), QStringLiteral("Abnehmender Ha&lbmond"), true, phasenhinweis);
-    C_CHBX_Uhrzeit = kasten("C_CHBX_Uhrzeit", int(Blockzusatz::Uhrzeit), QStringLiteral("jeweils mit Uhrze&it"), true,
-                            QStringLiteral("Genaue Uhrzeit der Mondphase in Klammern hinter der Mondphase anzeigen."));
-    C_CHBX_Jahreszeiten = kasten("C_CHBX_Jahreszeiten", blocknummer(AnzeigeJahreszeiten), QStringLiteral("Ja&hreszeiten"));
-    C_CHBX_Biorhythmus = kasten("C_CHBX_Biorhythmus", blocknummer(AnzeigeBiorhythmus), QStringLiteral("Biorh&ythmus"));
-    C_CHBX_Todestag = kasten("C_CHBX_Todestag", blocknummer(AnzeigeTodestage), QStringLiteral("Todestage &->"));
-    C_CHBX_TodestagMit = kasten("C_CHBX_TodestagMit", int(Blockzusatz::TodestageMit), QStringLiteral("mit 1&000er Tage"), true,
-                                QStringLiteral("zusätzlich die &1000er Todestage aktivieren."));
-    C_CHBX_AllexMonate = kasten("C_CHBX_AllexMonate", blocknummer(AnzeigeAlleXMonate), QStringLiteral("&Alle x Monate/Jahre"));
-
+// Select all or none, and the three answers.
+void TC_FORM_Vetlonblock::knoepfeAnlegen()
+{
     auto knopf = [this](const char* name, const QString& text, const QString& hinweis) {
         auto* k = new QPushButton(text, inhalt());
         k->setObjectName(QLatin1String(name));
@@ -156,6 +189,7 @@ TC_FORM_Vetlonblock::TC_FORM_Vetlonblock(QWidget* owner) : Dialograhmen(owner)
     C_PSBT_Abbruch =
         knopf("C_PSBT_Abbruch", QStringLiteral("Abbre&chen"), QStringLiteral("Eventuelle Änderungen verwerfen."));
     C_PSBT_Ok->setDefault(true);
+    auto* spalte = static_cast<QVBoxLayout*>(inhalt()->layout());
     auto* auswahl = new QHBoxLayout;
     auswahl->addWidget(C_BIBT_alle);
     auswahl->addWidget(C_BIBT_kein);
@@ -173,8 +207,11 @@ TC_FORM_Vetlonblock::TC_FORM_Vetlonblock(QWidget* owner) : Dialograhmen(owner)
     connect(C_PSBT_Ok, &QPushButton::clicked, this, [this] { done(Ok); });
     connect(C_PSBT_sichern, &QPushButton::clicked, this, [this] { done(OkSpeichern); });
     connect(C_PSBT_Abbruch, &QPushButton::clicked, this, [this] { done(Abbrechen); });
+}
 
-    // The dependencies hold however a box changes: by the user, its twin, or the loading.
+// The dependencies hold however a box changes: by the user, its twin, or the loading.
+void TC_FORM_Vetlonblock::abhaengigkeitenVerbinden()
+{
     connect(C_CHBX_Geburtstag, &QCheckBox::toggled, this, [this] { C_CHBX_GeburtstagClick(); });
     connect(C_CHBX_GeburtstagMit, &QCheckBox::toggled, this, [this] { C_CHBX_GeburtstagMitClick(); });
     connect(C_CHBX_Todestag, &QCheckBox::toggled, this, [this] { C_CHBX_TodestagClick(); });
@@ -182,9 +219,6 @@ TC_FORM_Vetlonblock::TC_FORM_Vetlonblock(QWidget* owner) : Dialograhmen(owner)
     connect(C_CHBX_Mondphasen, &QCheckBox::toggled, this, [this] { C_CHBX_MondphasenClick(); });
     for (QCheckBox* phase : {C_CHBX_Neumond, C_CHBX_zunHalbmond, C_CHBX_Vollmond, C_CHBX_abnHalbmond})
         connect(phase, &QCheckBox::toggled, this, [this] { P_CHBX_Mondphasen(); });
-
-    resize(486, 367);
-    C_CHBX_Geburtstag->setFocus();
 }
 
 QList<QCheckBox*> TC_FORM_Vetlonblock::kaestchen() const { return C_GRBX_block->findChildren<QCheckBox*>(); }
@@ -242,13 +276,10 @@ void TC_FORM_Vetlonblock::C_BIBT_keinClick() { alleSetzen(false); }
 
 void TC_FORM_Vetlonblock::laden(QObject* haupt)
 {
-    const QList<QCheckBox*> boxen = kaestchen();
-    for (QAction* punkt : blockpunkte(haupt)) {
-        const int tag = punkt->data().toInt();
-        for (QCheckBox* cb : boxen)
-            if (tagVon(cb) == tag)
-                cb->setChecked(punkt->isChecked());
-    }
+    const Anzeigetabelle<QAction*> punkte = blockpunkte(haupt);
+    for (Anzeigeblock art : kAlleAnzeigebloecke)
+        if (punkte[art] && kaesten[art])
+            kaesten[art]->setChecked(punkte[art]->isChecked());
     C_CHBX_GeburtstagMit->setChecked(haken(haupt, "C_MItem_GeburtstageMit"));
     C_CHBX_TodestagMit->setChecked(haken(haupt, "C_MItem_TodestageMit"));
     C_CHBX_Neumond->setChecked(haken(haupt, "C_MItem_Neumond"));
@@ -260,16 +291,10 @@ void TC_FORM_Vetlonblock::laden(QObject* haupt)
 
 void TC_FORM_Vetlonblock::anwenden(QObject* haupt) const
 {
-    const QList<QCheckBox*> boxen = kaestchen();
-    for (QAction* punkt : blockpunkte(haupt)) {
-        const int tag = punkt->data().toInt();
-        for (QCheckBox* cb : boxen) {
-            if (tagVon(cb) == tag) {
-                punkt->setChecked(cb->isChecked());
-                break;
-            }
-        }
-    }
+    const Anzeigetabelle<QAction*> punkte = blockpunkte(haupt);
+    for (Anzeigeblock art : kAlleAnzeigebloecke)
+        if (punkte[art] && kaesten[art])
+            punkte[art]->setChecked(kaesten[art]->isChecked());
     const char* geburtstage = C_CHBX_GeburtstagMit->isChecked() ? "C_MItem_GeburtstageMit"
                               : C_CHBX_Geburtstag->isChecked()  ? "C_MItem_GeburtstageNormal"
                                                                 : "C_MItem_KeineGeburtstage";
@@ -328,7 +353,7 @@ void Blockbefehle::C_MItem_VetlonblockauswahlClick(QObject* Sender)
         m_haupt.P_WriteIni(nullptr, nullptr, QStringLiteral("Vetlonblock"));
 
     Auswertung& engine = m_haupt.engine();
-    if (m_haupt.C_MItem_Biorhythmus->isChecked() && engine.optionen.V_IN_Geburtsdatum == kKeinGeburtsdatum) {
+    if (m_haupt.blockpunkte[AnzeigeBiorhythmus]->isChecked() && engine.optionen.V_IN_Geburtsdatum == kKeinGeburtsdatum) {
         Box frage;
         frage.art = Boxart::Bestaetigung;
         frage.knoepfe = Knoepfe::JaNein;

@@ -2,6 +2,7 @@
 #include <QObject>
 
 #include "dialogs/dialograhmen.h"
+#include "evaluation/blocknummern.h"
 
 class QAction;
 class QCheckBox;
@@ -46,21 +47,28 @@ public:
     void C_BIBT_alleClick();
     void C_BIBT_keinClick();
 
+    // One box per display kind with a check mark in the block menu (the tips have none), in
+    // the kinds' order.
+    Anzeigetabelle<QCheckBox*> kaesten{};
+
     QGroupBox* C_GRBX_block = nullptr;
-    QCheckBox *C_CHBX_Geburtstag = nullptr, *C_CHBX_GeburtstagMit = nullptr, *C_CHBX_Namenstage = nullptr,
-        *C_CHBX_WoechentlicheVetlone = nullptr, *C_CHBX_ZweiwoechentlVetlone = nullptr,
-        *C_CHBX_VierwoechentlVetlone = nullptr, *C_CHBX_6woechentlVetlone = nullptr,
-        *C_CHBX_MonatlicheVetlone = nullptr, *C_CHBX_JaehrlicheVetlone = nullptr, *C_CHBX_SeitxJahren = nullptr,
-        *C_CHBX_Xwotagauswerten = nullptr, *C_CHBX_AllexTage = nullptr, *C_CHBX_Ferien = nullptr,
-        *C_CHBX_EinmaligeVetlone = nullptr, *C_CHBX_Ostern = nullptr, *C_CHBX_Advent = nullptr,
-        *C_CHBX_Feiertage = nullptr, *C_CHBX_Mondphasen = nullptr, *C_CHBX_Neumond = nullptr,
-        *C_CHBX_zunHalbmond = nullptr, *C_CHBX_Vollmond = nullptr, *C_CHBX_abnHalbmond = nullptr,
-        *C_CHBX_Uhrzeit = nullptr, *C_CHBX_Jahreszeiten = nullptr, *C_CHBX_Biorhythmus = nullptr,
-        *C_CHBX_Todestag = nullptr, *C_CHBX_TodestagMit = nullptr, *C_CHBX_AllexMonate = nullptr;
+    // The boxes that depend on each other: the birthdays and the death days with their 1000-day
+    // lines, the moon phases with each phase and the clock time.
+    QCheckBox *C_CHBX_Geburtstag = nullptr, *C_CHBX_GeburtstagMit = nullptr, *C_CHBX_Mondphasen = nullptr,
+        *C_CHBX_Neumond = nullptr, *C_CHBX_zunHalbmond = nullptr, *C_CHBX_Vollmond = nullptr,
+        *C_CHBX_abnHalbmond = nullptr, *C_CHBX_Uhrzeit = nullptr, *C_CHBX_Todestag = nullptr,
+        *C_CHBX_TodestagMit = nullptr;
     QPushButton *C_BIBT_alle = nullptr, *C_BIBT_kein = nullptr, *C_PSBT_Ok = nullptr, *C_PSBT_sichern = nullptr,
         *C_PSBT_Abbruch = nullptr;
 
 private:
+    // The steps of building the dialog.
+    void kaestenAnlegen();
+    QCheckBox* kastenAnlegen(const char* name, int tag, const QString& text, bool eingerueckt, const QString& hinweis,
+                             int zeile, int spalte);
+    void knoepfeAnlegen();
+    void abhaengigkeitenVerbinden();
+
     void C_CHBX_GeburtstagClick();
     void C_CHBX_GeburtstagMitClick();
     void C_CHBX_TodestagClick();

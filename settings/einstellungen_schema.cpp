@@ -41,8 +41,8 @@ void setzen(Einstellungsspeicher& s, Halter h, const QString& name, bool wert)
         a->setChecked(wert);
     }
     if (h == Halter::Haupt)
-        if (bool Optionen::*feld = optionsfeld(name))
-            s.auswertung().optionen.*feld = wert;
+        if (bool* schalter = optionsschalter(s.auswertung().optionen, name))
+            *schalter = wert;
 }
 
 // A check mark stored under `schluessel` (mostly the item's own name).

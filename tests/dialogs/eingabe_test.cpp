@@ -357,7 +357,7 @@ TEST_F(GeburtsdatumTest, OhneGeburtsdatumIstAllesAngehaktUndOkSpeichert)
     TC_FORM_Haupt h(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
     h.C_MItem_Biorhythmogramm_anzeigen->setChecked(false);
     h.C_MItem_Biorhythmogramm_strecken->setChecked(false);
-    h.C_MItem_Biorhythmus->setChecked(false);
+    h.blockpunkte[AnzeigeBiorhythmus]->setChecked(false);
     schritt([](TC_FORM_Eingabe& d) {
         EXPECT_EQ(d.C_DTP_Datum->date(), QDate(2024, 3, 15));
         EXPECT_TRUE(d.C_CHBX_VbBiorhythmus->isChecked());
@@ -374,7 +374,7 @@ TEST_F(GeburtsdatumTest, OhneGeburtsdatumIstAllesAngehaktUndOkSpeichert)
     EXPECT_EQ(h.engine().optionen.V_IN_Geburtsdatum, tagAusJMT(1970, 5, 17));
     EXPECT_TRUE(h.C_MItem_Biorhythmogramm_anzeigen->isChecked());
     EXPECT_TRUE(h.C_MItem_Biorhythmogramm_strecken->isChecked());
-    EXPECT_TRUE(h.C_MItem_Biorhythmus->isChecked());
+    EXPECT_TRUE(h.blockpunkte[AnzeigeBiorhythmus]->isChecked());
     const QByteArray text = ini();
     EXPECT_TRUE(text.contains("Geburtsdatum=" + QByteArray::number(tagAusJMT(1970, 5, 17)))) << text.constData();
     EXPECT_TRUE(text.contains("C_MItem_Biorhythmus=1")) << text.constData();
@@ -386,7 +386,7 @@ TEST_F(GeburtsdatumTest, AbbrechenAendertNichtsUndUngueltigesDatumZeigtHeute)
     Testschreiber schreiber;
     TC_FORM_Haupt h(meldungen, uhr, desktop, schreiber, ordner.path(), ordner.path());
     h.engine().optionen.V_IN_Geburtsdatum = tagAusJMT(1700, 1, 1);
-    h.C_MItem_Biorhythmus->setChecked(false);
+    h.blockpunkte[AnzeigeBiorhythmus]->setChecked(false);
     schritt([](TC_FORM_Eingabe& d) {
         EXPECT_EQ(d.C_DTP_Datum->date(), QDate(2024, 3, 15));
         EXPECT_FALSE(d.C_CHBX_VbBiorhythmus->isChecked());  // a birth date exists: the menu's mark
@@ -396,7 +396,7 @@ TEST_F(GeburtsdatumTest, AbbrechenAendertNichtsUndUngueltigesDatumZeigtHeute)
     TC_FORM_Eingabe d(&h, meldungen, uhr);
     EXPECT_FALSE(d.GebdatumHolen(h.einstellungen));
     EXPECT_EQ(h.engine().optionen.V_IN_Geburtsdatum, tagAusJMT(1700, 1, 1));
-    EXPECT_FALSE(h.C_MItem_Biorhythmus->isChecked());
+    EXPECT_FALSE(h.blockpunkte[AnzeigeBiorhythmus]->isChecked());
     EXPECT_EQ(meldungen.texte(),
               QStringList({"Das aktuelle Geburtsdatumdatum liegt außerhalb des Bereiches, der von der "
                            "Datumskomponente angezeigt werden kann.\rEs wird daher mit dem Tagesdatum vorbelegt."}));

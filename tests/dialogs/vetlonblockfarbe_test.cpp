@@ -77,9 +77,9 @@ TEST_F(VetlonblockfarbeTest, JedeListeHatIhrenBlockUndAchtzehnFarben)
             eintraege << liste->itemText(i);
         EXPECT_EQ(eintraege, farben) << namen[art];
     }
-    EXPECT_EQ(d.C_CMBX_Ferien->toolTip(), QStringLiteral("Standardfarbe für den Vetlonblock Ferien festlegen"));
-    EXPECT_EQ(d.C_CMBX_Tipps->toolTip(), QStringLiteral("Standardfarbe für die Tipps in Vetlon festlegen"));
-    EXPECT_EQ(d.focusWidget(), d.C_CMBX_Geburtstage);
+    EXPECT_EQ(d.listen[AnzeigeFerien]->toolTip(), QStringLiteral("Standardfarbe für den Vetlonblock Ferien festlegen"));
+    EXPECT_EQ(d.listen[AnzeigeTipps]->toolTip(), QStringLiteral("Standardfarbe für die Tipps in Vetlon festlegen"));
+    EXPECT_EQ(d.focusWidget(), d.listen[AnzeigeGeburtstage]);
 }
 
 TEST_F(VetlonblockfarbeTest, KnoepfeBeendenMitIhremErgebnis)
@@ -101,11 +101,11 @@ TEST_F(VetlonblockfarbeTest, ListenZeigenDieCodesUndStandardSetztAlleZurueck)
     codes[AnzeigeSechswoechentlich] = 40;  // damaged settings: shown, and kept on OK, as the standard colour
     codes[AnzeigeMonatlich] = -1;
     d.laden(codes);
-    EXPECT_EQ(d.C_CMBX_Geburtstage->currentIndex(), 3);
-    EXPECT_EQ(d.C_CMBX_Alle_x_Monate->currentIndex(), 17);
-    EXPECT_EQ(d.C_CMBX_Sechswoechentliche->currentIndex(), 0);
-    EXPECT_EQ(d.C_CMBX_Monatliche->currentIndex(), 0);
-    EXPECT_EQ(d.C_CMBX_Namenstage->currentIndex(), 0);
+    EXPECT_EQ(d.listen[AnzeigeGeburtstage]->currentIndex(), 3);
+    EXPECT_EQ(d.listen[AnzeigeAlleXMonate]->currentIndex(), 17);
+    EXPECT_EQ(d.listen[AnzeigeSechswoechentlich]->currentIndex(), 0);
+    EXPECT_EQ(d.listen[AnzeigeMonatlich]->currentIndex(), 0);
+    EXPECT_EQ(d.listen[AnzeigeNamenstage]->currentIndex(), 0);
     Anzeigetabelle<int> zurueck{};
     zurueck.werte.fill(99);
     d.uebernehmen(zurueck);
@@ -127,8 +127,8 @@ TEST_F(VetlonblockfarbeTest, OkSpeichertDieCodesUndGibtAusOhneNeueAuswertung)
         geladeneAnzeige(*h);
         farbwahl(
             [](TC_FORM_Vetlonblockfarbe& d) {
-                EXPECT_EQ(d.C_CMBX_Einmalige->currentIndex(), 5);
-                d.C_CMBX_Ferien->setCurrentIndex(13);
+                EXPECT_EQ(d.listen[AnzeigeEinmalig]->currentIndex(), 5);
+                d.listen[AnzeigeFerien]->setCurrentIndex(13);
             },
             QDialog::Accepted);
         h->C_MItem_Vetlonblockfarbe->trigger();
@@ -191,7 +191,7 @@ TEST_F(VetlonblockfarbeTest, ListenNehmenDieFarbenDerAnzeige)
         h->C_MItem_Dialogfenster->setChecked(dialogfenster);
         farbwahl(
             [&](TC_FORM_Vetlonblockfarbe& d) {
-                const QPalette p = d.C_CMBX_Tipps->palette();
+                const QPalette p = d.listen[AnzeigeTipps]->palette();
                 EXPECT_EQ(p.color(QPalette::Base) == anzeige.color(QPalette::Base), dialogfenster);
                 EXPECT_EQ(p.color(QPalette::Text) == anzeige.color(QPalette::Text), dialogfenster);
             },

@@ -201,7 +201,7 @@ TEST_F(Lauf, ZeilenAusserhalbEinesBlocks)
 
 TEST_F(Lauf, NurDerLetzteFerienblockZaehlt)
 {
-    a.optionen.C_MItem_Ferien = false;
+    a.optionen.blockanzeige[AnzeigeFerien] = false;
     a.V_SL_Vetlondatei = block(BlockFerien, {QStringLiteral("11.03.2024-12.03.2024 Frühe Ferien")})
         + block(BlockWoechentlich, {QStringLiteral("MO ~F~ Schwimmen"), QStringLiteral("DO ~F~ Chor")})
         + block(BlockFerien, {QStringLiteral("14.03.2024-14.03.2024 Späte Ferien")});
@@ -312,7 +312,7 @@ TEST_F(Lauf, Tipps)
 
 TEST_F(Lauf, Biorhythmus)
 {
-    a.optionen.C_MItem_Biorhythmus = true;
+    a.optionen.blockanzeige[AnzeigeBiorhythmus] = true;
     a.optionen.C_MItem_Leerzeile = true;
     lauf(QDate(2024, 3, 13));
     // Without a birth date every day of the window asks for one; separators between the days.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "evaluation/auswertung.h"
+#include "evaluation/blockarten.h"
 #include "support/testhost.h"
 #include "support/zeitzone.h"
 
@@ -95,14 +96,9 @@ TEST_F(Datumsfelder, DatumsfeldPruefungUndMeldungen)
         {"01.13.2022", "Einmalige Vetlone", false, false, fehlerhaft.arg("01.13.2022", "Einmalige Vetlone")},
         {"01.01.0000", "Einmalige Vetlone", false, false, fehlerhaft.arg("01.01.0000", "Einmalige Vetlone")},
         {"", "Einmalige Vetlone", false, false, fehlerhaft.arg("", "Einmalige Vetlone")},
-        // 29 February of a common year: silent under the names the evaluators use for it
+        // 29 February of a common year is reported under any name (this year's date of a yearly
+        // kind is tested apart, below)
         {"29.02.9999", "Geburtstage", false, false, fehlerhaft.arg("29.02.9999", "Geburtstage")},
-        {"29.02.9999", "Geburtstage ", false, false, {}},
-        {"29.02.2023", "Todestage ", false, false, {}},
-        {"29.02.2023", "Namenstage", false, false, {}},
-        {"29.02.2023", "Monatliche Vetlone", false, false, {}},
-        {"29.02.2023", "Jährliche Vetlone", false, false, {}},
-        {"29.02.2023", "Seit x Jahren ", false, false, {}},
         {"29.02.2023", "Seit x Jahren", false, false, fehlerhaft.arg("29.02.2023", "Seit x Jahren")},
         {"30.02.2023", "Jährliche Vetlone", false, false, fehlerhaft.arg("30.02.2023", "Jährliche Vetlone")},
         {"31.04.2022", "ohne ML", true, false, {}},
@@ -147,33 +143,60 @@ TEST_F(Datumsfelder, JaehrlichesDatumImFenster)
         const char* name;
         int jahr, monat, tag, laenge, ansicht;
         const char* datum;
-        const char* block;
+        Dateiblock block;
         bool ergebnis;
         int differenz;
         bool folgejahr;
     };
     const Fall faelle[] = {
-        {"im Fenster", 2023, 6, 1, 30, 2, "15.06.2023", "Jährliche Vetlone", true, 14, false},
-        {"Fensteranfang", 2023, 6, 1, 0, 0, "01.06.2023", "Jährliche Vetlone", true, 0, false},
-        {"Fensterende", 2023, 6, 1, 30, 2, "01.07.2023", "Jährliche Vetlone", true, 30, false},
-        {"nach dem Fenster", 2023, 6, 1, 30, 2, "02.07.2023", "Jährliche Vetlone", false, 0, false},
-        {"ueber den Jahreswechsel", 2023, 12, 10, 30, 2, "05.01.2023", "Jährliche Vetlone", true, 26, true},
-        {"nicht in der Jahresansicht", 2023, 12, 10, 30, 4, "05.01.2023", "Jährliche Vetlone", false, 0, false},
-        {"29.02. im Gemeinjahr", 2023, 2, 28, 0, 0, "29.02.2023", "Geburtstage ", true, 0, false},
-        {"29.02. im Schaltjahr", 2024, 2, 28, 1, 0, "29.02.2024", "Geburtstage ", true, 1, false},
-        {"29.02. unter anderem Namen", 2023, 2, 28, 0, 0, "29.02.2023", "Einmalige Vetlone", false, 0, false},
-        {"fehlerhaftes Datum", 2023, 2, 28, 0, 0, "31.02.2023", "Jährliche Vetlone", false, 0, false},
+        {"im Fenster", 2023, 6, 1, 30, 2, "15.06.2023", BlockJaehrlich, true, 14, false},
+        {"Fensteranfang", 2023, 6, 1, 0, 0, "01.06.2023", BlockJaehrlich, true, 0, false},
+        {"Fensterende", 2023, 6, 1, 30, 2, "01.07.2023", BlockJaehrlich, true, 30, false},
+        {"nach dem Fenster", 2023, 6, 1, 30, 2, "02.07.2023", BlockJaehrlich, false, 0, false},
+        {"ueber den Jahreswechsel", 2023, 12, 10, 30, 2, "05.01.2023", BlockJaehrlich, true, 26, true},
+        {"nicht in der Jahresansicht", 2023, 12, 10, 30, 4, "05.01.2023", BlockJaehrlich, false, 0, false},
+        {"29.02. im Gemeinjahr", 2023, 2, 28, 0, 0, "29.02.2023", BlockGeburtstage, true, 0, false},
+        {"29.02. im Schaltjahr", 2024, 2, 28, 1, 0, "29.02.2024", BlockGeburtstage, true, 1, false},
+        {"29.02. unter anderem Namen", 2023, 2, 28, 0, 0, "29.02.2023", BlockEinmalig, false, 0, false},
+        {"fehlerhaftes Datum", 2023, 2, 28, 0, 0, "31.02.2023", BlockJaehrlich, false, 0, false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         fenster(f.jahr, f.monat, f.tag, f.laenge, f.ansicht);
         a.V_IN_Differenz = 0;
         a.V_BL_Folgejahr = true;
-        EXPECT_EQ(a.F_imIntervallML(f.datum, QString::fromUtf8(f.block)), f.ergebnis);
+        EXPECT_EQ(a.F_imIntervallML(f.datum, f.block), f.ergebnis);
         if (f.ergebnis) {
             EXPECT_EQ(a.V_IN_Differenz, f.differenz);
         }
         EXPECT_EQ(a.V_BL_Folgejahr, f.folgejahr);
+    }
+}
+
+// This year's 29 February of a kind that recurs each year falls on the 28th of a common year,
+// silently; a kind that does not recur reports it.
+TEST_F(Datumsfelder, SchalttagDerJaehrlichenArten)
+{
+    for (const Blockart& b : kBlockarten) {
+        const QString name = QString::fromUtf16(b.art.name);
+        SCOPED_TRACE(name.toStdString());
+        fenster(2023, 2, 28, 0, 0);
+        host.leeren();
+        const bool jaehrlich = b.datei == BlockGeburtstage || b.datei == BlockNamenstage || b.datei == BlockJaehrlich
+            || b.datei == BlockSeitXJahren || b.datei == BlockTodestage;
+        EXPECT_EQ(a.F_imIntervallML("29.02.2023", b.datei), jaehrlich);
+        EXPECT_EQ(host.pruefliste,
+                  jaehrlich ? QStringList()
+                            : QStringList{"Die Vetlonzeile \"Zeile\" enthält das fehlerhafte Datum \"29.02.2023\". ("
+                                          + name + ";2)"});
+        if (jaehrlich) {
+            EXPECT_EQ(a.V_IN_Differenz, 0);
+        }
+        // Any other bad date is reported under the kind's name.
+        host.leeren();
+        EXPECT_FALSE(a.F_imIntervallML("30.02.2023", b.datei));
+        EXPECT_EQ(host.pruefliste,
+                  QStringList{"Die Vetlonzeile \"Zeile\" enthält das fehlerhafte Datum \"30.02.2023\". (" + name + ";2)"});
     }
 }
 

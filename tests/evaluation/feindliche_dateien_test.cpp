@@ -126,7 +126,7 @@ protected:
         auto a = std::make_unique<Auswertung>(host, uhr, schreiber);
         a->V_ST_Speicherpfad = ordner.path() + QDir::separator();
         a->optionen.C_MItem_Leerzeile = a->optionen.C_MItem_Tipps = true;
-        a->optionen.C_MItem_Ostern = a->optionen.C_MItem_Feiertage = a->optionen.C_MItem_Vollmond = true;
+        a->optionen.blockanzeige[AnzeigeOstern] = a->optionen.blockanzeige[AnzeigeFeiertage] = a->optionen.C_MItem_Vollmond = true;
         a->V_IN_Auswertungsdatum = tagAusJMT(2024, 2, 29);
         return a;
     }

@@ -154,10 +154,10 @@ TEST_F(Jahrestage, TausendTageZeilenNurMitMenuepunkt)
     // Past 1000-day lines take the past tense.
     EXPECT_EQ(lauf(BlockGeburtstage, zeilen, d(10, 3, 2024), 0, d(21, 3, 2024)), QStringList{"13.03.2024 ist Max 10000 Tage alt geworden."});
     // The birthday block's shown flag rules them too.
-    a.optionen.C_MItem_Geburtstage = false;
+    a.optionen.blockanzeige[AnzeigeGeburtstage] = false;
     EXPECT_TRUE(lauf(BlockGeburtstage, zeilen, d(10, 3, 2024)).isEmpty());
     // An unknown year of birth never has 1000-day lines.
-    a.optionen.C_MItem_Geburtstage = true;
+    a.optionen.blockanzeige[AnzeigeGeburtstage] = true;
     EXPECT_EQ(lauf(BlockGeburtstage, {QStringLiteral("01.01.9999 Max")}, d(10, 3, 2024), 4),
               QStringList{"01.01.2024 ist Max (?) Jahre alt geworden."});
 }
@@ -185,10 +185,10 @@ TEST_F(Jahrestage, TodestagOptionenWirkenWeiter)
 
 TEST_F(Jahrestage, GeburtstagsblockAusgeschaltetGibtKeineZeilen)
 {
-    a.optionen.C_MItem_Geburtstage = false;
-    a.optionen.C_MItem_Namenstage = false;
-    a.optionen.C_MItem_Todestage = false;
-    a.optionen.C_MItem_SeitxJahren = false;
+    a.optionen.blockanzeige[AnzeigeGeburtstage] = false;
+    a.optionen.blockanzeige[AnzeigeNamenstage] = false;
+    a.optionen.blockanzeige[AnzeigeTodestage] = false;
+    a.optionen.blockanzeige[AnzeigeSeitXJahren] = false;
     EXPECT_TRUE(lauf(BlockGeburtstage, {QStringLiteral("10.03.2000 Anna")}, d(10, 3, 2024)).isEmpty());
     EXPECT_TRUE(lauf(BlockNamenstage, {QStringLiteral("10.03 Anna")}, d(10, 3, 2024)).isEmpty());
     EXPECT_TRUE(lauf(BlockSeitXJahren, {QStringLiteral("10.03.2000 a |b")}, d(10, 3, 2024)).isEmpty());

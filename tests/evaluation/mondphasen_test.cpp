@@ -203,9 +203,9 @@ TEST(BerechneteTageImLauf, YearViewWithAllComputedDays)
     QtDateischreiber schreiber;
     Auswertung a(host, uhr, schreiber);
     Optionen& o = a.optionen;
-    o.C_MItem_Ostern = o.C_MItem_Advent = o.C_MItem_Feiertage = true;
+    o.blockanzeige[AnzeigeOstern] = o.blockanzeige[AnzeigeAdvent] = o.blockanzeige[AnzeigeFeiertage] = true;
     o.C_MItem_Neumond = o.C_MItem_ZunHalbmond = o.C_MItem_Vollmond = o.C_MItem_AbnHalbmond = true;
-    o.C_MItem_Uhrzeit = o.C_MItem_Jahreszeiten = o.C_MItem_Biorhythmus = true;
+    o.C_MItem_Uhrzeit = o.blockanzeige[AnzeigeJahreszeiten] = o.blockanzeige[AnzeigeBiorhythmus] = true;
     o.V_IN_Geburtsdatum = tagAusJMT(2024, 6, 21);
     a.V_IN_Auswertungsdatum = tagAusJMT(2024, 7, 1);
     a.ansicht = AnsichtJahr;

@@ -440,30 +440,29 @@ TEST(Wiederholungen, AusgeschalteterBlockMeldetNurFehler)
 {
     struct F {
         Dateiblock art;
-        bool Optionen::*schalter;
         QString gut;
         QString schlecht;
     };
     const std::vector<F> faelle = {
-        {BlockWoechentlich, &Optionen::C_MItem_WoechentlicheVetlone, "MO A", "XX B"},
-        {BlockZweiwoechentlich, &Optionen::C_MItem_ZweiwoechentlVetlone, "01.01.2024 A", "99.01.2024 B"},
-        {BlockVierwoechentlich, &Optionen::C_MItem_VierwoechentlVetlone, "01.01.2024 A", "99.01.2024 B"},
-        {BlockSechswoechentlich, &Optionen::C_MItem_6woechentlVetlone, "01.01.2024 A", "99.01.2024 B"},
-        {BlockMonatlich, &Optionen::C_MItem_MonatlicheVetlone, "+01 A", "+40 B"},
-        {BlockJaehrlich, &Optionen::C_MItem_JaehrlicheVetlone, "01.01 A", "40.01 B"},
-        {BlockAlleXTage, &Optionen::C_MItem_AllexTage, "01.01.2024 001 A", "01.01.2024 000 B"},
-        {BlockFerien, &Optionen::C_MItem_Ferien, "01.01.2024-02.01.2024 A", "03.01.2024-02.01.2024 B"},
-        {BlockEinmalig, &Optionen::C_MItem_EinmaligeVetlone, "01.01.2024 A", "99.01.2024 B"},
-        {BlockAlleXMonate, &Optionen::C_MItem_AllexMonate, "01.01.2024 001 A", "01.01.2024 000 B"},
+        {BlockWoechentlich, "MO A", "XX B"},
+        {BlockZweiwoechentlich, "01.01.2024 A", "99.01.2024 B"},
+        {BlockVierwoechentlich, "01.01.2024 A", "99.01.2024 B"},
+        {BlockSechswoechentlich, "01.01.2024 A", "99.01.2024 B"},
+        {BlockMonatlich, "+01 A", "+40 B"},
+        {BlockJaehrlich, "01.01 A", "40.01 B"},
+        {BlockAlleXTage, "01.01.2024 001 A", "01.01.2024 000 B"},
+        {BlockFerien, "01.01.2024-02.01.2024 A", "03.01.2024-02.01.2024 B"},
+        {BlockEinmalig, "01.01.2024 A", "99.01.2024 B"},
+        {BlockAlleXMonate, "01.01.2024 001 A", "01.01.2024 000 B"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(blocknummer(f.art));
         Lauf l;
-        l.a.optionen.*f.schalter = false;
+        l.a.optionen.blockanzeige[anzeigeblockVonDateiblock(f.art)] = false;
         EXPECT_TRUE(l.zeigen(block(f.art, {f.gut, f.schlecht}), tag("01.01.2024"), 4).isEmpty());
         EXPECT_EQ(l.host.warnungen.size(), 1);
         l.host.warnungen.clear();
-        l.a.optionen.*f.schalter = true;
+        l.a.optionen.blockanzeige[anzeigeblockVonDateiblock(f.art)] = true;
         EXPECT_FALSE(l.zeigen(block(f.art, {f.gut, f.schlecht}), tag("01.01.2024"), 4).isEmpty());
     }
 }

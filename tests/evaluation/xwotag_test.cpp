@@ -154,7 +154,7 @@ TEST_F(XWotag, PruefmodusPrueftZeilenOhneVorkommenAberKeineFehlerhaften)
 
 TEST_F(XWotag, AusgeschalteterBlockGibtKeineZeilen)
 {
-    a.optionen.C_MItem_Xwotagauswerten = false;
+    a.optionen.blockanzeige[AnzeigeXWoTag] = false;
     EXPECT_TRUE(lauf({QStringLiteral("2.SO 05 x")}, d(1, 1, 2024), kJahr).isEmpty());
 }
 

@@ -281,7 +281,7 @@ protected:
         }
         d.C_DTP_Datum->setDate(datumAusTag(eingabeGeburt));
         d.C_CHBX_Biorhythmogramm->setChecked(eingabeAnzeigen);
-        d.C_CHBX_VbBiorhythmus->setChecked(h->C_MItem_Biorhythmus->isChecked());
+        d.C_CHBX_VbBiorhythmus->setChecked(h->blockpunkte[AnzeigeBiorhythmus]->isChecked());
         d.accept();
     }};
     const int& eingaben = geburtsdatumeingabe.anzahl;
@@ -357,19 +357,19 @@ TEST_F(BiorhythmogrammTest, GeburtsdatumZeichnetNeuOderBleibtBeiAbbruch)
 
 TEST_F(BiorhythmogrammTest, BiorhythmuszeilenFragenNachDemGeburtsdatum)
 {
-    ASSERT_FALSE(h->C_MItem_Biorhythmus->isChecked());
+    ASSERT_FALSE(h->blockpunkte[AnzeigeBiorhythmus]->isChecked());
     meldungen.antworten = {IDNO};
-    h->C_MItem_Biorhythmus->trigger();
-    EXPECT_TRUE(h->C_MItem_Biorhythmus->isChecked());
+    h->blockpunkte[AnzeigeBiorhythmus]->trigger();
+    EXPECT_TRUE(h->blockpunkte[AnzeigeBiorhythmus]->isChecked());
     ASSERT_EQ(meldungen.boxen.size(), 1);
     EXPECT_TRUE(meldungen.boxen[0].text.startsWith("Für den Biorhythmus wird ein Geburtsdatum benötigt.\r"));
     EXPECT_EQ(eingaben, 0);
 
-    h->C_MItem_Biorhythmus->trigger();
-    EXPECT_FALSE(h->C_MItem_Biorhythmus->isChecked());
+    h->blockpunkte[AnzeigeBiorhythmus]->trigger();
+    EXPECT_FALSE(h->blockpunkte[AnzeigeBiorhythmus]->isChecked());
     meldungen.antworten = {IDYES};
     eingabeGeburt = D - 5;
-    h->C_MItem_Biorhythmus->trigger();
+    h->blockpunkte[AnzeigeBiorhythmus]->trigger();
     EXPECT_EQ(eingaben, 1);
     EXPECT_EQ(h->engine().optionen.V_IN_Geburtsdatum, D - 5);
     // The check mark is stored by the entry (and the block selection).
@@ -387,7 +387,7 @@ TEST_F(BiorhythmogrammTest, BiorhythmuszeilenUndGeburtsdatumWertenDieGeladeneDat
     ASSERT_FALSE(anzeige().contains("- Biorhythmus:"));
 
     meldungen.antworten = {IDNO};
-    h->C_MItem_Biorhythmus->trigger();
+    h->blockpunkte[AnzeigeBiorhythmus]->trigger();
     EXPECT_TRUE(anzeige().contains("- Biorhythmus: Bitte geben Sie zunächst ein Geburtsdatum im Menü Extras ein."));
 
     eingabeGeburt = D - 100;

@@ -211,7 +211,7 @@ TEST_F(HauptAnzeige, BlockmenueRadioElternUndMondphasen)
     markieren(*h);
     h->C_MItem_KeineGeburtstage->trigger();
     EXPECT_FALSE(geburtstage->isChecked());
-    EXPECT_FALSE(h->engine().optionen.C_MItem_Geburtstage);
+    EXPECT_FALSE(h->engine().optionen.blockanzeige[AnzeigeGeburtstage]);
     EXPECT_FALSE(markiert(*h)) << "evaluated again";
     EXPECT_FALSE(h->C_RE_VetlonAnzeige->toPlainText().contains(QStringLiteral("Anna")));
     h->C_MItem_GeburtstageMit->trigger();
@@ -237,8 +237,8 @@ TEST_F(HauptAnzeige, BlockmenueRadioElternUndMondphasen)
     EXPECT_FALSE(ini().contains(QStringLiteral("[Vetlonblock]")));
     // Every x months: hidden and shown like the other blocks.
     markieren(*h);
-    h->C_MItem_AllexMonate->trigger();
-    EXPECT_FALSE(h->engine().optionen.C_MItem_AllexMonate);
+    h->blockpunkte[AnzeigeAlleXMonate]->trigger();
+    EXPECT_FALSE(h->engine().optionen.blockanzeige[AnzeigeAlleXMonate]);
     EXPECT_FALSE(markiert(*h));
 }
 
@@ -253,7 +253,7 @@ TEST_F(HauptAnzeige, OhneDateiNurCheckmarkenUndReiter)
     EXPECT_EQ(h->caretDatensatz(), -1);
     markieren(*h);
     h->C_MItem_Leerzeile->trigger();
-    h->C_MItem_Ostern->trigger();
+    h->blockpunkte[AnzeigeOstern]->trigger();
     h->C_MItem_Vor->trigger();
     EXPECT_TRUE(markiert(*h)) << "no run without a file";
     EXPECT_EQ(h->caretDatensatz(), -1);
@@ -653,8 +653,8 @@ TEST_F(HauptAnzeige, Bildschirmfotos)
     h->engine().optionen.V_IN_Blockfarbcode[AnzeigeGeburtstage] = 13;   // birthdays blue
     h->engine().optionen.V_IN_Blockfarbcode[AnzeigeOstern] = 3;   // Easter olive
     h->engine().optionen.V_IN_Blockfarbcode[AnzeigeMondphasen] = 8;   // moon grey
-    for (QAction* a : {h->C_MItem_Leerzeile, h->C_MItem_WTagRest, h->C_MItem_Ostern, h->C_MItem_Advent,
-                       h->C_MItem_Feiertage, h->C_MItem_Jahreszeiten})
+    for (QAction* a : {h->C_MItem_Leerzeile, h->C_MItem_WTagRest, h->blockpunkte[AnzeigeOstern], h->blockpunkte[AnzeigeAdvent],
+                       h->blockpunkte[AnzeigeFeiertage], h->blockpunkte[AnzeigeJahreszeiten]})
         if (!a->isChecked())
             a->trigger();
     for (QAction* a : {h->C_MItem_Neumond, h->C_MItem_ZunHalbmond, h->C_MItem_AbnHalbmond})

@@ -210,7 +210,7 @@ TEST_F(HauptTest, BeschriftungenTastenUndHinweise)
     EXPECT_EQ(h->C_TBu_VbFarbe->toolTip(), QStringLiteral("Schriftfarbe für die einzelnen Vetlonblöcke ändern."));
     EXPECT_TRUE(h->C_MItem_Mindestgroesse->toolTip().startsWith(QStringLiteral("Falls aktiviert, können Vetlon")));
     // Block items carry their display block numbers.
-    EXPECT_EQ(h->C_MItem_Biorhythmus->data().toInt(), 19);
+    EXPECT_EQ(h->blockpunkte[AnzeigeBiorhythmus]->data().toInt(), 19);
     EXPECT_EQ(h->C_MItem_Uhrzeit->data().toInt(), 165);
     EXPECT_EQ(h->C_MItem_Geburtstage->menuAction()->data().toInt(), 0);
     // Radio groups: only one of the three birthday items is checked.
@@ -529,15 +529,15 @@ TEST_F(HauptTest, TimerEingabeDialogStandIn)
 TEST_F(HauptTest, HakenUndEngineOptionenBleibenImGleichschritt)
 {
     auto h = fenster();
-    h->C_MItem_Ostern->setChecked(false);
-    EXPECT_FALSE(h->engine().optionen.C_MItem_Ostern);
-    h->C_MItem_Ostern->trigger();
-    EXPECT_TRUE(h->engine().optionen.C_MItem_Ostern);
+    h->blockpunkte[AnzeigeOstern]->setChecked(false);
+    EXPECT_FALSE(h->engine().optionen.blockanzeige[AnzeigeOstern]);
+    h->blockpunkte[AnzeigeOstern]->trigger();
+    EXPECT_TRUE(h->engine().optionen.blockanzeige[AnzeigeOstern]);
     h->C_MItem_KWEnde->trigger();
     EXPECT_TRUE(h->engine().optionen.C_MItem_KWEnde);
     EXPECT_FALSE(h->engine().optionen.C_MItem_KWOhne);
     h->C_MItem_Geburtstage->menuAction()->setChecked(false);
-    EXPECT_FALSE(h->engine().optionen.C_MItem_Geburtstage);
+    EXPECT_FALSE(h->engine().optionen.blockanzeige[AnzeigeGeburtstage]);
     // Check marks set without signals are picked up before every run.
     {
         const QSignalBlocker sperre(h->C_MItem_AlarmNachholen);

@@ -34,19 +34,19 @@ TEST(Blockmenue, RadioElternUndOptionen)
     blockvarianteWaehlen(keine, eltern, keine);
     optionenAusAktionen(o, {eltern, mit, normal, keine});
     EXPECT_FALSE(eltern->isChecked());
-    EXPECT_FALSE(o.C_MItem_Geburtstage);
+    EXPECT_FALSE(o.blockanzeige[AnzeigeGeburtstage]);
     EXPECT_FALSE(o.C_MItem_GeburtstageMit);
 
     blockvarianteWaehlen(mit, eltern, keine);
     optionenAusAktionen(o, {eltern, mit, normal, keine});
     EXPECT_TRUE(eltern->isChecked());
     EXPECT_FALSE(keine->isChecked());
-    EXPECT_TRUE(o.C_MItem_Geburtstage);
+    EXPECT_TRUE(o.blockanzeige[AnzeigeGeburtstage]);
     EXPECT_TRUE(o.C_MItem_GeburtstageMit);
 
     blockvarianteWaehlen(normal, eltern, keine);
     optionenAusAktionen(o, {eltern, mit, normal, keine});
-    EXPECT_TRUE(o.C_MItem_Geburtstage);
+    EXPECT_TRUE(o.blockanzeige[AnzeigeGeburtstage]);
     EXPECT_FALSE(o.C_MItem_GeburtstageMit);
 }
 

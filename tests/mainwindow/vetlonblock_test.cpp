@@ -12,6 +12,8 @@
 
 #include "evaluation/tagnummer.h"
 #include "dialogs/dialograhmen.h"
+#include "dialogs/vetlonblockfarbe.h"
+#include "evaluation/blockarten.h"
 #include "mainwindow/haupt.h"
 #include "mainwindow/vetlonblock.h"
 #include "support/fenstertest.h"
@@ -161,7 +163,7 @@ TEST_F(VetlonblockTest, KnoepfeBeendenMitIhremErgebnis)
 TEST_F(VetlonblockTest, StatischerTextSchaltetSeinenKasten)
 {
     TC_FORM_Vetlonblock d;
-    for (QCheckBox* cb : {d.C_CHBX_Namenstage, d.C_CHBX_GeburtstagMit, d.C_CHBX_Uhrzeit}) {
+    for (QCheckBox* cb : {d.kaesten[AnzeigeNamenstage], d.C_CHBX_GeburtstagMit, d.C_CHBX_Uhrzeit}) {
         auto* twin = d.findChild<Zwillingstext*>(QStringLiteral("C_STTX_") + cb->objectName().mid(7));
         ASSERT_NE(twin, nullptr) << qPrintable(cb->objectName());
         EXPECT_EQ(tagVon(twin), tagVon(cb));
@@ -178,6 +180,56 @@ TEST_F(VetlonblockTest, StatischerTextSchaltetSeinenKasten)
     EXPECT_TRUE(d.C_CHBX_Geburtstag->isChecked());
 }
 
+// Every display kind of the table, and nothing else, has its check mark in the block menu, its
+// box in the block selection, its list in the colour dialog, its switch in the engine options
+// and its key in the settings.
+TEST_F(VetlonblockTest, JedeAnzeigeartHatIhrenPlatzInJedemFenster)
+{
+    auto h = fenster();
+    TC_FORM_Vetlonblock auswahl;
+    TC_FORM_Vetlonblockfarbe farben;
+    int kaesten = 0;
+    for (Anzeigeblock art : kAlleAnzeigebloecke) {
+        const Anzeigeart& a = kAnzeigearten[art];
+        SCOPED_TRACE(QString::fromUtf16(a.name).toStdString());
+        ASSERT_NE(farben.listen[art], nullptr);
+        EXPECT_EQ(farben.listen[art]->objectName(), QStringLiteral("C_CMBX_") + QLatin1String(a.farbliste));
+        EXPECT_EQ(tagVon(farben.listen[art]), blocknummer(art));
+        if (!a.menuepunkt) {
+            EXPECT_EQ(h->blockpunkte[art], nullptr);
+            EXPECT_EQ(auswahl.kaesten[art], nullptr);
+            continue;
+        }
+        QAction* punkt = h->blockpunkte[art];
+        ASSERT_NE(punkt, nullptr);
+        EXPECT_EQ(punkt->objectName(), QLatin1String(a.menuepunkt));
+        EXPECT_EQ(punkt->text(), QString::fromUtf16(a.menuetext));
+        EXPECT_TRUE(h->C_MItem_Vetlonblock->actions().contains(punkt));
+        EXPECT_EQ(punkt->data().toInt(), blocknummer(art));
+        for (const bool an : {false, true}) {
+            punkt->setChecked(an);
+            EXPECT_EQ(h->engine().optionen.blockanzeige[art], an);
+        }
+
+        QCheckBox* kasten = auswahl.kaesten[art];
+        ASSERT_NE(kasten, nullptr);
+        ++kaesten;
+        EXPECT_EQ(kasten->objectName(), QStringLiteral("C_CHBX_") + QLatin1String(a.kasten));
+        EXPECT_EQ(tagVon(kasten), blocknummer(art));
+        auto* twin = auswahl.findChild<Zwillingstext*>(QStringLiteral("C_STTX_") + QLatin1String(a.kasten));
+        ASSERT_NE(twin, nullptr);
+        EXPECT_EQ(twin->text(), QString::fromUtf16(a.kastenbeschriftung()));
+    }
+    // Beside the kinds' boxes only the variants below them.
+    EXPECT_EQ(auswahl.kaestchen().size(), kaesten + 7);
+
+    h->C_MItem_speichern->trigger();
+    for (const Anzeigeart& a : kAnzeigearten)
+        if (a.menuepunkt) {
+            EXPECT_TRUE(ini().contains("\r\n" + QByteArray(a.menuepunkt) + "=1\r\n")) << a.menuepunkt;
+        }
+}
+
 // ---- opening and applying -------------------------------------------------------------------------
 
 TEST_F(VetlonblockTest, LadenSpiegeltDieHakenDesMenues)
@@ -186,10 +238,10 @@ TEST_F(VetlonblockTest, LadenSpiegeltDieHakenDesMenues)
     // The 1000-day radio item is chosen while the birthday item itself carries no mark.
     h->C_MItem_GeburtstageMit->setChecked(true);
     h->C_MItem_Geburtstage->menuAction()->setChecked(false);
-    h->C_MItem_Namenstage->setChecked(false);
-    h->C_MItem_Ferien->setChecked(false);
-    h->C_MItem_Ostern->setChecked(true);
-    h->C_MItem_Biorhythmus->setChecked(true);
+    h->blockpunkte[AnzeigeNamenstage]->setChecked(false);
+    h->blockpunkte[AnzeigeFerien]->setChecked(false);
+    h->blockpunkte[AnzeigeOstern]->setChecked(true);
+    h->blockpunkte[AnzeigeBiorhythmus]->setChecked(true);
     h->C_MItem_TodestageNormal->setChecked(true);
     h->C_MItem_Todestage->menuAction()->setChecked(true);
     // Only the new moon: the phases decide the master box, not the moon item.
@@ -202,11 +254,11 @@ TEST_F(VetlonblockTest, LadenSpiegeltDieHakenDesMenues)
         [&](TC_FORM_Vetlonblock& d) {
             EXPECT_TRUE(d.C_CHBX_Geburtstag->isChecked());
             EXPECT_TRUE(d.C_CHBX_GeburtstagMit->isChecked());
-            EXPECT_FALSE(d.C_CHBX_Namenstage->isChecked());
-            EXPECT_FALSE(d.C_CHBX_Ferien->isChecked());
-            EXPECT_TRUE(d.C_CHBX_WoechentlicheVetlone->isChecked());
-            EXPECT_TRUE(d.C_CHBX_Ostern->isChecked());
-            EXPECT_TRUE(d.C_CHBX_Biorhythmus->isChecked());
+            EXPECT_FALSE(d.kaesten[AnzeigeNamenstage]->isChecked());
+            EXPECT_FALSE(d.kaesten[AnzeigeFerien]->isChecked());
+            EXPECT_TRUE(d.kaesten[AnzeigeWoechentlich]->isChecked());
+            EXPECT_TRUE(d.kaesten[AnzeigeOstern]->isChecked());
+            EXPECT_TRUE(d.kaesten[AnzeigeBiorhythmus]->isChecked());
             EXPECT_TRUE(d.C_CHBX_Todestag->isChecked());
             EXPECT_FALSE(d.C_CHBX_TodestagMit->isChecked());
             EXPECT_TRUE(d.C_CHBX_Mondphasen->isChecked());
@@ -234,7 +286,7 @@ TEST_F(VetlonblockTest, AbbrechenAendertNichts)
     for (const char* n : kBlockpunkte)
         EXPECT_EQ(haken(*h, n), vorher[QLatin1String(n)]) << n;
     EXPECT_EQ(h->C_MItem_GeburtstageMit->isChecked(), mitTausend);
-    EXPECT_TRUE(h->engine().optionen.C_MItem_Namenstage);
+    EXPECT_TRUE(h->engine().optionen.blockanzeige[AnzeigeNamenstage]);
     EXPECT_EQ(ini(), iniVorher);
     EXPECT_EQ(h->C_RE_VetlonAnzeige->toPlainText(), QStringLiteral("unberührt"));
     EXPECT_TRUE(meldungen.boxen.isEmpty());
@@ -252,8 +304,8 @@ TEST_F(VetlonblockTest, KeinenDannOkLeertMenueUndAnzeige)
         EXPECT_FALSE(haken(*h, n)) << n;
     EXPECT_TRUE(h->C_MItem_KeineGeburtstage->isChecked());
     EXPECT_TRUE(h->C_MItem_KeineTodestage->isChecked());
-    EXPECT_FALSE(h->engine().optionen.C_MItem_Geburtstage);
-    EXPECT_FALSE(h->engine().optionen.C_MItem_EinmaligeVetlone);
+    EXPECT_FALSE(h->engine().optionen.blockanzeige[AnzeigeGeburtstage]);
+    EXPECT_FALSE(h->engine().optionen.blockanzeige[AnzeigeEinmalig]);
     // The display run follows at once and finds nothing to show.
     EXPECT_TRUE(h->engine().V_RD_Vetlonliste.isEmpty());
     EXPECT_FALSE(h->C_RE_VetlonAnzeige->toPlainText().contains(QStringLiteral("Anna")));
@@ -295,29 +347,29 @@ TEST_F(VetlonblockTest, NurSpeichernBehaeltDieAuswahlUeberDenNeustart)
 {
     {
         auto h = fenster();
-        auswahl([](TC_FORM_Vetlonblock& d) { d.C_CHBX_Namenstage->setChecked(false); }, TC_FORM_Vetlonblock::OkSpeichern);
+        auswahl([](TC_FORM_Vetlonblock& d) { d.kaesten[AnzeigeNamenstage]->setChecked(false); }, TC_FORM_Vetlonblock::OkSpeichern);
         h->C_MItem_Vetlonblockauswahl->trigger();
-        EXPECT_FALSE(h->C_MItem_Namenstage->isChecked());
+        EXPECT_FALSE(h->blockpunkte[AnzeigeNamenstage]->isChecked());
         EXPECT_TRUE(ini().contains("[Vetlonblock]\r\n"));
         EXPECT_TRUE(ini().contains("C_MItem_Namenstage=0\r\n"));
 
         // Ok without saving: the next start has the stored choice back.
-        auswahl([](TC_FORM_Vetlonblock& d) { d.C_CHBX_Ferien->setChecked(false); }, TC_FORM_Vetlonblock::Ok);
+        auswahl([](TC_FORM_Vetlonblock& d) { d.kaesten[AnzeigeFerien]->setChecked(false); }, TC_FORM_Vetlonblock::Ok);
         h->C_MItem_Vetlonblockauswahl->trigger();
-        EXPECT_FALSE(h->C_MItem_Ferien->isChecked());
+        EXPECT_FALSE(h->blockpunkte[AnzeigeFerien]->isChecked());
     }
     auto neu = fenster();
     neu->show();
-    EXPECT_FALSE(neu->C_MItem_Namenstage->isChecked());
-    EXPECT_TRUE(neu->C_MItem_Ferien->isChecked());
-    EXPECT_FALSE(neu->engine().optionen.C_MItem_Namenstage);
+    EXPECT_FALSE(neu->blockpunkte[AnzeigeNamenstage]->isChecked());
+    EXPECT_TRUE(neu->blockpunkte[AnzeigeFerien]->isChecked());
+    EXPECT_FALSE(neu->engine().optionen.blockanzeige[AnzeigeNamenstage]);
 }
 
 TEST_F(VetlonblockTest, SpeichernImMenueSchreibtDieHaken)
 {
     {
         auto h = fenster();
-        h->C_MItem_Advent->setChecked(false);
+        h->blockpunkte[AnzeigeAdvent]->setChecked(false);
         h->C_MItem_TodestageMit->setChecked(true);
         EXPECT_FALSE(ini().contains("[Vetlonblock]"));
         h->C_MItem_speichern->trigger();
@@ -325,7 +377,7 @@ TEST_F(VetlonblockTest, SpeichernImMenueSchreibtDieHaken)
     }
     auto neu = fenster();
     neu->show();
-    EXPECT_FALSE(neu->C_MItem_Advent->isChecked());
+    EXPECT_FALSE(neu->blockpunkte[AnzeigeAdvent]->isChecked());
     EXPECT_TRUE(neu->C_MItem_TodestageMit->isChecked());
 }
 
@@ -362,7 +414,7 @@ TEST_F(VetlonblockTest, BiorhythmusOhneGeburtsdatumFragtNachDemSchliessen)
         auswahl(
             [&](TC_FORM_Vetlonblock& d) {
                 d.C_BIBT_kein->click();
-                d.C_CHBX_Biorhythmus->setChecked(true);
+                d.kaesten[AnzeigeBiorhythmus]->setChecked(true);
                 offen = true;
                 EXPECT_TRUE(meldungen.boxen.isEmpty());
             },
@@ -375,7 +427,7 @@ TEST_F(VetlonblockTest, BiorhythmusOhneGeburtsdatumFragtNachDemSchliessen)
         ASSERT_TRUE(offen);
         ASSERT_EQ(meldungen.boxen.size(), f.fragen);
         EXPECT_EQ(eingaben, f.eingaben);
-        EXPECT_TRUE(h->C_MItem_Biorhythmus->isChecked());
+        EXPECT_TRUE(h->blockpunkte[AnzeigeBiorhythmus]->isChecked());
         for (const V_RD_VetlonM& r : h->engine().V_RD_Vetlonliste)
             EXPECT_NE(r.text, QStringLiteral("Marke")) << "the evaluation runs whatever the answer";
         if (f.fragen) {

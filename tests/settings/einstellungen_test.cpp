@@ -190,8 +190,8 @@ TEST_F(Einstellungen, OhneDateiGeltenDieVorgaben)
     EXPECT_FALSE(m.editorAn("C_MItem_Vetlonbeschreibung"));
 
     // The engine sees the same options.
-    EXPECT_TRUE(m.engine.optionen.C_MItem_Ostern);
-    EXPECT_FALSE(m.engine.optionen.C_MItem_Biorhythmus);
+    EXPECT_TRUE(m.engine.optionen.blockanzeige[AnzeigeOstern]);
+    EXPECT_FALSE(m.engine.optionen.blockanzeige[AnzeigeBiorhythmus]);
     EXPECT_TRUE(m.engine.optionen.C_MItem_Leerzeile);
     EXPECT_EQ(m.engine.optionen.V_IN_Geburtsdatum, kKeinGeburtsdatum);
 

@@ -109,15 +109,16 @@ QStringList auswerten(const QString& name)
     a.V_WD_letzteMinute = werte.value(QStringLiteral("letzteMinute"), QStringLiteral("0")).toInt();
     a.V_BL_neuerTag = werte.value(QStringLiteral("neuerTag"), QStringLiteral("0")) == QStringLiteral("1");
     a.zufall.seed(werte.value(QStringLiteral("zufall"), QStringLiteral("1")).toUInt());
-    for (const auto& [schluessel, haken] : optionsbindungen())
-        if (werte.contains(QLatin1String(schluessel)))
-            a.optionen.*haken = werte.value(QLatin1String(schluessel)) == QStringLiteral("1");
+    for (const Optionsbindung& b : optionsbindungen())
+        if (werte.contains(QLatin1String(b.name)))
+            b.schalter(a.optionen) = werte.value(QLatin1String(b.name)) == QStringLiteral("1");
     if (werte.contains(QStringLiteral("Geburtsdatum")))
         a.optionen.V_IN_Geburtsdatum = tagAusDatum(datum(werte.value(QStringLiteral("Geburtsdatum"))));
     for (const QString& paar : werte.value(QStringLiteral("Blockfarbcode")).split(u',', Qt::SkipEmptyParts)) {
         const QStringList bc = paar.split(u':');
-        if (const std::optional<Anzeigeblock> art = anzeigeblockNr(bc[0].toInt()); bc.size() == 2 && art)
-            a.optionen.V_IN_Blockfarbcode[*art] = bc[1].toInt();
+        for (Anzeigeblock art : kAlleAnzeigebloecke)
+            if (bc.size() == 2 && bc[0].toInt() == blocknummer(art))
+                a.optionen.V_IN_Blockfarbcode[art] = bc[1].toInt();
     }
     if (werte.contains(QStringLiteral("schriftfarbe")))
         a.optionen.schriftfarbe = werte.value(QStringLiteral("schriftfarbe")).toUInt(nullptr, 16);
