@@ -101,9 +101,12 @@ void Reiterzeile::anordnen(bool gewaehltenZeigen)
 void Reiterzeile::blaettern(int richtung)
 {
     const int anzahl = m_reiter->count();
+    // Forward only while the tabs from the first in view on reach beyond the view.
+    const bool restReichtHinaus =
+        anzahl > 0 && m_reiter->tabRect(anzahl - 1).right() + 1 - m_reiter->tabRect(m_erster).left() > sichtbreite();
     if (richtung < 0 && m_erster > 0)
         --m_erster;
-    else if (richtung > 0 && anzahl > 0 && m_reiter->tabRect(anzahl - 1).right() + 1 - m_reiter->tabRect(m_erster).left() > sichtbreite())
+    else if (richtung > 0 && restReichtHinaus)
         ++m_erster;
     anordnen(false);
 }

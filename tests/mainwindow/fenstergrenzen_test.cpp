@@ -461,7 +461,9 @@ TEST_F(Fenstergrenzen, ReiterreiheRolltUmGanzeReiter)
     auto h = gestartet();
     ASSERT_EQ(rahmenJetzt(*h).width(), 650);
     QTabBar* t = h->C_TC_Vetlonansicht;
-    const auto abgeschnitten = [&] { return fenstermaengel(*h).filter(QStringLiteral("Reiter")).join(u'\n').toStdString(); };
+    const auto abgeschnitten = [&] {
+        return fenstermaengel(*h).filter(QStringLiteral("Reiter")).join(u'\n').toStdString();
+    };
     const auto pfeil = [&](Qt::ArrowType richtung) {
         for (QToolButton* p : reiterpfeile(t))
             if (p->arrowType() == richtung)

@@ -649,7 +649,8 @@ TEST_F(HauptTest, LayoutImFenster)
     EXPECT_EQ(h->C_GRBX_PSBT->geometry(), QRect(0, flaeche->height() - 41, flaeche->width(), 41));
     EXPECT_EQ(h->C_MCal_Kalender->x(), 0);
     // Picture bar on, chart off: the view tabs stand beside the calendar.
-    const QWidget* ansicht = h->C_TC_Vetlonansicht->parentWidget();
+    const QWidget* ansicht = h->findChild<QWidget*>(QStringLiteral("ansichtsflaeche"));
+    ASSERT_NE(ansicht, nullptr);
     EXPECT_EQ(ansicht->x(), h->C_MCal_Kalender->width());
     EXPECT_EQ(ansicht->y(), h->C_TBa_Vetlon->sizeHint().height() + 100);
     EXPECT_GT(h->F_CountVisibleLines(h->C_RE_VetlonAnzeige), 0);

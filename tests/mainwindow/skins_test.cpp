@@ -193,7 +193,9 @@ TEST_F(Skins, SymboleBleibenInJedemSkinSichtbar)
                 QWidget* knopf = k.C_TBa_TagX->widgetForAction(a);
                 ASSERT_NE(knopf, nullptr);
                 const QRect stelle(knopf->mapTo(k.C_GRBX_TagX, QPoint(0, 0)), knopf->size());
-                EXPECT_GE(sichtbarePunkte(k.C_GRBX_TagX->grab(stelle).toImage()), 40)
+                // A symbol that shows covers an eighth of its square at least.
+                const QSize symbol = k.C_TBa_TagX->iconSize();
+                EXPECT_GE(sichtbarePunkte(k.C_GRBX_TagX->grab(stelle).toImage()), symbol.width() * symbol.height() / 8)
                     << skin.menuepunkt << " " << a->objectName().toStdString();
             }
         });
