@@ -433,6 +433,18 @@ QLabel* beschriftung(const QString& text, QWidget* eltern, const char* name = nu
     return l;
 }
 
+// Each tab page is one named group box that fills the page; its grid takes the page's fields.
+QGridLayout* rahmenseite(QWidget*& seite, QGroupBox*& rahmen, const char* name)
+{
+    seite = new QWidget;
+    auto* s = new QVBoxLayout(seite);
+    s->setContentsMargins(0, 0, 0, 0);
+    rahmen = new QGroupBox(seite);
+    benennen(rahmen, name);
+    s->addWidget(rahmen);
+    return new QGridLayout(rahmen);
+}
+
 } // namespace
 
 TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr, Desktop& desktop, QWidget* owner)
@@ -482,13 +494,8 @@ QDateEdit* TC_FORM_Kalendertage::datumsfeld(QWidget* eltern, const char* name, c
 
 void TC_FORM_Kalendertage::freitagsseiteAnlegen()
 {
-    auto* seite = new QWidget;
-    auto* s = new QVBoxLayout(seite);
-    s->setContentsMargins(0, 0, 0, 0);
-    C_GRBX_Freitag13 = new QGroupBox(seite);
-    benennen(C_GRBX_Freitag13, "C_GRBX_Freitag13");
-    s->addWidget(C_GRBX_Freitag13);
-    auto* g = new QGridLayout(C_GRBX_Freitag13);
+    QWidget* seite = nullptr;
+    auto* g = rahmenseite(seite, C_GRBX_Freitag13, "C_GRBX_Freitag13");
     g->addWidget(beschriftung(QStringLiteral("Besondere Kalendertage im Jahr"), C_GRBX_Freitag13, "C_LB_Jahr"), 0, 0);
     C_DTP_Jahr = datumsfeld(C_GRBX_Freitag13, "C_DTP_Jahr", QStringLiteral("yyyy"),
                             QStringLiteral("Hier können Sie das Jahr für die besonderen Kalendertage ändern."));
@@ -569,13 +576,8 @@ void TC_FORM_Kalendertage::freitagsseiteAnlegen()
 
 void TC_FORM_Kalendertage::tagXSeiteAnlegen()
 {
-    auto* seite = new QWidget;
-    auto* s = new QVBoxLayout(seite);
-    s->setContentsMargins(0, 0, 0, 0);
-    C_GRBX_TagX = new QGroupBox(seite);
-    benennen(C_GRBX_TagX, "C_GRBX_TagX");
-    s->addWidget(C_GRBX_TagX);
-    auto* g = new QGridLayout(C_GRBX_TagX);
+    QWidget* seite = nullptr;
+    auto* g = rahmenseite(seite, C_GRBX_TagX, "C_GRBX_TagX");
     g->addWidget(beschriftung(QStringLiteral("Bitte geben Sie das auszuwertende Datum vor"), C_GRBX_TagX,
                               "C_LB_Datum"),
                  0, 0);
@@ -614,13 +616,8 @@ void TC_FORM_Kalendertage::tagXSeiteAnlegen()
 
 void TC_FORM_Kalendertage::tierkreisseiteAnlegen(const QFont& schrift)
 {
-    auto* seite = new QWidget;
-    auto* s = new QVBoxLayout(seite);
-    s->setContentsMargins(0, 0, 0, 0);
-    C_GRBX_Tierkreiszeichen = new QGroupBox(seite);
-    benennen(C_GRBX_Tierkreiszeichen, "C_GRBX_Tierkreiszeichen");
-    s->addWidget(C_GRBX_Tierkreiszeichen);
-    auto* g = new QGridLayout(C_GRBX_Tierkreiszeichen);
+    QWidget* seite = nullptr;
+    auto* g = rahmenseite(seite, C_GRBX_Tierkreiszeichen, "C_GRBX_Tierkreiszeichen");
     g->addWidget(beschriftung(QStringLiteral("Bitte geben Sie das Geburtsdatum vor"), C_GRBX_Tierkreiszeichen,
                               "C_LB_GebDatum"),
                  0, 0);

@@ -71,6 +71,17 @@ protected:
     QCoreApplication::processEvents();
     }
 
+    // The window anew on the example file, framed as the user sees it.
+    void mitBeispieldateiNeuStarten()
+    {
+        h.reset();
+        ASSERT_TRUE(beispieldateiAnlegen());
+        h = neuesFenster();
+        h->C_Timer_Alarm->stop();
+        h->show();
+        fensterEingerichtet(*h);
+    }
+
     // Checks the dialog `befehl` opens, and in it what `darin` opens, then closes it.
     void pruefen(const char* was, const std::function<void()>& befehl,
                  const std::function<void(QDialog&)>& darin = {})
@@ -226,12 +237,7 @@ QStringList verborgeneKnoepfe(QToolBar& leiste)
 // folds its last buttons behind "»".
 TEST_F(AlleFenster, SymbolleistenStehenGanzBeiDerStandardgroesse)
 {
-    h.reset();
-    ASSERT_TRUE(beispieldateiAnlegen());
-    h = neuesFenster();
-    h->C_Timer_Alarm->stop();
-    h->show();
-    fensterEingerichtet(*h);
+    ASSERT_NO_FATAL_FAILURE(mitBeispieldateiNeuStarten());
     EXPECT_EQ(rahmenJetzt(*h).width(), 720);
     for (QToolBar* leiste : {h->C_TBa_Vetlon, h->C_TBa_Kalender})
         EXPECT_EQ(verborgeneKnoepfe(*leiste).join(u' ').toStdString(), "") << leiste->objectName().toStdString();
@@ -322,12 +328,7 @@ TEST_F(AlleFenster, AenderndialogPerStrgKlickWieAusDemMenue)
 // the editor's own dialogs.
 TEST_F(AlleFenster, EditorUndLoeschdialog)
 {
-    h.reset();
-    ASSERT_TRUE(beispieldateiAnlegen());
-    h = neuesFenster();
-    h->C_Timer_Alarm->stop();
-    h->show();
-    fensterEingerichtet(*h);
+    ASSERT_NO_FATAL_FAILURE(mitBeispieldateiNeuStarten());
     h->C_MItem_bearbeiten->trigger();
     TC_FORM_Editor* e = h->vetloneditor;
     ASSERT_NE(e, nullptr);

@@ -13,7 +13,9 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "editing/veingabe.h"
 #include "reminders/wecker.h"
@@ -113,111 +115,91 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // Each case through the entry dialog's alarm time: the line written holds the time taken,
+    // or no line is written after a refused time.
+    void alarmzeitenPruefen(const std::vector<Fall>& faelle, const QString& vorsatz,
+                            const std::function<void(QTimeEdit*, const Fall&)>& eingeben)
+    {
+        QChar kennung = u'A';
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.getippt);
+            meldungen.toene.clear();
+            meldungen.boxen.clear();
+            meldungen.standardantwort = IDYES;   // an alarm before now is set all the same
+            // A text without a time in it, which would set the alarm time itself.
+            const QString text = vorsatz + kennung;
+            kennung = QChar(kennung.unicode() + 1);
+            ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_NeuerVetlon->trigger(); }, [&](QDialog& d) {
+                auto& e = dynamic_cast<TC_FORM_VEingabe&>(d);
+                QTest::keyClicks(e.C_EDTX_Text1, text);
+                QTest::mouseClick(e.C_CHBX_Alarm, Qt::LeftButton);
+                ASSERT_TRUE(e.C_DTP_Alarm->isEnabled());
+                const QTime vorher = e.C_DTP_Alarm->time();
+                eingeben(e.C_DTP_Alarm, f);
+                if (!f.ergibt)
+                    abgewiesen(d, e.C_DTP_Alarm, vorher);
+            }));
+            if (f.ergibt)
+                EXPECT_TRUE(datei().contains((QStringLiteral("~") + f.ergibt->toString(QStringLiteral("HH:mm"))
+                                              + QStringLiteral("~ ") + text)
+                                                 .toUtf8()))
+                    << datei().toStdString();
+            else
+                EXPECT_FALSE(datei().contains(text.toUtf8()));
+        }
+    }
+
+    // Each case through the alarm clock: the stored alarm time is the time taken, or stays.
+    void weckzeitenPruefen(const std::vector<Fall>& faelle, const std::function<void(QTimeEdit*, const Fall&)>& eingeben)
+    {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.getippt);
+            meldungen.toene.clear();
+            meldungen.boxen.clear();
+            meldungen.standardantwort = IDYES;   // a time more than 12 hours ahead is set all the same
+            int gespeichert = -1;
+            ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_Wecker->trigger(); }, [&](QDialog& d) {
+                auto& w = dynamic_cast<TC_FORM_Wecker&>(d);
+                gespeichert = h->einstellungen.werte.V_WD_Weckzeit;
+                const QTime vorher = w.C_DTP_Weckzeit->time();
+                eingeben(w.C_DTP_Weckzeit, f);
+                if (!f.ergibt)
+                    abgewiesen(d, w.C_DTP_Weckzeit, vorher);
+            }));
+            if (f.ergibt)
+                EXPECT_EQ(h->einstellungen.werte.V_WD_Weckzeit, f.ergibt->hour() * 60 + f.ergibt->minute());
+            else
+                EXPECT_EQ(h->einstellungen.werte.V_WD_Weckzeit, gespeichert);
+        }
+    }
+
+    static void getippt(QTimeEdit* feld, const Fall& f) { tippen(feld, QString::fromLatin1(f.getippt)); }
+    static void eingefuegt(QTimeEdit* feld, const Fall& f)
+    {
+        einfuegen(feld, QString::fromLatin1(f.getippt), f.ergibt.has_value());
+    }
+
     std::unique_ptr<TC_FORM_Haupt> h;
 };
 
 TEST_F(Zeitfelder, AlarmzeitDesNeuenVetlons)
 {
-    QChar kennung = u'A';
-    for (const Fall& f : kFaelle) {
-        SCOPED_TRACE(f.getippt);
-        meldungen.toene.clear();
-        meldungen.boxen.clear();
-        meldungen.standardantwort = IDYES;   // an alarm before now is set all the same
-        // A text without a time in it, which would set the alarm time itself.
-        const QString text = QStringLiteral("Termin ") + kennung;
-        kennung = QChar(kennung.unicode() + 1);
-        ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_NeuerVetlon->trigger(); }, [&](QDialog& d) {
-            auto& e = dynamic_cast<TC_FORM_VEingabe&>(d);
-            QTest::keyClicks(e.C_EDTX_Text1, text);
-            QTest::mouseClick(e.C_CHBX_Alarm, Qt::LeftButton);
-            ASSERT_TRUE(e.C_DTP_Alarm->isEnabled());
-            const QTime vorher = e.C_DTP_Alarm->time();
-            tippen(e.C_DTP_Alarm, QString::fromLatin1(f.getippt));
-            if (!f.ergibt)
-                abgewiesen(d, e.C_DTP_Alarm, vorher);
-        }));
-        if (f.ergibt)
-            EXPECT_TRUE(datei().contains(
-                (QStringLiteral("~") + f.ergibt->toString(QStringLiteral("HH:mm")) + QStringLiteral("~ ") + text).toUtf8()))
-                << datei().toStdString();
-        else
-            EXPECT_FALSE(datei().contains(text.toUtf8()));
-    }
+    alarmzeitenPruefen({std::begin(kFaelle), std::end(kFaelle)}, QStringLiteral("Termin "), getippt);
 }
 
 TEST_F(Zeitfelder, WeckzeitDesWeckers)
 {
-    for (const Fall& f : kFaelle) {
-        SCOPED_TRACE(f.getippt);
-        meldungen.toene.clear();
-        meldungen.boxen.clear();
-        meldungen.standardantwort = IDYES;   // a time more than 12 hours ahead is set all the same
-        int gespeichert = -1;
-        ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_Wecker->trigger(); }, [&](QDialog& d) {
-            auto& w = dynamic_cast<TC_FORM_Wecker&>(d);
-            gespeichert = h->einstellungen.werte.V_WD_Weckzeit;
-            const QTime vorher = w.C_DTP_Weckzeit->time();
-            tippen(w.C_DTP_Weckzeit, QString::fromLatin1(f.getippt));
-            if (!f.ergibt)
-                abgewiesen(d, w.C_DTP_Weckzeit, vorher);
-        }));
-        if (f.ergibt)
-            EXPECT_EQ(h->einstellungen.werte.V_WD_Weckzeit, f.ergibt->hour() * 60 + f.ergibt->minute());
-        else
-            EXPECT_EQ(h->einstellungen.werte.V_WD_Weckzeit, gespeichert);
-    }
+    weckzeitenPruefen({std::begin(kFaelle), std::end(kFaelle)}, getippt);
 }
 
 TEST_F(Zeitfelder, EingefuegteAlarmzeitDesNeuenVetlons)
 {
-    QChar kennung = u'A';
-    for (const Fall& f : kEingefuegt) {
-        SCOPED_TRACE(f.getippt);
-        meldungen.toene.clear();
-        meldungen.boxen.clear();
-        meldungen.standardantwort = IDYES;
-        const QString text = QStringLiteral("Eingefuegt ") + kennung;
-        kennung = QChar(kennung.unicode() + 1);
-        ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_NeuerVetlon->trigger(); }, [&](QDialog& d) {
-            auto& e = dynamic_cast<TC_FORM_VEingabe&>(d);
-            QTest::keyClicks(e.C_EDTX_Text1, text);
-            QTest::mouseClick(e.C_CHBX_Alarm, Qt::LeftButton);
-            const QTime vorher = e.C_DTP_Alarm->time();
-            einfuegen(e.C_DTP_Alarm, QString::fromLatin1(f.getippt), f.ergibt.has_value());
-            if (!f.ergibt)
-                abgewiesen(d, e.C_DTP_Alarm, vorher);
-        }));
-        if (f.ergibt)
-            EXPECT_TRUE(datei().contains(
-                (QStringLiteral("~") + f.ergibt->toString(QStringLiteral("HH:mm")) + QStringLiteral("~ ") + text).toUtf8()))
-                << datei().toStdString();
-        else
-            EXPECT_FALSE(datei().contains(text.toUtf8()));
-    }
+    alarmzeitenPruefen({std::begin(kEingefuegt), std::end(kEingefuegt)}, QStringLiteral("Eingefuegt "), eingefuegt);
 }
 
 TEST_F(Zeitfelder, EingefuegteWeckzeitDesWeckers)
 {
-    for (const Fall& f : kEingefuegt) {
-        SCOPED_TRACE(f.getippt);
-        meldungen.toene.clear();
-        meldungen.boxen.clear();
-        meldungen.standardantwort = IDYES;
-        int gespeichert = -1;
-        ASSERT_TRUE(imNaechstenDialog([&] { h->C_MItem_Wecker->trigger(); }, [&](QDialog& d) {
-            auto& w = dynamic_cast<TC_FORM_Wecker&>(d);
-            gespeichert = h->einstellungen.werte.V_WD_Weckzeit;
-            const QTime vorher = w.C_DTP_Weckzeit->time();
-            einfuegen(w.C_DTP_Weckzeit, QString::fromLatin1(f.getippt), f.ergibt.has_value());
-            if (!f.ergibt)
-                abgewiesen(d, w.C_DTP_Weckzeit, vorher);
-        }));
-        if (f.ergibt)
-            EXPECT_EQ(h->einstellungen.werte.V_WD_Weckzeit, f.ergibt->hour() * 60 + f.ergibt->minute());
-        else
-            EXPECT_EQ(h->einstellungen.werte.V_WD_Weckzeit, gespeichert);
-    }
+    weckzeitenPruefen({std::begin(kEingefuegt), std::end(kEingefuegt)}, eingefuegt);
 }
 
 // The field's own menu (right click, "Einfügen") pastes as Ctrl+V does.
