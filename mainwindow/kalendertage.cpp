@@ -482,13 +482,15 @@ TC_FORM_Kalendertage::TC_FORM_Kalendertage(Meldungen& meldungen, const Uhr& uhr,
     FormCreate();
 }
 
-QDateEdit* TC_FORM_Kalendertage::datumsfeld(QWidget* eltern, const char* name, const QString& format,
-                                            const QString& hinweis)
+QDateEdit* TC_FORM_Kalendertage::datumszeile(QGridLayout* g, const Feldzeile& z)
 {
-    auto* d = new Datumsfeld(m_meldungen, eltern);
-    benennen(d, name);
-    d->setDisplayFormat(format);
-    d->setToolTip(hinweis);
+    QWidget* rahmen = g->parentWidget();
+    g->addWidget(beschriftung(z.frage, rahmen, z.frageName), 0, 0);
+    auto* d = new Datumsfeld(m_meldungen, rahmen);
+    benennen(d, z.name);
+    d->setDisplayFormat(z.format);
+    d->setToolTip(z.hinweis);
+    g->addWidget(d, 0, 1);
     return d;
 }
 
@@ -496,10 +498,9 @@ void TC_FORM_Kalendertage::freitagsseiteAnlegen()
 {
     QWidget* seite = nullptr;
     auto* g = rahmenseite(seite, C_GRBX_Freitag13, "C_GRBX_Freitag13");
-    g->addWidget(beschriftung(QStringLiteral("Besondere Kalendertage im Jahr"), C_GRBX_Freitag13, "C_LB_Jahr"), 0, 0);
-    C_DTP_Jahr = datumsfeld(C_GRBX_Freitag13, "C_DTP_Jahr", QStringLiteral("yyyy"),
-                            QStringLiteral("Hier können Sie das Jahr für die besonderen Kalendertage ändern."));
-    g->addWidget(C_DTP_Jahr, 0, 1);
+    C_DTP_Jahr = datumszeile(g, {QStringLiteral("Besondere Kalendertage im Jahr"), "C_LB_Jahr", "C_DTP_Jahr",
+                                 QStringLiteral("yyyy"),
+                                 QStringLiteral("Hier können Sie das Jahr für die besonderen Kalendertage ändern.")});
 
     auto* fz = new QHBoxLayout;
     fz->addWidget(beschriftung(QStringLiteral("Freitag der 13."), C_GRBX_Freitag13, "C_LB_Freitag13"));
@@ -578,12 +579,9 @@ void TC_FORM_Kalendertage::tagXSeiteAnlegen()
 {
     QWidget* seite = nullptr;
     auto* g = rahmenseite(seite, C_GRBX_TagX, "C_GRBX_TagX");
-    g->addWidget(beschriftung(QStringLiteral("Bitte geben Sie das auszuwertende Datum vor"), C_GRBX_TagX,
-                              "C_LB_Datum"),
-                 0, 0);
-    C_DTP_Datum = datumsfeld(C_GRBX_TagX, "C_DTP_Datum", QStringLiteral("dd.MM.yyyy"),
-                             QStringLiteral("Bitte das gewünschte Datum vorgeben."));
-    g->addWidget(C_DTP_Datum, 0, 1);
+    C_DTP_Datum = datumszeile(g, {QStringLiteral("Bitte geben Sie das auszuwertende Datum vor"), "C_LB_Datum",
+                                  "C_DTP_Datum", QStringLiteral("dd.MM.yyyy"),
+                                  QStringLiteral("Bitte das gewünschte Datum vorgeben.")});
     g->addWidget(beschriftung(QStringLiteral("Das Auswertungsdatum mittels Symbole ändern"), C_GRBX_TagX,
                               "C_LB_Symbolleiste"),
                  1, 0);
@@ -618,12 +616,9 @@ void TC_FORM_Kalendertage::tierkreisseiteAnlegen(const QFont& schrift)
 {
     QWidget* seite = nullptr;
     auto* g = rahmenseite(seite, C_GRBX_Tierkreiszeichen, "C_GRBX_Tierkreiszeichen");
-    g->addWidget(beschriftung(QStringLiteral("Bitte geben Sie das Geburtsdatum vor"), C_GRBX_Tierkreiszeichen,
-                              "C_LB_GebDatum"),
-                 0, 0);
-    C_DTP_GebDatum = datumsfeld(C_GRBX_Tierkreiszeichen, "C_DTP_GebDatum", QStringLiteral("dd.MM."),
-                                QStringLiteral("Bitte das Geburtsdatum (Tag und Monat) vorgeben."));
-    g->addWidget(C_DTP_GebDatum, 0, 1);
+    C_DTP_GebDatum = datumszeile(g, {QStringLiteral("Bitte geben Sie das Geburtsdatum vor"), "C_LB_GebDatum",
+                                     "C_DTP_GebDatum", QStringLiteral("dd.MM."),
+                                     QStringLiteral("Bitte das Geburtsdatum (Tag und Monat) vorgeben.")});
     auto* tz = new QHBoxLayout;
     tz->addWidget(beschriftung(QStringLiteral("Das Geburtsdatum gehört zum Tierkreis"), C_GRBX_Tierkreiszeichen,
                                "C_LB_Tierkreis"));

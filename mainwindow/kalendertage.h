@@ -14,6 +14,7 @@ class QAction;
 class QComboBox;
 class QDateEdit;
 class QFont;
+class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
@@ -211,7 +212,15 @@ private:
     void groesseFestlegen();
     void verbinden();
     // The program's date field with its name, display format and hint.
-    QDateEdit* datumsfeld(QWidget* eltern, const char* name, const QString& format, const QString& hinweis);
+    // The first row of each tab: its question and its date field.
+    struct Feldzeile {
+        QString frage;
+        const char* frageName;
+        const char* name;
+        QString format;
+        QString hinweis;
+    };
+    QDateEdit* datumszeile(QGridLayout* g, const Feldzeile& z);
     // Runs when the window is first shown.
     void FormShow();
     void feiertageZeigen(int jahr);
